@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Art/ArtBaker.h"
+#include "Audio/AudioBaker.h"
 #include "Oven.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
 
     const std::vector<Baker> bakers = {
         {.code = "Art", .output = "art", .plan = PlanArt},
+        {.code = "Audio", .output = "sound", .plan = PlanSounds},
+        {.code = "Audio", .output = "music", .plan = PlanMusic},
     };
     const char* cache = std::getenv("TANDWICK_BAKE_CACHE");
     try {
