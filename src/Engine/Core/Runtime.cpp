@@ -1,0 +1,58 @@
+#include "Engine/Core/Runtime.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Tasks/Wait.h"
+
+namespace Tandwick {
+
+Runtime::Runtime(RuntimeSettings settings) : m_settings(std::move(settings)) {
+    if (s_current) {
+        throw std::logic_error("Only one runtime can exist at a time");
+    }
+    s_current = this;
+    Random::Generator() = RandomGenerator(m_settings.randomSeed);
+    // Made first, so that scenes shut down while all else is there, and tasks run before scenes in a shared phase.
+    Get<Scheduler>();
+    Get<SceneManager>();
+}
+
+Runtime::~Runtime() {
+    // By index, here and below: a system may bring another into being.
+    for (std::size_t i = 0; i < m_systems.size(); ++i) {
+        LogExceptions("shutdown", [&] { m_systems[i].system->OnShutdown(); });
+    }
+    while (!m_systems.empty()) {
+        const Entry last = std::move(m_systems.back());
+        m_systems.pop_back();
+        *last.instance = nullptr;
+    }
+    s_current = nullptr;
+}
+
+void Runtime::Frame(float seconds) {
+    Time::BeginFrame(seconds);
+    for (int phase = 0; phase <= static_cast<int>(FramePhase::Destruction); ++phase) {
+        for (std::size_t i = 0; i < m_systems.size(); ++i) {
+            LogExceptions("the frame", [&] { m_systems[i].system->OnPhase(static_cast<FramePhase>(phase)); });
+        }
+    }
+}
+
+Runtime& Runtime::Current() {
+    if (!s_current) {
+        throw std::logic_error("The engine is used without a runtime");
+    }
+    return *s_current;
+}
+
+void Runtime::Adopt(std::unique_ptr<System> system, System*& instance) {
+    instance = system.get();
+    m_systems.push_back({std::move(system), &instance});
+}
+
+}  // namespace Tandwick

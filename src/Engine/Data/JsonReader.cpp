@@ -1,0 +1,223 @@
+#include "Engine/Data/JsonReader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <cmath>
+
+#include "Engine/Data/Files.h"
+
+namespace Tandwick {
+namespace {
+
+namespace json = boost::json;
+
+constexpr std::size_t kMaxDepth = 96;
+
+/// A scene object in a list goes by its name, anything else by its index.
+std::string ItemLabel(const json::value& item, std::size_t index) {
+    const json::value* name = item.is_object() ? item.get_object().if_contains("name") : nullptr;
+    return name && name->is_string() ? std::string(name->get_string()) : std::to_string(index);
+}
+
+std::optional<std::string> PathTo(const json::value& target, const json::value& from) {
+    if (&from == &target) {
+        return "";
+    }
+    if (const json::object* object = from.if_object()) {
+        for (const auto& member : *object) {
+            if (const auto rest = PathTo(target, member.value())) {
+                return fmt::format("/{}{}", std::string_view(member.key()), *rest);
+            }
+        }
+    }
+    if (const json::array* array = from.if_array()) {
+        for (std::size_t i = 0; i < array->size(); ++i) {
+            if (const auto rest = PathTo(target, (*array)[i])) {
+                return fmt::format("[{}]{}", ItemLabel((*array)[i], i), *rest);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+json::value Parse(std::string_view text, JsonStyle style, std::string_view source) {
+    json::parse_options options;
+    options.max_depth = kMaxDepth;
+    options.allow_comments = options.allow_trailing_commas = style == JsonStyle::Authored;
+    json::parser parser({}, options);
+    parser.reset(json::make_shared_resource<json::monotonic_resource>());
+    json::error_code error;
+    const std::size_t parsed = parser.write(text.data(), text.size(), error);
+    if (error) {
+        const auto line = 1 + std::ranges::count(text.substr(0, parsed), '\n');
+        throw DataError(fmt::format("{}:{}: {}", source, line, error.message()));
+    }
+    return parser.release();
+}
+
+}  // namespace
+
+JsonDocument::JsonDocument(std::string_view text, JsonStyle style, std::string source)
+    : m_source(std::move(source)),
+      m_style(style),
+      m_root(std::make_unique<json::value>(Parse(text, style, m_source))) {}
+
+JsonDocument::JsonDocument(const std::filesystem::path& file)
+    : JsonDocument(ReadFile(file), JsonStyle::Authored, file.string()) {}
+
+JsonDocument::~JsonDocument() = default;
+
+bool JsonReader::IsNull() const {
+    return m_value->is_null();
+}
+
+bool JsonReader::IsBool() const {
+    return m_value->is_bool();
+}
+
+bool JsonReader::IsNumber() const {
+    return m_value->is_number();
+}
+
+bool JsonReader::IsString() const {
+    return m_value->is_string();
+}
+
+bool JsonReader::IsArray() const {
+    return m_value->is_array();
+}
+
+bool JsonReader::IsObject() const {
+    return m_value->is_object();
+}
+
+bool JsonReader::IsZero() const {
+    return IsBool() ? !Bool() : IsNumber() && Number() == 0.0;
+}
+
+bool JsonReader::IsStored() const {
+    return m_document->m_style == JsonStyle::Stored;
+}
+
+bool JsonReader::Bool() const {
+    if (!IsBool()) {
+        Fail("expected true or false");
+    }
+    return m_value->get_bool();
+}
+
+std::int64_t JsonReader::Integer(std::int64_t min, std::int64_t max) const {
+    json::error_code error;
+    const auto value = m_value->to_number<std::int64_t>(error);
+    if (error || value < min || value > max) {
+        Fail(fmt::format("expected a whole number from {} to {}", min, max));
+    }
+    return value;
+}
+
+std::uint64_t JsonReader::Unsigned() const {
+    json::error_code error;
+    const auto value = m_value->to_number<std::uint64_t>(error);
+    if (error) {
+        Fail("expected a whole number that is not negative");
+    }
+    return value;
+}
+
+double JsonReader::Number() const {
+    json::error_code error;
+    const auto value = m_value->to_number<double>(error);
+    if (error || !std::isfinite(value)) {
+        Fail("expected a number");
+    }
+    return value;
+}
+
+std::string_view JsonReader::String() const {
+    if (!IsString()) {
+        Fail("expected a text");
+    }
+    return {m_value->get_string().data(), m_value->get_string().size()};
+}
+
+std::size_t JsonReader::Size() const {
+    if (!IsArray()) {
+        Fail("expected a list");
+    }
+    return m_value->get_array().size();
+}
+
+JsonReader JsonReader::operator[](std::size_t index) const {
+    if (index >= Size()) {
+        Fail(fmt::format("expected at least {} items", index + 1));
+    }
+    return Child(m_value->get_array()[index]);
+}
+
+std::vector<JsonReader> JsonReader::Items() const {
+    std::vector<JsonReader> items;
+    items.reserve(Size());
+    for (const json::value& item : m_value->get_array()) {
+        items.push_back(Child(item));
+    }
+    return items;
+}
+
+std::optional<JsonReader> JsonReader::Find(std::string_view key) const {
+    if (!IsObject()) {
+        Fail("expected an object");
+    }
+    const json::value* member = m_value->get_object().if_contains(key);
+    return member ? std::optional(Child(*member)) : std::nullopt;
+}
+
+JsonReader JsonReader::At(std::string_view key) const {
+    const auto member = Find(key);
+    if (!member) {
+        Fail(fmt::format("\"{}\" is missing", key));
+    }
+    return *member;
+}
+
+std::vector<JsonReader::Member> JsonReader::Members() const {
+    if (!IsObject()) {
+        Fail("expected an object");
+    }
+    std::vector<Member> members;
+    for (const auto& member : m_value->get_object()) {
+        members.emplace_back(std::string_view(member.key()), Child(member.value()));
+    }
+    return members;
+}
+
+std::string JsonReader::Location() const {
+    const std::string path = PathTo(*m_value, *m_document->m_root).value_or("");
+    return path.empty() ? m_document->m_source : fmt::format("{} at {}", m_document->m_source, path);
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+    throw DataError(fmt::format("{}: {}", Location(), problem));
+}
+
+JsonReader JsonReader::Within(const ReferenceScope& scope) const {
+    JsonReader reader = *this;
+    reader.m_scope = &scope;
+    return reader;
+}
+
+const ReferenceScope& JsonReader::References() const {
+    if (!m_scope) {
+        Fail("only scenes and templates can refer to scene objects");
+    }
+    return *m_scope;
+}
+
+JsonReader JsonReader::Child(const json::value& value) const {
+    JsonReader reader = *this;
+    reader.m_value = &value;
+    return reader;
+}
+
+}  // namespace Tandwick

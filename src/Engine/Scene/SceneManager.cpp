@@ -1,0 +1,211 @@
+#include "Engine/Scene/SceneManager.h"
+
+#include "Engine/Scene/Template.h"
+
+namespace Tandwick {
+
+void SceneManager::CallList::Add(Component& component) {
+    m_newcomers.push_back({component.Id(), component.m_enableCount, component.UpdateOrder()});
+}
+
+void SceneManager::CallList::Walk(bool (*visit)(Component&)) {
+    if (HasNewcomers()) {
+        m_entries.insert(m_entries.end(), m_newcomers.begin(), m_newcomers.end());
+        m_newcomers.clear();
+        std::ranges::stable_sort(m_entries, {}, &Entry::order);
+    }
+    auto kept = m_entries.begin();
+    for (const Entry& entry : m_entries) {
+        auto* component = static_cast<Component*>(EngineObject::Lookup(entry.id));
+        if (component && component->m_running && component->m_enableCount == entry.enableCount && visit(*component)) {
+            *kept++ = entry;
+        }
+    }
+    m_entries.erase(kept, m_entries.end());
+}
+
+SceneManager::SceneManager() {
+    m_scenes.push_back(std::make_unique<Scene>(""));
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name, LoadSceneMode mode) {
+    return m_loads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{std::move(name), mode}));
+}
+
+void SceneManager::UnloadAsync(std::string name) {
+    m_unloads.push_back(std::move(name));
+}
+
+bool SceneManager::IsOpen(std::string_view name) const {
+    return std::ranges::find(m_scenes, name, &Scene::Name) != m_scenes.end();
+}
+
+std::vector<Ref<SceneObject>> SceneManager::AllRoots() const {
+    std::vector<Ref<SceneObject>> roots;
+    const auto add = [&](const Scene& scene) {
+        for (const auto& root : scene.Roots()) {
+            roots.emplace_back(*root);
+        }
+    };
+    for (const auto& scene : m_scenes) {
+        add(*scene);
+    }
+    add(m_persistent);
+    return roots;
+}
+
+void SceneManager::NotifyPause(bool paused) {
+    for (const Ref<Component>& component : FindAll<Component>()) {
+        if (component && component->IsCreated()) {
+            component->Call(&Component::OnApplicationPause, paused);
+        }
+    }
+}
+
+void SceneManager::OnPhase(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::SceneLoad:
+            RunUnloads();
+            RunNextLoad();
+            // Before input, so that no touch reaches a scene that has not started.
+            StartNewcomers();
+            break;
+        case FramePhase::Update:
+            StartNewcomers();
+            m_updates.Walk([](Component& component) {
+                component.Call(&Component::OnUpdate);
+                return component.m_hasUpdate;
+            });
+            break;
+        case FramePhase::LateUpdate:
+            StartNewcomers();
+            m_lateUpdates.Walk([](Component& component) {
+                component.Call(&Component::OnLateUpdate);
+                return component.m_hasLateUpdate;
+            });
+            break;
+        case FramePhase::Destruction:
+            FreeDoomed();
+            break;
+        default:
+            break;
+    }
+}
+
+void SceneManager::OnShutdown() {
+    m_tasks.End();
+    for (const auto& scene : std::views::reverse(m_scenes)) {
+        Empty(*scene);
+    }
+    Empty(m_persistent);
+}
+
+void SceneManager::Enlist(Component& component) {
+    if (!component.m_started) {
+        m_starts.Add(component);
+    }
+    if (component.m_hasUpdate) {
+        m_updates.Add(component);
+    }
+    if (component.m_hasLateUpdate) {
+        m_lateUpdates.Add(component);
+    }
+}
+
+void SceneManager::StartNewcomers() {
+    while (m_starts.HasNewcomers()) {
+        m_starts.Walk([](Component& component) {
+            component.m_started = true;
+            component.Call(&Component::OnStart);
+            return false;
+        });
+    }
+}
+
+void SceneManager::FreeDoomed() {
+    while (!m_doomed.empty()) {
+        // All hear of their end before any is freed, so OnDestroy can still read what dies with it.
+        const std::vector<ObjectId> doomed = std::exchange(m_doomed, {});
+        for (const ObjectId id : doomed) {
+            EngineObject* target = EngineObject::Lookup(id);
+            if (auto* object = dynamic_cast<SceneObject*>(target)) {
+                object->Finish();
+            } else if (target) {
+                static_cast<Component*>(target)->Finish();
+            }
+        }
+        TaskState::FreeAbandoned();
+        for (const ObjectId id : doomed) {
+            EngineObject* target = EngineObject::Lookup(id);
+            if (auto* object = dynamic_cast<SceneObject*>(target)) {
+                object->Detach();
+            } else if (auto* component = static_cast<Component*>(target)) {
+                component->Object().RemoveComponent(*component);
+            }
+        }
+    }
+}
+
+void SceneManager::Empty(Scene& scene) {
+    while (!scene.m_roots.empty()) {
+        // From the newest, which may depend on the older. By index, because a callback may add objects.
+        for (std::size_t i = scene.m_roots.size(); i-- > 0;) {
+            if (i < scene.m_roots.size()) {
+                scene.m_roots[i]->Destroy();
+            }
+        }
+        FreeDoomed();
+    }
+}
+
+void SceneManager::RunUnloads() {
+    for (const std::string& name : std::exchange(m_unloads, {})) {
+        const auto scene = std::ranges::find(m_scenes, name, &Scene::Name);
+        if (scene == m_scenes.end()) {
+            continue;
+        }
+        if (m_scenes.size() == 1) {
+            Log::Warning("The scene '{}' stays open, because it is the only one", name);
+            continue;
+        }
+        Empty(**scene);
+        m_scenes.erase(scene);
+        onSceneUnloaded.Emit(name);
+    }
+}
+
+void SceneManager::RunNextLoad() {
+    if (m_loads.empty() || !m_loads.front()->allowActivation) {
+        return;
+    }
+    const std::shared_ptr<SceneLoad> load = m_loads.front();
+    m_loads.pop_front();
+    bool opened = false;
+    LogExceptions("loading a scene", [&] {
+        Open(load->name, load->mode);
+        opened = true;
+    });
+    load->isDone = true;
+    if (opened) {
+        onSceneLoaded.Emit(load->name);
+    }
+}
+
+void SceneManager::Open(const std::string& name, LoadSceneMode mode) {
+    // Cloned first: if the file is faulty, the open scenes stay.
+    std::unique_ptr<SceneObject> tree = CloneTree(Resources::Load<ObjectTree>("/scenes/" + name)->Root());
+    std::vector<std::unique_ptr<Scene>> closed;
+    if (mode == LoadSceneMode::Single) {
+        for (const auto& scene : std::views::reverse(m_scenes)) {
+            Empty(*scene);
+        }
+        closed = std::exchange(m_scenes, {});
+    }
+    Scene& scene = *m_scenes.emplace_back(std::make_unique<Scene>(name));
+    for (const auto& each : closed) {
+        onSceneUnloaded.Emit(each->Name());
+    }
+    scene.Adopt(std::move(tree));
+}
+
+}  // namespace Tandwick

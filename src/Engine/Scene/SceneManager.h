@@ -1,0 +1,123 @@
+#pragma once
+
+#include <deque>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Tandwick {
+
+enum class LoadSceneMode {
+    /// Replaces every open scene, and becomes the active one.
+    Single,
+    Additive,
+};
+
+/// A scene that was asked for. It wakes at the start of a later frame, once activation is allowed.
+struct SceneLoad {
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    /// While this is false the open scenes run on, and later loads wait behind this one.
+    bool allowActivation = true;
+    /// Set once the scene's objects have woken, or it failed to load, which is logged.
+    bool isDone = false;
+};
+
+/// Owns the open scenes, and runs the life of their objects and components.
+class SceneManager final : public System {
+public:
+    static SceneManager& Get() { return Runtime::Get<SceneManager>(); }
+
+    SceneManager();
+
+    /// Asks for data/scenes/<name>.json.
+    std::shared_ptr<SceneLoad> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Closes the scene at the start of the next frame.
+    void UnloadAsync(std::string name);
+
+    /// Where new objects go. Before the first load it is an empty scene without a name.
+    Scene& ActiveScene() const { return *m_scenes.front(); }
+    Scene& PersistentScene() { return m_persistent; }
+    /// The active scene, then the additive ones in the order they opened.
+    std::span<const std::unique_ptr<Scene>> OpenScenes() const { return m_scenes; }
+    bool IsOpen(std::string_view name) const;
+
+    /// The top objects of the open scenes and then of the persistent one.
+    std::vector<Ref<SceneObject>> AllRoots() const;
+
+    /// Searches every scene, so it is for rare use.
+    template <class T>
+    std::vector<Ref<T>> FindAll(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        for (const Ref<SceneObject>& root : AllRoots()) {
+            if (includeInactive || root->IsActive()) {
+                std::ranges::copy(root->GetAllInChildren<T>(includeInactive), std::back_inserter(found));
+            }
+        }
+        return found;
+    }
+
+    template <class T>
+    Ref<T> FindFirst(bool includeInactive = false) const {
+        const std::vector<Ref<T>> found = FindAll<T>(includeInactive);
+        return found.empty() ? Ref<T>() : found.front();
+    }
+
+    /// For tasks that belong to no object. They end with the runtime.
+    Scope& Tasks() { return m_tasks; }
+
+    /// Emitted with the scene's name, after its objects were created and enabled and before they start.
+    Signal<const std::string&> onSceneLoaded;
+    Signal<const std::string&> onSceneUnloaded;
+
+    void NotifyPause(bool paused);
+    void OnPhase(FramePhase phase) override;
+    void OnShutdown() override;
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    /// Enabled components that are due a callback, in order.
+    class CallList {
+    public:
+        void Add(Component& component);
+        bool HasNewcomers() const { return !m_newcomers.empty(); }
+        /// Visits each, and drops those for which `visit` returns false. Any added meanwhile wait for the next walk.
+        void Walk(bool (*visit)(Component&));
+
+    private:
+        struct Entry {
+            ObjectId id;
+            std::uint32_t enableCount;
+            int order;
+        };
+
+        std::vector<Entry> m_entries;
+        std::vector<Entry> m_newcomers;
+    };
+
+    void Enlist(Component& component);
+    void FreeAtEndOfFrame(EngineObject& object) { m_doomed.push_back(object.Id()); }
+
+    void StartNewcomers();
+    void FreeDoomed();
+    void RunUnloads();
+    void RunNextLoad();
+    void Open(const std::string& name, LoadSceneMode mode);
+    void Empty(Scene& scene);
+
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    Scene m_persistent{"Persistent"};
+    std::deque<std::shared_ptr<SceneLoad>> m_loads;
+    std::vector<std::string> m_unloads;
+
+    CallList m_starts;
+    CallList m_updates;
+    CallList m_lateUpdates;
+    std::vector<ObjectId> m_doomed;
+    Scope m_tasks;
+};
+
+}  // namespace Tandwick

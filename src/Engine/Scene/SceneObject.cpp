@@ -1,0 +1,427 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include <charconv>
+
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace Tandwick {
+namespace {
+
+Vec3 InverseOrZero(Vec3 scale) {
+    const auto inverse = [](float factor) { return std::abs(factor) > 1e-12f ? 1.0f / factor : 0.0f; };
+    return {inverse(scale.x), inverse(scale.y), inverse(scale.z)};
+}
+
+Task<> DestroyAfter(Ref<SceneObject> object, float delay) {
+    co_await Seconds(delay);
+    if (object) {
+        object->Destroy();
+    }
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : m_name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::ForEachInTree(const auto& visit) {
+    visit(*this);
+    for (const auto& child : m_children) {
+        child->ForEachInTree(visit);
+    }
+}
+
+SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
+    return Place(std::make_unique<SceneObject>(std::move(name)), parent);
+}
+
+SceneObject& SceneObject::CreatePersistent(std::string name) {
+    return SceneManager::Get().PersistentScene().Adopt(std::make_unique<SceneObject>(std::move(name)));
+}
+
+SceneObject& SceneObject::Place(std::unique_ptr<SceneObject> tree, Ref<SceneObject> parent) {
+    return parent.IsEmpty() ? SceneManager::Get().ActiveScene().Adopt(std::move(tree))
+                            : parent->AdoptChild(std::move(tree));
+}
+
+SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    SceneObject& adopted = *m_children.emplace_back(std::move(child));
+    adopted.m_parent = this;
+    adopted.InvalidateWorld();
+    if (IsDestroyed()) {
+        adopted.Destroy();
+    }
+    adopted.RefreshActivity();
+    NotifyChildrenChanged();
+    return adopted;
+}
+
+void SceneObject::CopyPlacementFrom(const SceneObject& other) {
+    m_offset = other.m_offset;
+    m_eulerAngles = other.m_eulerAngles;
+    m_rotation = other.m_rotation;
+    m_scale = other.m_scale;
+    m_layer = other.m_layer;
+    InvalidateWorld();
+}
+
+std::string SceneObject::Path() const {
+    return m_parent ? m_parent->Path() + '/' + m_name : m_name;
+}
+
+void SceneObject::SetActive(bool active) {
+    m_active = active;
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    // All flags change before any callback runs, so callbacks see a settled tree and are free to change it again.
+    std::vector<Component*> affected;
+    PropagateActivity(affected);
+    for (Component* component : affected) {
+        component->SyncCreated();
+    }
+    for (Component* component : affected) {
+        component->SyncRunning();
+    }
+}
+
+void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
+    const bool active = m_active && !IsDestroyed() && (m_parent ? m_parent->m_activeInHierarchy : m_scene != nullptr);
+    if (std::exchange(m_activeInHierarchy, active) == active) {
+        return;
+    }
+    for (const auto& component : m_components) {
+        affected.push_back(component.get());
+    }
+    for (const auto& child : m_children) {
+        child->PropagateActivity(affected);
+    }
+}
+
+void SceneObject::Destroy() {
+    if (IsDestroyed()) {
+        return;
+    }
+    std::vector<Component*> affected;
+    ForEachInTree([&](SceneObject& object) {
+        object.MarkDestroyed();
+        object.m_activeInHierarchy = false;
+        for (const auto& component : object.m_components) {
+            component->MarkDestroyed();
+            affected.push_back(component.get());
+        }
+    });
+    SceneManager::Get().FreeAtEndOfFrame(*this);
+    for (Component* component : affected) {
+        component->SyncRunning();
+    }
+}
+
+void SceneObject::Destroy(float delay) {
+    SceneManager::Get().Tasks().Run(DestroyAfter(*this, delay));
+}
+
+void SceneObject::DestroyChildren() {
+    for (const Ref<SceneObject>& child : Children()) {
+        child->Destroy();
+    }
+}
+
+void SceneObject::Finish() {
+    // By index, because OnDestroy may still add to these.
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        m_components[i]->Finish();
+    }
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        m_children[i]->Finish();
+    }
+}
+
+Scene* SceneObject::GetScene() const {
+    return m_parent ? m_parent->GetScene() : m_scene;
+}
+
+void SceneObject::MakePersistent() {
+    MoveTo(nullptr, &SceneManager::Get().PersistentScene());
+}
+
+SceneObject& SceneObject::Root() {
+    return m_parent ? m_parent->Root() : *this;
+}
+
+void SceneObject::SetParent(Ref<SceneObject> parent) {
+    if (parent.IsEmpty()) {
+        MoveTo(nullptr, GetScene());
+        return;
+    }
+    if (parent->IsUnder(*this)) {
+        throw std::logic_error(fmt::format("{} cannot be put under itself", Path()));
+    }
+    MoveTo(&*parent, nullptr);
+}
+
+void SceneObject::SetParentKeepingWorld(Ref<SceneObject> parent) {
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = WorldScale();
+    SetParent(parent);
+    SetPosition(position);
+    SetRotation(rotation);
+    SetLocalScale(m_parent ? scale * InverseOrZero(m_parent->WorldScale()) : scale);
+}
+
+void SceneObject::MoveTo(SceneObject* parent, Scene* scene) {
+    if (IsDestroyed() || (parent == m_parent && scene == m_scene)) {
+        return;
+    }
+    parent ? parent->AdoptChild(Detach()) : scene->Adopt(Detach());
+    for (const Ref<Component>& component : GetAllInChildren<Component>(true)) {
+        if (component->IsCreated()) {
+            component->Call(&Component::OnParentChanged);
+        }
+    }
+}
+
+SceneObject::ObjectList* SceneObject::Siblings() const {
+    if (m_parent) {
+        return &m_parent->m_children;
+    }
+    return m_scene ? &m_scene->m_roots : nullptr;
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    ObjectList* siblings = Siblings();
+    if (!siblings) {
+        throw std::logic_error(fmt::format("{} is a template, not an instance of one", m_name));
+    }
+    const auto place = siblings->begin() + SiblingIndex();
+    std::unique_ptr<SceneObject> self = std::move(*place);
+    siblings->erase(place);
+    m_scene = nullptr;
+    if (SceneObject* parent = std::exchange(m_parent, nullptr)) {
+        parent->NotifyChildrenChanged();
+    }
+    return self;
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    for (std::size_t i = 0; i < m_components.size() && !IsDestroyed(); ++i) {
+        if (m_components[i]->IsCreated()) {
+            m_components[i]->Call(&Component::OnChildrenChanged);
+        }
+    }
+}
+
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+    return this == &ancestor || (m_parent && m_parent->IsUnder(ancestor));
+}
+
+std::vector<Ref<SceneObject>> SceneObject::Children() const {
+    std::vector<Ref<SceneObject>> children;
+    for (const auto& child : m_children) {
+        if (!child->IsDestroyed()) {
+            children.emplace_back(*child);
+        }
+    }
+    return children;
+}
+
+int SceneObject::SiblingIndex() const {
+    const ObjectList* siblings = Siblings();
+    return siblings ? std::ranges::find(*siblings, this, &std::unique_ptr<SceneObject>::get) - siblings->begin() : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    ObjectList* siblings = Siblings();
+    if (!siblings) {
+        return;
+    }
+    const auto from = siblings->begin() + SiblingIndex();
+    const auto to = siblings->begin() + std::clamp<int>(index, 0, siblings->size() - 1);
+    from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    if (m_parent && from != to) {
+        m_parent->NotifyChildrenChanged();
+    }
+}
+
+Ref<SceneObject> SceneObject::Find(std::string_view path) {
+    if (path.empty()) {
+        return this;
+    }
+    const std::string_view name = path.substr(0, path.find('/'));
+    for (const auto& child : m_children) {
+        if (child->m_name == name && !child->IsDestroyed()) {
+            return child->Find(path.substr(std::min(name.size() + 1, path.size())));
+        }
+    }
+    return {};
+}
+
+Ref<SceneObject> SceneObject::FindInChildren(std::string_view name) {
+    if (m_name == name && !IsDestroyed()) {
+        return this;
+    }
+    for (const auto& child : m_children) {
+        if (const Ref<SceneObject> found = child->FindInChildren(name)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& attached = *m_components.emplace_back(std::move(component));
+    attached.m_object = this;
+    if (auto* rect = dynamic_cast<RectTransform*>(&attached)) {
+        m_rect = rect;
+        rect->Invalidate();
+    }
+    if (IsDestroyed()) {
+        attached.MarkDestroyed();
+    }
+    attached.SyncCreated();
+    attached.SyncRunning();
+    return attached;
+}
+
+void SceneObject::RemoveComponent(Component& component) {
+    if (&component == m_rect) {
+        std::exchange(m_rect, nullptr)->Invalidate();
+    }
+    const auto place = std::ranges::find(m_components, &component, &std::unique_ptr<Component>::get);
+    const std::unique_ptr<Component> removed = std::move(*place);
+    m_components.erase(place);
+}
+
+RectTransform& SceneObject::RequireRect() {
+    return m_rect ? *m_rect : Add<RectTransform>();
+}
+
+Ref<Component> SceneObject::GetByTypeName(std::string_view name) const {
+    const std::string_view typeName = name.substr(0, name.find('#'));
+    int remaining = 1;
+    if (typeName.size() < name.size()) {
+        std::from_chars(name.begin() + typeName.size() + 1, name.end(), remaining);
+    }
+    const ComponentType* type = ComponentType::Find(typeName);
+    for (const auto& component : m_components) {
+        if (type && ComponentType::Find(*component) == type && !component->IsDestroyed() && --remaining == 0) {
+            return *component;
+        }
+    }
+    return {};
+}
+
+EngineObject* SceneObject::FindComponent(Filter filter) const {
+    for (const auto& component : m_components) {
+        if (!component->IsDestroyed() && filter(*component)) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
+EngineObject* SceneObject::FindComponentInTree(Filter filter, bool includeInactive) const {
+    EngineObject* found = FindComponent(filter);
+    for (auto child = m_children.begin(); !found && child != m_children.end(); ++child) {
+        if (includeInactive || (*child)->m_active) {
+            found = (*child)->FindComponentInTree(filter, includeInactive);
+        }
+    }
+    return found;
+}
+
+std::vector<EngineObject*> SceneObject::Collect(Filter filter, Reach reach) const {
+    std::vector<EngineObject*> found;
+    const auto collect = [&](const auto& self, const SceneObject& object) -> void {
+        for (const auto& component : object.m_components) {
+            if (!component->IsDestroyed() && filter(*component)) {
+                found.push_back(component.get());
+            }
+        }
+        for (const auto& child : object.m_children) {
+            if (reach == Reach::WholeTree || (reach == Reach::ActiveTree && child->m_active)) {
+                self(self, *child);
+            }
+        }
+    };
+    collect(collect, *this);
+    return found;
+}
+
+Vec2 SceneObject::AnchorPoint() const {
+    return m_rect ? m_rect->AnchorPoint() : Vec2(0.0f);
+}
+
+void SceneObject::InvalidateWorld() {
+    if (!std::exchange(m_worldIsStale, true)) {
+        for (const auto& child : m_children) {
+            child->InvalidateWorld();
+        }
+    }
+}
+
+void SceneObject::SetOffset(Vec3 offset) {
+    m_offset = offset;
+    InvalidateWorld();
+}
+
+void SceneObject::SetLocalRotation(Quat rotation) {
+    m_rotation = glm::normalize(rotation);
+    m_eulerAngles = ToEuler(m_rotation);
+    InvalidateWorld();
+}
+
+void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
+    m_eulerAngles = degrees;
+    m_rotation = FromEuler(degrees);
+    InvalidateWorld();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    m_scale = scale;
+    InvalidateWorld();
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+}
+
+Quat SceneObject::Rotation() const {
+    return m_parent ? m_parent->Rotation() * m_rotation : m_rotation;
+}
+
+void SceneObject::SetRotation(Quat rotation) {
+    SetLocalRotation(m_parent ? glm::conjugate(m_parent->Rotation()) * rotation : rotation);
+}
+
+Vec3 SceneObject::WorldScale() const {
+    return m_parent ? m_parent->WorldScale() * m_scale : m_scale;
+}
+
+Mat4 SceneObject::LocalToParent() const {
+    const glm::mat3 axes = glm::mat3_cast(m_rotation);
+    return {Vec4(axes[0] * m_scale.x, 0.0f), Vec4(axes[1] * m_scale.y, 0.0f), Vec4(axes[2] * m_scale.z, 0.0f),
+            Vec4(LocalPosition(), 1.0f)};
+}
+
+const Mat4& SceneObject::LocalToWorld() const {
+    if (std::exchange(m_worldIsStale, false)) {
+        m_localToWorld = m_parent ? m_parent->LocalToWorld() * LocalToParent() : LocalToParent();
+    }
+    return m_localToWorld;
+}
+
+Mat4 SceneObject::WorldToLocal() const {
+    const Vec3 shrink = InverseOrZero(m_scale);
+    const glm::mat3 unturn = glm::mat3_cast(glm::conjugate(m_rotation));
+    const glm::mat3 axes(unturn[0] * shrink, unturn[1] * shrink, unturn[2] * shrink);
+    Mat4 parentToLocal(axes);
+    parentToLocal[3] = Vec4(axes * -LocalPosition(), 1.0f);
+    return m_parent ? parentToLocal * m_parent->WorldToLocal() : parentToLocal;
+}
+
+}  // namespace Tandwick

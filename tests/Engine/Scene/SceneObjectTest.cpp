@@ -1,0 +1,160 @@
+#include "Engine/Scene/BoundEvent.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Support/EngineTest.h"
+
+namespace Tandwick {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Writes its callbacks to the log.
+class Witness final : public Component {
+public:
+    void Add(int amount) { total += amount; }
+
+    Ref<Witness> partner;
+    std::vector<Ref<SceneObject>> others;
+    BoundEvent<int> onPoke;
+    int total = 0;
+
+private:
+    void Say(std::string_view what) const { Log::Info("{} {}", Object().Name(), what); }
+
+    void OnCreate() override { Say("create"); }
+    void OnEnable() override { Say("enable"); }
+    void OnStart() override { Say("start"); }
+    void OnDisable() override { Say("disable"); }
+    void OnDestroy() override { Say("destroy"); }
+
+    void OnUpdate() override {
+        Say("update");
+        if (!partner.IsEmpty()) {
+            partner->Add(0);
+        }
+    }
+
+    COMPONENT(Witness, Component, (partner, others, onPoke, total), (Add))
+};
+
+REGISTER_COMPONENT(Witness);
+
+class SceneObjectTest : public EngineTest {
+protected:
+    std::vector<std::string> Said() { return std::exchange(m_said, {}); }
+
+private:
+    std::vector<std::string> m_said;
+    Subscription m_listening =
+        Log::OnWrite().Connect([this](LogLevel, std::string_view line) { m_said.emplace_back(line); });
+};
+
+TEST_F(SceneObjectTest, ComponentsLiveInADefinedOrder) {
+    const Ref<SceneObject> a = Spawn(R"({"name": "A", "Witness": {}, "children": [
+        {"name": "B", "Witness": {}}, {"name": "Off", "active": false, "Witness": {}}]})");
+    EXPECT_THAT(Said(), ElementsAre("A create", "B create", "A enable", "B enable"));
+    RunFrame();
+    EXPECT_THAT(Said(), ElementsAre("A start", "B start", "A update", "B update"));
+
+    a->Get<Witness>()->SetEnabled(false);
+    a->Get<Witness>()->SetEnabled(true);
+    RunFrame();
+    EXPECT_THAT(Said(), ElementsAre("A disable", "A enable", "B update", "A update"));
+
+    a->Destroy();
+    EXPECT_FALSE(a);
+    EXPECT_EQ(a->Name(), "A");
+    RunFrame();
+    EXPECT_THAT(Said(), ElementsAre("A disable", "B disable", "A destroy", "B destroy"));
+    SceneObject::Create("Next tenant of the slot");
+    EXPECT_THROW(a->Name(), DeadReferenceError);
+}
+
+TEST_F(SceneObjectTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    SceneObject& a = Spawn(R"({"name": "A", "Witness": {"partner": "B"}, "children": [
+        {"name": "B", "Witness": {}}, {"name": "C", "Witness": {}}]})");
+    a.Find("B")->Destroy();
+    RunFrames(2);
+    EXPECT_THAT(TakeExceptions(), ElementsAre(AllOf(HasSubstr("dead Ref<Witness>"), HasSubstr("Witness on A"))));
+    EXPECT_EQ(CountLogged("C update"), 2);
+}
+
+TEST_F(SceneObjectTest, TasksEndWithTheirObject) {
+    SceneObject& object = Spawn(R"({"Witness": {}})");
+    Witness& witness = *object.Get<Witness>();
+    const TaskHandle routine = witness.Run([]() -> Task<> { co_await Seconds(9); });
+    const TaskHandle call = witness.RunUntilDestroyed([]() -> Task<> { co_await Seconds(9); });
+    object.SetActive(false);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_TRUE(call.IsRunning());
+    object.Destroy();
+    EXPECT_FALSE(call.IsRunning());
+}
+
+TEST_F(SceneObjectTest, ClonesRelinkInsideTheirTreeOnly) {
+    SceneObject& top = Spawn(R"-({"children": [{"name": "Outside"},
+        {"name": "Row", "Witness": {"others": ["Cell", "Outside"], "onPoke": ["Cell.Add", "Add(100)"]},
+         "children": [{"name": "Cell", "Witness": {"total": 1}}]}]})-");
+    Witness& copy = Instantiate(*top.Find("Row")->Get<Witness>(), top);
+    const Ref<SceneObject> cell = copy.Object().Find("Cell");
+    EXPECT_THAT(copy.others, ElementsAre(cell, top.Find("Outside")));
+
+    copy.onPoke.Emit(5);
+    EXPECT_EQ(copy.total, 100);
+    EXPECT_EQ(cell->Get<Witness>()->total, 6);
+    EXPECT_EQ(top.Find("Row/Cell")->Get<Witness>()->total, 1);
+}
+
+TEST_F(SceneObjectTest, NestedTemplatesTakeOverrides) {
+    SceneObject& card = Spawn(R"({"template": "Tests/Frame", "rect": {"size": [400, 200]},
+        "overrides": {"Inner": {"children": [{"name": "Corner", "rect": "top-right", "position": [-5, 0]}]}}})");
+    EXPECT_EQ(card.Find("Inner")->FindRect()->Size(), Vec2(360, 140));
+    EXPECT_EQ(card.Find("Inner/Corner")->Position(), Vec3(165, 80, 0));
+    card.FindRect()->SetWidth(600);
+    EXPECT_EQ(card.Find("Inner/Corner")->Position(), Vec3(265, 80, 0));
+    EXPECT_EQ(Template<>("Tests/Frame")->Child(0).ChildCount(), 0);
+}
+
+TEST_F(SceneObjectTest, FaultyDataIsNamedWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"children": [{"name": "A", "Witness": {"totl": 1}}]})", "/children[A]/Witness/totl: no such field"},
+        {R"({"Witness": {"partner": "Nobody"}})", "/Witness/partner: no object is named \"Nobody\""},
+        {R"({"Witness": {"others": ["A"]}, "children": [{"name": "A"}, {"name": "A"}]})", "several objects"},
+        {R"({"Witness": {"onPoke": "Subtract"}})", "finds no component"},
+        {R"-({"Witness": {"onPoke": "Add(much)"}})-", "argument"},
+        {R"({"Wetness": {}})", "/Wetness: no such component"},
+        {R"({"template": "Tests/Nothing"})", "templates/Tests/Nothing.json is missing"},
+        {"{\n\"name\" 1}", "test:2:"},
+    };
+    for (const auto& [json, message] : cases) {
+        EXPECT_THAT([&] { Spawn(json); }, testing::ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(SceneObjectTest, WorldAndLocalSpaceAgree) {
+    SceneObject& parent = Spawn(R"({"position": [3, 1, 2], "rotation": [20, 50, 90], "scale": 2})");
+    SceneObject& child = Spawn(R"({"position": [7, 8], "rotation": 30})");
+    child.SetParentKeepingWorld(parent);
+    EXPECT_NEAR(glm::distance(child.Position(), Vec3(7, 8, 0)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(child.TransformVector({1, 0, 0}), Vec3(Direction(30), 0)), 0, 1e-4);
+    EXPECT_NEAR(glm::distance(ToEuler(parent.Rotation()), Vec3(20, 50, 90)), 0, 1e-3);
+    parent.SetLocalScale(0.0f);
+    EXPECT_TRUE(std::isfinite(child.InverseTransformPoint({1, 2, 3}).x));
+}
+
+TEST_F(SceneObjectTest, AHeldLoadLeavesTheOldSceneRunning) {
+    const Ref<SceneObject> old = SceneObject::Create("Old");
+    const Ref<SceneObject> kept = SceneObject::CreatePersistent("Kept");
+    const auto load = SceneManager::Get().LoadAsync("Tests/Blank");
+    load->allowActivation = false;
+    RunFrames(5);
+    EXPECT_TRUE(old && !load->isDone);
+    load->allowActivation = true;
+    RunFrame();
+    EXPECT_TRUE(!old && kept && load->isDone);
+    EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), "Tests/Blank");
+}
+
+}  // namespace
+}  // namespace Tandwick
