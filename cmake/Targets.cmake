@@ -22,7 +22,7 @@ endfunction()
 
 # tandwick_layer(<target> <folder> [ON <layer>] [EXCEPT <subfolder>])
 # A layer's objects are linked whole, because components register themselves and nothing else may mention them.
-# CheckLayers.cmake fails the build when a layer includes one above it.
+# CheckSources.cmake fails the build when a layer includes one above it.
 function(tandwick_layer target folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "ON;EXCEPT" "")
     add_library(${target}Objects OBJECT)
@@ -40,5 +40,5 @@ function(tandwick_executable target folder)
     add_executable(${target})
     tandwick_sources(${target} ${folder})
     target_link_libraries(${target} PRIVATE ${ARGN})
-    add_dependencies(${target} assets)
+    add_dependencies(${target} assets check-sources)
 endfunction()

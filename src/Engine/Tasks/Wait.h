@@ -77,7 +77,8 @@ Task<bool> FinishesWithin(Task<T>& task, float seconds) {
 /// The task's result, or nothing if it takes too long, in which case it is cancelled.
 template <class T>
 Task<std::optional<T>> WithTimeout(Task<T> task, float seconds) {
-    if (co_await FinishesWithin(task, seconds)) {
+    const bool finished = co_await FinishesWithin(task, seconds);
+    if (finished) {
         co_return task.Result();
     }
     task.Cancel();
