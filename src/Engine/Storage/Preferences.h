@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Named values that last between runs, kept in the data folder. Changes stay in memory until Save().
+/// A getter gives its fallback when the key is missing or holds another kind of value.
+namespace Tandwick::Preferences {
+
+/// Reads the file now and not on first use. Throws when it cannot be opened.
+void Open();
+
+bool HasKey(std::string_view key);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
+
+void SetString(std::string_view key, std::string value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Writes every change since the last save, all or none. A failure is logged, and the next save tries again.
+void Save();
+
+}  // namespace Tandwick::Preferences

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Engine/Storage/Bytes.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Tandwick::Sqlite {
+
+/// A failure reported by SQLite.
+class Error : public std::runtime_error {
+public:
+    Error(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+
+    /// The file is no database, or a broken one.
+    bool isDamagedFile() const;
+
+private:
+    int m_code;
+};
+
+/// One running SQL statement. Columns count from 0 and are read after Step() has found a row.
+class Statement {
+public:
+    enum class Type { Integer, Real, Text, Other };
+
+    /// Moves to the next row; false when there is none.
+    bool Step();
+
+    Type TypeOf(int column) const;
+    std::int64_t Integer(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+    Bytes Blob(int column) const;
+
+private:
+    friend class Database;
+
+    Statement(sqlite3* connection, std::string_view sql);
+
+    void Bind(int index, std::int64_t value);
+    void Bind(int index, int value) { Bind(index, std::int64_t{value}); }
+    void Bind(int index, double value);
+    void Bind(int index, std::string_view value);
+    void Bind(int index, ByteSpan value);
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle;
+};
+
+/// An open database file. Values reach SQL only as bound parameters (`?` or `?1`). Failures throw Error.
+class Database {
+public:
+    /// Opens the file, or creates it, and runs `schema` on it. A damaged file is renamed, never deleted, an error is
+    /// logged, and an empty database takes its place.
+    Database(const std::filesystem::path& file, const char* schema);
+
+    template <class... Values>
+    [[nodiscard]] Statement Query(std::string_view sql, const Values&... values) const {
+        Statement statement(m_connection.get(), sql);
+        [[maybe_unused]] int index = 0;
+        (statement.Bind(++index, values), ...);
+        return statement;
+    }
+
+    /// Runs a statement that gives no rows, and returns how many it changed.
+    template <class... Values>
+    int Execute(std::string_view sql, const Values&... values) {
+        Query(sql, values...).Step();
+        return ChangedRows();
+    }
+
+    /// Stores all that `changes` does or, when it throws, none of it. Transactions may nest.
+    void Transaction(const std::function<void()>& changes);
+
+private:
+    void Open(const std::filesystem::path& file, const char* schema);
+    void RunScript(const char* sql);
+    int ChangedRows() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+};
+
+}  // namespace Tandwick::Sqlite

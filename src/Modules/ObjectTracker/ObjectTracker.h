@@ -1,0 +1,63 @@
+#pragma once
+
+#include <typeinfo>
+#include <vector>
+
+#include "Modules/ObjectTracker/ObjectsPool.h"
+
+/// Finds the live components of a type. A component calls Track once, when it is created. From then on it is in its
+/// type's pool while its scene object is active, and joins at the end whenever the object is activated again.
+/// Queries over several types are in ComplexRequest.h.
+namespace Tandwick::ObjectTracker {
+
+/// Made on first use.
+ObjectsPool& PoolOf(const std::type_info& type);
+/// The types that have a pool, in the order they got it.
+std::vector<const std::type_info*> GetKnownTypes();
+
+void Track(Component& component, const std::type_info& type);
+void Untrack(Component& component, const std::type_info& type);
+
+/// Tracks a component under `T`, which is its own type unless a base is named.
+template <std::derived_from<Component> T>
+void Track(T& component) {
+    Track(component, typeid(T));
+}
+
+template <std::derived_from<Component> T>
+void Untrack(T& component) {
+    Untrack(component, typeid(T));
+}
+
+/// For a range-for loop over `T&`. Skips components that are switched off, and allocates nothing.
+template <class T>
+TrackedRange<T> Get() {
+    return TrackedRange<T>(PoolOf(typeid(T)));
+}
+
+/// The first component that a walk would visit, or an empty handle.
+template <class T>
+Ref<T> GetAny() {
+    for (T& component : Get<T>()) {
+        return component;
+    }
+    return nullptr;
+}
+
+/// Unlike a walk, this counts components that are switched off.
+template <class T>
+int Count() {
+    return static_cast<int>(PoolOf(typeid(T)).objects().size());
+}
+
+template <class T>
+bool Exists() {
+    return Count<T>() > 0;
+}
+
+/// Puts every pool in the order of the scene hierarchy, which makes a level run the same however it was loaded.
+void SortExistingObjectsByHierarchy();
+/// Empties every pool.
+void Clear();
+
+}  // namespace Tandwick::ObjectTracker

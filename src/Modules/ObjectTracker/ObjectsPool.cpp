@@ -1,0 +1,78 @@
+#include "Modules/ObjectTracker/ObjectsPool.h"
+
+#include "Modules/Utility/HierarchicalSorting.h"
+#include "Modules/Utility/Sequences.h"
+
+namespace Tandwick {
+
+ObjectsPool::Lock::Lock(ObjectsPool* pool) : m_pool(pool) {
+    if (m_pool) {
+        ++m_pool->m_lockCount;
+    }
+}
+
+ObjectsPool::Lock& ObjectsPool::Lock::operator=(Lock other) noexcept {
+    std::swap(m_pool, other.m_pool);
+    return *this;
+}
+
+ObjectsPool::Lock::~Lock() {
+    if (m_pool) {
+        m_pool->Unlock();
+    }
+}
+
+void ObjectsPool::Add(Ref<Component> someObject) {
+    if (!TryAddDelayedOperation(true, someObject)) {
+        AddUnique(m_objects, someObject);
+    }
+}
+
+void ObjectsPool::Remove(Ref<Component> someObject) {
+    if (!TryAddDelayedOperation(false, someObject)) {
+        std::erase(m_objects, someObject);
+    }
+}
+
+void ObjectsPool::Clear() {
+    m_delayedOperations.clear();
+    for (const Ref<Component>& someObject : std::vector(m_objects)) {
+        Remove(someObject);
+    }
+}
+
+void ObjectsPool::SortExistingObjectsByHierarchy() {
+    HierarchicalSorting::SortByHierarchyInPlace(m_objects);
+}
+
+Component* ObjectsPool::FindOn(const SceneObject& object) const {
+    for (const Ref<Component>& entry : m_objects) {
+        if (entry && &entry->Object() == &object) {
+            return entry.Get();
+        }
+    }
+    return nullptr;
+}
+
+bool ObjectsPool::TryAddDelayedOperation(bool isAddition, Ref<Component> someObject) {
+    if (isLocked()) {
+        m_delayedOperations.push_back({isAddition, someObject});
+    }
+    return isLocked();
+}
+
+void ObjectsPool::Unlock() {
+    if (--m_lockCount > 0) {
+        return;
+    }
+    for (const DelayedOperation& operation : m_delayedOperations) {
+        if (operation.isAddition) {
+            Add(operation.someObject);
+        } else {
+            Remove(operation.someObject);
+        }
+    }
+    m_delayedOperations.clear();
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,132 @@
+#include "Modules/Storage/RecordCache.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Bytes.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr const char* kHashSuffix = "_!#$^&*()_hash";
+constexpr std::string_view kMissingHash = "!invalid!";
+
+std::string HashOf(std::string_view text) {
+    return Base64(Sha1(AsBytes(text)));
+}
+
+std::unique_ptr<IStorageData> Create(const RecordType& type) {
+    std::unique_ptr<IStorageData> record = type.create();
+    if (auto* listener = dynamic_cast<IDataOnCreated*>(record.get())) {
+        listener->OnCreatedInStorage();
+    }
+    return record;
+}
+
+std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text) {
+    std::unique_ptr<IStorageData> record = type.create();
+    type.read(JsonDocument(text, JsonStyle::Stored).Root(), *record);
+    if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
+        listener->OnRestoredFromStorage();
+    }
+    return record;
+}
+
+}  // namespace
+
+bool RecordCache::Exists(const std::string& key, const RecordType& type) {
+    return m_data.contains(key) || Read(key, type);
+}
+
+IStorageData& RecordCache::GetRef(const std::string& key, const RecordType& type) {
+    if (!m_data.contains(key)) {
+        std::unique_ptr<IStorageData> stored = Read(key, type);
+        Override(key, type, stored ? std::move(stored) : Create(type));
+    }
+    return *m_data.at(key).record;
+}
+
+void RecordCache::Commit(const std::string& key, const RecordType& type, const IStorageData* expected) {
+    const auto cached = m_data.find(key);
+    if (cached == m_data.end()) {
+        if (expected) {
+            throw std::logic_error(fmt::format("trying to commit a missing data ({})", type.name));
+        }
+        Log::Error("Can't commit data '{}' because it's absent!", type.name);
+        return;
+    }
+    if (expected && expected != cached->second.record.get()) {
+        throw std::logic_error(fmt::format("trying to commit mismatching data ({})", type.name));
+    }
+    Write(key, cached->second);
+    m_backEnd->Commit();
+}
+
+void RecordCache::Override(const std::string& key, const RecordType& type, std::unique_ptr<IStorageData> record) {
+    Forget(key);
+    m_data.emplace(key, Entry{&type, std::move(record)});
+}
+
+void RecordCache::Erase(const std::string& key) {
+    m_backEnd->Erase(key);
+    Forget(key);
+}
+
+void RecordCache::CommitEverything() {
+    Log::Info("Saving all storage data on disk...");
+    for (const auto& [key, entry] : m_data) {
+        LogExceptions("saving a record", [&] { Write(key, entry); });
+    }
+    m_backEnd->Commit();
+}
+
+void RecordCache::ForgetAll() {
+    for (auto& [key, entry] : std::exchange(m_data, {})) {
+        m_retired.push_back(std::move(entry.record));
+    }
+}
+
+std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const RecordType& type) {
+    const std::string text = m_backEnd->Get(key, "");
+    if (text.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<IStorageData> record;
+    try {
+        record = Parse(type, text);
+    } catch (const std::exception& problem) {
+        Log::Error("The stored {} cannot be read and starts afresh; its text is kept under '{}'. {}", type.name,
+                   KeepBackup(key, text), problem.what());
+        return nullptr;
+    }
+    auto* secured = dynamic_cast<IDataSecured*>(record.get());
+    if (secured && HashOf(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
+        secured->OnDataBreachDetected();
+    }
+    return record;
+}
+
+std::string RecordCache::KeepBackup(const std::string& key, const std::string& text) {
+    for (int number = 1;; ++number) {
+        std::string backupKey = fmt::format("{}_backup_{}", key, number);
+        if (const std::string earlier = m_backEnd->Get(backupKey, ""); earlier.empty() || earlier == text) {
+            m_backEnd->Set(backupKey, text);
+            m_backEnd->Commit();
+            return backupKey;
+        }
+    }
+}
+
+void RecordCache::Write(const std::string& key, const Entry& entry) {
+    std::string text = entry.type->write(*entry.record);
+    if (dynamic_cast<const IDataSecured*>(entry.record.get())) {
+        m_backEnd->Set(key + kHashSuffix, HashOf(text));
+    }
+    m_backEnd->Set(key, std::move(text));
+}
+
+void RecordCache::Forget(const std::string& key) {
+    if (auto node = m_data.extract(key)) {
+        m_retired.push_back(std::move(node.mapped().record));
+    }
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Modules/Storage/PersistentStorage.h"
+#include "Modules/Storage/RecordType.h"
+
+namespace Tandwick {
+
+/// The working part of both storages: records under keys, each parsed at most once and written only when committed.
+class RecordCache {
+public:
+    explicit RecordCache(std::unique_ptr<IPersistentStorage> backEnd) : m_backEnd(std::move(backEnd)) {}
+
+    bool Exists(const std::string& key, const RecordType& type);
+    IStorageData& GetRef(const std::string& key, const RecordType& type);
+    /// With an `expected` record, throws std::logic_error unless that is the cached one.
+    void Commit(const std::string& key, const RecordType& type, const IStorageData* expected);
+    void Override(const std::string& key, const RecordType& type, std::unique_ptr<IStorageData> record);
+    void Erase(const std::string& key);
+    void CommitEverything();
+    /// Empties the cache and leaves the back end alone.
+    void ForgetAll();
+
+private:
+    struct Entry {
+        const RecordType* type;
+        std::unique_ptr<IStorageData> record;
+    };
+
+    std::unique_ptr<IStorageData> Read(const std::string& key, const RecordType& type);
+    std::string KeepBackup(const std::string& key, const std::string& text);
+    void Write(const std::string& key, const Entry& entry);
+    void Forget(const std::string& key);
+
+    std::unique_ptr<IPersistentStorage> m_backEnd;
+    std::map<std::string, Entry> m_data;
+    /// Records that left the cache, kept because callers may still refer to them.
+    std::vector<std::unique_ptr<IStorageData>> m_retired;
+};
+
+}  // namespace Tandwick

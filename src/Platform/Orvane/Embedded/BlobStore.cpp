@@ -1,0 +1,79 @@
+#include "Platform/Orvane/Embedded/BlobStore.h"
+
+namespace Tandwick::Orvane {
+
+// An emptied slot keeps its row, so that revisions never repeat.
+const char* const BlobStore::kSchema = R"(
+    CREATE TABLE IF NOT EXISTS blobs (
+        player TEXT NOT NULL REFERENCES profiles,
+        slot TEXT NOT NULL,
+        revision INTEGER NOT NULL,
+        is_empty INTEGER NOT NULL,
+        data BLOB NOT NULL,
+        PRIMARY KEY (player, slot));
+)";
+
+BlobResult BlobStore::Read(const Slot& slot) {
+    Copy stored = Load(slot);
+    if (const auto held = m_heldChanges.find(slot); held != m_heldChanges.end()) {
+        return Hold(slot, held->second.blob, stored);
+    }
+    m_seenRevisions[slot] = stored.revision;
+    return {.blob = std::move(stored.blob)};
+}
+
+BlobResult BlobStore::Change(const Slot& slot, std::optional<Bytes> blob) {
+    const Copy stored = Load(slot);
+    if (stored.blob && stored.revision != m_seenRevisions[slot]) {
+        return Hold(slot, std::move(blob), stored);
+    }
+    ChangeElsewhere(slot, blob);
+    m_seenRevisions[slot] = stored.revision + 1;
+    m_heldChanges.erase(slot);
+    return {};
+}
+
+void BlobStore::Resolve(const Slot& slot, ConflictResolution resolution) {
+    const auto held = m_heldChanges.extract(slot);
+    if (!held) {
+        return;
+    }
+    m_seenRevisions[slot] = held.mapped().remoteRevision;
+    if (resolution == ConflictResolution::KeepLocal) {
+        // Held once more if yet another revision has arrived since the conflict was reported.
+        Change(slot, held.mapped().blob);
+    }
+}
+
+std::optional<Bytes> BlobStore::ReadElsewhere(const Slot& slot) const {
+    return Load(slot).blob;
+}
+
+void BlobStore::ChangeElsewhere(const Slot& slot, const std::optional<Bytes>& blob) {
+    m_database.Execute(
+        "INSERT INTO blobs VALUES (?1, ?2, 1, ?3, ?4) "
+        "ON CONFLICT DO UPDATE SET revision = revision + 1, is_empty = ?3, data = ?4",
+        slot.playerId, slot.name, !blob, blob ? ByteSpan(*blob) : ByteSpan());
+}
+
+void BlobStore::ForgetWhatWasSeen() {
+    m_seenRevisions.clear();
+    m_heldChanges.clear();
+}
+
+BlobStore::Copy BlobStore::Load(const Slot& slot) const {
+    auto row = m_database.Query("SELECT revision, is_empty, data FROM blobs WHERE player = ? AND slot = ?",
+                                slot.playerId, slot.name);
+    if (!row.Step()) {
+        return {};
+    }
+    return {.blob = row.Integer(1) != 0 ? std::nullopt : std::optional(row.Blob(2)), .revision = row.Integer(0)};
+}
+
+BlobResult BlobStore::Hold(const Slot& slot, std::optional<Bytes> blob, const Copy& remote) {
+    BlobConflict conflict{.local = blob.value_or(Bytes()), .remote = remote.blob.value_or(Bytes())};
+    m_heldChanges[slot] = {std::move(blob), remote.revision};
+    return {.conflict = std::move(conflict)};
+}
+
+}  // namespace Tandwick::Orvane
