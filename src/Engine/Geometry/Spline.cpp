@@ -1,0 +1,105 @@
+#include "Engine/Geometry/Spline.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace Tandwick {
+namespace {
+
+constexpr size_t kMarksPerSegment = 32;
+constexpr float kShortestDirection = 1e-5f;
+
+}  // namespace
+
+Spline::Spline(std::vector<BezierKnot> knots) : m_knots(std::move(knots)) {
+    if (m_knots.empty()) {
+        return;
+    }
+    m_marks.reserve((m_knots.size() - 1) * kMarksPerSegment + 1);
+    m_marks.push_back({m_knots.front().position, 0});
+    for (size_t segment = 0; segment + 1 < m_knots.size(); ++segment) {
+        for (size_t step = 1; step <= kMarksPerSegment; ++step) {
+            const Vec3 position = EvaluateSegment(segment, static_cast<float>(step) / kMarksPerSegment).position;
+            m_marks.push_back({position, Length() + glm::distance(m_marks.back().position, position)});
+        }
+    }
+}
+
+Spline Spline::Through(std::span<const Vec3> points, std::span<const Vec3> directions) {
+    if (points.size() != directions.size()) {
+        throw std::invalid_argument("A spline needs one direction for each point");
+    }
+    std::vector<BezierKnot> knots;
+    knots.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const bool isLast = i + 1 == points.size();
+        const float ahead = isLast ? 0 : glm::distance(points[i], points[i + 1]) / 3;
+        const float behind = i == 0 ? ahead : glm::distance(points[i - 1], points[i]) / 3;
+        knots.push_back({points[i], -directions[i] * behind, directions[i] * (isLast ? behind : ahead)});
+    }
+    return Spline(std::move(knots));
+}
+
+Spline Spline::Through(std::span<const Vec3> points) {
+    return Through(points, SmoothDirections(points));
+}
+
+std::vector<Vec3> Spline::SmoothDirections(std::span<const Vec3> points) {
+    std::vector<Vec3> directions;
+    directions.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3 chord = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
+        const float chordLength = glm::length(chord);
+        directions.push_back(chordLength > kShortestDirection ? chord / chordLength : Vec3(0));
+    }
+    return directions;
+}
+
+Spline::Sample Spline::Evaluate(float t) const {
+    if (m_knots.size() < 2) {
+        return {IsEmpty() ? Vec3(0) : m_knots.front().position, Vec3(0)};
+    }
+    const float distance = std::clamp(t, 0.0f, 1.0f) * Length();
+    const auto after = std::ranges::lower_bound(m_marks.begin() + 1, m_marks.end() - 1, distance, {}, &Mark::distance);
+    const auto before = after - 1;
+    const float gap = after->distance - before->distance;
+    const float share = gap > 0 ? (distance - before->distance) / gap : 0;
+
+    const auto index = static_cast<size_t>(before - m_marks.begin());
+    const float steps = static_cast<float>(index % kMarksPerSegment) + share;
+    return EvaluateSegment(index / kMarksPerSegment, steps / kMarksPerSegment);
+}
+
+Spline::Nearest Spline::NearestTo(Vec3 point) const {
+    float bestSquared = std::numeric_limits<float>::infinity();
+    float bestAlong = 0;
+    for (size_t i = 0; i + 1 < m_marks.size(); ++i) {
+        const Mark& from = m_marks[i];
+        const Mark& to = m_marks[i + 1];
+        const Vec3 chord = to.position - from.position;
+        const float chordSquared = glm::dot(chord, chord);
+        const float projection = chordSquared > 0 ? glm::dot(point - from.position, chord) / chordSquared : 0;
+        const float share = std::clamp(projection, 0.0f, 1.0f);
+        const Vec3 gap = from.position + chord * share - point;
+        if (const float squared = glm::dot(gap, gap); squared < bestSquared) {
+            bestSquared = squared;
+            bestAlong = std::lerp(from.distance, to.distance, share);
+        }
+    }
+    const float t = Length() > 0 ? bestAlong / Length() : 0;
+    const Vec3 position = PositionAt(t);
+    return {position, t, glm::distance(position, point)};
+}
+
+Spline::Sample Spline::EvaluateSegment(size_t segment, float u) const {
+    const Vec3 p0 = m_knots[segment].position;
+    const Vec3 p3 = m_knots[segment + 1].position;
+    const Vec3 p1 = p0 + m_knots[segment].tangentOut;
+    const Vec3 p2 = p3 + m_knots[segment + 1].tangentIn;
+    const float v = 1 - u;
+    return {v * v * v * p0 + 3 * v * v * u * p1 + 3 * v * u * u * p2 + u * u * u * p3,
+            3 * v * v * (p1 - p0) + 6 * v * u * (p2 - p1) + 3 * u * u * (p3 - p2)};
+}
+
+}  // namespace Tandwick
