@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/Color.h"
@@ -15,9 +16,10 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 
     Bitmap() = default;
-    Bitmap(int width, int height, Color fill = {0, 0, 0, 0});
+    Bitmap(int width, int height, Color fill = Color::Clear());
 
-    /// Throws when the file is missing or is not a PNG.
+    // These throw when they are not given a PNG.
+    static Bitmap DecodePng(std::span<const std::uint8_t> bytes);
     static Bitmap LoadPng(const std::filesystem::path& file);
 
     /// Like screen positions, x and y count from the bottom left.

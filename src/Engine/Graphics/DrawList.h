@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,10 +32,12 @@ public:
     void SetTransform(const Mat4& localToWorld);
     /// Multiplies the colour of what is added from now on.
     void SetTint(Color tint) { m_tint = tint; }
-    Color tint() const { return m_tint; }
+    Color Tint() const { return m_tint; }
     /// The size of a target pixel in the units of the current transform: the width of a smooth edge.
-    float pixelSize() const;
-    Vec2 targetSize() const { return m_size; }
+    float PixelSize() const;
+    /// The same away from the origin, which differs under a perspective camera.
+    float PixelSizeAt(Vec3 position) const;
+    Vec2 TargetSize() const { return m_size; }
 
     void Add(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, Paint paint = {});
     void Add(const Mesh& mesh, Paint paint = {}) { Add(mesh.vertices, mesh.indices, paint); }
@@ -49,16 +52,18 @@ public:
     void EndMask(bool showOutside = false);
     void PopMask();
 
-    // The rest is the result, as the graphics device reads it.
-
-    /// A box in target pixels.
-    struct Box {
-        Vec2 min;
-        Vec2 max;
-
-        bool Overlaps(const Box& other) const;
-        bool operator==(const Box&) const = default;
+    /// How many clips and masks are in force.
+    struct Depth {
+        std::size_t clips = 0;
+        std::size_t masks = 0;
+        bool isShapingMask = false;
     };
+
+    Depth CurrentDepth() const { return {m_clips.size(), m_masks.size(), m_maskShapes.has_value()}; }
+    /// Pops whatever was pushed since the list was at `depth`, as after an exception.
+    void Unwind(Depth depth);
+
+    // The rest is the result, as the graphics device reads it. Rectangles are in target pixels.
 
     struct PackedVertex {
         Vec3 position;  // in the world
@@ -71,7 +76,7 @@ public:
 
     struct State {
         Paint paint;
-        Box scissor;
+        Rect scissor;
         /// Only pixels with this stencil value are touched.
         int stencilLevel = 0;
         StencilAction stencilAction = StencilAction::Keep;
@@ -81,47 +86,45 @@ public:
     struct Batch {
         State state;
         std::vector<Mesh::Index> indices;
-        Box bounds;
-        std::vector<Box> boxes;
+        Rect bounds;
+        std::vector<Rect> boxes;
     };
 
-    const Mat4& worldToClip() const { return m_worldToClip; }
-    const std::vector<PackedVertex>& vertices() const { return m_vertices; }
-    const std::vector<Batch>& batches() const { return m_batches; }
+    const Mat4& WorldToClip() const { return m_worldToClip; }
+    const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
+    const std::vector<Batch>& Batches() const { return m_batches; }
 
 private:
+    /// Triangles whose vertices are in the list already.
     struct Shape {
         Paint paint;
-        Box box;
+        Rect box;
         std::vector<Mesh::Index> indices;
     };
 
-    struct Mask {
-        std::vector<Shape> shapes;
-        bool isOpen = true;
-        bool showsOutside = false;
-        int outerLevel = 0;
-    };
-
     struct Clip {
-        Box outerScissor;
+        Rect outerScissor;
         bool usesMask = false;
     };
 
-    Box BoxOf(std::span<const Vertex> vertices) const;
+    Vec2 ToPixels(Vec4 clip) const;
+    Rect BoxOf(std::span<const Vertex> vertices) const;
+    Shape Cover(const Rect& box);
     void Pack(std::span<const Vertex> vertices, Paint paint);
-    void Append(const State& state, const Box& box, std::span<const Mesh::Index> indices, Mesh::Index offset);
-    Batch& BatchFor(const State& state, const Box& box);
+    void ChangeStencil(const Shape& shape, int level, StencilAction action);
+    Batch& BatchFor(const State& state, const Rect& box);
 
     Mat4 m_worldToClip;
     Vec2 m_size;
     Mat4 m_localToWorld{1};
     Mat4 m_localToClip;
-    Color m_tint{1, 1, 1, 1};
-    Box m_scissor;
-    int m_stencilLevel = 0;
+    Color m_tint;
+    Rect m_scissor;
     std::vector<Clip> m_clips;
-    std::vector<Mask> m_masks;
+    /// The reach of each mask in force; their number is the stencil level.
+    std::vector<Rect> m_masks;
+    /// Between BeginMask and EndMask.
+    std::optional<std::vector<Shape>> m_maskShapes;
     std::vector<PackedVertex> m_vertices;
     std::vector<Batch> m_batches;
 };

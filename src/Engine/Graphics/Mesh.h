@@ -6,6 +6,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Rect.h"
+#include "Engine/Data/Fields.h"
 
 namespace Tandwick {
 
@@ -16,9 +17,11 @@ struct Vertex {
     Vec3 position{0};
     Vec2 uv{0};
     /// Multiplies the texture. Not premultiplied.
-    Color color{1, 1, 1, 1};
+    Color color;
     /// Reaches a custom shader as vData. Unlike a material's parameters, it does not break a batch.
     Vec4 data{0};
+
+    RECORD(Vertex, (position, uv, color, data))
 };
 
 /// Triangles, three indices each. Both sides of a triangle are drawn.
@@ -29,18 +32,21 @@ struct Mesh {
     std::vector<Index> indices;
 
     void Clear();
-    bool empty() const { return indices.empty(); }
+    bool IsEmpty() const { return indices.empty(); }
 
     Index AddVertex(const Vertex& vertex);
     void AddTriangle(Index a, Index b, Index c);
     /// The corners go round the quad.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Its vertices carry their place in the rectangle, 0 to 1, in data.xy and the size of `uv` in data.zw.
     void AddRect(const Rect& rect, const Rect& uv, Color color);
     /// Stretches the middle of the sprite over `rect` and keeps its border, shrinking that only when it cannot fit.
     /// `pixelSize` is the size of one art pixel in the mesh's units.
     void AddSliced(const Sprite& sprite, const Rect& rect, float pixelSize, Color color, bool fillCenter = true);
     /// Like AddSliced, but repeats the middle and the edges from the bottom left instead of stretching them.
     void AddTiled(const Sprite& sprite, const Rect& rect, float pixelSize, Color color);
+
+    RECORD(Mesh, (vertices, indices))
 };
 
 }  // namespace Tandwick

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Rect.h"
@@ -14,6 +13,8 @@ class Texture;
 
 /// A picture baked from data/art: "Ui/Button" is data/art/Ui/Button.svg. Fields hold one as Asset<Sprite>.
 struct Sprite {
+    static constexpr std::string_view kAssetFolder = "art";
+
     /// The margins that keep their size when the sprite is sliced, in art pixels.
     struct Border {
         float left = 0;
@@ -24,7 +25,7 @@ struct Sprite {
 
     std::string name;
     std::shared_ptr<const Texture> texture;
-    Rect uv{0, 0, 1, 1};
+    Rect uv{{0, 0}, {1, 1}};
     /// In art pixels, the SVG's own units. On a canvas an art pixel is one unit.
     Vec2 size{0};
     /// As a fraction of the size, from the bottom left.
@@ -33,16 +34,15 @@ struct Sprite {
     /// Art pixels to a world unit.
     float pixelsPerUnit = 100;
 
-    /// Throws when there is no such sprite. Cheap: pixels are read only when they are drawn.
-    static std::shared_ptr<const Sprite> Load(std::string_view name);
+    /// For Resources::Load. Cheap: pixels are read only when they are drawn.
+    static std::shared_ptr<Sprite> LoadAsset(std::string_view name);
     static bool Exists(std::string_view name);
-    static std::vector<std::string> AllNames();
     /// A sprite that shows the whole of a texture made at run time.
-    static std::shared_ptr<const Sprite> FromTexture(std::shared_ptr<const Texture> texture);
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<const Texture> texture);
 
-    bool hasBorder() const;
+    bool HasBorder() const;
     /// The rectangle it covers around its pivot, in world units.
-    Rect bounds() const;
+    Rect Bounds() const;
 };
 
 }  // namespace Tandwick

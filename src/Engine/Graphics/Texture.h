@@ -11,7 +11,7 @@
 
 namespace Tandwick {
 
-class GpuTexture;
+struct GpuTexture;
 
 /// Pixels that triangles are painted with; (0, 0) is the bottom left corner and (1, 1) the top right.
 /// A texture reaches the graphics device only when it is first drawn, so all of this works without one.
@@ -37,16 +37,16 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
 
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    const Settings& settings() const { return m_settings; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const Settings& GetSettings() const { return m_settings; }
 
     /// Copies tightly packed rows, top row first, into the block whose bottom left pixel is (x, y).
     /// Returns the block's texture coordinates.
     Rect Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
 private:
-    friend class GpuTexture;
+    friend class TextureCache;
 
     int m_width;
     int m_height;

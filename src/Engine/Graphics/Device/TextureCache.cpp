@@ -1,0 +1,133 @@
+#include "Engine/Graphics/Device/TextureCache.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "Engine/Data/Files.h"
+#include "Engine/Graphics/Texture.h"
+
+namespace Tandwick {
+namespace {
+
+/// The baker pads sprites for this many levels, the full size included.
+constexpr int kAtlasLevels = 4;
+
+bool IsAlpha(const Texture& texture) {
+    return texture.GetSettings().format == Texture::Format::Alpha;
+}
+
+std::size_t RowBytes(const Texture& texture) {
+    return static_cast<std::size_t>(texture.Width()) * (IsAlpha(texture) ? 1 : 4);
+}
+
+std::vector<std::uint8_t> ReadBakedPixels(const std::filesystem::path& file, std::size_t size) {
+    const std::string compressed = ReadFile(file);
+    std::vector<std::uint8_t> pixels(size);
+    if (ZSTD_decompress(pixels.data(), size, compressed.data(), compressed.size()) != size) {
+        throw std::runtime_error(fmt::format("The texture {} is damaged", file.string()));
+    }
+    return pixels;
+}
+
+void UploadRows(const Texture& texture, const std::vector<std::uint8_t>& pixels, int first, int end) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, IsAlpha(texture) ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data() + first * RowBytes(texture));
+    if (texture.GetSettings().mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void Allocate(const Texture& texture) {
+    const Texture::Settings& settings = texture.GetSettings();
+    const int allLevels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
+    const int levels = !settings.mipmapped ? 1 : settings.repeats ? allLevels : std::min(allLevels, kAtlasLevels);
+    glTexStorage2D(GL_TEXTURE_2D, levels, IsAlpha(texture) ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (IsAlpha(texture)) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+}
+
+void Drop(GpuTexture& texture) {
+    glDeleteTextures(1, &texture.name);
+    texture.name = 0;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (const auto& texture : m_resident) {
+        Drop(*texture);
+    }
+}
+
+unsigned TextureCache::Bind(const Texture& texture) {
+    if (!texture.m_gpu || texture.m_gpu->name == 0) {
+        Create(texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.m_gpu->name);
+    if (texture.m_endChangedRow > 0) {
+        UploadRows(texture, texture.m_pixels, texture.m_firstChangedRow, texture.m_endChangedRow);
+        texture.m_endChangedRow = 0;
+    }
+    texture.m_gpu->lastUse = m_frame;
+    return texture.m_gpu->name;
+}
+
+void TextureCache::Create(const Texture& texture) {
+    const std::size_t size = RowBytes(texture) * texture.Height();
+    const bool isBaked = !texture.m_file.empty();
+    std::vector<std::uint8_t> pixels = isBaked ? ReadBakedPixels(texture.m_file, size) : texture.m_pixels;
+    pixels.resize(size);
+
+    texture.m_gpu = m_resident.emplace_back(std::make_shared<GpuTexture>(
+        GpuTexture{.bytes = texture.GetSettings().mipmapped ? size + size / 3 : size, .canReload = isBaked}));
+    glGenTextures(1, &texture.m_gpu->name);
+    glBindTexture(GL_TEXTURE_2D, texture.m_gpu->name);
+    Allocate(texture);
+    UploadRows(texture, pixels, 0, texture.Height());
+    texture.m_endChangedRow = 0;
+}
+
+void TextureCache::EndFrame(std::size_t budget) {
+    DropOrphans();
+    std::ranges::sort(m_resident, {}, [](const auto& texture) { return texture->lastUse; });
+    std::size_t bytes = ResidentBytes();
+    for (const auto& texture : m_resident) {
+        if (bytes > budget && texture->canReload && texture->lastUse < m_frame) {
+            bytes -= texture->bytes;
+            Drop(*texture);
+        }
+    }
+    std::erase_if(m_resident, [](const auto& texture) { return texture->name == 0; });
+    ++m_frame;
+}
+
+void TextureCache::DropOrphans() {
+    for (const auto& texture : m_resident) {
+        if (texture.use_count() == 1) {
+            Drop(*texture);
+        }
+    }
+    std::erase_if(m_resident, [](const auto& texture) { return texture->name == 0; });
+}
+
+std::size_t TextureCache::ResidentBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& texture : m_resident) {
+        bytes += texture->bytes;
+    }
+    return bytes;
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+
+#include "Engine/Graphics/Bitmap.h"
+
+namespace Tandwick {
+
+class Camera;
+class Window;
+
+/// Draws the open scenes. Nothing touches the graphics device until one of the drawing functions is called; when no
+/// window is open by then, they use one off screen, or throw NoGraphicsError.
+namespace Graphics {
+
+struct Settings {
+    /// The screen is drawn at this multiple of its size, and scaled to fit.
+    float renderScale = 1;
+    /// Samples for each pixel. Zero means 4 on a graphics card and 1 on a software renderer.
+    int multisamples = 0;
+    bool verticalSync = true;
+    /// Beyond this many bytes, baked textures that are not on the screen leave the device.
+    std::size_t textureBudget = 80 << 20;
+};
+
+/// What the last screen took.
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    std::size_t textureBytes = 0;
+};
+
+Settings& GetSettings();
+const Statistics& LastFrame();
+
+/// Draws the cameras and then the overlays, and shows them in the window.
+void Render(Window& window);
+/// Draws the same, and returns it at the screen's size.
+Bitmap Capture();
+/// Throws unless the camera has a target.
+void RenderToTarget(const Camera& camera);
+
+}  // namespace Graphics
+
+}  // namespace Tandwick

@@ -1,0 +1,226 @@
+#include "Engine/Graphics/ParticleSystem.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Graphics/DrawList.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr float kPrewarmStep = 0.1f;
+constexpr float kShortestRound = 0.01f;
+
+/// Hands out seeds to the systems that have none.
+struct ParticleSeeds final : System {
+    RandomGenerator generator{Runtime::Settings().randomSeed};
+};
+
+float ScaleOf(const Mat4& transform) {
+    return std::sqrt(glm::length(Vec3(transform[0])) * glm::length(Vec3(transform[1])));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ParticleSystem);
+
+void ParticleSystem::Play() {
+    for (const Ref<ParticleSystem>& system : Tree()) {
+        system->PlayAlone();
+    }
+}
+
+void ParticleSystem::Pause() {
+    for (const Ref<ParticleSystem>& system : Tree()) {
+        system->m_isPaused = true;
+    }
+}
+
+void ParticleSystem::Stop() {
+    for (const Ref<ParticleSystem>& system : Tree()) {
+        system->m_isEmitting = false;
+        system->m_isPaused = false;
+    }
+}
+
+void ParticleSystem::Clear() {
+    for (const Ref<ParticleSystem>& system : Tree()) {
+        system->m_particles.clear();
+    }
+}
+
+void ParticleSystem::StopAndClear() {
+    Stop();
+    Clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    if (!std::exchange(m_isRunning, true)) {
+        Reseed();
+    }
+    const Mat4 emitter = EmitterToSpace();
+    while (count > 0 && Spawn(emitter)) {
+        --count;
+    }
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+    list.SetTransform(Space() ? Space()->LocalToWorld() : Mat4(1));
+    const Texture* texture = nullptr;
+    const auto flush = [&] {
+        list.Add(m_mesh, {texture, &material});
+        m_mesh.Clear();
+    };
+    for (const Particle& particle : m_particles) {
+        const Sprite* sprite = SpriteOf(particle);
+        if (const Texture* next = sprite ? sprite->texture.get() : nullptr; next != texture) {
+            flush();
+            texture = next;
+        }
+        AddQuad(particle, m_mesh);
+    }
+    flush();
+}
+
+void ParticleSystem::Validate() const {
+    Renderer::Validate();
+    if (duration < kShortestRound || startLifetime.min <= 0) {
+        throw DataError("duration and startLifetime must be above zero");
+    }
+    if (std::ranges::any_of(bursts, [&](const ParticleBurst& burst) { return burst.time < 0 || burst.time >= duration; })) {
+        throw DataError("a burst's time must lie within the duration");
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnEnable) {
+        PlayAlone();
+    }
+}
+
+void ParticleSystem::OnDisable() {
+    m_particles.clear();
+    m_isRunning = m_isEmitting = m_isPaused = false;
+}
+
+void ParticleSystem::OnLateUpdate() {
+    if (!IsPlaying()) {
+        m_lastPosition.reset();
+        return;
+    }
+    if (std::exchange(m_wantsPrewarm, false)) {
+        for (int step = CeilToInt((startDelay + startLifetime.max) / kPrewarmStep); step > 0; --step) {
+            Step(kPrewarmStep);
+        }
+    }
+    Step((useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()) * simulationSpeed);
+
+    const auto isSpent = [](const Ref<ParticleSystem>& system) {
+        return !system->m_isEmitting && system->m_particles.empty();
+    };
+    if (isSpent(this) && std::ranges::all_of(Tree(), isSpent)) {
+        Finish();
+    }
+}
+
+Mat4 ParticleSystem::EmitterToSpace() const {
+    if (!worldSpace) {
+        return Mat4(1);
+    }
+    return space ? space->WorldToLocal() * Object().LocalToWorld() : Object().LocalToWorld();
+}
+
+void ParticleSystem::PlayAlone() {
+    const bool resumes = std::exchange(m_isPaused, false) && m_isRunning && (m_isEmitting || !looping);
+    if (resumes || m_isEmitting) {
+        return;
+    }
+    m_wantsPrewarm = prewarm && looping && m_particles.empty();
+    m_isRunning = m_isEmitting = true;
+    m_hasBegun = false;
+    m_due = 0;
+    m_lastPosition.reset();
+}
+
+void ParticleSystem::Reseed() {
+    m_random = RandomGenerator(seed != 0 ? seed : Runtime::Get<ParticleSeeds>().generator.Next());
+}
+
+void ParticleSystem::Step(float seconds) {
+    const Mat4 emitter = EmitterToSpace();
+    const Vec2 down = Space() ? Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity) : gravity;
+    for (Particle& particle : m_particles) {
+        Move(particle, seconds, down, emitter[3]);
+    }
+    if (m_isEmitting && seconds > 0) {
+        EmitDuring(seconds, emitter);
+    }
+    m_lastPosition = emitter[3];
+    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
+    // The seed and the delay are read this late so that whoever creates the object can still set them.
+    if (!std::exchange(m_hasBegun, true)) {
+        Reseed();
+        m_time = -startDelay;
+    }
+    const float from = std::max(m_time, 0.0f);
+    m_time += seconds;
+    if (m_time <= 0) {
+        return;
+    }
+    const float round = std::max(duration, kShortestRound);
+    const float to = looping ? m_time : std::min(m_time, round);
+
+    const Vec3 travel = Vec3(emitter[3]) - m_lastPosition.value_or(emitter[3]);
+    const float scale = ScaleOf(emitter);
+    m_due += rateOverTime * (to - from) + (scale > 0 ? rateOverDistance * glm::length(travel) / scale : 0);
+    const int count = FloorToInt(m_due);
+    m_due -= static_cast<float>(count);
+    // They were born one after the other during the frame, along the emitter's way.
+    for (int left = count - 1; left >= 0 && ParticleCount() < maxParticles; --left) {
+        const float ago = static_cast<float>(left) / static_cast<float>(count);
+        Particle* particle = Spawn(emitter);
+        particle->position -= travel * ago;
+        Move(*particle, (to - from) * ago, Vec2(0), emitter[3]);
+    }
+
+    for (float start = 0; start < to; start += round) {
+        Emit(BurstCountBetween(from - start, to - start));
+    }
+    m_isEmitting = looping || m_time < round;
+    m_time = std::fmod(m_time, round);
+}
+
+int ParticleSystem::BurstCountBetween(float from, float to) {
+    int count = 0;
+    for (const ParticleBurst& burst : bursts) {
+        if (burst.time >= from && burst.time < to) {
+            count += RoundToInt(burst.count.Draw(m_random));
+        }
+    }
+    return count;
+}
+
+Particle* ParticleSystem::Spawn(const Mat4& emitter) {
+    if (ParticleCount() >= maxParticles) {
+        return nullptr;
+    }
+    Particle& particle = m_particles.emplace_back(ParticleEffect::Spawn(m_random));
+    particle.position = emitter * Vec4(particle.position, 1);
+    particle.velocity = emitter * Vec4(particle.velocity, 0, 0);
+    particle.scale = ScaleOf(emitter);
+    particle.size *= particle.scale;
+    return &particle;
+}
+
+void ParticleSystem::Finish() {
+    m_isRunning = false;
+    onStopped.Emit();
+    if (stopAction == ParticleStopAction::Deactivate) {
+        Object().SetActive(false);
+    } else if (stopAction == ParticleStopAction::Destroy) {
+        Object().Destroy();
+    }
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,15 @@
+#include "Engine/Graphics/SortingGroup.h"
+
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/RenderQueue.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(SortingGroup);
+
+void SortingGroup::Draw(DrawList& list) {
+    list.SetTint(list.Tint() * color);
+    RenderQueue::ForTreeOf(*this).Submit(list);
+}
+
+}  // namespace Tandwick
