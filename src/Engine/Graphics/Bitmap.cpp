@@ -23,7 +23,9 @@ std::size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
 }
 
 std::array<std::uint8_t, kChannels> BytesOf(Color color) {
-    const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+    const auto toByte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+    };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
 }
 

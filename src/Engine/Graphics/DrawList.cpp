@@ -133,7 +133,8 @@ void DrawList::EndMask(bool showOutside) {
     }
     for (const Shape& shape : shapes) {
         reach = Union(reach, shape.box);
-        ChangeStencil(shape, showOutside ? level + 1 : level, showOutside ? StencilAction::Lower : StencilAction::Raise);
+        ChangeStencil(shape, showOutside ? level + 1 : level,
+                      showOutside ? StencilAction::Lower : StencilAction::Raise);
     }
     m_masks.push_back(reach.Intersection(m_scissor));
 }
@@ -193,7 +194,7 @@ DrawList::Shape DrawList::Cover(const Rect& box) {
     // Far from a perspective camera, where rounding the corners moves them least.
     constexpr double kDepth = 0.99;
     const auto first = static_cast<Mesh::Index>(m_vertices.size());
-    for (const Vec2 pixel :
+    for (const Vec2& pixel :
          {widened.min, Vec2(widened.min.x, widened.max.y), widened.max, Vec2(widened.max.x, widened.min.y)}) {
         const glm::dvec4 world = clipToWorld * glm::dvec4(pixel / m_size * 2.0f - 1.0f, kDepth, 1);
         m_vertices.push_back({.position = Vec3(world / world.w), .color = {255, 255, 255, 255}});

@@ -39,9 +39,9 @@ int SamplesFor(const Device& device) {
 /// Draws what a camera sees, or without one the overlays.
 void DrawView(Device& device, const Camera* camera, const Texture& target) {
     const Vec2 screen = Screen::Size();
-    DrawList list(camera ? camera->WorldToClip()
-                         : glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -kOverlayDepth, kOverlayDepth),
-                  Vec2(target.Width(), target.Height()));
+    DrawList list(
+        camera ? camera->WorldToClip() : glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -kOverlayDepth, kOverlayDepth),
+        Vec2(target.Width(), target.Height()));
     RenderQueue::ForView(camera).Submit(list);
 
     if (camera && camera->clears) {

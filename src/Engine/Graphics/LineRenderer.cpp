@@ -8,7 +8,7 @@ REGISTER_COMPONENT(LineRenderer);
 
 void LineRenderer::SetPoints(std::span<const Vec2> flatPoints) {
     points.clear();
-    for (const Vec2 point : flatPoints) {
+    for (const Vec2& point : flatPoints) {
         points.emplace_back(point, 0);
     }
 }

@@ -25,7 +25,8 @@ private:
     Mesh m_mesh;
 
     COMPONENT(LineRenderer, Renderer,
-              (points, useWorldSpace, scalesWithObject, width, widthCurve, color, textureMode, roundCaps, loop, material))
+              (points, useWorldSpace, scalesWithObject, width, widthCurve, color, textureMode, roundCaps, loop,
+               material))
 };
 
 }  // namespace Tandwick

@@ -23,7 +23,8 @@ void Material::ReadJson(const JsonReader& json) {
     } else {
         ReadFields(json, FieldsOf(*this), kRecordName);
         if (const auto named = json.Find("shader")) {
-            DataCheck::Expect(*named, [](std::string_view name) { Resources::Require(fmt::format("shaders/{}.glsl", name)); });
+            DataCheck::Expect(*named,
+                              [](std::string_view name) { Resources::Require(fmt::format("shaders/{}.glsl", name)); });
         }
     }
 }

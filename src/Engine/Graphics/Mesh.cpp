@@ -30,12 +30,16 @@ struct Axis {
 
 Axis Horizontal(const Sprite& sprite, const Rect& rect) {
     return {{rect.min.x, rect.max.x, sprite.uv.min.x, sprite.uv.max.x},
-            sprite.size.x, sprite.border.left, sprite.border.right};
+            sprite.size.x,
+            sprite.border.left,
+            sprite.border.right};
 }
 
 Axis Vertical(const Sprite& sprite, const Rect& rect) {
     return {{rect.min.y, rect.max.y, sprite.uv.min.y, sprite.uv.max.y},
-            sprite.size.y, sprite.border.bottom, sprite.border.top};
+            sprite.size.y,
+            sprite.border.bottom,
+            sprite.border.top};
 }
 
 void AddTiles(const Slice& middle, float tileSize, std::vector<Slice>& slices) {
@@ -68,7 +72,8 @@ std::vector<Slice> Cut(const Axis& axis, float pixelSize, bool tiles) {
     return slices;
 }
 
-void AddGrid(Mesh& mesh, const std::vector<Slice>& columns, const std::vector<Slice>& rows, Color color, bool fillCenter) {
+void AddGrid(Mesh& mesh, const std::vector<Slice>& columns, const std::vector<Slice>& rows, Color color,
+             bool fillCenter) {
     for (const Slice& row : rows) {
         for (const Slice& column : columns) {
             if (fillCenter || !row.isMiddle || !column.isMiddle) {

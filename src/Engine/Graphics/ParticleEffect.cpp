@@ -69,7 +69,8 @@ const Sprite* ParticleEffect::SpriteOf(const Particle& particle) const {
 
 void ParticleEffect::AddQuad(const Particle& particle, Mesh& mesh) const {
     const Sprite* sprite = SpriteOf(particle);
-    Vec2 size = particle.size * FactorAt(sizeOverLifetime, particle) * (sprite ? sprite->size / sprite->size.x : Vec2(1));
+    Vec2 size =
+        particle.size * FactorAt(sizeOverLifetime, particle) * (sprite ? sprite->size / sprite->size.x : Vec2(1));
     float angle = particle.rotation;
     if (alignToVelocity) {
         angle += AngleOf(particle.velocity);

@@ -85,7 +85,8 @@ void ParticleSystem::Validate() const {
     if (duration < kShortestRound || startLifetime.min <= 0) {
         throw DataError("duration and startLifetime must be above zero");
     }
-    if (std::ranges::any_of(bursts, [&](const ParticleBurst& burst) { return burst.time < 0 || burst.time >= duration; })) {
+    if (std::ranges::any_of(bursts,
+                            [&](const ParticleBurst& burst) { return burst.time < 0 || burst.time >= duration; })) {
         throw DataError("a burst's time must lie within the duration");
     }
 }
@@ -146,7 +147,8 @@ void ParticleSystem::Reseed() {
 
 void ParticleSystem::Step(float seconds) {
     const Mat4 emitter = EmitterToSpace();
-    const Vec2 down = Space() ? Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity) : gravity;
+    const Vec2 down =
+        Space() ? Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity) : gravity;
     for (Particle& particle : m_particles) {
         Move(particle, seconds, down, emitter[3]);
     }

@@ -66,7 +66,8 @@ public:
             const Vec2 offset = Perpendicular(joint.forward) * across * joint.mitre + joint.forward * along;
             const float v = 0.5f + across / (2 * outer);
             const float u = m_stroke.textureMode == LineTextureMode::Tile ? joint.distance + along : share;
-            m_mesh.AddVertex({joint.position + Vec3(offset, 0), {u, v},
+            m_mesh.AddVertex({joint.position + Vec3(offset, 0),
+                              {u, v},
                               std::abs(reach) == outer ? color.WithAlpha(0) : color,
                               {joint.distance + along, v, share, width}});
         }

@@ -1,5 +1,6 @@
 #include "Engine/Scene/ObjectLoader.h"
 
+#include "Engine/Scene/Layers.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Template.h"
 
@@ -106,7 +107,7 @@ private:
         } else if (key == "active") {
             object.SetActive(value.Bool());
         } else if (key == "layer") {
-            object.SetLayer(static_cast<int>(value.Integer(0, 31)));
+            object.SetLayer(Layers::IndexOf(value.String()));
         } else if (key == "position") {
             object.SetOffset(changed(object.Offset()));
         } else if (key == "rotation") {

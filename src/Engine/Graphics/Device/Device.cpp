@@ -121,7 +121,8 @@ void Device::Draw(const DrawList& list, const Lighting& lighting, float time) {
     std::size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         LogExceptions("Drawing", [&] {
-            Program(VariantFor(batch.state, lighting)).Use(list.WorldToClip(), time, batch.state.paint.material, lighting);
+            Program(VariantFor(batch.state, lighting))
+                .Use(list.WorldToClip(), time, batch.state.paint.material, lighting);
             Apply(batch.state);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(firstIndex * sizeof(Mesh::Index)));

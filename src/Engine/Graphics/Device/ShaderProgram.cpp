@@ -89,8 +89,9 @@ void main() {
 )";
 
 std::string FragmentSource(const ShaderProgram::Variant& variant) {
-    const std::string shade = variant.shader.empty() ? std::string(kPlainShader)
-                                                     : ReadFile(Resources::Require(fmt::format("shaders/{}.glsl", variant.shader)));
+    const std::string shade = variant.shader.empty()
+                                  ? std::string(kPlainShader)
+                                  : ReadFile(Resources::Require(fmt::format("shaders/{}.glsl", variant.shader)));
     return fmt::format("#version 300 es\n#define MASK {:d}\n#define LIT {:d}\n#define SPOT_COUNT {}\n{}{}{}",
                        variant.isMask, variant.isLit, variant.spotCount, kFragmentHead, shade, kFragmentTail);
 }
