@@ -1,0 +1,7 @@
+#include "Game/Audio/AmbientController.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(AmbientController);
+
+}  // namespace Tandwick

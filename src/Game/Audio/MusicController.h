@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Game/Audio/AudioChannel.h"
+
+namespace Tandwick {
+
+/// The music channel, whose clips are those of the month on show. Screens reach it through PlayMusic.
+class MusicController final : public AudioChannel {
+    COMPONENT(MusicController, AudioChannel, ())
+};
+
+}  // namespace Tandwick
