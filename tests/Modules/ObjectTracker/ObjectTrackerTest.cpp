@@ -1,0 +1,129 @@
+#include "Modules/ObjectTracker/ComplexRequest.h"
+#include "Modules/Utility/HierarchicalSorting.h"
+#include "Support/EngineTest.h"
+
+namespace Tandwick {
+namespace {
+
+template <int Kind>
+struct Tracked final : Component {
+    void OnCreate() override { ObjectTracker::Track(*this); }
+};
+
+using Pin = Tracked<0>;
+using Knot = Tracked<1>;
+using Bead = Tracked<2>;
+
+class ObjectTrackerTest : public EngineTest {
+protected:
+    template <class... Components>
+    static SceneObject& Make(std::string name, Ref<SceneObject> parent = {}) {
+        SceneObject& object = SceneObject::Create(std::move(name), parent);
+        (object.Add<Components>(), ...);
+        return object;
+    }
+
+    /// The names of the pins in walking order. `atFirst` is called inside the walk.
+    static std::string Walk(const std::function<void()>& atFirst = [] {}) {
+        std::string names;
+        for (Pin& pin : ObjectTracker::Get<Pin>()) {
+            if (names.empty()) {
+                atFirst();
+            }
+            names += pin.Object().Name();
+        }
+        return names;
+    }
+};
+
+TEST_F(ObjectTrackerTest, MembershipFollowsTheObjectAndWalksSkipWhatIsSwitchedOff) {
+    EXPECT_FALSE(ObjectTracker::GetAny<Pin>());
+    SceneObject& a = Make<Pin>("a");
+    SceneObject& b = Make<Pin>("b");
+    SceneObject& c = Make<Pin>("c");
+
+    a.SetActive(false);
+    EXPECT_EQ(Walk(), "bc");
+    a.SetActive(true);
+    EXPECT_EQ(Walk(), "bca");
+
+    b.Get<Pin>()->SetEnabled(false);
+    EXPECT_EQ(ObjectTracker::GetAny<Pin>(), c.Get<Pin>());
+    EXPECT_EQ(ObjectTracker::Count<Pin>(), 3);
+
+    c.Destroy();
+    ObjectTracker::Untrack(*a.Get<Pin>());
+    a.SetActive(false);
+    a.SetActive(true);
+    EXPECT_EQ(ObjectTracker::Count<Pin>(), 1);
+}
+
+TEST_F(ObjectTrackerTest, ChangesWaitForTheOutermostWalk) {
+    SceneObject& a = Make<Pin>("a");
+    SceneObject& b = Make<Pin>("b");
+    SceneObject& c = Make<Pin>("c");
+    Make<Pin>("d");
+
+    const std::string visited = Walk([&] {
+        Walk([] { Make<Pin, Knot>("e"); });
+        b.SetActive(false);
+        c.Destroy();
+        a.SetActive(false);
+        a.SetActive(true);
+        EXPECT_TRUE(ObjectTracker::Exists<Knot>());
+    });
+
+    EXPECT_EQ(visited, "abd");
+    EXPECT_EQ(Walk(), "dea");
+}
+
+TEST_F(ObjectTrackerTest, AWalkThatThrowsOrIsCutShortUnlocksThePool) {
+    Make<Pin>("a");
+    EXPECT_THROW(Walk([] { throw std::runtime_error("snag"); }), std::runtime_error);
+    EXPECT_TRUE(std::ranges::any_of(ObjectTracker::Get<Pin>(), &Pin::IsEnabled));
+
+    Make<Pin>("b");
+
+    EXPECT_EQ(ObjectTracker::Get<Pin>().ToList().size(), 2u);
+}
+
+TEST_F(ObjectTrackerTest, SortsByHierarchy) {
+    SceneObject& last = Make<Pin>("e");
+    SceneObject& parent = Make("b");
+    Make<Pin>("d", parent);
+    Make<Pin>("c", parent).SetAsFirstSibling();
+    parent.Add<Pin>();
+    last.SetAsLastSibling();
+    Make<Pin>("a").MakePersistent();
+
+    ObjectTracker::SortExistingObjectsByHierarchy();
+    EXPECT_EQ(Walk(), "abcde");
+
+    std::vector<Ref<SceneObject>> objects{nullptr, parent, last, parent.Child(0)};
+    HierarchicalSorting::SortByHierarchyInPlace(objects, true);
+    EXPECT_EQ(objects, (std::vector<Ref<SceneObject>>{last, parent.Child(0), parent, nullptr}));
+}
+
+TEST_F(ObjectTrackerTest, QueriesMatchObjectsBySeveralTypes) {
+    Make<Pin>("pin");
+    SceneObject& both = Make<Pin, Knot>("both");
+    Make<Pin, Knot, Bead>("all");
+    both.Get<Pin>()->SetEnabled(false);
+    const auto pinnedKnots = ObjectTracker::With<Pin, Knot>();
+
+    EXPECT_EQ(pinnedKnots.Count(), 2);
+    EXPECT_THAT(pinnedKnots.Not<Bead>().ToList(), testing::ElementsAre(std::tuple(both.Get<Pin>(), both.Get<Knot>())));
+    EXPECT_EQ((ObjectTracker::With<Pin>().Not<Knot, Bead>().Count()), 1);
+    EXPECT_EQ(ObjectTracker::With<Pin>().Not<Knot>().Not<Bead>().Count(), 2);
+    EXPECT_FALSE(ObjectTracker::With<Bead>().Not<Pin>().Exists());
+    EXPECT_FALSE(std::get<0>(ObjectTracker::With<Tracked<3>>().GetAny()));
+
+    for (const auto& [pin, knot] : pinnedKnots.Not<Bead>()) {
+        knot->Object().Add<Bead>();
+        EXPECT_EQ(ObjectTracker::Count<Bead>(), 1);
+    }
+    EXPECT_EQ(ObjectTracker::Count<Bead>(), 2);
+}
+
+}  // namespace
+}  // namespace Tandwick
