@@ -24,7 +24,7 @@ struct Touch {
 };
 
 /// The keys that mean something to the game. Escape is "back".
-enum class Key { Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
+enum class Key { Escape, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, LeftShift, L };
 
 /// A key press (repeats included) or a piece of typed UTF-8 text.
 struct Keystroke {

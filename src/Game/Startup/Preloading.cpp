@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Storage/Preferences.h"
+#include "Game/MoreLocalization/FallbackFontsReorderer.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
@@ -28,7 +29,7 @@ void RegisterProgressRules() {
 }
 
 void RegisterFonts() {
-    // The order of the fallback fonts.
+    Services::Emplace<FallbackFontsReorderer>().Initialize();
 }
 
 void RegisterLevels() {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The Unicode rules that text needs. Every std::string in the engine is UTF-8.
+namespace Tandwick::Unicode {
+
+/// Damaged sequences become the replacement character.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+
+/// Whether the character is a letter, a digit or an accent.
+bool IsWordCharacter(char32_t character);
+/// Whether the character takes room but may hang beyond the end of a line; a no-break space does not.
+bool IsBlank(char32_t character);
+/// Whether the character only steers its neighbours, like a line break or a joiner, and needs no glyph.
+bool IsInvisible(char32_t character);
+
+/// For each character, whether a new line may start with it under the rules of the language.
+std::vector<bool> FindLineBreaks(std::u32string_view text, const std::string& languageTag);
+
+}  // namespace Tandwick::Unicode

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Calendar/TimeSpan.h"
+
+namespace Tandwick {
+
+/// Which parts of a time span are written.
+struct TimeFormatOptions {
+    static constexpr TimeFormatOptions Default() { return {4}; }
+    static constexpr TimeFormatOptions TwoWithoutZeros() { return {2}; }
+    static constexpr TimeFormatOptions OneWithoutZeros() { return {1}; }
+
+    int MaxComponents = 4;
+    /// Writes zero seconds too. Zero hours and minutes after a larger part are always written.
+    bool IncludeZeroValues = false;
+    /// "5h" in place of "05h".
+    bool UseOneValueForHours = false;
+};
+
+/// Writes time spans with the units of the current language.
+namespace TimeSpanLocalization {
+
+/// "26h 05m 03s": without days, and always down to the seconds.
+std::string ToLocalizedString(TimeSpan span);
+/// "1d 02h 05m": the largest parts.
+std::string ToLocalizedString(TimeSpan span, const TimeFormatOptions& options);
+
+}  // namespace TimeSpanLocalization
+}  // namespace Tandwick

@@ -1,0 +1,141 @@
+#include "Engine/Text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Text/DistanceField.h"
+#include "Engine/Text/Fonts.h"
+#include "Engine/Text/Unicode.h"
+
+namespace Tandwick {
+namespace {
+
+class TextLayoutTest : public testing::Test {
+protected:
+    static float WidthOf(std::string_view text) { return TextLayout::Measure({text, {}}).x; }
+
+    static TextLayout Lay(std::string_view text, Vec2 box, const TextFormat& format = {}) {
+        return {{text, format}, Rect::FromCorner({0, 0}, box)};
+    }
+
+    static std::vector<std::string> LinesOf(std::string_view text, float width) {
+        const std::u32string characters = Unicode::Decode(text);
+        std::vector<std::string> lines;
+        std::optional<float> baseline;
+        for (const auto& [glyph, position] : Lay(text, {width, 0}, {.shrinkToFit = false}).glyphs) {
+            if (std::exchange(baseline, position.y) != position.y) {
+                lines.emplace_back();
+            }
+            lines.back() += Unicode::Encode(characters.substr(glyph.character, 1));
+        }
+        return lines;
+    }
+
+    static std::set<const Font*> FontsOf(std::string_view text) {
+        std::set<const Font*> fonts;
+        for (const ShapedText::Glyph& glyph : ShapedText(text, {}).glyphs) {
+            EXPECT_NE(glyph.id, 0u) << "a missing glyph in " << text;
+            fonts.insert(glyph.font);
+        }
+        return fonts;
+    }
+
+    Runtime runtime;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(TextLayoutTest, BreaksLinesWhereTheLanguageAllows) {
+    EXPECT_EQ(LinesOf("cut the twine", WidthOf("cut the")), (Lines{"cut the ", "twine"}));
+    EXPECT_EQ(LinesOf("cut the\u00A0twine", WidthOf("the twine")), (Lines{"cut ", "the\u00A0twine"}));
+    EXPECT_EQ(LinesOf("a\n\nb", 500), (Lines{"a\n", "\n", "b"}));
+    Fonts::SetLanguage("ja");
+    EXPECT_EQ(LinesOf("あいう。", WidthOf("あいう")), (Lines{"あい", "う。"}));
+    Fonts::SetLanguage("ko");
+    EXPECT_EQ(LinesOf("매일 새로운", WidthOf("매일 새로")), (Lines{"매일 ", "새로운"}));
+}
+
+TEST_F(TextLayoutTest, ABoxOfTheMeasuredSizeHoldsTheTextUnshrunk) {
+    const ShapedText text("A new <size=70>puzzle</size> every day", {});
+    for (const float width : {0.0f, 333.3f}) {
+        const Vec2 size = TextLayout::Measure(text, width);
+        const TextLayout layout(text, Rect::FromCenter({17.1f, -3.3f}, size));
+        EXPECT_EQ(layout.fontSize, text.format.fontSize);
+        EXPECT_FALSE(layout.overflows);
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksALongWordRatherThanSplitIt) {
+    const float width = WidthOf("Einstellungen");
+
+    const TextLayout shrunk = Lay("Einstellungen", {width * 0.75f, 500});
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_NEAR(shrunk.fontSize, 36, 0.5f);
+    EXPECT_FALSE(shrunk.overflows);
+
+    const TextLayout hopeless = Lay("Einstellungen", {width * 0.3f, 500});
+    EXPECT_EQ(hopeless.fontSize, 24);
+    EXPECT_TRUE(hopeless.overflows);
+}
+
+TEST_F(TextLayoutTest, CutsOffWithDotsInsideTheBox) {
+    for (const bool wrap : {false, true}) {
+        const TextLayout layout = Lay("a handle that goes on and on and on", {200, 120},
+                                      {.wrap = wrap, .shrinkToFit = false, .ellipsis = true});
+        EXPECT_EQ(layout.lineCount, wrap ? 2 : 1);
+        EXPECT_LE(layout.bounds.Width(), 200);
+        EXPECT_EQ(layout.glyphs.back().glyph.id, Fonts::DefaultFont().Shape(U"\u2026", "en").front().id);
+    }
+}
+
+TEST_F(TextLayoutTest, AlignsWithoutTheBlanksAtALinesEnd) {
+    const TextLayout layout = Lay("star  ", {400, 200}, {.alignment = TextAlignment::TopRight});
+
+    EXPECT_NEAR(layout.glyphs.front().position.x, 400 - WidthOf("star"), 0.01f);
+    EXPECT_NEAR(layout.bounds.max.y, 200, 0.01f);
+}
+
+TEST_F(TextLayoutTest, EachLanguageIsSetInOneFontThatCoversIt) {
+    const std::pair<const char*, const char*> samples[] = {
+        {"de", "Größe 10"},      {"pl", "Zażółć gęślą 10"},   {"tr", "Play Günlük ışığı 10"},
+        {"ru", "Play Ёжик 10"},  {"ja", "Play 毎日のパズル"}, {"ko", "Play 매일 퍼즐"},
+        {"zh", "Play 每日谜题"}, {"zh-TW", "Play 每日謎題"},
+    };
+    for (const auto& [tag, sample] : samples) {
+        Fonts::SetLanguage(tag);
+        EXPECT_EQ(FontsOf(sample).size(), 1u) << tag;
+    }
+}
+
+TEST_F(TextLayoutTest, AForeignWordChangesFontAsAWhole) {
+    for (const char* word : {"Doğan", "Русский", "简体中文", "한국어"}) {
+        const std::set<const Font*> fonts = FontsOf(word);
+        EXPECT_EQ(fonts.size(), 1u) << word;
+        EXPECT_FALSE(fonts.contains(&Fonts::DefaultFont())) << word;
+    }
+}
+
+TEST(DistanceField, IsHighInsideAndLowInAHole) {
+    std::vector<Font::Edge> ring;
+    for (const auto& [low, high] : {std::pair(0.0f, 1.0f), std::pair(0.25f, 0.75f)}) {
+        std::array<Vec2, 4> corners{Vec2(low, low), Vec2(low, high), Vec2(high, high), Vec2(high, low)};
+        if (low > 0.0f) {
+            std::ranges::reverse(corners);
+        }
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            ring.push_back({corners[i], corners[(i + 1) % corners.size()]});
+        }
+    }
+    const DistanceField field = DistanceField::FromOutline(ring);
+    const auto valueAt = [&](float x) {
+        const int column = FloorToInt((x - field.origin.x) * DistanceField::kPixelsPerEm);
+        return field.pixels[field.height / 2 * field.width + column];
+    };
+
+    EXPECT_NEAR(valueAt(0.0f), 128, 5);
+    EXPECT_NEAR(valueAt(0.125f), 128 + 127 * 0.125f / DistanceField::kReachEms, 6);
+    EXPECT_EQ(valueAt(0.5f), 0);
+}
+
+}  // namespace
+}  // namespace Tandwick
