@@ -45,7 +45,8 @@ void DrawView(Device& device, const Camera* camera, const Texture& target) {
     RenderQueue::ForView(camera).Submit(list);
 
     if (camera && camera->clears) {
-        device.Clear(camera->background);
+        // The screen has nothing behind it to show through.
+        device.Clear(camera->target ? camera->background : camera->background.WithAlpha(1));
     }
     device.Draw(list, camera ? Light::Gather() : Lighting{}, static_cast<float>(std::fmod(Time::Now(), kTimeWrap)));
 
@@ -107,12 +108,7 @@ void Render(Window& window) {
 }
 
 Bitmap Capture() {
-    Bitmap picture = DrawScreen(Window::Current().GetDevice(), 1).ReadPixels();
-    // A window shows no transparency, whatever the cameras cleared to.
-    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) {
-        picture.pixels[alpha] = 255;
-    }
-    return picture;
+    return DrawScreen(Window::Current().GetDevice(), 1).ReadPixels();
 }
 
 void RenderToTarget(const Camera& camera) {
