@@ -15,6 +15,7 @@ struct ApplicationState final : System {
     int targetFrameRate = 0;
     std::string clipboard;
     Signal<bool> onPauseChanged;
+    Signal<> onPausedTick;
     Signal<> onLowMemory;
 };
 
@@ -58,6 +59,10 @@ void SetPaused(bool paused) {
 
 Signal<bool>& OnPauseChanged() {
     return State().onPauseChanged;
+}
+
+Signal<>& OnPausedTick() {
+    return State().onPausedTick;
 }
 
 Signal<>& OnLowMemory() {

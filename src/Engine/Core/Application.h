@@ -21,6 +21,8 @@ bool IsPaused();
 /// For the host. Components hear of a change first, through OnApplicationPause, then OnPauseChanged is emitted.
 void SetPaused(bool paused);
 Signal<bool>& OnPauseChanged();
+/// Emitted at least once a second while paused.
+Signal<>& OnPausedTick();
 Signal<>& OnLowMemory();
 
 /// Asks the host to pause the game and end it after this frame.

@@ -1,6 +1,7 @@
 #include "Game/Startup/Preloading.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/MoreLocalization/FallbackFontsReorderer.h"
 #include "Game/Startup/InitializationBehaviour.h"
@@ -111,6 +112,11 @@ Task<> RunOneEachFrame(std::span<void (*const)()> steps) {
 }
 
 }  // namespace
+
+void Launch() {
+    BeforeSceneLoad();
+    SceneManager::Get().LoadAsync("Startup");
+}
 
 void BeforeSceneLoad() {
     const double startTimestamp = Time::RealtimeSinceStartup();

@@ -6,7 +6,9 @@
 /// The two routines do one step a frame, so that the logo keeps moving.
 namespace Tandwick::Preloading {
 
-/// The game's entry, called once before the first scene loads. The start-up scene sets the routines going.
+/// What a host calls to start the game: BeforeSceneLoad, and then the start-up scene.
+void Launch();
+/// Called once before the first scene loads. The start-up scene sets the routines going.
 void BeforeSceneLoad();
 
 /// The event bus, the session tracker, the storage and the platform: what all else, and most tests, rest on.

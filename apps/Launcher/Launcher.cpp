@@ -1,0 +1,45 @@
+#include "Launcher/Launcher.h"
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Host/CommandLine.h"
+#include "Engine/Host/WindowHost.h"
+#include "Engine/Storage/DataFolderLock.h"
+#include "Game/Startup/Preloading.h"
+
+namespace Tandwick {
+namespace {
+
+std::filesystem::path DefaultDataFolder() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::filesystem::path(value ? value : "");
+    };
+    const std::filesystem::path dataHome = variable("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "tandwick";
+}
+
+void Play(const RuntimeSettings& settings, Vec2i size) {
+    const DataFolderLock lock(settings.dataFolder);
+    WindowHost host(settings, {.title = "Tandwick", .width = size.x, .height = size.y});
+    Preloading::Launch();
+    host.Run();
+}
+
+}  // namespace
+
+int Launch(Edition edition, int argc, char** argv) {
+    RuntimeSettings settings{.dataFolder = DefaultDataFolder(), .isDebugBuild = edition == Edition::Debug};
+    Vec2i size = Screen::kDefaultSize;
+
+    CommandLine commandLine("Tandwick: a new puzzle every day.");
+    commandLine.AddGameOptions(settings, size);
+    if (edition == Edition::Debug) {
+        commandLine.AddDebugOptions(settings);
+    }
+    return commandLine.Run(argc, argv, [&] {
+        Play(settings, size);
+        return EXIT_SUCCESS;
+    });
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,5 @@
+#include "Launcher/Launcher.h"
+
+int main(int argc, char** argv) {
+    return Tandwick::Launch(Tandwick::Edition::Player, argc, argv);
+}

@@ -1,0 +1,7 @@
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(MainMenuController);
+
+}  // namespace Tandwick

@@ -1,0 +1,72 @@
+// The commands that work the device: its clock, its window and the game's process.
+
+#include "Driver.h"
+#include "Engine/Calendar/DateTime.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Storage/Preferences.h"
+
+namespace Tandwick {
+namespace {
+
+void Date(Driver& driver, Arguments& arguments) {
+    driver.SetDate(DateTime::Parse(arguments.Word()).ToTimePoint());
+}
+
+void TimeZone(Driver&, Arguments& arguments) {
+    setenv("TZ", arguments.Word().c_str(), 1);
+    tzset();
+}
+
+void Wait(Driver& driver, Arguments& arguments) {
+    driver.RunSeconds(arguments.Number());
+}
+
+void Resize(Driver& driver, Arguments& arguments) {
+    const int width = arguments.Integer();
+    driver.SetScreenSize({width, arguments.Integer()});
+}
+
+template <bool Paused>
+void SetPaused(Driver& driver, Arguments&) {
+    driver.Launch();
+    Application::SetPaused(Paused);
+}
+
+void Quit(Driver& driver, Arguments&) {
+    driver.Quit();
+}
+
+void Wipe(Driver& driver, Arguments&) {
+    driver.Quit();
+    Preferences::DeleteAll();
+    Preferences::Save();
+}
+
+/// Loads a scene past the game's own queue, for fixtures.
+void Open(Driver& driver, Arguments& arguments) {
+    const LoadSceneMode mode = arguments.Take("additive") ? LoadSceneMode::Additive : LoadSceneMode::Single;
+    driver.Launch();
+    const auto load = SceneManager::Get().LoadAsync(arguments.Word(), mode);
+    driver.RunUntil([&] { return load->isDone; }, "end to the load");
+}
+
+void Include(Driver& driver, Arguments& arguments) {
+    driver.RunFile(arguments.Word());
+}
+
+const Command kCommands[] = {
+    {"date", Date},
+    {"timezone", TimeZone},
+    {"wait", Wait},
+    {"resize", Resize},
+    {"pause", SetPaused<true>},
+    {"resume", SetPaused<false>},
+    {"quit", Quit},
+    {"wipe", Wipe},
+    {"open", Open},
+    {"include", Include},
+};
+
+}  // namespace
+}  // namespace Tandwick

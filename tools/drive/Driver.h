@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <span>
+
+#include "Command.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Host/VirtualHost.h"
+
+namespace Tandwick {
+
+/// Plays the real game by a script, on virtual clocks. Any exception that the game logs ends the script.
+class Driver {
+public:
+    /// How long a command waits for what it needs, in game time.
+    static constexpr float kPatienceSeconds = 60.0f;
+
+    struct Settings {
+        RuntimeSettings runtime;
+        Vec2i screenSize = Screen::kDefaultSize;
+        int framesPerSecond = 60;
+    };
+
+    explicit Driver(const Settings& settings);
+
+    /// Throws at the first line that fails, naming it.
+    void RunScript(std::istream& script, const std::string& name);
+    void RunFile(const std::string& path);
+
+    /// Starts the game unless it runs already. The first frame does this, so what comes before it sets the stage.
+    void Launch();
+    /// Pauses the game and ends it, as closing the window does. The next frame launches it again.
+    void Quit();
+
+    void RunFrame();
+    void RunSeconds(double seconds);
+    /// Throws when patience runs out, saying what was `wanted` and what the screen shows.
+    void RunUntil(const std::function<bool()>& condition, std::string_view wanted);
+
+    float FrameSeconds() const { return m_host.FrameSeconds(); }
+    VirtualClock& Clocks() { return m_host.Clocks(); }
+    void SetScreenSize(Vec2i size);
+
+    /// Sets the device's and the platform's time. Going forward in a running game, that much time really passes.
+    void SetDate(Clock::WallTime date);
+
+    void Tap(Vec2 position);
+    void Swipe(Vec2 from, Vec2 to, double seconds);
+
+    /// The log since the game was launched, or since ForgetLog.
+    std::span<const std::string> LogLines() const { return m_log; }
+    void ForgetLog(std::size_t lineCount);
+
+private:
+    void RunLine(const std::string& line);
+    void ThrowIfGameFailed() const;
+
+    std::vector<std::string> m_log;
+    std::optional<std::string> m_firstException;
+    Subscription m_logging;
+    VirtualHost m_host;
+    Vec2i m_screenSize;
+    bool m_isLaunched = false;
+    int m_includeDepth = 0;
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,84 @@
+#include "ScreenView.h"
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Text/TextElement.h"
+
+namespace Tandwick::ScreenView {
+namespace {
+
+bool PathEndsWith(const SceneObject& object, std::string_view names) {
+    const auto lastOf = [](std::string_view path) { return path.substr(path.rfind('/') + 1); };
+    if (object.Name() != lastOf(names)) {
+        return false;
+    }
+    for (Ref<SceneObject> above = object.Parent(); above && names.find('/') != names.npos; above = above->Parent()) {
+        const std::string_view rest = names.substr(0, names.rfind('/'));
+        names = above->Name() == lastOf(rest) ? rest : names;
+    }
+    return names.find('/') == names.npos;
+}
+
+/// Left, top, right and bottom as fractions of the screen, the way scripts give points.
+Vec4 AsFractions(const Rect& pixels) {
+    const Vec2 min = pixels.min / Screen::Size();
+    const Vec2 max = pixels.max / Screen::Size();
+    return glm::round(Vec4(min.x, 1.0f - max.y, max.x, 1.0f - min.y) * 1000.0f) / 1000.0f;
+}
+
+}  // namespace
+
+bool ShowsText(std::string_view text) {
+    return std::ranges::any_of(TextElement::FindVisible(),
+                               [&](const auto& shown) { return shown.text.find(text) != text.npos; });
+}
+
+std::optional<Tappable> FindTappable(std::string_view names) {
+    for (const Tappable& tappable : EventSystem::Get().Tappables()) {
+        if (PathEndsWith(*tappable.object, names)) {
+            return tappable;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Tappable> FindTappableLabelled(std::string_view text) {
+    const std::vector<Tappable> tappables = EventSystem::Get().Tappables();
+    for (const auto& shown : TextElement::FindVisible()) {
+        for (Ref<SceneObject> object = shown.object; object && shown.text == text; object = object->Parent()) {
+            if (const auto found = std::ranges::find(tappables, object, &Tappable::object); found != tappables.end()) {
+                return *found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Dump() {
+    const auto scenes = SceneManager::Get().OpenScenes();
+    JsonWriter json(JsonStyle::Authored);
+    json.BeginObject();
+    json.Write("scene", scenes.front()->Name());
+    json.Write("popup", scenes.size() > 1 ? std::optional(scenes.back()->Name()) : std::nullopt);
+
+    json.Key("texts");
+    json.BeginArray();
+    for (const auto& shown : TextElement::FindVisible()) {
+        json.String(shown.text);
+    }
+    json.EndArray();
+
+    json.Key("tappable");
+    json.BeginArray();
+    for (const Tappable& tappable : EventSystem::Get().Tappables()) {
+        json.BeginObject();
+        json.Write("path", tappable.object->Path());
+        json.Write("rect", AsFractions(tappable.screenRect));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.TakeText();
+}
+
+}  // namespace Tandwick::ScreenView
