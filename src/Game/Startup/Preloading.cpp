@@ -7,7 +7,20 @@
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
-#include "Modules/ProtectedTime/ServerProtectedTime.h"
+#include "Game/API/ApiFactory.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Analytics/Telemetry.h"
+#include "Game/GameProgress/ProgressMigration.h"
+#include "Game/GameProgress/WinStreakRewards.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/MonthlyContextDefault.h"
+#include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
+#include "Game/Levels/ShuffledLevels.h"
+#include "Game/Orvane/HardcodedPlaytestTime.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Orvane/OrvaneProtectedTime.h"
+#include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 #include "Modules/SessionTracker/SessionTracker.h"
 #include "Modules/Storage/DefaultJsonStorage.h"
@@ -26,7 +39,9 @@ void LogDuration(std::string_view stage, double startTimestamp) {
 // The steps of the early routine.
 
 void RegisterProgressRules() {
-    // Daily bonuses, the progress migration, the platform's language.
+    Services::Emplace<DailyBonuses>();
+    Services::Emplace<ProgressMigration>();
+    // The platform's language.
 }
 
 void RegisterFonts() {
@@ -34,11 +49,15 @@ void RegisterFonts() {
 }
 
 void RegisterLevels() {
-    // The calendar's registry, the level loader.
+    Services::LoadConfig<LevelPackRegistry>();
+    Services::AddPersistent<LevelLoader>();
 }
 
 void RegisterPlatformServices() {
-    // The platform controller, telemetry, analytics, the service APIs.
+    Services::InstantiatePersistent<OrvaneController, Analytics>("OrvaneController");
+    Services::Emplace<Telemetry>();
+    Services::Set<ILeaderboardsApi>(ApiFactory::ProduceLeaderboardsApi());
+    Services::Set<ISocialApi>(ApiFactory::ProduceSocialApi());
 
     // Friends and leagues.
 
@@ -48,11 +67,21 @@ void RegisterPlatformServices() {
 // The steps of the late routine.
 
 void InstallClock() {
-    ProtectedTimeHelpers::SetNewProtectedTime<ServerProtectedTime>().SynchroniseTime();
+    if (HardcodedPlaytestTime::IsRequested()) {
+        ProtectedTimeHelpers::SetNewProtectedTime<HardcodedPlaytestTime>().SynchroniseTime();
+    } else {
+        ProtectedTimeHelpers::SetNewProtectedTime<OrvaneProtectedTime>().SynchroniseTime();
+    }
 }
 
 void RegisterLevelLists() {
-    // Tutorial, practice, shuffled and debug levels; free hints.
+    Services::Emplace<TutorialLevels>();
+    Services::Emplace<PracticeLevels>();
+    Services::Emplace<ShuffledLevels>();
+    // Free hints.
+    if (IsDebugMenuEnabled()) {
+        Services::Emplace<DebugLevelPacks>().debugRegistry = Asset<LevelPackRegistry>("LevelPackRegistryDebug");
+    }
 }
 
 void RegisterHaptics() {
@@ -60,7 +89,16 @@ void RegisterHaptics() {
 }
 
 void RegisterMonthlyVisuals() {
-    // The monthly context with its first visuals, the menu context, preloads.
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    const LevelPack& pack = Services::Get<OrvaneController>().TutorialIsPassed()
+                                ? registry.GetTodayLevelPack(Services::Get<ProtectedTime>()).levelPack()
+                                : registry.levelPackTutorial;
+    IMonthlyContext& context = MonthlyContextDefault::CreatePersistent();
+    context.SetActiveVisuals(pack.seasonalVisuals);
+    Services::Emplace<VisualsContextConfig>();
+    // The menu context.
+    context.PreloadVisuals(registry.GetFirstLevelPack().levelPack().seasonalVisuals);
+    context.PreloadVisuals(registry.comingSoonVisuals);
 }
 
 void PreloadEventVisuals() {
@@ -76,7 +114,7 @@ void RegisterDustEffect() {
 }
 
 void RegisterWinStreakRewards() {
-    // The star skins that streaks earn.
+    Services::LoadConfig<WinStreakRewards>();
 }
 
 void RegisterTraces() {
@@ -99,9 +137,10 @@ void RegisterAudio() {
     // The audio manager, music and ambience.
 }
 
-Task<> Finish() {
-    // Waits for the level loader; then the migration's last step and the debug tools.
-    co_return;
+Task<> Finish(bool isFirstLaunch) {
+    co_await While([] { return Services::Get<LevelLoader>().isLoadingSomething(); });
+    Services::Get<ProgressMigration>().OnInitializationFinished(isFirstLaunch);
+    // The debug tools.
 }
 
 Task<> RunOneEachFrame(std::span<void (*const)()> steps) {
@@ -149,12 +188,13 @@ Task<> InitializeLate() {
                                        RegisterAudio};
     co_await NextFrame();
     const double startTimestamp = Time::RealtimeSinceStartup();
+    const bool isFirstLaunch = !OrvaneProtectedTime::HasFallbackTimeInPreferences();
     InstallClock();
     RegisterLevelLists();
     RegisterHaptics();
     co_await RunOneEachFrame(kSteps);
     co_await NextFrame();
-    co_await Finish();
+    co_await Finish(isFirstLaunch);
     LogDuration("InitializeLate", startTimestamp);
 }
 

@@ -1,0 +1,110 @@
+#include "Game/Analytics/Telemetry.h"
+
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Modules/ServiceLocator/Services.h"
+#include "Modules/Storage/IStorage.h"
+#include "Platform/Orvane/IPlatform.h"
+
+namespace Tandwick {
+namespace {
+
+using enum Orvane::TelemetryEventType;
+
+// The steps of the first-time experience are the tutorial levels from 1, then these.
+constexpr int kStepBeforePractice = 10;
+constexpr int kAboutScreenStep = 15;
+
+void Send(const Orvane::TelemetryEvent& event) {
+    Services::Get<Orvane::IPlatform>().LogEvent(event);
+}
+
+void Commit() {
+    Services::Get<IStorage>().Commit<TelemetryStorageData>();
+}
+
+}  // namespace
+
+void Telemetry::OnUserIdUpdated() {
+    const std::string& playerId = Services::Get<OrvaneController>().PlayerId();
+    if (std::exchange(m_userId, playerId) == playerId || playerId.empty()) {
+        return;
+    }
+    LeaveCrashReportingBreadcrumb("UserIdChanged");
+    if (!UserData().gameStarted) {
+        Log::Info("[Telemetry] NewGameStart");
+        Send({.type = NewGameStart});
+        UserData().gameStarted = true;
+        Commit();
+    }
+}
+
+void Telemetry::OnTutorialLevelStarted() {
+    if (!UserData().ftueStarted) {
+        StartFtueOnce();
+        Commit();
+    }
+}
+
+void Telemetry::OnTutorialLevelFinished(int levelNumber) {
+    if (UserData().tutorialLevelsPassed < levelNumber) {
+        OnFtueStageCompleted(levelNumber, fmt::format("tutorial_level_{}", levelNumber));
+        UserData().tutorialLevelsPassed = levelNumber;
+        Commit();
+    }
+}
+
+void Telemetry::OnPracticeLevelFinished(int levelNumber) {
+    if (UserData().practiceLevelsPassed < levelNumber) {
+        OnFtueStageCompleted(kStepBeforePractice + levelNumber, fmt::format("practice_level_{}", levelNumber));
+        UserData().practiceLevelsPassed = levelNumber;
+        Commit();
+    }
+}
+
+void Telemetry::OnAboutScreenClosed() {
+    if (!UserData().ftueFinished) {
+        OnFtueStageCompleted(kAboutScreenStep, "about_screen");
+        Log::Info("[Telemetry] FTUE completed");
+        Send({.type = FirstTimeUserExperienceComplete});
+        UserData().ftueFinished = true;
+        Commit();
+    }
+}
+
+void Telemetry::OnLevelCompleted() {
+    const int count = GetLevelsCompletedTotal(Services::Get<OrvaneController>().GetProgress());
+    if (UserData().levelsCompleted < count) {
+        Log::Info("[Telemetry] level {} completed", count);
+        Send({.type = ProgressCheckpointComplete,
+              .number = count,
+              .name = fmt::format("Level_{}_completed", count),
+              .checkpointType = "LevelCompleted"});
+        UserData().levelsCompleted = count;
+        Commit();
+    }
+}
+
+void Telemetry::LeaveCrashReportingBreadcrumb(const std::string& breadcrumb) {
+    Log::Info("Crash reporting breadcrumb: {}", breadcrumb);
+    Services::Get<Orvane::IPlatform>().LeaveBreadcrumb(breadcrumb);
+}
+
+TelemetryUserData& Telemetry::UserData() {
+    return Services::Get<IStorage>().GetRef<TelemetryStorageData>().users[m_userId];
+}
+
+void Telemetry::StartFtueOnce() {
+    if (!std::exchange(UserData().ftueStarted, true)) {
+        Log::Info("[Telemetry] FTUE started");
+        Send({.type = FirstTimeUserExperienceStart});
+    }
+}
+
+void Telemetry::OnFtueStageCompleted(int id, const std::string& name) {
+    StartFtueOnce();
+    Log::Info("[Telemetry] FTUE step {} ({}) completed", id, name);
+    Send({.type = FirstTimeUserExperienceStepComplete, .number = id, .name = name});
+}
+
+}  // namespace Tandwick

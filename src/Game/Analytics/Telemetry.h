@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Engine/Data/Fields.h"
+#include "Modules/Storage/IStorageData.h"
+
+namespace Tandwick {
+
+/// The milestones that have been reported of one player.
+struct TelemetryUserData {
+    bool gameStarted = false;
+    bool ftueStarted = false;
+    int tutorialLevelsPassed = 0;
+    int practiceLevelsPassed = 0;
+    bool ftueFinished = false;
+    int levelsCompleted = 0;
+
+    RECORD(TelemetryUserData,
+           (gameStarted, ftueStarted, tutorialLevelsPassed, practiceLevelsPassed, ftueFinished, levelsCompleted))
+};
+
+/// The same of every player, by player id.
+struct TelemetryStorageData : IStorageData {
+    std::map<std::string, TelemetryUserData> users;
+
+    RECORD(TelemetryStorageData, ((users, "TelemetryData")))
+};
+
+/// Tells the platform of each player's milestones, once each, and leaves breadcrumbs for crash reports.
+class Telemetry {
+public:
+    void OnUserIdUpdated();
+    void OnTutorialLevelStarted();
+    /// Level numbers count from 1.
+    void OnTutorialLevelFinished(int levelNumber);
+    void OnPracticeLevelFinished(int levelNumber);
+    void OnAboutScreenClosed();
+    void OnLevelCompleted();
+    void LeaveCrashReportingBreadcrumb(const std::string& breadcrumb);
+
+private:
+    TelemetryUserData& UserData();
+    void StartFtueOnce();
+    void OnFtueStageCompleted(int id, const std::string& name);
+
+    std::string m_userId;
+};
+
+}  // namespace Tandwick

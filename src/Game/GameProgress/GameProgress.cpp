@@ -1,0 +1,232 @@
+#include "Game/GameProgress/GameProgress.h"
+
+#include <limits>
+#include <ranges>
+
+#include "Engine/Core/Application.h"
+#include "Game/GameProgress/Merging.h"
+#include "Game/GameProgress/RestoreStreakExtensions.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr int kFreeHints = 5;
+constexpr int kFailuresBeforeFreeHint = 3;
+constexpr int kStarsForShieldThatDoesNotFit = 10;
+
+template <class Value>
+int Sum(const std::map<std::string, LevelRecord>& levels, Value value) {
+    int sum = 0;
+    for (const LevelRecord& level : std::views::values(levels)) {
+        sum += std::invoke(value, level);
+    }
+    return sum;
+}
+
+/// Keeps a count within its limits, and moves the adjustment so that the same sum gives the same count again.
+int Settle(int sum, int& adjustment, int most) {
+    const auto count = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{sum} + adjustment, 0, most));
+    adjustment = count - sum;
+    return count;
+}
+
+}  // namespace
+
+std::string GameProgress::GetLevelId(DateTime levelDate) {
+    return fmt::format("{}_{:02}_{:02}", levelDate.Year(), levelDate.Month(), levelDate.Day());
+}
+
+std::string GameProgress::GetPracticeLevelId(int levelIndex) {
+    return fmt::format("PR_{:02}", levelIndex);
+}
+
+std::string GameProgress::GetLevelMonthPrefix(DateTime packDate) {
+    return fmt::format("{}_{:02}_", packDate.Year(), packDate.Month());
+}
+
+const LevelRecord* GameProgress::Find(const std::string& levelId) const {
+    const auto found = levels.find(levelId);
+    return found != levels.end() ? &found->second : nullptr;
+}
+
+void GameProgress::OnLevelCompleted(DateTime levelDate, const CompletedTry& result, int shieldsBonus, int hintsBonus) {
+    Level& level = GetLevelProgress(levelDate);
+    const bool earnsBonuses = result.isDaily && !level.any.completed;
+    level.OnLevelCompleted(result);
+    if (earnsBonuses) {
+        GrantShields(level, shieldsBonus);
+        GrantHints(level, hintsBonus);
+    }
+    if (result.isDaily && ignoreLostStreak && !CanRestoreStreakWithShields(*this)) {
+        ignoreLostStreak = false;
+    }
+}
+
+void GameProgress::GrantShields(Level& level, int shieldsBonus) {
+    const int due = shieldsBonus - level.shieldsAcquired;
+    if (due <= 0) {
+        return;
+    }
+    const int granted = std::min(due, kShieldsMax - GetShieldsCurrent());
+    level.shieldsAcquired += granted;
+    *m_cachedShields += granted;
+    if (granted < due) {
+        Merging::RaiseTo(level.bonusStars, kStarsForShieldThatDoesNotFit);
+    }
+}
+
+void GameProgress::GrantHints(Level& level, int hintsBonus) {
+    const int due = hintsBonus - level.hintsAcquired;
+    if (due > 0) {
+        m_cachedHints = GetHintsCurrent() + due;
+        level.hintsAcquired += due;
+    }
+}
+
+void GameProgress::SaveCollectedStarsIds(DateTime levelDate, std::span<const int> ids) {
+    Merging::Unite(GetLevelProgress(levelDate).starsCollectedIds, ids);
+}
+
+void GameProgress::SaveCollectedStarsIds(int practiceLevelId, std::span<const int> ids) {
+    Merging::Unite(GetPracticeLevelProgress(practiceLevelId).starsCollectedIds, ids);
+}
+
+int GameProgress::GetShieldsCurrent() {
+    if (!m_cachedShields) {
+        RecalculateShieldsAmount();
+    }
+    return *m_cachedShields;
+}
+
+int GameProgress::AddShieldsExtra(int moreShields) {
+    const int before = GetShieldsCurrent();
+    m_shieldsAdjustment += moreShields;
+    RecalculateShieldsAmount();
+    return GetShieldsCurrent() - before;
+}
+
+void GameProgress::RecalculateShieldsAmount() {
+    const int sum = kShieldsInitial + CalculateTotalShieldsGained() - CalculateTotalShieldsSpent();
+    m_cachedShields = Settle(sum, m_shieldsAdjustment, kShieldsMax);
+}
+
+int GameProgress::CalculateTotalShieldsGained() const {
+    return Sum(levels, &Level::shieldsAcquired);
+}
+
+int GameProgress::CalculateTotalShieldsSpent() const {
+    return Sum(levels, [](const Level& level) { return level.streakRestoredDaily || level.streakRestoredMedal; });
+}
+
+int GameProgress::GetHintsCurrent() {
+    if (!m_cachedHints) {
+        RecalculateHintsAmount();
+    }
+    return *m_cachedHints;
+}
+
+void GameProgress::RecalculateHintsAmount() {
+    const int paidFor = CalculateTotalHintsSpent() - CalculateTotalHintsSpentForFree();
+    const int sum = kHintsInitial + CalculateTotalHintsGained() - paidFor;
+    m_cachedHints = Settle(sum, m_hintsAmountAdjustment, std::numeric_limits<int>::max());
+}
+
+int GameProgress::CalculateTotalHintsGained() const {
+    return Sum(levels, &Level::hintsAcquired);
+}
+
+int GameProgress::CalculateTotalHintsSpent() const {
+    return Sum(levels, &Level::hintUsed);
+}
+
+int GameProgress::CalculateTotalHintsSpentForFree() const {
+    return Sum(levels, [](const Level& level) { return level.hintUsed && level.hintUsedForFree; });
+}
+
+int GameProgress::AddHintsDebug(int moreHints) {
+    if (!Application::IsDebugBuild()) {
+        return 0;
+    }
+    const int before = GetHintsCurrent();
+    m_hintsAmountAdjustment += moreHints;
+    RecalculateHintsAmount();
+    return GetHintsCurrent() - before;
+}
+
+void GameProgress::DebugResetHintsUsages() {
+    if (!Application::IsDebugBuild()) {
+        return;
+    }
+    m_freeHintsPhaseFinished = false;
+    for (Level& level : std::views::values(levels)) {
+        level.hintUsed = false;
+        level.hintUsedForFree = false;
+    }
+    RecalculateHintsAmount();
+}
+
+int GameProgress::freeHintsCountTotal() const {
+    return kFreeHints;
+}
+
+bool GameProgress::IsInfiniteHintsModeActive() {
+    m_freeHintsPhaseFinished = m_freeHintsPhaseFinished || std::ssize(freeHintTooltipShown) >= kFreeHints ||
+                               CalculateTotalHintsSpentForFree() >= kFreeHints;
+    return !m_freeHintsPhaseFinished;
+}
+
+bool GameProgress::ShouldForceHintUsageInThisAttempt(const Level& level, int attempt) {
+    if (level.any.allStarsCollected() || !IsInfiniteHintsModeActive()) {
+        return false;
+    }
+    return attempt >= (level.hintUsed ? kHintsForceUseAttempts : kFailuresBeforeFreeHint);
+}
+
+void GameProgress::OnFreeHintsTooltipShown(DateTime levelDate) {
+    AddUnique(freeHintTooltipShown, GetLevelId(levelDate));
+}
+
+void GameProgress::ResetTutorial() {
+    m_legacyTutorialPassedFlag = false;
+    practiceLevelsCompleted = 0;
+    tutorialLevelsCompleted = 0;
+    tutorialCalendarUsagePassed = false;
+    tutorialCalendarSwipeMonthPassed = false;
+    tutorialResultScreenRestartPassed = false;
+    tutorialBookmarksPassed = false;
+    levelZoomPressed = false;
+    levelScrollUsed = false;
+    aboutShown = false;
+    freeHintTooltipShown.clear();
+    m_freeHintsPhaseFinished = false;
+    for (Level& level : std::views::values(levels)) {
+        if (std::exchange(level.hintUsedForFree, false)) {
+            level.hintUsed = false;
+        }
+    }
+}
+
+void GameProgress::Reset() {
+    levels.clear();
+    glumphSkinName.clear();
+    anniversaryYearsUnlocked = 0;
+    anniversaryYearsPresented = 0;
+    m_shieldsAdjustment = 0;
+    m_hintsAmountAdjustment = 0;
+    m_cachedShields.reset();
+    m_cachedHints.reset();
+    amIAwesome = true;
+    isAnomalous = false;
+    leaguesInfoPassed = false;
+    ignoreLostStreak = false;
+}
+
+void GameProgress::ReadJson(const JsonReader& json) {
+    StoredForm::Read(json, *this);
+}
+
+void GameProgress::WriteJson(JsonWriter& json) const {
+    StoredForm::Write(json, *this, {{"freeHintsCountTotal", freeHintsCountTotal()}, {"progressVersion", progressVersion()}});
+}
+
+}  // namespace Tandwick

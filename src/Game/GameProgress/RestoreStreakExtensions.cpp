@@ -1,0 +1,96 @@
+#include "Game/GameProgress/RestoreStreakExtensions.h"
+
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+namespace {
+
+/// One more than a full stock of shields can bridge.
+constexpr int kHopelessGap = GameProgress::kShieldsMax + 1;
+
+LevelDescription TodayLevel() {
+    return Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+}
+
+StreakRepair Repair(const LostStreakInfo& daily, const LostStreakInfo& medal, bool isMedal) {
+    return {.isMedal = isMedal,
+            .isMedalOnly = !daily.isLost(),
+            .streakDaysGap = isMedal ? medal.streakDaysGap : daily.streakDaysGap,
+            .previousMedalStreak = medal.previousStreak,
+            .previousDailyStreak = daily.previousStreak};
+}
+
+}  // namespace
+
+inline namespace RestoreStreakExtensions {
+
+LostStreakInfo GetLostStreakInfo(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak) {
+    int gap = -1;
+    DateTime day = todayLevelDate;
+    while (gap < kHopelessGap && !CountsForStreak(progress, day, isStreak)) {
+        ++gap;
+        day = day.AddDays(-1);
+    }
+    return {.previousStreak = GetWinSteakCurrent(progress, day, isStreak).days, .streakDaysGap = gap};
+}
+
+LostStreakInfo GetLostStreakInfo(const GameProgress& progress, const StreakTest& isStreak) {
+    return GetLostStreakInfo(progress, TodayLevel().levelDate(), isStreak);
+}
+
+LostStreakInfo GetLostDailyStreakInfo(const GameProgress& progress) {
+    return GetLostStreakInfo(progress, &LevelRecord::consideredAsDailyStreak);
+}
+
+LostStreakInfo GetLostMedalStreakInfo(const GameProgress& progress) {
+    return GetLostStreakInfo(progress, &LevelRecord::consideredAsMedalStreak);
+}
+
+std::optional<StreakRepair> GetLostStreakInfo(const GameProgress& progress) {
+    const LostStreakInfo daily = GetLostDailyStreakInfo(progress);
+    if (!daily.isLost()) {
+        return std::nullopt;
+    }
+    const LostStreakInfo medal = GetLostMedalStreakInfo(progress);
+    return Repair(daily, medal, medal.isLost() && medal.streakDaysGap <= daily.streakDaysGap);
+}
+
+std::optional<StreakRepair> GetAffordableStreakRepair(GameProgress& progress) {
+    const LostStreakInfo daily = GetLostDailyStreakInfo(progress);
+    const LostStreakInfo medal = GetLostMedalStreakInfo(progress);
+    const bool onlyYesterdaysMedalIsMissing = medal.isLost() && medal.streakDaysGap == 1 && daily.streakDaysGap <= 0;
+    if (!daily.isLost() && !onlyYesterdaysMedalIsMissing) {
+        return std::nullopt;
+    }
+    const StreakRepair repair =
+        Repair(daily, medal, onlyYesterdaysMedalIsMissing || medal.streakDaysGap <= daily.streakDaysGap);
+    return repair.streakDaysGap <= progress.GetShieldsCurrent() ? std::optional(repair) : std::nullopt;
+}
+
+bool CanRestoreStreakWithShields(GameProgress& progress) {
+    return GetAffordableStreakRepair(progress).has_value();
+}
+
+bool ShouldShowRestoreStreakPopup(GameProgress& progress) {
+    return !progress.ignoreLostStreak && CanRestoreStreakWithShields(progress);
+}
+
+void RestoreStreak(GameProgress& progress, bool isMedal, int days) {
+    RestoreStreak(progress, TodayLevel(), isMedal, days);
+}
+
+void RestoreStreak(GameProgress& progress, const LevelDescription& todayLevel, bool isMedal, int days) {
+    auto level = todayLevel.TryGetPreviousLevel();
+    for (int restored = 0; level && restored < days; ++restored) {
+        LevelRecord& record = progress.GetLevelProgress(level->levelDate());
+        record.streakRestoredDaily = true;
+        record.streakRestoredMedal |= isMedal;
+        level = level->TryGetPreviousLevel();
+    }
+    progress.RecalculateShieldsAmount();
+}
+
+}  // namespace RestoreStreakExtensions
+}  // namespace Tandwick

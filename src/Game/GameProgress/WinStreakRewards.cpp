@@ -1,0 +1,55 @@
+#include "Game/GameProgress/WinStreakRewards.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_ASSET(WinStreakRewards);
+
+std::vector<int> WinStreakRewards::GetValidStarSkinIds() const {
+    std::vector<int> ids(starRewards.size());
+    std::iota(ids.begin(), ids.end(), 1);
+    return ids;
+}
+
+const WinStreakRewards::StarEntry* WinStreakRewards::GetStarSkin(int skinId) const {
+    return IsValidStarSkinId(skinId) ? &starRewards[skinId - 1] : nullptr;
+}
+
+inline namespace WinStreakRewardsExtensions {
+
+Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const Asset<Sprite>& defaultSprite) {
+    const auto* skin = Services::Get<WinStreakRewards>().GetStarSkin(progress.starSkinId);
+    return skin ? skin->starSprite : defaultSprite;
+}
+
+int GetUnlockedStarSkinsCount(const GameProgress& progress, const LevelPackRegistry& registry) {
+    const int streak = GetWinSteakLongestMedals(progress, registry);
+    return static_cast<int>(std::ranges::count_if(Services::Get<WinStreakRewards>().starRewards,
+                                                  [&](const auto& skin) { return skin.streakValue <= streak; }));
+}
+
+int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry) {
+    const auto& rewards = Services::Get<WinStreakRewards>();
+    const int streak = GetWinSteakLongestMedals(progress, registry);
+    int latestId = 0;
+    for (const int id : rewards.GetValidStarSkinIds()) {
+        const int needed = rewards.GetStarSkin(id)->streakValue;
+        if (needed <= streak && (latestId == 0 || needed >= rewards.GetStarSkin(latestId)->streakValue)) {
+            latestId = id;
+        }
+    }
+    return latestId;
+}
+
+const WinStreakRewards::StarEntry* GetLatestUnlockedStarSkin(const GameProgress& progress,
+                                                             const LevelPackRegistry& registry) {
+    return Services::Get<WinStreakRewards>().GetStarSkin(GetLatestUnlockedStarSkinId(progress, registry));
+}
+
+}  // namespace WinStreakRewardsExtensions
+}  // namespace Tandwick

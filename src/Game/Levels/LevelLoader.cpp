@@ -1,0 +1,58 @@
+#include "Game/Levels/LevelLoader.h"
+
+namespace Tandwick {
+namespace {
+
+Template<LevelInfo> Read(const std::string& levelName) {
+    const std::string name = fmt::format("/levels/{}/{}", LevelLoader::kLevelPathPrefix, levelName);
+    if (!Resources::Find(Resources::JsonPath(ObjectTree::kAssetFolder, name))) {
+        return {};
+    }
+    Resources::Load<ObjectTree>(name);
+    return Template<LevelInfo>(name);
+}
+
+}  // namespace
+
+Template<LevelInfo> LevelLoader::LoadSync(const std::string& levelName) {
+    if (const auto cached = m_cachedLevelTemplates.find(levelName); cached != m_cachedLevelTemplates.end()) {
+        return cached->second;
+    }
+    Template<LevelInfo> level = Read(levelName);
+    if (level) {
+        m_cachedLevelTemplates[levelName] = level;
+    }
+    return level;
+}
+
+std::shared_ptr<LevelLoader::LoadingOperation> LevelLoader::LoadAsync(const std::string& levelName) {
+    auto operation = std::make_shared<LoadingOperation>();
+    operation->levelName = levelName;
+    if (const auto cached = m_cachedLevelTemplates.find(levelName); cached != m_cachedLevelTemplates.end()) {
+        operation->value = cached->second;
+        operation->isDone = true;
+    } else {
+        Run(Complete(operation));
+    }
+    return operation;
+}
+
+bool LevelLoader::IsLoaded(const std::string& levelName) const {
+    const auto cached = m_cachedLevelTemplates.find(levelName);
+    return cached != m_cachedLevelTemplates.end() && cached->second;
+}
+
+Task<> LevelLoader::Complete(std::shared_ptr<LoadingOperation> operation) {
+    Log::Info("Level '{}': loading started... [{:.3f}]", operation->levelName, Time::RealtimeSinceStartup());
+    ++m_loadsInFlight;
+    co_await NextFrame();
+    LogExceptions("LevelLoader", [&] { operation->value = Read(operation->levelName); });
+    --m_loadsInFlight;
+
+    Log::Info("Level '{}': loading finished! [{:.3f}]", operation->levelName, Time::RealtimeSinceStartup());
+    operation->isDone = true;
+    m_cachedLevelTemplates[operation->levelName] = operation->value;
+    operation->onLoadingCompleted.Emit(operation->value);
+}
+
+}  // namespace Tandwick

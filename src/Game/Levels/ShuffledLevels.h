@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Engine/Data/Fields.h"
+#include "Game/Levels/LevelDescription.h"
+#include "Modules/Storage/IStorageData.h"
+
+namespace Tandwick {
+
+/// The levels that the replay button has already offered.
+struct ShuffledLevelsData : IStorageData {
+    std::vector<int> markedLevels;
+
+    /// The level's day as the number yyyymmdd.
+    static int GetLevelId(const LevelDescription& level);
+    void Reset() { markedLevels.clear(); }
+
+    RECORD(ShuffledLevelsData, (markedLevels))
+};
+
+/// Chooses a past level to replay: one never tried, else those that lack stars, else the rest, each in turn.
+class ShuffledLevels {
+public:
+    /// Invalid when no level is unlocked.
+    LevelDescription SelectNextLevel();
+    void Reset();
+};
+
+}  // namespace Tandwick

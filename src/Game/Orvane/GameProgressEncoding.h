@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Storage/Bytes.h"
+#include "Game/GameProgress/GameProgress.h"
+
+/// The cloud save's format: the gzip stream of one progress record's stored JSON.
+namespace Tandwick::GameProgressEncoding {
+
+Bytes Encode(const GameProgress& progress);
+/// None for a blob that holds anything else, or too much.
+std::optional<GameProgress> Decode(ByteSpan blob);
+
+}  // namespace Tandwick::GameProgressEncoding

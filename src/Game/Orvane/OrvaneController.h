@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Scene/Component.h"
+#include "Game/GameProgress/GameOptions.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Orvane/PlayerEvents.h"
+#include "Platform/Orvane/Records.h"
+#include "Platform/Orvane/Reply.h"
+
+namespace Tandwick {
+
+class CloudSaves;
+
+/// Whether the cloud copy could change what the player is shown first.
+enum class ShouldWaitForCloudSave { Yes, No, Unknown };
+
+/// Knows who is playing. It logs the player in to the platform, and is the only door to their progress and options.
+class OrvaneController final : public Component {
+public:
+    bool IsLoggedIn() const { return !m_playerId.empty(); }
+    const std::string& PlayerId() const { return m_playerId; }
+    /// Empty when the platform has none.
+    Orvane::Profile GetPlayerProfile() const;
+    /// Asks the platform who is playing, unless it is already being asked.
+    void LoginIfNecessary();
+
+    /// Logged out, these are the records last handed out; before any login, ones that are never stored.
+    /// Change them in place and commit. Ask again after a wait, as the player may have changed.
+    GameProgress& GetProgress();
+    GameOptions& GetOptions();
+    /// Also uploads the progress, unless the cloud slot is busy.
+    void CommitProgress();
+    void CommitOptions();
+    bool TutorialIsPassed();
+
+    ShouldWaitForCloudSave IsImportantToLoadCloudSaves();
+    bool CloudSaveRestorationPending() const;
+    void ClearCloudSave();
+
+    /// Whether the screen wants the platform's button. After a login or a sheet it lingers for a moment regardless.
+    void SetOrvaneUIButtonVisible(bool visible);
+    /// Whether one of the platform's sheets covers the game.
+    bool orvaneUIVisible() const { return m_orvaneUIVisible; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Task<> RequestAccess();
+    void CheckAccessRequestResult(const Orvane::Reply<std::string>& reply);
+    void OnNewPlayerIdReceived(std::string playerId);
+    std::string ReadPreferredLanguage() const;
+    void AnnouncePlayerChange(bool wasLoggedIn, const std::string& language);
+    void OnUserStateChange(const Orvane::AccessChange& change);
+    void OnOrvaneUIVisible();
+    void OnOrvaneUIHidden();
+
+    Ref<CloudSaves> m_cloudSaves;
+
+    std::string m_playerId;
+    bool m_accessRequestPending = false;
+    bool m_orvaneUIVisible = false;
+    bool m_showUIButton = false;
+    /// Seconds until the button may be hidden; negative when idle.
+    float m_accessButtonTimer = -1.0f;
+
+    // Ids and not records, because the storage may replace those.
+    std::string m_lastProgressOwner;
+    std::string m_lastOptionsOwner;
+    GameProgress m_detachedProgress;
+    GameOptions m_detachedOptions;
+
+    COMPONENT(OrvaneController, Component, (m_cloudSaves))
+};
+
+}  // namespace Tandwick

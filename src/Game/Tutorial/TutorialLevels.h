@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Game/Levels/LevelLoader.h"
+
+namespace Tandwick {
+
+/// A run of levels that a new player goes through by index, before the calendar.
+class ITutorialLevels {
+public:
+    virtual ~ITutorialLevels() = default;
+
+    int LevelsCount() const;
+    /// An index outside the run preloads nothing and gives nothing.
+    void PreloadLevel(int id) const;
+    Template<LevelInfo> GetLevel(int id) const;
+
+private:
+    virtual std::vector<std::string> LevelNames() const = 0;
+    std::string LevelName(int id) const;
+};
+
+/// The tutorial pack, followed by the lessons that this month's levels need.
+class TutorialLevels final : public ITutorialLevels {
+    std::vector<std::string> LevelNames() const override;
+};
+
+/// The practice pack.
+class PracticeLevels final : public ITutorialLevels {
+    std::vector<std::string> LevelNames() const override;
+};
+
+}  // namespace Tandwick
