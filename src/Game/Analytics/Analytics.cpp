@@ -286,12 +286,11 @@ void Analytics::ReportMonthSkinUnlocks(const LevelPackDescription& pack) {
         return;
     }
     const int stars = GetCollectedStarsInMonth(Progress(), pack.packDate());
-    for (const auto& [type, starsRequired] : {std::pair(Outfit, visuals->glumphSkin.starsRequired),
-                                              std::pair(Accessory, visuals->accessorySprite.starsRequired),
-                                              std::pair(Candy, visuals->candySprite.starsRequired),
-                                              std::pair(Hook, visuals->hookSprites.starsRequired),
-                                              std::pair(Rope, visuals->ropeSkin.starsRequired),
-                                              std::pair(Seat, visuals->glumphSeatSprite.starsRequired)}) {
+    for (const auto& [type, starsRequired] :
+         {std::pair(Outfit, visuals->glumphSkin.starsRequired),
+          std::pair(Accessory, visuals->accessorySprite.starsRequired),
+          std::pair(Candy, visuals->candySprite.starsRequired), std::pair(Hook, visuals->hookSprites.starsRequired),
+          std::pair(Rope, visuals->ropeSkin.starsRequired), std::pair(Seat, visuals->glumphSeatSprite.starsRequired)}) {
         const bool justReached = m_levelContext.starsInMonth < starsRequired && starsRequired <= stars;
         if (!justReached || std::exchange(MonthData(pack).isCustomizationUnlocked[type], true)) {
             continue;

@@ -122,7 +122,8 @@ void AnalyticsClient::LogEvent(std::string_view name, const AnalyticsEvent& even
     }
     std::string lines;
     for (const auto& [key, value] : event.parameters) {
-        lines += fmt::format("[{}, {}]\n", key, std::visit([](const auto& held) { return fmt::to_string(held); }, value));
+        lines +=
+            fmt::format("[{}, {}]\n", key, std::visit([](const auto& held) { return fmt::to_string(held); }, value));
     }
     Log::Info("[Analytics] ({}){}", name, lines);
 }

@@ -226,7 +226,8 @@ void GameProgress::ReadJson(const JsonReader& json) {
 }
 
 void GameProgress::WriteJson(JsonWriter& json) const {
-    StoredForm::Write(json, *this, {{"freeHintsCountTotal", freeHintsCountTotal()}, {"progressVersion", progressVersion()}});
+    StoredForm::Write(json, *this,
+                      {{"freeHintsCountTotal", freeHintsCountTotal()}, {"progressVersion", progressVersion()}});
 }
 
 }  // namespace Tandwick

@@ -106,7 +106,10 @@ void LevelRecord::Merge(const LevelRecord& other) {
 }
 
 void LevelRecord::WriteJson(JsonWriter& json) const {
-    StoredForm::Write(json, *this, {{"dailyIsBest", dailyIsBest()}, {"consideredAsDailyStreak", consideredAsDailyStreak()}, {"consideredAsMedalStreak", consideredAsMedalStreak()}});
+    StoredForm::Write(json, *this,
+                      {{"dailyIsBest", dailyIsBest()},
+                       {"consideredAsDailyStreak", consideredAsDailyStreak()},
+                       {"consideredAsMedalStreak", consideredAsMedalStreak()}});
 }
 
 }  // namespace Tandwick

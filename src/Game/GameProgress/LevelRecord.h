@@ -75,10 +75,9 @@ struct LevelRecord {
 
     void WriteJson(JsonWriter& json) const;
 
-    RECORD(LevelRecord,
-           (any, daily, starsCollectedIds, bestScore, attemptsTotal, attemptsBeforeTenStars,
-            attemptsBeforeTenStarsOneTry, bonusStars, successfulAttempts, shieldsAcquired, hintsAcquired, hintUsed,
-            hintUsedForFree, streakRestoredDaily, streakRestoredMedal))
+    RECORD(LevelRecord, (any, daily, starsCollectedIds, bestScore, attemptsTotal, attemptsBeforeTenStars,
+                         attemptsBeforeTenStarsOneTry, bonusStars, successfulAttempts, shieldsAcquired, hintsAcquired,
+                         hintUsed, hintUsedForFree, streakRestoredDaily, streakRestoredMedal))
 };
 
 }  // namespace Tandwick

@@ -39,7 +39,12 @@ int LevelScoreRecord::finalScore() const {
 }
 
 void LevelScoreRecord::WriteJson(JsonWriter& json) const {
-    StoredForm::Write(json, *this, {{"isEmpty", isEmpty()}, {"scoreStars", scoreStars()}, {"scoreTime", scoreTime()}, {"scoreAttempts", scoreAttempts()}, {"finalScore", finalScore()}});
+    StoredForm::Write(json, *this,
+                      {{"isEmpty", isEmpty()},
+                       {"scoreStars", scoreStars()},
+                       {"scoreTime", scoreTime()},
+                       {"scoreAttempts", scoreAttempts()},
+                       {"finalScore", finalScore()}});
 }
 
 }  // namespace Tandwick

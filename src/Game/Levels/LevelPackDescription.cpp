@@ -75,7 +75,8 @@ LevelDescription LevelPackDescription::GetLastLevel() const {
         return LevelDescription::invalid();
     }
     const int laterDays = DateTime::DaysInMonth(m_packFirstDay.Year(), m_packFirstDay.Month()) - m_packFirstDay.Day();
-    return {*m_registry, m_packFirstDay, m_packFirstDay.AddDays(std::clamp(levelPack().levelCount() - 1, 0, laterDays))};
+    return {*m_registry, m_packFirstDay,
+            m_packFirstDay.AddDays(std::clamp(levelPack().levelCount() - 1, 0, laterDays))};
 }
 
 std::vector<LevelDescription> LevelPackDescription::GetLevels() const {

@@ -5,10 +5,10 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Color.h"
-#include "Engine/Scene/Template.h"
 #include "Engine/Data/Asset.h"
 #include "Engine/Data/Fields.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Scene/Template.h"
 #include "Game/Levels/SeasonalDoodlesConfig.h"
 
 namespace Tandwick {

@@ -9,7 +9,7 @@ namespace Tandwick {
 namespace {
 
 using Orvane::IPlatform;
-using OrvaneApiExtensions::Call;
+using OrvaneApiExtensions::CallPlatform;
 
 constexpr float kSecondsBetweenRestores = 180.0f;
 
@@ -59,7 +59,7 @@ Task<> CloudSaves::Upload(std::string playerId) {
     bool isDue = true;
     while (isDue) {
         Bytes blob = GameProgressEncoding::Encode(m_controller->GetProgress());
-        const BlobReply reply = co_await Call(&IPlatform::WritePlayerBlob, m_slotName, std::move(blob));
+        const BlobReply reply = co_await CallPlatform(&IPlatform::WritePlayerBlob, m_slotName, std::move(blob));
         LogOutcome("Cloud save", reply.error);
         const auto* conflict = ConflictOf(reply, playerId);
         if (!conflict) {
@@ -75,7 +75,7 @@ Task<> CloudSaves::Upload(std::string playerId) {
 Task<> CloudSaves::Download(std::string playerId) {
     // Set now, so that a player who arrives meanwhile can ask for an earlier turn.
     m_restoreProgressTimer = kSecondsBetweenRestores;
-    const BlobReply reply = co_await Call(&IPlatform::ReadPlayerBlob, m_slotName);
+    const BlobReply reply = co_await CallPlatform(&IPlatform::ReadPlayerBlob, m_slotName);
     Log::Info("Cloud restoration task finished");
     if (reply.error) {
         LogOutcome("Cloud progress restoration", reply.error);
@@ -101,7 +101,7 @@ Task<> CloudSaves::Download(std::string playerId) {
 }
 
 Task<> CloudSaves::Delete(std::string playerId) {
-    const BlobReply reply = co_await Call(&IPlatform::DeletePlayerBlob, m_slotName);
+    const BlobReply reply = co_await CallPlatform(&IPlatform::DeletePlayerBlob, m_slotName);
     LogOutcome("Clear progress", reply.error);
     if (!ConflictOf(reply, playerId)) {
         co_return;
@@ -113,7 +113,8 @@ Task<> CloudSaves::Delete(std::string playerId) {
 }
 
 Task<bool> CloudSaves::KeepLocalCopy(std::string playerId) {
-    const auto reply = co_await Call(&IPlatform::ResolveConflict, m_slotName, Orvane::ConflictResolution::KeepLocal);
+    const auto reply =
+        co_await CallPlatform(&IPlatform::ResolveConflict, m_slotName, Orvane::ConflictResolution::KeepLocal);
     if (reply.error) {
         Log::Info("Conflict resolution error = {}", reply.error->code);
         co_return false;

@@ -120,7 +120,7 @@ void OrvaneController::LoginIfNecessary() {
 
 Task<> OrvaneController::RequestAccess() {
     m_accessRequestPending = true;
-    const auto reply = co_await OrvaneApiExtensions::Call(&Orvane::IPlatform::RequestPlayerAccess);
+    const auto reply = co_await OrvaneApiExtensions::CallPlatform(&Orvane::IPlatform::RequestPlayerAccess);
     m_accessRequestPending = false;
     CheckAccessRequestResult(reply);
 }
@@ -245,7 +245,8 @@ void OrvaneController::SetOrvaneUIButtonVisible(bool visible) {
     if (visible) {
         Platform().ShowOrvaneAccessButton();
     } else if (m_orvaneUIVisible) {
-        Log::Info("[AccessRequests] OrvaneController::SetOrvaneUIButtonVisible wait for the fullscreen orvane UI to hide.");
+        Log::Info(
+            "[AccessRequests] OrvaneController::SetOrvaneUIButtonVisible wait for the fullscreen orvane UI to hide.");
         m_accessButtonTimer = std::max(m_accessButtonTimer, kShortestButtonTime);
     } else if (m_accessButtonTimer <= 0.0f) {
         Platform().HideOrvaneAccessButton();

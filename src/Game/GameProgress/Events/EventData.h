@@ -48,11 +48,10 @@ struct EventData {
     /// When it starts; saved under this spelling.
     DateTime starDate;
 
-    RECORD(EventData,
-           (eventId, bestLevelSequenceResult, lastKnownRankPercent, lastKnownGlobalPlace, lastKnownFriendPlace,
-            isEventTutorialPassed, isEventScreenAnnounced, isEndEventProcessed, isMissionResultProcessed,
-            isQuestResultProcessed, isLeaderboardAnnounced, shouldShowLeaderboardBadge, completedMissions,
-            lastKnownQuestBadgeStage, endDate, starDate))
+    RECORD(EventData, (eventId, bestLevelSequenceResult, lastKnownRankPercent, lastKnownGlobalPlace,
+                       lastKnownFriendPlace, isEventTutorialPassed, isEventScreenAnnounced, isEndEventProcessed,
+                       isMissionResultProcessed, isQuestResultProcessed, isLeaderboardAnnounced,
+                       shouldShowLeaderboardBadge, completedMissions, lastKnownQuestBadgeStage, endDate, starDate))
 };
 
 /// More stars, then more points, then less time; `a` when they are equal.

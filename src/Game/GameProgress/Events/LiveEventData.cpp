@@ -43,7 +43,8 @@ LeaderboardTabStamp LeaderboardTabStamp::From(EventLeaderboardTab tab, DateTime 
 }
 
 LeaderboardTabStamp LeaderboardTabStamp::Merge(const LeaderboardTabStamp& a, const LeaderboardTabStamp& b) {
-    const bool takeB = b.IsValid() && std::tuple(b.updatedAtUtcTicks, b.Tab()) > std::tuple(a.updatedAtUtcTicks, a.Tab());
+    const bool takeB =
+        b.IsValid() && std::tuple(b.updatedAtUtcTicks, b.Tab()) > std::tuple(a.updatedAtUtcTicks, a.Tab());
     return takeB ? b : a;
 }
 

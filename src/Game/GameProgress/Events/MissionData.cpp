@@ -48,7 +48,8 @@ bool EventMission::IsMissionCompleted() const {
 }
 
 float EventMission::GetMissionProgressScore() const {
-    const float ratio = std::clamp(static_cast<float>(progress) / static_cast<float>(std::max(goalValue, 1)), 0.0f, 1.0f);
+    const float ratio =
+        std::clamp(static_cast<float>(progress) / static_cast<float>(std::max(goalValue, 1)), 0.0f, 1.0f);
     const bool lowerIsBetter = missionId == EVENT_MISSION_TIME || missionId == EVENT_MISSION_AVOID_STARS;
     return lowerIsBetter ? 1.0f - ratio : ratio;
 }

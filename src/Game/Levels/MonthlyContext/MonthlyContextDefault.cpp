@@ -25,12 +25,14 @@ void MonthlyContextDefault::SetActiveVisuals(const Asset<LevelSeasonalVisuals>& 
     }
     m_activeVisuals = visuals;
     Log::Info("Setting new context: '{}'...", visuals.Name());
-    ForEachResource(*this, [&](auto& resource, auto path) { resource.LoadResource((*m_activeVisuals.*path).Name(), sync); });
+    ForEachResource(*this,
+                    [&](auto& resource, auto path) { resource.LoadResource((*m_activeVisuals.*path).Name(), sync); });
 }
 
 void MonthlyContextDefault::PreloadVisuals(const Asset<LevelSeasonalVisuals>& visuals, bool sync) {
     if (visuals) {
-        ForEachResource(*this, [&](auto& resource, auto path) { resource.PreloadResource((*visuals.*path).Name(), sync); });
+        ForEachResource(*this,
+                        [&](auto& resource, auto path) { resource.PreloadResource((*visuals.*path).Name(), sync); });
     }
 }
 

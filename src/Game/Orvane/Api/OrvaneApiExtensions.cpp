@@ -23,7 +23,8 @@ ApiResult<> ToApiResult(const Orvane::Reply<>& reply) {
 }
 
 Task<ApiResult<LeaderboardEntry>> GetPlayerEntry(std::string leaderboardName, bool previous) {
-    const auto reply = co_await Call(&Orvane::IPlatform::GetPlayerLeaderboardEntry, leaderboardName, ToPeriod(previous));
+    const auto reply =
+        co_await CallPlatform(&Orvane::IPlatform::GetPlayerLeaderboardEntry, leaderboardName, ToPeriod(previous));
     co_return ToApiResult(reply, ToEntry);
 }
 

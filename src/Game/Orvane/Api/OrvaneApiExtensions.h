@@ -36,8 +36,8 @@ Result ToApiResult(const Orvane::Reply<Data>& reply, Selector selector) {
 
 /// Calls the platform. Whatever is thrown on the way comes back as the reply's error.
 template <class Data, class... Parameters>
-Task<Orvane::Reply<Data>> Call(Task<Orvane::Reply<Data>> (Orvane::IPlatform::*operation)(Parameters...),
-                               std::type_identity_t<Parameters>... arguments) {
+Task<Orvane::Reply<Data>> CallPlatform(Task<Orvane::Reply<Data>> (Orvane::IPlatform::*operation)(Parameters...),
+                                       std::type_identity_t<Parameters>... arguments) {
     try {
         co_return co_await std::invoke(operation, Services::Get<Orvane::IPlatform>(), std::move(arguments)...);
     } catch (const std::exception& exception) {

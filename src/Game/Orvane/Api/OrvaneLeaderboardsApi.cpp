@@ -20,7 +20,8 @@ std::vector<LeaderboardEntry> ToEntries(const std::vector<Orvane::BoardEntry>& p
 
 Task<ApiResult<std::vector<LeaderboardEntry>>> OrvaneLeaderboardsApi::GetTopLeaderboardEntries(
     std::string leaderboardName, int maxEntries, bool previous) {
-    const auto reply = co_await Call(&IPlatform::GetTopLeaderboardEntries, leaderboardName, maxEntries, ToPeriod(previous));
+    const auto reply =
+        co_await CallPlatform(&IPlatform::GetTopLeaderboardEntries, leaderboardName, maxEntries, ToPeriod(previous));
     co_return ToApiResult(reply, ToEntries);
 }
 
@@ -30,13 +31,13 @@ Task<ApiResult<LeaderboardEntry>> OrvaneLeaderboardsApi::GetPlayerLeaderboardEnt
 }
 
 Task<ApiResult<LeaderboardInfo>> OrvaneLeaderboardsApi::GetLeaderboardInfo(std::string leaderboardName, bool previous) {
-    const auto reply = co_await Call(&IPlatform::GetLeaderboardInfo, leaderboardName, ToPeriod(previous));
+    const auto reply = co_await CallPlatform(&IPlatform::GetLeaderboardInfo, leaderboardName, ToPeriod(previous));
     co_return ToApiResult(reply, [](int players) { return LeaderboardInfo{players}; });
 }
 
 Task<ApiResult<>> OrvaneLeaderboardsApi::Submit(std::string statName, int value) {
     const Orvane::StatRecord record{.name = std::move(statName), .value = value};
-    co_return ToApiResult(co_await Call(&IPlatform::SubmitStatRecordNow, record));
+    co_return ToApiResult(co_await CallPlatform(&IPlatform::SubmitStatRecordNow, record));
 }
 
 }  // namespace Tandwick

@@ -38,8 +38,8 @@ Task<ApiResult<std::vector<ISocialApi::Friend>>> OrvaneSocialApi::GetFriends() {
 
 Task<ApiResult<ISocialApi::Scores>> OrvaneSocialApi::GetFriendsLeaderboardResults(std::string leaderboardName,
                                                                                   bool previous) {
-    const auto reply =
-        co_await Call(&IPlatform::GetTopLeaderboardEntries, leaderboardName, kMostFriendResults, ToPeriod(previous));
+    const auto reply = co_await CallPlatform(&IPlatform::GetTopLeaderboardEntries, leaderboardName, kMostFriendResults,
+                                             ToPeriod(previous));
     co_return ToApiResult(reply, ToScores);
 }
 
