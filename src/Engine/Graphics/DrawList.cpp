@@ -42,6 +42,36 @@ bool Overlaps(const DrawList::Batch& batch, const Rect& box) {
            std::ranges::any_of(batch.boxes, [&](const Rect& other) { return other.Overlaps(box); });
 }
 
+/// Which way is out for an edge that lies on a side of `bounds`; zero for any other edge.
+Vec2 OutwardOf(Vec2 from, Vec2 to, const Rect& bounds) {
+    Vec2 outward(0);
+    for (const int axis : {0, 1}) {
+        if (from[axis] == to[axis]) {
+            outward[axis] = static_cast<float>((from[axis] == bounds.max[axis]) - (from[axis] == bounds.min[axis]));
+        }
+    }
+    return outward;
+}
+
+/// A picture that fills its rectangle has no clear margin to blend with, so its sides would be jagged once it is
+/// turned. The fringe fades them out over `width`.
+void ShapeFringe(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, float width, Mesh& fringe) {
+    Rect bounds = kNowhere;
+    for (const Vertex& vertex : vertices) {
+        bounds = bounds.Including(vertex.position);
+    }
+    fringe.Clear();
+    for (std::size_t corner = 0; corner < indices.size() / 3 * 3; ++corner) {
+        const Vertex& from = vertices[indices[corner]];
+        const Vertex& to = vertices[indices[corner % 3 == 2 ? corner - 2 : corner + 1]];
+        const Vec3 step(OutwardOf(from.position, to.position, bounds) * width, 0);
+        if (step != Vec3(0)) {
+            fringe.AddQuad(from, to, {to.position + step, to.uv, to.color.WithAlpha(0), to.data},
+                           {from.position + step, from.uv, from.color.WithAlpha(0), from.data});
+        }
+    }
+}
+
 }  // namespace
 
 DrawList::DrawList(const Mat4& worldToClip, Vec2 size)
@@ -75,7 +105,17 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const Mesh::Index
     if (!box.Overlaps(m_scissor)) {
         return;
     }
+    Append(vertices, indices, paint, box);
+    if (!m_maskShapes && IsTurned()) {
+        ShapeFringe(vertices, indices, PixelSizeAt(vertices.front().position), m_fringe);
+        Append(m_fringe.vertices, m_fringe.indices, paint, box.Expanded(Vec2(1)));
+    }
+}
 
+void DrawList::Append(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, Paint paint, const Rect& box) {
+    if (indices.empty()) {
+        return;
+    }
     const auto offset = static_cast<Mesh::Index>(m_vertices.size());
     Pack(vertices, paint);
     if (!paint.texture && paint.material && paint.material->texture) {
@@ -160,6 +200,13 @@ void DrawList::Unwind(Depth depth) {
     while (m_masks.size() > depth.masks) {
         PopMask();
     }
+}
+
+bool DrawList::IsTurned() const {
+    constexpr float kLeastSlope = 1e-4f;
+    const Vec4 along = glm::abs(m_localToClip[0]);
+    const Vec4 up = glm::abs(m_localToClip[1]);
+    return std::min(along.x, along.y) + along.w + up.w > kLeastSlope * (along.x + along.y);
 }
 
 Vec2 DrawList::ToPixels(Vec4 clip) const {

@@ -107,9 +107,12 @@ private:
         bool usesMask = false;
     };
 
+    /// Whether the current x and y axes are askew on the target.
+    bool IsTurned() const;
     Vec2 ToPixels(Vec4 clip) const;
     Rect BoxOf(std::span<const Vertex> vertices) const;
     Shape Cover(const Rect& box);
+    void Append(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, Paint paint, const Rect& box);
     void Pack(std::span<const Vertex> vertices, Paint paint);
     void ChangeStencil(const Shape& shape, int level, StencilAction action);
     Batch& BatchFor(const State& state, const Rect& box);
@@ -125,6 +128,7 @@ private:
     std::vector<Rect> m_masks;
     /// Between BeginMask and EndMask.
     std::optional<std::vector<Shape>> m_maskShapes;
+    Mesh m_fringe;
     std::vector<PackedVertex> m_vertices;
     std::vector<Batch> m_batches;
 };

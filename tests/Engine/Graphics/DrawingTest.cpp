@@ -253,6 +253,16 @@ TEST_F(DrawingTest, LinesHaveWorldWidthSmoothEdgesAndRoundCaps) {
     EXPECT_THAT(picture.GetPixel(85, 54), IsColor(kBlack));
 }
 
+TEST_F(DrawingTest, ATurnedRectangleHasSmoothSides) {
+    AddRect({{-50, -50}, {200, 50}}, kWhite).Object().SetLocalAngle(1);
+    const Bitmap picture = Graphics::Capture();
+    std::set<float> shades;
+    for (int x = 0; x < 100; ++x) {
+        shades.insert(picture.GetPixel(x, 51).r);
+    }
+    EXPECT_GT(shades.size(), 40u);
+}
+
 TEST_F(DrawingTest, ATrailFollowsItsObjectAndRunsOut) {
     SceneObject& comet = Spawn(R"({"TrailRenderer": {"time": 0.5, "width": 6}})");
     for (int x = 0; x <= 90; ++x) {

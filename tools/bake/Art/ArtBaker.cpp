@@ -16,8 +16,43 @@ namespace {
 namespace fs = std::filesystem;
 namespace json = boost::json;
 
-std::string Compress(const Pixels& pixels) {
-    const auto bytes = std::as_bytes(std::span(pixels.values));
+std::uint32_t Average(std::array<std::uint32_t, 4> pixels) {
+    constexpr std::uint32_t kEveryOtherByte = 0x00ff00ff;
+    constexpr std::uint32_t kRounding = 0x00020002;
+    std::uint32_t even = kRounding;
+    std::uint32_t odd = kRounding;
+    for (const std::uint32_t pixel : pixels) {
+        even += pixel & kEveryOtherByte;
+        odd += pixel >> 8 & kEveryOtherByte;
+    }
+    return (even >> 2 & kEveryOtherByte) | (odd >> 2 & kEveryOtherByte) << 8;
+}
+
+Pixels Halve(const Pixels& source) {
+    Pixels half(std::max(source.width / 2, 1), std::max(source.height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y + 1, source.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int right = std::min(2 * x + 1, source.width - 1);
+            half.At(x, y) = Average(
+                {source.At(2 * x, 2 * y), source.At(right, 2 * y), source.At(2 * x, top), source.At(right, top)});
+        }
+    }
+    return half;
+}
+
+/// Making mipmaps when a texture loads would cost a software renderer a tenth of a second at start-up.
+std::vector<std::uint32_t> WithMipmaps(Pixels level) {
+    std::vector<std::uint32_t> levels = level.values;
+    while (level.values.size() > 1) {
+        level = Halve(level);
+        levels.insert(levels.end(), level.values.begin(), level.values.end());
+    }
+    return levels;
+}
+
+std::string Compress(const std::vector<std::uint32_t>& pixels) {
+    const auto bytes = std::as_bytes(std::span(pixels));
     std::string compressed(ZSTD_compressBound(bytes.size()), '\0');
     const std::size_t size =
         ZSTD_compress(compressed.data(), compressed.size(), bytes.data(), bytes.size(), ZSTD_CLEVEL_DEFAULT);
@@ -57,7 +92,7 @@ void BakeFolder(const fs::path& art, std::span<const fs::path> files, const fs::
     json::array index;
     for (const Page& page : PackPages(drawings)) {
         const std::string file = fmt::format("{}.rgba.zst", index.size());
-        WriteFile(output / file, Compress(page.pixels));
+        WriteFile(output / file, Compress(WithMipmaps(page.pixels)));
         json::array sprites;
         for (const Page::Placement& placement : page.placements) {
             sprites.push_back(Describe(placement));

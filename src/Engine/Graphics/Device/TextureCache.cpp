@@ -24,13 +24,47 @@ std::size_t RowBytes(const Texture& texture) {
     return static_cast<std::size_t>(texture.Width()) * (IsAlpha(texture) ? 1 : 4);
 }
 
-std::vector<std::uint8_t> ReadBakedPixels(const std::filesystem::path& file, std::size_t size) {
+int AllLevels(const Texture& texture) {
+    return std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
+}
+
+int LevelsInUse(const Texture& texture) {
+    const Texture::Settings& settings = texture.GetSettings();
+    if (!settings.mipmapped) {
+        return 1;
+    }
+    return settings.repeats ? AllLevels(texture) : std::min(AllLevels(texture), kAtlasLevels);
+}
+
+Vec2i SizeOf(const Texture& texture, int level) {
+    return glm::max(Vec2i(texture.Width(), texture.Height()) >> level, 1);
+}
+
+/// Of the first `levels` together.
+std::size_t BytesOf(const Texture& texture, int levels) {
+    std::size_t pixels = 0;
+    for (int level = 0; level < levels; ++level) {
+        const Vec2i size = SizeOf(texture, level);
+        pixels += static_cast<std::size_t>(size.x) * size.y;
+    }
+    return pixels * (IsAlpha(texture) ? 1 : 4);
+}
+
+std::vector<std::uint8_t> ReadBakedLevels(const Texture& texture, const std::filesystem::path& file) {
     const std::string compressed = ReadFile(file);
-    std::vector<std::uint8_t> pixels(size);
-    if (ZSTD_decompress(pixels.data(), size, compressed.data(), compressed.size()) != size) {
+    std::vector<std::uint8_t> pixels(BytesOf(texture, AllLevels(texture)));
+    if (ZSTD_decompress(pixels.data(), pixels.size(), compressed.data(), compressed.size()) != pixels.size()) {
         throw std::runtime_error(fmt::format("The texture {} is damaged", file.string()));
     }
     return pixels;
+}
+
+void UploadLevels(const Texture& texture, const std::vector<std::uint8_t>& pixels) {
+    for (int level = 0; level < LevelsInUse(texture); ++level) {
+        const Vec2i size = SizeOf(texture, level);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data() + BytesOf(texture, level));
+    }
 }
 
 void UploadRows(const Texture& texture, const std::vector<std::uint8_t>& pixels, int first, int end) {
@@ -44,9 +78,7 @@ void UploadRows(const Texture& texture, const std::vector<std::uint8_t>& pixels,
 
 void Allocate(const Texture& texture) {
     const Texture::Settings& settings = texture.GetSettings();
-    const int allLevels = std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())));
-    const int levels = !settings.mipmapped ? 1 : settings.repeats ? allLevels : std::min(allLevels, kAtlasLevels);
-    glTexStorage2D(GL_TEXTURE_2D, levels, IsAlpha(texture) ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    glTexStorage2D(GL_TEXTURE_2D, LevelsInUse(texture), IsAlpha(texture) ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -85,17 +117,20 @@ unsigned TextureCache::Bind(const Texture& texture) {
 }
 
 void TextureCache::Create(const Texture& texture) {
-    const std::size_t size = RowBytes(texture) * texture.Height();
     const bool isBaked = !texture.m_file.empty();
-    std::vector<std::uint8_t> pixels = isBaked ? ReadBakedPixels(texture.m_file, size) : texture.m_pixels;
-    pixels.resize(size);
+    std::vector<std::uint8_t> pixels = isBaked ? ReadBakedLevels(texture, texture.m_file) : texture.m_pixels;
 
     texture.m_gpu = m_resident.emplace_back(std::make_shared<GpuTexture>(
-        GpuTexture{.bytes = texture.GetSettings().mipmapped ? size + size / 3 : size, .canReload = isBaked}));
+        GpuTexture{.bytes = BytesOf(texture, LevelsInUse(texture)), .canReload = isBaked}));
     glGenTextures(1, &texture.m_gpu->name);
     glBindTexture(GL_TEXTURE_2D, texture.m_gpu->name);
     Allocate(texture);
-    UploadRows(texture, pixels, 0, texture.Height());
+    if (isBaked) {
+        UploadLevels(texture, pixels);
+    } else {
+        pixels.resize(BytesOf(texture, 1));
+        UploadRows(texture, pixels, 0, texture.Height());
+    }
     texture.m_endChangedRow = 0;
 }
 
