@@ -112,7 +112,8 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const Mesh::Index
     }
 }
 
-void DrawList::Append(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, Paint paint, const Rect& box) {
+void DrawList::Append(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, Paint paint,
+                      const Rect& box) {
     if (indices.empty()) {
         return;
     }

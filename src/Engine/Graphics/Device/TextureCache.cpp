@@ -78,7 +78,8 @@ void UploadRows(const Texture& texture, const std::vector<std::uint8_t>& pixels,
 
 void Allocate(const Texture& texture) {
     const Texture::Settings& settings = texture.GetSettings();
-    glTexStorage2D(GL_TEXTURE_2D, LevelsInUse(texture), IsAlpha(texture) ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+    glTexStorage2D(GL_TEXTURE_2D, LevelsInUse(texture), IsAlpha(texture) ? GL_R8 : GL_RGBA8, texture.Width(),
+                   texture.Height());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
