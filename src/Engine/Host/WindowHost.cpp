@@ -35,6 +35,8 @@ void HandleKey(const SDL_KeyboardEvent& event) {
         {SDLK_DOWN, Key::Down},
         {SDLK_HOME, Key::Home},
         {SDLK_END, Key::End},
+        {SDLK_l, Key::L},
+        {SDLK_LSHIFT, Key::LeftShift},
     };
     const auto key = kKeys.find(event.keysym.sym);
     if (key == kKeys.end() || (event.repeat && key->second == Key::Escape)) {
