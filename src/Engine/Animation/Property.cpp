@@ -34,6 +34,17 @@ PropertyPath PropertyPath::Parse(std::string_view text) {
     return path;
 }
 
+void Amount::ReadJson(const JsonReader& json) {
+    if (json.IsString()) {
+        *this = {json.As<Color>(), Vec4::length()};
+    } else if (json.IsArray()) {
+        const auto lanes = json.As<std::array<float, 4>>();
+        *this = {Vec4(lanes[0], lanes[1], lanes[2], lanes[3]), static_cast<int>(json.Size())};
+    } else {
+        *this = {json.IsBool() ? static_cast<float>(json.Bool()) : json.As<float>()};
+    }
+}
+
 Property Property::Find(EngineObject& target, std::string_view name) {
     auto* const component = dynamic_cast<Component*>(&target);
     SceneObject& object = component ? component->Object() : static_cast<SceneObject&>(target);
@@ -132,6 +143,18 @@ int Property::LaneCount() const {
     }
 }
 
+glm::bvec4 Property::LanesFor(const PropertyPath& path, std::optional<int> givenLanes) const {
+    constexpr glm::ivec4 kLanes{0, 1, 2, 3};
+    constexpr int kTurnLane = 2;
+    if (givenLanes && (path.lane || *givenLanes > LaneCount())) {
+        throw DataError(fmt::format("too many numbers for \"{}\"", path.name));
+    }
+    if (path.lane || (m_kind == Kind::Rotation && !givenLanes)) {
+        return glm::equal(kLanes, glm::ivec4(path.lane.value_or(kTurnLane)));
+    }
+    return glm::lessThan(kLanes, glm::ivec4(givenLanes.value_or(std::max(LaneCount(), 1))));
+}
+
 AnimatedValue Property::Get() const {
     switch (m_kind) {
         case Kind::Position:
@@ -212,8 +235,20 @@ std::string Property::GetText() const {
 }
 
 void Property::SetText(std::string_view text) const {
-    m_fieldType->read(JsonDocument(ToJson(std::string(text)), JsonStyle::Authored, "a key").Root(), m_field);
+    ReadText(text);
     AsComponent().NotifyFieldsChanged();
+}
+
+void Property::CheckText(std::string_view text) const {
+    const std::string present = GetText();
+    ReadText(text);
+    ReadText(present);
+}
+
+void Property::ReadText(std::string_view text) const {
+    const JsonDocument key(ToJson(std::string(text)), JsonStyle::Authored,
+                           "a key for " + AsComponent().Object().Name());
+    m_fieldType->read(key.Root(), m_field);
 }
 
 }  // namespace Tandwick

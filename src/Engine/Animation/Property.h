@@ -21,6 +21,15 @@ struct PropertyPath {
     static PropertyPath Parse(std::string_view text);
 };
 
+/// A number, flag, vector or colour as data gives it.
+struct Amount {
+    AnimatedValue value;
+    /// How many lanes it gives; none for a single number, which suits any number of them.
+    std::optional<int> laneCount;
+
+    void ReadJson(const JsonReader& json);
+};
+
 /// Something that can be animated: an object's position, rotation, scale, size or active flag, or a listed field of
 /// a component. "alpha" is also the opacity of a "color".
 class Property {
@@ -32,9 +41,11 @@ public:
 
     bool IsAlive() const { return static_cast<bool>(m_target); }
     Ref<EngineObject> Target() const { return m_target; }
-    bool IsRotation() const { return m_kind == Kind::Rotation; }
+    bool IsFlag() const { return m_kind == Kind::Active || m_kind == Kind::Enabled || m_kind == Kind::Bool; }
     /// A flag is a number too: 0 or 1. It is 0 for a value that data gives as a text, such as a sprite or an enum.
     int LaneCount() const;
+    /// The lanes that an amount with so many drives. A single number turns a rotation about z only.
+    glm::bvec4 LanesFor(const PropertyPath& path, std::optional<int> givenLanes) const;
 
     AnimatedValue Get() const;
     void Set(AnimatedValue value) const;
@@ -42,6 +53,8 @@ public:
     /// For a property without lanes.
     std::string GetText() const;
     void SetText(std::string_view text) const;
+    /// Throws a DataError if SetText would, and has the data check follow the name.
+    void CheckText(std::string_view text) const;
 
     bool operator==(const Property&) const = default;
 
@@ -55,6 +68,7 @@ private:
 
     SceneObject& AsObject() const { return static_cast<SceneObject&>(*m_target); }
     Component& AsComponent() const { return static_cast<Component&>(*m_target); }
+    void ReadText(std::string_view text) const;
     void SetField(AnimatedValue value) const;
 
     template <class T>

@@ -7,7 +7,8 @@ namespace Tandwick {
 
 [[noreturn]] void ThrowEmptyAsset(const std::type_info& type);
 
-/// A field that names an asset, which is loaded on first use. In data: the name, or null.
+/// A field that names an asset, which is loaded on first use. In data: the name, or null; or the asset itself,
+/// if its type has a `kMayBeInline`.
 template <class T>
 class Asset {
 public:
@@ -49,6 +50,12 @@ public:
     }
 
     void ReadJson(const JsonReader& json) {
+        if constexpr (requires { T::kMayBeInline; }) {
+            if (json.IsObject()) {
+                *this = Asset(std::make_shared<T>(json.As<T>()));
+                return;
+            }
+        }
         *this = Asset(json.As<std::string>());
         DataCheck::Expect(json, [](std::string_view name) { Resources::Load<T>(name); });
     }

@@ -1,0 +1,203 @@
+#include "Engine/Animation/Animator.h"
+
+#include <charconv>
+#include <ranges>
+
+namespace Tandwick {
+namespace {
+
+using Term = Animator::Condition::Term;
+using Comparison = Animator::Condition::Comparison;
+
+constexpr std::pair<std::string_view, Comparison> kComparisons[] = {
+    {"==", Comparison::Equal}, {"!=", Comparison::NotEqual}, {"<", Comparison::Less}, {">", Comparison::Greater}};
+
+Term ParseTerm(std::string_view text, const JsonReader& json) {
+    for (const auto& [sign, comparison] : kComparisons) {
+        if (const size_t at = text.find(sign); at != text.npos) {
+            Term term{std::string(text.substr(0, at)), comparison};
+            const auto [end, error] = std::from_chars(text.begin() + at + sign.size(), text.end(), term.operand);
+            if (error != std::errc() || end != text.end()) {
+                json.Fail("a parameter is compared with a number, by ==, !=, < or >");
+            }
+            return term;
+        }
+    }
+    return text.starts_with('!') ? Term{std::string(text.substr(1)), Comparison::Equal} : Term{std::string(text)};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Animator);
+
+void Animator::Parameter::ReadJson(const JsonReader& json) {
+    value = json.IsBool() ? static_cast<float>(json.Bool()) : json.As<float>();
+}
+
+void Animator::Condition::ReadJson(const JsonReader& json) {
+    auto text = json.As<std::string>();
+    std::erase(text, ' ');
+    terms.clear();
+    for (const auto term : std::views::split(text, ',')) {
+        terms.push_back(ParseTerm({term.begin(), term.end()}, json));
+    }
+}
+
+bool Term::HoldsFor(float value) const {
+    switch (comparison) {
+        case Comparison::Equal:
+            return value == operand;
+        case Comparison::NotEqual:
+            return value != operand;
+        case Comparison::Less:
+            return value < operand;
+        case Comparison::Greater:
+            return value > operand;
+    }
+    return false;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    const auto parameter = m_parameters.find(name);
+    if (parameter == m_parameters.end()) {
+        throw DataError(fmt::format("The animator of {} has no parameter \"{}\"", Object().Name(), name));
+    }
+    parameter->second.value = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    if (const auto parameter = m_parameters.find(name); parameter != m_parameters.end()) {
+        return parameter->second.value;
+    }
+    if (!IsTrigger(name)) {
+        throw DataError(fmt::format("The animator of {} has no parameter \"{}\"", Object().Name(), name));
+    }
+    return std::ranges::find(m_setTriggers, name) != m_setTriggers.end() ? 1 : 0;
+}
+
+void Animator::SetTrigger(std::string name) {
+    if (!IsTrigger(name)) {
+        throw DataError(fmt::format("The animator of {} has no trigger \"{}\"", Object().Name(), name));
+    }
+    ResetTrigger(name);
+    m_setTriggers.push_back(std::move(name));
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(m_setTriggers, name);
+}
+
+void Animator::Validate() const {
+    ClipOf(m_start);
+    for (const Asset<Clip>& clip : m_states | std::views::values) {
+        if (clip) {
+            Pose::Check(clip, Object());
+        }
+    }
+    for (const Transition& transition : m_transitions) {
+        ClipOf(transition.to);
+        ClipOf(transition.from.empty() ? m_start : transition.from);
+        for (const Term& term : transition.when.terms) {
+            GetFloat(term.parameter);
+        }
+    }
+    if (!m_phaseParameter.empty()) {
+        GetFloat(m_phaseParameter);
+    }
+}
+
+void Animator::OnEnable() {
+    AnimationPlayer::OnEnable();
+    if (m_state.empty()) {
+        Play(m_start);
+    }
+}
+
+void Animator::OnActiveChanged(bool active) {
+    if (!active) {
+        m_state.clear();
+        m_head.reset();
+        m_setTriggers.clear();
+    }
+}
+
+void Animator::Advance(float seconds) {
+    seconds *= speed;
+    TakeTransitions();
+    for (bool mayGoOn = true; mayGoOn && IsActiveAndEnabled();) {
+        const bool isNew = std::exchange(m_isStateNew, false);
+        if (isNew && m_head && !m_phaseParameter.empty() && m_head->Bound().clip->Wrap() != WrapMode::Once) {
+            m_head->Seek(Repeat(GetFloat(m_phaseParameter), 1) * m_head->Bound().clip->Length());
+        }
+        const Playhead::Stride stride = m_head ? m_head->Advance(seconds) : Playhead::Stride{.seconds = seconds};
+        seconds -= stride.seconds;
+        Show(stride.seconds);
+        stride.CallEvents();
+        TakeTransitions();
+        // States of no length could lead to each other for ever without using any time.
+        mayGoOn = stride.IsHalt() && seconds > 0 && !(isNew && m_isStateNew && stride.seconds == 0);
+    }
+}
+
+void Animator::Enter(std::string state, float fadeSeconds) {
+    const Asset<Clip>& clip = ClipOf(state);
+    if (m_head) {
+        m_pose.BeginFade(m_head->Bound(), fadeSeconds);
+        m_head.reset();
+    }
+    if (clip) {
+        m_head.emplace(m_pose.Bind(clip, Object()), clip->Wrap());
+        m_pose.BeginFade(m_head->Bound(), fadeSeconds);
+    }
+    m_state = std::move(state);
+    m_isStateNew = true;
+    Show(0);
+}
+
+void Animator::TakeTransitions() {
+    for (size_t taken = 0; taken < m_states.size() && IsActiveAndEnabled(); ++taken) {
+        const auto transition = std::ranges::find_if(m_transitions, std::bind_front(&Animator::Applies, this));
+        if (transition == m_transitions.end()) {
+            return;
+        }
+        for (const Term& term : transition->when.terms) {
+            ResetTrigger(term.parameter);
+        }
+        Enter(transition->to, transition->fade);
+        // A state with a clip gets to play it before it is left; only empty ones are passed straight through.
+        if (m_head) {
+            return;
+        }
+    }
+}
+
+bool Animator::Applies(const Transition& transition) const {
+    const std::vector<Term>& terms = transition.when.terms;
+    const auto holds = [&](const Term& term) { return term.HoldsFor(GetFloat(term.parameter)); };
+    const auto isTrigger = [&](const Term& term) { return IsTrigger(term.parameter); };
+    const bool startsHere = transition.from.empty() ? transition.to != m_state || std::ranges::any_of(terms, isTrigger)
+                                                    : transition.from == m_state;
+    return startsHere && NormalizedTime() >= transition.exitTime.value_or(terms.empty() ? 1 : 0) &&
+           std::ranges::all_of(terms, holds);
+}
+
+bool Animator::IsTrigger(std::string_view name) const {
+    return std::ranges::find(m_triggers, name) != m_triggers.end();
+}
+
+const Asset<Clip>& Animator::ClipOf(const std::string& state) const {
+    const auto found = m_states.find(state);
+    if (found == m_states.end()) {
+        throw DataError(fmt::format("The animator of {} has no state \"{}\"", Object().Name(), state));
+    }
+    return found->second;
+}
+
+void Animator::Show(float elapsed) {
+    if (m_head) {
+        m_pose.Sample(m_head->Bound(), m_head->Time());
+    }
+    m_pose.Apply(elapsed);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+
+#include "Engine/Animation/AnimationPlayer.h"
+#include "Engine/Animation/Playhead.h"
+
+namespace Tandwick {
+
+/// A state machine of clips, steered by named parameters. It begins again in its start state whenever its object
+/// wakes; parameters keep their values. Naming a parameter or a state that it does not have throws.
+class Animator final : public AnimationPlayer {
+public:
+    /// A flag or a number; a flag is 0 or 1.
+    struct Parameter {
+        float value = 0;
+
+        void ReadJson(const JsonReader& json);
+    };
+
+    /// Terms that must all hold, written "OnBounced, !IsOn, Rank > 2". The comparisons are ==, !=, < and >.
+    struct Condition {
+        enum class Comparison { Equal, NotEqual, Less, Greater };
+
+        struct Term {
+            std::string parameter;
+            Comparison comparison = Comparison::NotEqual;
+            float operand = 0;
+
+            bool HoldsFor(float value) const;
+        };
+
+        std::vector<Term> terms;
+
+        void ReadJson(const JsonReader& json);
+    };
+
+    /// The first that applies is taken.
+    struct Transition {
+        /// Empty for any state. Only a trigger then leads from a state back into itself.
+        std::string from;
+        std::string to;
+        Condition when;
+        /// The share of the clip that must have played: all of it, when there is no condition.
+        std::optional<float> exitTime;
+        /// Seconds of cross-fade.
+        float fade = 0;
+
+        RECORD(Transition, (from, to, when, exitTime, fade))
+    };
+
+    float speed = 1;
+
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+    void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+    int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
+    float GetFloat(std::string_view name) const;
+    /// It stays set until a transition uses it, or the object is deactivated.
+    void SetTrigger(std::string name);
+    void ResetTrigger(std::string_view name);
+
+    /// Goes to a state without a transition.
+    void Play(std::string state) { Enter(std::move(state), 0); }
+    const std::string& CurrentState() const { return m_state; }
+    /// How much of the state's clip has played, loops included; 1 in a state without a clip.
+    float NormalizedTime() const { return m_head ? m_head->NormalizedTime() : 1; }
+
+    void Validate() const override;
+
+private:
+    void OnEnable() override;
+    void OnActiveChanged(bool active) override;
+    void Advance(float seconds) override;
+
+    void Enter(std::string state, float fadeSeconds);
+    void TakeTransitions();
+    bool Applies(const Transition& transition) const;
+    bool IsTrigger(std::string_view name) const;
+    const Asset<Clip>& ClipOf(const std::string& state) const;
+    void Show(float elapsed);
+
+    std::map<std::string, Parameter, std::less<>> m_parameters;
+    std::vector<std::string> m_triggers;
+    /// A state may have no clip.
+    std::map<std::string, Asset<Clip>> m_states;
+    std::string m_start = "Idle";
+    std::vector<Transition> m_transitions;
+    /// A parameter that gives the share of its length at which each looping clip begins, to set copies out of step.
+    std::string m_phaseParameter;
+
+    Pose m_pose{Pose::Unkeyed::ReturnsToRest};
+    std::string m_state;
+    std::optional<Playhead> m_head;
+    bool m_isStateNew = false;
+    std::vector<std::string> m_setTriggers;
+
+    COMPONENT(Animator, AnimationPlayer,
+              (speed, m_parameters, m_triggers, m_states, m_start, m_transitions, m_phaseParameter), (SetTrigger, Play))
+};
+
+}  // namespace Tandwick

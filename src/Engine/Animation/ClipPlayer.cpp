@@ -1,0 +1,159 @@
+#include "Engine/Animation/ClipPlayer.h"
+
+namespace Tandwick {
+namespace {
+
+/// The values of a component's fields that hold a T or a list of them, leaving out the empty.
+template <class T>
+std::vector<T> FieldValues(Component& component) {
+    std::vector<T> values;
+    for (const Field& field : ComponentType::Find(component) ? component.Fields() : FieldList()) {
+        if (const T* const one = field.As<T>()) {
+            values.push_back(*one);
+        } else if (const auto* const list = field.As<std::vector<T>>()) {
+            values.insert(values.end(), list->begin(), list->end());
+        }
+    }
+    std::erase_if(values, [](const T& value) { return !value; });
+    return values;
+}
+
+/// Only the component's code knows which of its players plays the clip, so any one will do.
+void CheckOnAny(const Asset<Clip>& clip, std::span<const Ref<ClipPlayer>> players) {
+    try {
+        Pose::Check(clip, players.front()->Object());
+    } catch (const DataError&) {
+        if (players.size() == 1) {
+            throw;
+        }
+        CheckOnAny(clip, players.subspan(1));
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ClipPlayer);
+
+Ending ClipPlayer::Play(const Asset<Clip>& next, float newSpeed) {
+    if (!next) {
+        return {};
+    }
+    speed = newSpeed;
+    m_queue.clear();
+    Begin(next);
+    return Ending([self = Ref(*this), turn = m_turn] { return !self || self->m_turn != turn || !self->IsPlaying(); });
+}
+
+void ClipPlayer::Queue(const Asset<Clip>& next) {
+    if (!IsPlaying()) {
+        Play(next, speed);
+    } else if (next) {
+        m_queue.push_back(next);
+    }
+}
+
+void ClipPlayer::Stop() {
+    ++m_turn;
+    m_head.reset();
+    m_queue.clear();
+}
+
+void ClipPlayer::Sample(const Asset<Clip>& shown, float normalizedTime) {
+    Play(shown, speed);
+    SetNormalizedTime(normalizedTime);
+    Stop();
+}
+
+bool ClipPlayer::SetAndAutoPlay(const Asset<Clip>& next, float newSpeed) {
+    if (!next) {
+        return false;
+    }
+    clip = next;
+    playAutomatically = true;
+    Play(clip, newSpeed);
+    return true;
+}
+
+Task<bool> ClipPlayer::SetAndPlayAndWaitAsync(Asset<Clip> next, float newSpeed) {
+    if (!SetAndAutoPlay(next, newSpeed)) {
+        co_return false;
+    }
+    SetWrapMode(WrapMode::Once);
+    const Ending ending([self = Ref(*this), next] { return !self || !self->IsPlaying(next); });
+    co_await NextFrame();
+    co_await ending;
+    co_return true;
+}
+
+void ClipPlayer::SetNormalizedTime(float normalizedTime) {
+    if (m_head) {
+        m_head->Seek(normalizedTime * m_head->Bound().clip->Length());
+        Show();
+    }
+}
+
+void ClipPlayer::SetWrapMode(WrapMode wrap) {
+    if (m_head) {
+        m_head->SetWrap(wrap);
+    }
+}
+
+void ClipPlayer::Validate() const {
+    if (clip) {
+        Pose::Check(clip, Object());
+    }
+    for (const Ref<Component>& user : Object().Root().GetAllInChildren<Component>(true)) {
+        const auto players = FieldValues<Ref<ClipPlayer>>(*user);
+        if (!players.empty() && players.front().Id() == Id()) {
+            for (const Asset<Clip>& used : FieldValues<Asset<Clip>>(*user)) {
+                CheckOnAny(used, players);
+            }
+        }
+    }
+}
+
+void ClipPlayer::OnEnable() {
+    AnimationPlayer::OnEnable();
+    if (playAutomatically && !IsPlaying()) {
+        PlayDefault();
+    }
+}
+
+void ClipPlayer::OnActiveChanged(bool active) {
+    if (!active) {
+        Stop();
+    }
+}
+
+void ClipPlayer::Advance(float seconds) {
+    while (IsPlaying() && IsActiveAndEnabled() && seconds > 0 && speed != 0) {
+        const unsigned turn = m_turn;
+        const Playhead::Stride stride = m_head->Advance(seconds * speed);
+        seconds -= stride.seconds / std::abs(speed);
+        Show();
+        stride.CallEvents();
+        if (turn != m_turn || !stride.IsHalt()) {
+            return;
+        }
+        if (stride.reachedEnd && !m_queue.empty()) {
+            const Asset<Clip> next = m_queue.front();
+            m_queue.erase(m_queue.begin());
+            Begin(next);
+        }
+    }
+}
+
+void ClipPlayer::Begin(const Asset<Clip>& next) {
+    const BoundClip& bound = m_pose.Bind(next, Object());
+    ++m_turn;
+    m_head.emplace(bound, bound.clip->Wrap(), speed < 0);
+    m_pose.BeginFade(bound, 0);
+    Show();
+}
+
+void ClipPlayer::Show() {
+    m_pose.Sample(m_head->Bound(), m_head->Time());
+    m_pose.Apply(0);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Animation/AnimationPlayer.h"
+#include "Engine/Animation/Playhead.h"
+
+namespace Tandwick {
+
+/// Plays one clip at a time on its object's tree and leaves the last pose standing. Disabling it pauses the clip;
+/// deactivating its object stops it. A clip that is played on an inactive object waits for it to wake.
+class ClipPlayer final : public AnimationPlayer {
+public:
+    /// Plays by itself whenever the player is enabled with nothing to play, if `playAutomatically` is set.
+    Asset<Clip> clip;
+    bool playAutomatically = true;
+    /// A negative speed plays backwards.
+    float speed = 1;
+
+    /// Replaces what was playing or queued and shows the first pose at once. An empty clip changes nothing.
+    Ending Play(const Asset<Clip>& next, float newSpeed = 1);
+    /// The same for `clip`, at the present speed.
+    Ending PlayDefault() { return Play(clip, speed); }
+    /// Plays it when all before it have ended; a looping clip ends with its loop.
+    void Queue(const Asset<Clip>& next);
+    void Stop();
+    /// Stops, and shows a clip at a share of its length. No events are called.
+    void Sample(const Asset<Clip>& shown, float normalizedTime);
+
+    /// Plays a clip and makes it the one that plays by itself. False, and nothing changes, when it is empty.
+    bool SetAndAutoPlay(const Asset<Clip>& next, float newSpeed = 1);
+    /// The same, playing it just once and waiting for at least a frame.
+    Task<bool> SetAndPlayAndWaitAsync(Asset<Clip> next, float newSpeed = 1);
+    /// Undoes SetAndAutoPlay, so that waking the object again does not repeat the clip.
+    void ClearAutoPlay() { clip = {}; }
+
+    bool IsPlaying() const { return m_head && !m_head->IsFinished(); }
+    bool IsPlaying(const Asset<Clip>& which) const { return IsPlaying() && m_head->Bound().clip == which.Get(); }
+    /// These are about the clip that is playing.
+    float NormalizedTime() const { return m_head ? m_head->NormalizedTime() : 0; }
+    void SetNormalizedTime(float normalizedTime);
+    void SetWrapMode(WrapMode wrap);
+
+    /// Also checks the clips of every component that refers to this player.
+    void Validate() const override;
+
+private:
+    void OnEnable() override;
+    void OnActiveChanged(bool active) override;
+    void Advance(float seconds) override;
+
+    void Begin(const Asset<Clip>& next);
+    void Show();
+
+    Pose m_pose{Pose::Unkeyed::Stays};
+    std::optional<Playhead> m_head;
+    std::vector<Asset<Clip>> m_queue;
+    /// Changes whenever a clip begins or is stopped.
+    unsigned m_turn = 0;
+
+    COMPONENT(ClipPlayer, AnimationPlayer, (clip, playAutomatically, speed), (PlayDefault, Stop, ClearAutoPlay))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,83 @@
+#include "Engine/Animation/Playhead.h"
+
+namespace Tandwick {
+namespace {
+
+/// Frames that add up to a key's time but for rounding do reach it.
+constexpr double kTimeTolerance = 1e-6;
+
+}  // namespace
+
+void Playhead::Stride::CallEvents() const {
+    for (const BoundCall* event : events) {
+        LogExceptions("a clip's event", [&] { event->Invoke(); });
+    }
+}
+
+Playhead::Playhead(const BoundClip& clip, WrapMode wrap, bool fromEnd) : m_bound(&clip), m_wrap(wrap) {
+    if (fromEnd) {
+        m_time = clip.clip->Length();
+        m_nextEvent = clip.calls.size();
+    }
+}
+
+Playhead::Stride Playhead::Advance(float seconds) {
+    if (m_isFinished || seconds == 0) {
+        return {.seconds = std::abs(seconds)};
+    }
+    if (std::exchange(m_mustWrap, false)) {
+        Wrap(m_time > 0);
+    }
+    const std::vector<Clip::Event>& events = m_bound->clip->Events();
+    const bool forwards = (seconds > 0) != m_isReturning;
+    const auto hasEvent = [&] { return forwards ? m_nextEvent < events.size() : m_nextEvent > 0; };
+    const auto eventTime = [&] { return events[forwards ? m_nextEvent : m_nextEvent - 1].time; };
+
+    const double end = forwards ? m_bound->clip->Length() : 0;
+    const double halt = hasEvent() ? eventTime() : end;
+    const double distance = std::abs(halt - m_time);
+    if (std::abs(seconds) < distance - kTimeTolerance) {
+        m_time += forwards ? std::abs(seconds) : -std::abs(seconds);
+        return {.seconds = std::abs(seconds)};
+    }
+
+    m_time = halt;
+    Stride stride{.seconds = std::min(static_cast<float>(distance), std::abs(seconds)), .reachedEnd = halt == end};
+    while (hasEvent() && eventTime() == halt) {
+        stride.events.push_back(&m_bound->calls[forwards ? m_nextEvent++ : --m_nextEvent]);
+    }
+    if (stride.reachedEnd) {
+        m_isFinished = m_wrap == WrapMode::Once || m_bound->clip->Length() == 0;
+        m_mustWrap = !m_isFinished;
+    }
+    return stride;
+}
+
+void Playhead::Wrap(bool forwards) {
+    ++m_loops;
+    const std::vector<Clip::Event>& events = m_bound->clip->Events();
+    if (m_wrap != WrapMode::PingPong) {
+        m_time = forwards ? 0 : m_bound->clip->Length();
+        m_nextEvent = forwards ? 0 : events.size();
+        return;
+    }
+    // The events at the turning point have just been called.
+    m_isReturning = !m_isReturning;
+    const auto atTurn = std::ranges::equal_range(events, Time(), {}, &Clip::Event::time);
+    m_nextEvent = (forwards ? atTurn.begin() : atTurn.end()) - events.begin();
+}
+
+void Playhead::Seek(float time) {
+    const std::vector<Clip::Event>& events = m_bound->clip->Events();
+    m_time = Clamp(time, 0.0f, m_bound->clip->Length());
+    m_nextEvent = std::ranges::lower_bound(events, Time(), {}, &Clip::Event::time) - events.begin();
+    m_mustWrap = false;
+    m_isFinished = false;
+}
+
+float Playhead::NormalizedTime() const {
+    const float length = m_bound->clip->Length();
+    return length > 0 ? static_cast<float>(m_loops) + Time() / length : static_cast<float>(m_isFinished);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,266 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Animation/ProgressBar.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Animation/SpriteSlot.h"
+#include "Support/EngineTest.h"
+
+namespace Tandwick {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Something to animate, which writes down the events that reach it.
+class Puppet final : public Component {
+public:
+    void Note(std::string text) { notes += text; }
+    void NoteLevel() { notes += fmt::format("{:g}", level); }
+
+    float level = 0;
+    Color color;
+    Ease mood = Ease::Linear;
+    Ref<ClipPlayer> player;
+    Asset<Clip> extra;
+    std::string notes;
+
+    COMPONENT(Puppet, Component, (level, color, mood, player, extra), (Note, NoteLevel))
+};
+REGISTER_COMPONENT(Puppet);
+
+class AnimationTest : public EngineTest {
+protected:
+    /// A puppet with a child "Arm" at (1, 2), and a component of type T with these fields.
+    template <class T>
+    T& Make(std::string_view fields) {
+        SceneObject& object =
+            Spawn(fmt::format(R"({{"Puppet": {{}}, "{}": {}, "children": [{{"name": "Arm", "position": [1, 2]}}]}})",
+                              TypeName<T>(), fields));
+        m_puppet = object.Get<Puppet>();
+        m_arm = object.Find("Arm");
+        return *object.Get<T>();
+    }
+
+    static Asset<Clip> ClipOf(std::string_view json) { return FromJson<Asset<Clip>>(json, JsonStyle::Authored); }
+
+    Ref<Puppet> m_puppet;
+    Ref<SceneObject> m_arm;
+};
+
+using ClipTest = AnimationTest;
+
+TEST_F(ClipTest, DrivesEveryKindOfPropertyAndOnlyItsLanes) {
+    ClipPlayer& player = Make<ClipPlayer>("{}");
+    player.Sample(ClipOf(R"({"ease": "Linear", "tracks": {
+        "Arm.shift.x": [[0, 0], [1, 4]], "Arm.rotation": [[0, 0], [1, 720, "InQuad"]], "Arm.scale": [2, 3],
+        "Arm.active": [[0, false], [0.6, true]], "alpha": [[0, 0], [1, 1]], ".:Puppet.level": 1,
+        "mood": [[0, "InSine"], [0.5, "OutSine"], [1, "Step"]]}})"),
+                  0.5f);
+    EXPECT_EQ(m_arm->LocalPosition(), Vec3(3, 2, 0));
+    EXPECT_EQ(m_arm->LocalEulerAngles(), Vec3(0, 0, 180));
+    EXPECT_EQ(m_arm->LocalScale(), Vec3(2, 3, 1));
+    EXPECT_FALSE(m_arm->IsActive());
+    EXPECT_EQ(m_puppet->color, Color::White().WithAlpha(0.5f));
+    EXPECT_EQ(m_puppet->mood, Ease::OutSine);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(ClipTest, EventsSeeTheirOwnPoseWhateverTheFrameLength) {
+    const std::tuple<const char*, float, const char*> cases[] = {{"Once", 1, "014"},
+                                                                 {"Once", -1, "410"},
+                                                                 {"Loop", 1, "01401401"},
+                                                                 {"Loop", -1, "4104104"},
+                                                                 {"PingPong", 1, "014101"}};
+    for (const auto& [wrap, speed, expected] : cases) {
+        for (const int frames : {1, 7, 60}) {
+            Make<ClipPlayer>("{}").Play(ClipOf(fmt::format(R"({{"wrap": "{}", "ease": "Linear",
+                "tracks": {{"level": [[0, 0], [0.125, 4]]}},
+                "events": [[0, "NoteLevel"], [0.125, "NoteLevel"], [0.03125, "NoteLevel"]]}})",
+                                                           wrap)),
+                                        speed);
+            for (int i = 0; i < frames; ++i) {
+                RunFrame(0.3f / frames);
+            }
+            EXPECT_EQ(m_puppet->notes, expected) << wrap << " at " << speed << " in " << frames;
+        }
+    }
+}
+
+TEST_F(ClipTest, QueuesAndAnEventMayStopIt) {
+    ClipPlayer& player = Make<ClipPlayer>("{}");
+    const Ending first = player.Play(ClipOf(R"j({"events": [[0.1, "Note(a)"]]})j"));
+    player.Queue(ClipOf(R"j({"events": [[0.05, "Stop"], [0.05, "Note(b)"], [0.1, "Note(c)"]]})j"));
+    EXPECT_FALSE(first.HasCome());
+    RunFrame(0.3f);
+    EXPECT_EQ(m_puppet->notes, "ab");
+    EXPECT_TRUE(first.HasCome());
+}
+
+TEST_F(ClipTest, AutoPlayRepeatsOnWakingUntilItIsCleared) {
+    ClipPlayer& player = Make<ClipPlayer>("{}");
+    const auto wakeAgain = [&] {
+        player.Object().SetActive(false);
+        player.Object().SetActive(true);
+        RunSeconds(1);
+    };
+    EXPECT_FALSE(Finish(player.SetAndPlayAndWaitAsync({})));
+    EXPECT_TRUE(Finish(player.SetAndPlayAndWaitAsync(ClipOf(R"j({"wrap": "Loop", "events": [[0.7, "Note(a)"]]})j"))));
+    wakeAgain();
+    player.ClearAutoPlay();
+    wakeAgain();
+    EXPECT_EQ(m_puppet->notes, "aa");
+}
+
+TEST_F(ClipTest, ValidationFindsWhatBindsToNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"tracks": {"Leg.scale": 1}})", "no object is named \"Leg\""},
+        {R"({"tracks": {"lewel": 1}})", "no \"lewel\""},
+        {R"({"tracks": {"level.y": 1}})", "no such axis"},
+        {R"({"tracks": {"level": "#ff0000"}})", "too many numbers"},
+        {R"({"tracks": {"level": "High"}})", "wrong kind"},
+        {R"({"tracks": {"mood": "Grumpy"}})", "expected one of"},
+        {R"({"events": [[0, "Dance"]]})", "Dance"},
+        {R"({"tracks": {"level": [[1, 0], [0, 1]]}})", "in order"},
+        {R"({"length": 1, "events": [[2, "NoteLevel"]]})", "beyond the length"}};
+    for (const auto& [json, problem] : cases) {
+        ClipPlayer& player = Make<ClipPlayer>("{}");
+        const auto validate = [&, json = json] {
+            m_puppet->player = player;
+            m_puppet->extra = ClipOf(json);
+            player.Validate();
+        };
+        EXPECT_THAT(validate, ThrowsMessage<DataError>(HasSubstr(problem)));
+    }
+}
+
+using AnimatorTest = AnimationTest;
+
+TEST_F(AnimatorTest, FollowsParametersFadesAndReturnsToRest) {
+    Animator& animator = Make<Animator>(R"j({
+        "parameters": {"IsOn": false, "Rank": 0}, "triggers": ["Hit"],
+        "states": {"Idle": null, "On": {"tracks": {"level": 8}},
+                   "Hit": {"tracks": {"Arm.scale": 2}, "events": [[0.25, "Note(h)"]]}},
+        "transitions": [{"to": "Hit", "when": "Hit"}, {"from": "Hit", "to": "Idle"},
+                        {"from": "Idle", "to": "On", "when": "IsOn, Rank > 2", "fade": 0.5},
+                        {"from": "On", "to": "Idle", "when": "!IsOn"}]})j");
+    animator.Validate();
+    animator.SetBool("IsOn", true);
+    RunFrame();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+
+    animator.SetInteger("Rank", 3);
+    RunFrame(0.125f);
+    RunFrame(0.125f);
+    EXPECT_NEAR(m_puppet->level, 4, 1e-3f);
+
+    animator.SetTrigger("Hit");
+    RunFrame(0.125f);
+    EXPECT_EQ(m_puppet->level, 0);
+    EXPECT_EQ(m_arm->LocalScale().x, 2);
+    RunSeconds(1);
+    EXPECT_EQ(m_puppet->notes, "h");
+    EXPECT_EQ(animator.CurrentState(), "On");
+    EXPECT_EQ(m_arm->LocalScale().x, 1);
+    EXPECT_THROW(animator.SetBool("IsOff", true), DataError);
+}
+
+using SkeletonTest = AnimationTest;
+
+TEST_F(SkeletonTest, QueuesLayersAndReportsEveryCompletion) {
+    Skeleton& skeleton = Make<Skeleton>(R"({"mixSeconds": 0, "animations": {
+        "Hop": {"length": 0.1, "tracks": {"Arm.shift.y": 5}}, "Idle": {"length": 0.08, "tracks": {"level": 1}},
+        "Glow": {"length": 9, "tracks": {"level": 2}}}})");
+    skeleton.onComplete.Connect(skeleton, [&](int, std::string_view name) { m_puppet->notes += name; });
+    skeleton.SetAnimation(0, "Hop", false);
+    skeleton.AddAnimation(0, "Idle", true);
+    EXPECT_EQ(m_arm->LocalPosition().y, 7);
+    RunFrame(0.3f);
+    EXPECT_EQ(m_puppet->notes, "HopIdleIdle");
+    EXPECT_EQ(m_arm->LocalPosition().y, 2);
+
+    skeleton.SetAnimation(1, "Glow", false);
+    RunFrame();
+    EXPECT_EQ(m_puppet->level, 2);
+    skeleton.SetToSetupPose();
+    EXPECT_EQ(m_puppet->level, 0);
+    EXPECT_EQ(skeleton.CurrentAnimation(0), "");
+}
+
+TEST_F(SkeletonTest, GlumphChangesOutfitsAndLeavesNoExpressionBehind) {
+    Skeleton& glumph = Template<Skeleton>("Glumph/World").Instantiate();
+    const auto shown = [&](const char* slot) {
+        return glumph.Object().FindInChildren(slot)->Get<SpriteSlot>()->ShownSprite().Name();
+    };
+    glumph.SetSkins({"July", "Crown"});
+    EXPECT_EQ(shown("Hat"), "Glumph/Outfits/CrownHat");
+    EXPECT_EQ(shown("WingL"), "Glumph/Outfits/JulyWing");
+    glumph.SetSkin("Default");
+    EXPECT_EQ(shown("Hat"), "");
+
+    glumph.onComplete.Connect(glumph, [&](int track, std::string_view) { glumph.SetAnimation(track, "Idle", true); });
+    glumph.SetAnimation(0, "Eating", true);
+    EXPECT_EQ(shown("Mouth"), "Glumph/Parts/MouthChew");
+    RunSeconds(2);
+    EXPECT_EQ(shown("Mouth"), "Glumph/Parts/MouthSmile");
+    EXPECT_EQ(shown("Fx1"), "");
+}
+
+using FeedbackTest = AnimationTest;
+
+TEST_F(FeedbackTest, RunsEffectsByDelayBothWays) {
+    FeedbackPlayer& player = Make<FeedbackPlayer>(R"j({"effects": [
+        {"type": "Call", "call": "Note(b)", "delay": 0.2}, {"type": "Call", "call": "Note(a)"},
+        {"type": "Animate", "property": "level", "from": 1, "to": 3, "seconds": 0.5},
+        {"type": "Keyframes", "clip": {"tracks": {"Arm.shift.x": [[0, 0], [0.4, 1]]}}}]})j");
+    player.Validate();
+    const Ending ending = player.Play();
+    EXPECT_EQ(m_puppet->notes, "a");
+    RunSeconds(0.45f);
+    EXPECT_FALSE(ending.HasCome());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(ending.HasCome());
+    EXPECT_EQ(m_puppet->level, 3);
+    EXPECT_EQ(m_arm->LocalPosition().x, 2);
+
+    player.PlayReversed();
+    RunSeconds(1);
+    EXPECT_EQ(m_puppet->notes, "abba");
+    EXPECT_EQ(m_puppet->level, 1);
+    EXPECT_EQ(m_arm->LocalPosition().x, 1);
+}
+
+TEST_F(FeedbackTest, InterruptedPunchesDoNotDriftAndLoopsLastUntilStopped) {
+    FeedbackPlayer& player = Make<FeedbackPlayer>(R"({"effects": [
+        {"type": "Punch", "property": "Arm.scale", "by": 0.5}, {"type": "Haptic"},
+        {"type": "Sound", "clip": "Ui/Click", "loop": true}]})");
+    int knocks = 0;
+    Feedback::Haptic::OnKnock().Connect(player, [&](float, float) { ++knocks; });
+    for (int i = 0; i < 3; ++i) {
+        player.Play();
+        player.SetHapticsActive(false);
+        RunFrames(4);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(m_arm->LocalScale(), Vec3(1));
+    EXPECT_EQ(knocks, 1);
+    EXPECT_TRUE(player.IsPlaying());
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(FeedbackTest, AProgressBarThatIsSetGivesUpItsAnimation) {
+    SceneObject& object = Spawn(R"({"ProgressBar": {"fill": "Fill"}, "rect": {"size": [200, 20]},
+                                    "children": [{"name": "Fill", "rect": "stretch"}]})");
+    ProgressBar& bar = *object.Get<ProgressBar>();
+    EXPECT_FALSE(object.Find("Fill")->IsActive());
+    bar.AnimateTo(1);
+    RunFrames(3);
+    EXPECT_THAT(bar.Share(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    bar.SetShare(0.25f);
+    RunSeconds(1);
+    EXPECT_EQ(object.Find("Fill")->FindRect()->Size().x, 50);
+}
+
+}  // namespace
+}  // namespace Tandwick
