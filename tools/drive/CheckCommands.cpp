@@ -36,6 +36,9 @@ Claim LogClaim(Driver& driver, const std::string& text) {
 
 Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
     const std::string kind = arguments.Word();
+    if (kind == "overflow") {
+        return {[] { return !ScreenView::OverflowingTexts().empty(); }, "text that overflows"};
+    }
     const std::string subject = arguments.Word();
     const std::string wording = fmt::format("{} \"{}\"", kind, subject);
     if (kind == "scene") {
@@ -58,7 +61,7 @@ Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
         return {[=] { return Preferences::HasKey(subject) && PreferenceText(subject).find(part) != part.npos; },
                 fmt::format("{} with \"{}\"", wording, part)};
     }
-    throw CommandError("expected one of: scene text tappable log clipboard pref");
+    throw CommandError("expected one of: scene text overflow tappable log clipboard pref");
 }
 
 Claim ParseClaim(Driver& driver, Arguments& arguments) {

@@ -33,6 +33,16 @@ bool ShowsText(std::string_view text) {
                                [&](const auto& shown) { return shown.text.find(text) != text.npos; });
 }
 
+std::vector<std::string> OverflowingTexts() {
+    std::vector<std::string> texts;
+    for (const auto& shown : TextElement::FindVisible()) {
+        if (shown.overflows) {
+            texts.push_back(shown.text);
+        }
+    }
+    return texts;
+}
+
 std::optional<Tappable> FindTappable(std::string_view names) {
     for (const Tappable& tappable : EventSystem::Get().Tappables()) {
         if (PathEndsWith(*tappable.object, names)) {
@@ -67,6 +77,7 @@ std::string Dump() {
         json.String(shown.text);
     }
     json.EndArray();
+    json.Write("overflowing", OverflowingTexts());
 
     json.Key("tappable");
     json.BeginArray();

@@ -12,6 +12,8 @@ namespace Tandwick::ScreenView {
 
 /// Whether some visible text contains this one.
 bool ShowsText(std::string_view text);
+/// The visible texts that do not fit their boxes, even shrunk.
+std::vector<std::string> OverflowingTexts();
 
 /// What a tap could reach whose path ends with these names, in this order, with any others between them.
 std::optional<Tappable> FindTappable(std::string_view names);

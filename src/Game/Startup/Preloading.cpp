@@ -14,6 +14,7 @@
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
 #include "Game/Levels/ShuffledLevels.h"
 #include "Game/MoreLocalization/FallbackFontsReorderer.h"
+#include "Game/MoreLocalization/OrvaneLocalizationBridge.h"
 #include "Game/Orvane/HardcodedPlaytestTime.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Orvane/OrvaneProtectedTime.h"
@@ -41,7 +42,7 @@ void LogDuration(std::string_view stage, double startTimestamp) {
 void RegisterProgressRules() {
     Services::Emplace<DailyBonuses>();
     Services::Emplace<ProgressMigration>();
-    // The platform's language.
+    Services::Emplace<OrvaneLocalizationBridge>().Initialize();
 }
 
 void RegisterFonts() {
