@@ -63,8 +63,11 @@ void Type(Driver& driver, Arguments& arguments) {
 }
 
 void PressKey(Driver& driver, Arguments& arguments) {
-    static const std::map<std::string, Key> kKeys{
-        {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"left", Key::Left}, {"right", Key::Right}, {"l", Key::L}};
+    static const std::map<std::string, Key> kKeys{{"enter", Key::Enter},
+                                                  {"backspace", Key::Backspace},
+                                                  {"left", Key::Left},
+                                                  {"right", Key::Right},
+                                                  {"l", Key::L}};
     const auto key = kKeys.find(arguments.Word());
     if (key == kKeys.end()) {
         throw CommandError(fmt::format("expected one of: {}", fmt::join(std::views::keys(kKeys), " ")));

@@ -64,9 +64,9 @@ TEST_F(TextTest, DrawsTheLetterOverItsOutline) {
 }
 
 TEST_F(TextTest, SurvivesAnyTextInAnyBox) {
-    const std::vector<std::string> pieces{"<",  ">",    "<b>",    "</size>", "<size=90>", "<sprite=1>", "\n",   " ",
-                                          "W",  "\xff", "\u0301", "\u200D",  "語",        "مرحبا",      "😀",   "\t",
-                                          "=\"", "<color=", "<br>",   "\xe3\x81"};
+    const std::vector<std::string> pieces{"<", ">",  "<b>",  "</size>", "<size=90>", "<sprite=1>", "\n",
+                                          " ", "W",  "\xff", "\u0301",  "\u200D",    "語",         "مرحبا",
+                                          "😀", "\t", "=\"",  "<color=", "<br>",      "\xe3\x81"};
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {
         std::string markup;

@@ -12,7 +12,8 @@ TEST(TextId, TheDataCheckFindsATextThatDoesNotExist) {
     const Runtime runtime({.dataFolder = folder.Path(), .extraResourceFolders = {folder.Path()}});
 
     using testing::HasSubstr;
-    EXPECT_THAT(DataCheck::Run(), testing::Contains(testing::AllOf(HasSubstr("Misspelt.json"), HasSubstr("no text PLYA"))));
+    EXPECT_THAT(DataCheck::Run(),
+                testing::Contains(testing::AllOf(HasSubstr("Misspelt.json"), HasSubstr("no text PLYA"))));
 }
 
 }  // namespace
