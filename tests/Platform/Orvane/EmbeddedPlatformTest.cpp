@@ -182,13 +182,13 @@ TEST_F(EmbeddedPlatformTest, FriendsBoardsFilterBeforeTheyLimit) {
     const auto onAdded = Platform().OnFriendAdded.Connect([&] { ++added; });
 
     for (const std::string& id : {ada, ada, me}) {
-        Platform().SetFriend(id, true);
+        Platform().SetFriend(me, id, true);
     }
 
     EXPECT_EQ(added, 1);
     EXPECT_TRUE(Platform().profiles().AreFriends(ada, me));
     EXPECT_EQ(Top("DAY_FRIENDS", 2), "1/1 Ada 2; 2/2 Player 1 1; ");
-    Platform().SetFriend(ada, false);
+    Platform().SetFriend(me, ada, false);
     EXPECT_EQ(Top("QUEST"), "1/1 Player 1 1; ");
     EXPECT_TRUE(Platform().profiles().FriendsOf(ada).empty());
 }

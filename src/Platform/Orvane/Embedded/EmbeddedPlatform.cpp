@@ -164,6 +164,11 @@ void EmbeddedPlatform::LogEvent(const TelemetryEvent& event) {
     });
 }
 
+Profile EmbeddedPlatform::DefaultProfile() {
+    const std::optional<Profile> last = m_profiles.LastUsed();
+    return last ? *last : m_profiles.Add(m_profiles.SuggestHandle(), ProfileStore::Kind::Local);
+}
+
 void EmbeddedPlatform::SwitchPlayer(std::string playerId) {
     if (playerId == m_playerId) {
         return;
@@ -176,16 +181,15 @@ void EmbeddedPlatform::SwitchPlayer(std::string playerId) {
     OnPlayerAccessChanged.Emit(change);
 }
 
-void EmbeddedPlatform::SetFriend(const std::string& otherId, bool isFriend) {
-    if (m_profiles.SetFriends(m_playerId, otherId, isFriend)) {
+void EmbeddedPlatform::SetFriend(const std::string& playerId, const std::string& otherId, bool isFriend) {
+    if (m_profiles.SetFriends(playerId, otherId, isFriend)) {
         (isFriend ? OnFriendAdded : OnFriendRemoved).Emit();
     }
 }
 
 Reply<std::string> EmbeddedPlatform::LogIn() {
     if (m_playerId.empty()) {
-        const std::optional<Profile> last = m_profiles.LastUsed();
-        SetPlayer((last ? *last : m_profiles.Add(m_profiles.SuggestHandle(), ProfileStore::Kind::Local)).playerId);
+        SetPlayer(DefaultProfile().playerId);
     }
     return m_playerId;
 }

@@ -18,7 +18,7 @@ public:
 
     EmbeddedPlatform();
 
-    /// Logs in whoever played last. The first launch makes a profile.
+    /// Logs in the default profile, unless somebody is playing.
     Task<Reply<std::string>> RequestPlayerAccess() override;
     void ShowOrvaneAccessButton() override;
     void HideOrvaneAccessButton() override;
@@ -49,10 +49,12 @@ public:
 
     /// Empty while nobody is logged in.
     const std::string& playerId() const { return m_playerId; }
+    /// Whoever played last. The first launch makes a profile.
+    Profile DefaultProfile();
     /// Lets another local profile play or, given an empty id, nobody.
     void SwitchPlayer(std::string playerId);
-    /// Makes or ends a friendship of the current player.
-    void SetFriend(const std::string& otherId, bool isFriend);
+    /// Makes or ends a friendship, and tells the game.
+    void SetFriend(const std::string& playerId, const std::string& otherId, bool isFriend);
 
     ProfileStore& profiles() { return m_profiles; }
     BlobStore& blobs() { return m_blobs; }

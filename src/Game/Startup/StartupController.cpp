@@ -1,0 +1,151 @@
+#include "Game/Startup/StartupController.h"
+
+#include "Game/Analytics/Analytics.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Startup/InitializationBehaviour.h"
+#include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+
+namespace Tandwick {
+namespace {
+
+/// The first frames are long ones, which would swallow the start of the animation.
+constexpr int kFramesBeforeIntro = 3;
+constexpr int kMenuLevels = 4;
+constexpr float kLoadingIndicatorSeconds = 3.0f;
+constexpr float kCloudSavePatienceSeconds = 3.0f;
+
+OrvaneController& Controller() {
+    return Services::Get<OrvaneController>();
+}
+
+bool IsEarlyInitialized() {
+    const auto* runner = Services::TryGet<InitializationBehaviour>();
+    return !runner || runner->isEarlyInitialized();
+}
+
+void PreloadMenuLevels(const OnProtectedTimeChanged& event) {
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    for (const LevelDescription& level :
+         registry.GetMainMenuLevels(*event.protectedTime, DateTime::MinValue(), kMenuLevels)) {
+        Services::Get<LevelLoader>().LoadAsync(level.levelTemplateName());
+    }
+    Services::Get<TutorialLevels>().PreloadLevel(0);
+}
+
+void RepeatLogin() {
+    if (auto* controller = Services::TryGet<OrvaneController>(); controller && !controller->IsLoggedIn()) {
+        Log::Info("[AccessRequests] StartupController::LoginIfNecessary 2");
+        controller->LoginIfNecessary();
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StartupController);
+
+void StartupController::StartFillingLogo() {
+    m_filling = Run(FillLogoRoutine());
+    if (auto* runner = Services::TryGet<InitializationBehaviour>()) {
+        runner->SetEnabled(true);
+    }
+}
+
+void StartupController::OnPlayBubbleFeedback() {
+    m_bubbleFeedback->Play();
+}
+
+void StartupController::OnEnable() {
+    EventBus::Listen<OnProtectedTimeChanged>(*this, PreloadMenuLevels);
+}
+
+void StartupController::OnStart() {
+    m_loadingIndicatorFeedback->Object().SetActive(!settings().showLogoIntro);
+    Run(settings().showLogoIntro ? PlayIntro() : ShowLoadingIndicator());
+    Run(LogIn());
+    LoadMainMenu();
+}
+
+void StartupController::OnUpdate() {
+    if (IsReady()) {
+        Scenes::SetAllowSceneActivation(true);
+    }
+}
+
+Task<> StartupController::PlayIntro() {
+    co_await Frames(kFramesBeforeIntro);
+    m_logoAnimator->SetBool("CanStartAnimation", true);
+}
+
+Task<> StartupController::ShowLoadingIndicator() {
+    m_menuBackground->SetActive(true);
+    m_logoAnimator->Object().SetActive(false);
+    m_loadingIndicatorFeedback->Play();
+    co_await Seconds(kLoadingIndicatorSeconds);
+    OnLogoDisappeared();
+}
+
+Task<> StartupController::FillLogoRoutine() {
+    for (float fill = 0.0f; fill < 1.0f;) {
+        m_animationHelper->SetFillProgress(fill);
+        co_await NextFrame();
+        fill = m_isLoggedIn ? fill + Time::Delta() / m_fillDurationFast
+                            : std::min(fill + Time::Delta() / m_fillDurationSlow, m_fillStayAt);
+    }
+    m_animationHelper->SetFillProgress(1.0f);
+    m_logoAnimator->SetBool("UserLoggedIn", true);
+}
+
+Task<> StartupController::LogIn() {
+    co_await Until(IsEarlyInitialized);
+    m_onPlayerStateChanged = EventBus::Subscribe<OnPlayerStateChanged>(RepeatLogin);
+    Log::Info("[AccessRequests] StartupController::LoginIfNecessary 1");
+    Controller().LoginIfNecessary();
+    Controller().SetOrvaneUIButtonVisible(false);
+}
+
+void StartupController::LoadMainMenu() {
+    Scenes::SetAllowSceneActivation(false);
+    const auto queueMainMenu = [] { Scenes::SwitchTo<MainMenuController>(); };
+    if (auto* runner = Services::TryGet<InitializationBehaviour>()) {
+        runner->onInitComplete.Connect(*this, queueMainMenu);
+    } else {
+        queueMainMenu();
+    }
+}
+
+// The order matters: each test has side effects that must wait for those before it.
+bool StartupController::IsReady() {
+    return !Services::Has<InitializationBehaviour>() && !IsLoggingIn() && !IsWaitingForCloudSave() &&
+           !Services::Get<Analytics>().isInitializingSdk() && m_animationFinished;
+}
+
+bool StartupController::IsLoggingIn() {
+    if (!m_isLoggedIn && Controller().IsLoggedIn() && !Controller().orvaneUIVisible()) {
+        m_isLoggedIn = true;
+        if (!Controller().TutorialIsPassed()) {
+            const LevelPack& tutorial = Services::Get<LevelPackRegistry>().levelPackTutorial;
+            Services::Get<IMonthlyContext>().SetActiveVisuals(tutorial.seasonalVisuals);
+        }
+        m_onPlayerStateChanged.Unsubscribe();
+        m_menuBackground->SetActive(true);
+        Controller().SetOrvaneUIButtonVisible(true);
+    }
+    return !m_isLoggedIn;
+}
+
+bool StartupController::IsWaitingForCloudSave() {
+    if (m_shouldWaitForCloudSave == ShouldWaitForCloudSave::Unknown) {
+        m_shouldWaitForCloudSave = Controller().IsImportantToLoadCloudSaves();
+    }
+    if (m_shouldWaitForCloudSave == ShouldWaitForCloudSave::No) {
+        return false;
+    }
+    m_cloudSaveWaitingTimer += Time::Delta();
+    return m_cloudSaveWaitingTimer <= kCloudSavePatienceSeconds && Controller().CloudSaveRestorationPending();
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Startup/LogoAnimationHelper.h"
+#include "Modules/Scenes/SceneController.h"
+
+namespace Tandwick {
+
+struct StartupSettings : SceneSettings {
+    /// False on coming back after a logout, when a loading indicator stands in for the logo.
+    bool showLogoIntro = true;
+};
+
+/// The first screen. It plays the logo while the services start and the player logs in, and holds the main menu back
+/// until all of that is done.
+class StartupController final : public SceneController<StartupController, StartupSettings> {
+public:
+    static constexpr std::string_view kSceneName = "Startup";
+    static constexpr bool kIsStartUp = true;
+
+    // Called by the logo's animation.
+
+    /// Also sets the start-up sequence going.
+    void StartFillingLogo();
+    void OnPlayBubbleFeedback();
+    void OnLogoDisappeared() { m_animationFinished = true; }
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    Task<> PlayIntro();
+    Task<> ShowLoadingIndicator();
+    Task<> FillLogoRoutine();
+    Task<> LogIn();
+    void LoadMainMenu();
+
+    bool IsReady();
+    bool IsLoggingIn();
+    bool IsWaitingForCloudSave();
+
+    Ref<Animator> m_logoAnimator;
+    Ref<FeedbackPlayer> m_bubbleFeedback;
+    Ref<FeedbackPlayer> m_loadingIndicatorFeedback;
+    Ref<LogoAnimationHelper> m_animationHelper;
+    Ref<SceneObject> m_menuBackground;
+    /// The seconds that the whole logo would take to fill, before and after the login.
+    float m_fillDurationSlow = 3.0f;
+    float m_fillDurationFast = 1.0f;
+    /// As far as it fills before the login.
+    float m_fillStayAt = 0.6f;
+
+    bool m_animationFinished = false;
+    bool m_isLoggedIn = false;
+    float m_cloudSaveWaitingTimer = 0.0f;
+    ShouldWaitForCloudSave m_shouldWaitForCloudSave = ShouldWaitForCloudSave::Unknown;
+    Subscription m_onPlayerStateChanged;
+    TaskHandle m_filling;
+
+    COMPONENT(StartupController, SceneController,
+              (m_logoAnimator, m_bubbleFeedback, m_loadingIndicatorFeedback, m_animationHelper, m_menuBackground,
+               m_fillDurationSlow, m_fillDurationFast, m_fillStayAt),
+              (StartFillingLogo, OnPlayBubbleFeedback, OnLogoDisappeared))
+};
+
+}  // namespace Tandwick
