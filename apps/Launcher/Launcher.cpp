@@ -4,6 +4,7 @@
 #include "Engine/Host/CommandLine.h"
 #include "Engine/Host/WindowHost.h"
 #include "Engine/Storage/DataFolderLock.h"
+#include "Game/Scenes/Gameplay/Sandbox/LevelSandbox.h"
 #include "Game/Startup/Preloading.h"
 
 namespace Tandwick {
@@ -18,10 +19,14 @@ std::filesystem::path DefaultDataFolder() {
     return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "tandwick";
 }
 
-void Play(const RuntimeSettings& settings, Vec2i size) {
+void Play(const RuntimeSettings& settings, Vec2i size, const std::string& level) {
     const DataFolderLock lock(settings.dataFolder);
     WindowHost host(settings, {.title = "Tandwick", .width = size.x, .height = size.y});
-    Preloading::Launch();
+    if (level.empty()) {
+        Preloading::Launch();
+    } else {
+        LevelSandbox::Launch(level);
+    }
     host.Run();
 }
 
@@ -30,14 +35,16 @@ void Play(const RuntimeSettings& settings, Vec2i size) {
 int Launch(Edition edition, int argc, char** argv) {
     RuntimeSettings settings{.dataFolder = DefaultDataFolder(), .isDebugBuild = edition == Edition::Debug};
     Vec2i size = Screen::kDefaultSize;
+    std::string level;
 
     CommandLine commandLine("Tandwick: a new puzzle every day.");
     commandLine.AddGameOptions(settings, size);
     if (edition == Edition::Debug) {
         commandLine.AddDebugOptions(settings);
+        commandLine.Option("--level", level, "Play only this level, such as Debug/Ropes, on a bare page");
     }
     return commandLine.Run(argc, argv, [&] {
-        Play(settings, size);
+        Play(settings, size, level);
         return EXIT_SUCCESS;
     });
 }

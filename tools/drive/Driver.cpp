@@ -67,9 +67,13 @@ void Driver::ThrowIfGameFailed() const {
 }
 
 void Driver::Launch() {
+    Launch(Preloading::Launch);
+}
+
+void Driver::Launch(const std::function<void()>& start) {
     if (!std::exchange(m_isLaunched, true)) {
         m_log.clear();
-        Preloading::Launch();
+        start();
     }
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// Starts the game unless it runs already. The first frame does this, so what comes before it sets the stage.
     void Launch();
+    /// The same, with another way of starting it.
+    void Launch(const std::function<void()>& start);
     /// Pauses the game and ends it, as closing the window does. The next frame launches it again.
     void Quit();
 

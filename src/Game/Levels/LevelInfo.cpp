@@ -1,0 +1,66 @@
+#include "Game/Levels/LevelInfo.h"
+
+#include <fmt/ranges.h>
+
+#include <optional>
+
+#include "Game/Scenes/Gameplay/GameplayElements/GameplayElement.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Hook/GrabbingHook.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+namespace {
+
+REGISTER_COMPONENT(LevelInfo);
+
+Rect BoundsOf(const SceneObject& element) {
+    const Ref<GrabbingHook> hook = element.Get<GrabbingHook>();
+    const float reach = hook && hook->IsEnabled() ? hook->radius() : 0.0f;
+    return Rect::FromCenter(element.LocalPosition2D(), Vec2(2.0f * reach));
+}
+
+}  // namespace
+
+std::string LevelInfo::Metadata::GetSuggestedTemplateName() const {
+    return originalTemplateName.empty() ? fmt::to_string(fmt::join(usedLevels, "__")) : originalTemplateName;
+}
+
+void LevelInfo::OnCreate() {
+    ObjectTracker::Track(*this);
+}
+
+Rect LevelInfo::GetLevelContentRect() const {
+    const Vec2 half = size * 0.5f;
+    return {-half + Vec2(m_contentTopLeftOffset.x, m_contentBottomRightOffset.y),
+            half - Vec2(m_contentBottomRightOffset.x, m_contentTopLeftOffset.y)};
+}
+
+void LevelInfo::AdjustContentOffsets() {
+    if (m_manuallyAdjustContentRect) {
+        return;
+    }
+    std::optional<Rect> elements;
+    for (const Ref<GameplayElement>& element : Object().GetAllInChildren<GameplayElement>()) {
+        const Rect bounds = BoundsOf(element->Object());
+        elements = elements.value_or(bounds).Including(bounds.min).Including(bounds.max);
+    }
+    const Rect level = Rect::FromCenter({}, size);
+    const Rect content = elements ? elements->Expanded(m_levelContentOffset) : level;
+    const Vec2 bottomLeft = glm::max(content.min - level.min, 0.0f);
+    const Vec2 topRight = glm::max(level.max - content.max, 0.0f);
+    m_contentTopLeftOffset = {bottomLeft.x, topRight.y};
+    m_contentBottomRightOffset = {topRight.x, bottomLeft.y};
+}
+
+void LevelInfo::Repair() {
+    for (const auto& [container, name] : {std::pair{&backgroundContainer, "Background"},
+                                          {&objectsContainer, "Objects"},
+                                          {&doodlesContainer, "Doodles"},
+                                          {&hintsContainer, "Hints"}}) {
+        if (!*container) {
+            *container = SceneObject::Create(name, Object());
+        }
+    }
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,51 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
+
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyPiece.h"
+
+namespace Tandwick {
+namespace {
+
+REGISTER_COMPONENT(MultiCandyCameraTracker);
+
+/// The higher leads the camera; between equals, the left piece does.
+std::pair<int, bool> RankOf(const CandyPiece& piece) {
+    return {piece.cameraFollowPriority(), piece.candy().type() == CandyType::LeftPiece};
+}
+
+}  // namespace
+
+void MultiCandyCameraTracker::OnCreate() {
+    ObjectTracker::Track(*this);
+}
+
+void MultiCandyCameraTracker::Init() {
+    for (const LevelInfo& level : ObjectTracker::Get<LevelInfo>()) {
+        Object().SetParent(level.objectsContainer);
+    }
+    UpdatePosition();
+}
+
+void MultiCandyCameraTracker::UpdatePosition() {
+    if (ObjectTracker::Count<Candy>() > 1) {
+        FollowPieces();
+    } else if (const Ref<Candy> candy = ObjectTracker::GetAny<Candy>(); candy && candy->isWhole()) {
+        Object().SetLocalPosition(candy->materialPoint().position);
+    }
+}
+
+void MultiCandyCameraTracker::FollowPieces() {
+    const TrackedRange<CandyPiece> pieces = ObjectTracker::Get<CandyPiece>();
+    if (std::ranges::distance(pieces) != 2) {
+        return;
+    }
+    const CandyPiece* primary = &*pieces.begin();
+    const CandyPiece* other = &*std::ranges::next(pieces.begin());
+    if (RankOf(*other) > RankOf(*primary)) {
+        std::swap(primary, other);
+    }
+    const Vec2 towardsOther = ClampLength(other->position() - primary->position(), m_maxDistanceBetweenPieces);
+    Object().SetLocalPosition(primary->position() + towardsOther * 0.5f);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Game/Scenes/Gameplay/Logic/StepOrder.h"
+
+namespace Tandwick {
+
+class GlumphAnimations;
+
+/// The mascot in a level. It eats a whole candy that comes within reach, which wins the level.
+class Glumph final : public Component, public ISimulationStepHandler {
+public:
+    bool candyEaten() const { return m_candyEaten; }
+    SceneObject& mouthCenterMarker() const { return Object(); }
+    Ref<GlumphAnimations> animationsHelper() const { return m_animations; }
+
+    void SimulationStep(float delta) override;
+
+private:
+    void OnCreate() override;
+
+    Ref<GlumphAnimations> m_animations;
+    float m_collectRadius = 2.12f;
+    bool m_candyEaten = false;
+
+    COMPONENT(Glumph, Component, (m_animations, m_collectRadius))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,21 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/GlumphWaterBubble.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(GlumphWaterBubble);
+
+void GlumphWaterBubble::OnStart() {
+    m_bubbleVisuals->SetActive(ShouldShowBubble());
+}
+
+bool GlumphWaterBubble::ShouldShowBubble() const {
+    if (m_mode == Mode::AlwaysEnable || m_mode == Mode::AlwaysDisable) {
+        return m_mode == Mode::AlwaysEnable;
+    }
+    if (m_mode != Mode::Auto) {
+        Log::Error("Unknown bubble mode: {}", static_cast<int>(m_mode));
+    }
+    return false;
+}
+
+}  // namespace Tandwick

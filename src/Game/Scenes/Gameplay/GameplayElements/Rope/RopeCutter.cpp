@@ -1,0 +1,114 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
+
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/InputManager.h"
+
+namespace Tandwick {
+namespace {
+
+REGISTER_COMPONENT(RopeCutter);
+
+constexpr float kMinPointDistance = 0.01f;
+/// A slow frame does not cost a trail more of its life than this.
+constexpr float kMaxTimerDelta = 0.033333335f;
+
+}  // namespace
+
+void RopeCutter::OnCreate() {
+    ObjectTracker::Track(*this);
+}
+
+void RopeCutter::OnEnable() {
+    m_activeCuts.clear();
+    InputManager::Listen(*this);
+}
+
+bool RopeCutter::OnTouchDown(int touchId, Vec2 position) {
+    UpdateCutInfo(m_activeCuts[touchId], position);
+    return true;
+}
+
+void RopeCutter::OnDrag(int touchId, Vec2, Vec2 to) {
+    CutInfo& trail = m_activeCuts[touchId];
+    UpdateCutInfo(trail, to);
+    if (m_hintsController->playing()) {
+        return;
+    }
+    for (Rope& rope : ObjectTracker::Get<Rope>()) {
+        if (rope.Cut(trail.points, false)) {
+            m_hintsController->OnRopeCut(rope.ropeId, rope.cutLink());
+        }
+    }
+}
+
+void RopeCutter::OnTouchUp(int touchId, Vec2) {
+    m_activeCuts.erase(touchId);
+}
+
+void RopeCutter::OnUpdate() {
+    m_timer += std::min(Time::Delta(), kMaxTimerDelta);
+    for (auto& [touchId, trail] : m_activeCuts) {
+        DropExpiredPoints(trail);
+        if (!m_hintsController->active()) {
+            UpdateCutInfo(trail, m_inputManager->LastTouchPosition(touchId));
+        }
+    }
+}
+
+void RopeCutter::SimulationStep(float) {
+    AssignRopeIds();
+    // A hint holds the cuts of drags only, so no others may happen while one is recorded or played.
+    if (m_hintsController->active()) {
+        return;
+    }
+    for (auto& [touchId, trail] : m_activeCuts) {
+        UpdateCutInfo(trail, m_inputManager->LastTouchPosition(touchId));
+        for (Rope& rope : ObjectTracker::Get<Rope>()) {
+            rope.Cut(trail.points, false);
+        }
+    }
+}
+
+void RopeCutter::OnHintRopeCut(const HintLevelRecord::RopeCut& cut) {
+    for (Rope& rope : ObjectTracker::Get<Rope>()) {
+        if (rope.ropeId == cut.ropeId) {
+            if (rope.CutAfterPoint(cut.chainLink)) {
+                rope.PlayCutEffects();
+            }
+            return;
+        }
+    }
+    Log::Error("[Hints] Failed to find rope {}", cut.ropeId);
+}
+
+void RopeCutter::UpdateCutInfo(CutInfo& trail, Vec2 position) const {
+    if (trail.points.empty() || Distance(trail.points.back(), position) >= kMinPointDistance) {
+        trail.points.push_back(position);
+        trail.pointsLifetime.push_back(m_timer + m_pointLifetime);
+    }
+}
+
+void RopeCutter::DropExpiredPoints(CutInfo& trail) const {
+    while (trail.points.size() > 1 && trail.pointsLifetime.front() < m_timer) {
+        trail.points.erase(trail.points.begin());
+        trail.pointsLifetime.erase(trail.pointsLifetime.begin());
+    }
+}
+
+void RopeCutter::AssignRopeIds() {
+    std::vector<Rope*> unnumbered;
+    for (Rope& rope : ObjectTracker::Get<Rope>()) {
+        if (rope.ropeId < 0) {
+            unnumbered.push_back(&rope);
+        }
+    }
+    if (unnumbered.size() > 1) {
+        std::ranges::stable_sort(unnumbered, {}, [](const Rope* rope) { return rope->Object().SiblingIndex(); });
+    }
+    for (Rope* rope : unnumbered) {
+        rope->ropeId = m_lastRopeIndex++;
+    }
+}
+
+}  // namespace Tandwick

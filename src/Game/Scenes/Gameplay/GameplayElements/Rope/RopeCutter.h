@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Scenes/Gameplay/Logic/IInputListener.h"
+#include "Game/Scenes/Gameplay/Logic/StepOrder.h"
+
+namespace Tandwick {
+
+class HintsController;
+class InputManager;
+
+/// Takes every touch that no element wants and cuts the ropes that its trail crosses: at once on each drag, and again
+/// at the end of each step, for a rope that swings into the trail. It also numbers the ropes.
+class RopeCutter final : public Component, public IInputListener, public ISimulationStepHandler {
+public:
+    InputPriority Priority() const override { return InputPriority::Rope; }
+    bool OnTouchDown(int touchId, Vec2 position) override;
+    void OnDrag(int touchId, Vec2 from, Vec2 to) override;
+    void OnTouchUp(int touchId, Vec2 position) override;
+
+    void SimulationStep(float delta) override;
+    /// Replays a recorded cut.
+    void OnHintRopeCut(const HintLevelRecord::RopeCut& cut);
+
+private:
+    /// A finger's recent positions, oldest first, and the time at which each expires.
+    struct CutInfo {
+        std::vector<Vec2> points;
+        std::vector<float> pointsLifetime;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
+
+    void UpdateCutInfo(CutInfo& trail, Vec2 position) const;
+    void DropExpiredPoints(CutInfo& trail) const;
+    void AssignRopeIds();
+
+    Ref<InputManager> m_inputManager;
+    Ref<HintsController> m_hintsController;
+    float m_pointLifetime = 1.0f;
+
+    float m_timer = 0.0f;
+    int m_lastRopeIndex = 0;
+    std::map<int, CutInfo> m_activeCuts;
+
+    COMPONENT(RopeCutter, Component, (m_inputManager, m_hintsController, m_pointLifetime))
+};
+
+}  // namespace Tandwick

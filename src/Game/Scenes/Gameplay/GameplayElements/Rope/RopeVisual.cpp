@@ -1,0 +1,92 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeVisual.h"
+
+#include "Engine/Graphics/LineRenderer.h"
+#include "Game/Scenes/Gameplay/Utils/BezierPath.h"
+#include "Game/Scenes/Gameplay/Utils/CatMullRomPath.h"
+
+namespace Tandwick {
+namespace {
+
+REGISTER_COMPONENT(RopeVisual);
+
+/// A square texture repeats every half unit along a rope at rest.
+constexpr float kTileHeight = 0.5f;
+
+float LengthOf(std::span<const Vec2> path) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        length += Distance(path[i - 1], path[i]);
+    }
+    return length;
+}
+
+}  // namespace
+
+void RopeVisual::EnableAccuracyMode() {
+    m_bezierPointsCount = 2;
+    m_controlMiddlePointsCount = 2;
+}
+
+void RopeVisual::OnLateUpdate() {
+    CollectJoints();
+    SamplePath();
+    const float drawnLength = LengthOf(m_visualPath);
+    if (m_alpha < 1.0f) {
+        ShortenPathTo(drawnLength * m_alpha);
+    }
+    m_lineRenderer->SetPoints(m_visualPath);
+    m_lineRenderer->SetColor(m_baseColor.WithAlpha(m_alpha));
+    m_lineRenderer->width = m_width;
+    UpdateMaterial(drawnLength);
+}
+
+void RopeVisual::CollectJoints() {
+    m_jointPoints.clear();
+    // The point of a body that was eaten or broken stays where that happened, and must not hold the line there.
+    if (firstPoint && firstPoint->Valid()) {
+        m_jointPoints.push_back(firstPoint->position);
+    }
+    for (const auto& point : RopePoints) {
+        if (point->mass > 0.0f) {
+            m_jointPoints.push_back(point->position);
+        }
+    }
+    if (lastPoint && lastPoint->Valid()) {
+        m_jointPoints.push_back(lastPoint->position);
+    }
+    if (m_jointPoints.size() == 2) {
+        m_jointPoints.insert(m_jointPoints.begin() + 1, (m_jointPoints[0] + m_jointPoints[1]) * 0.5f);
+    }
+}
+
+void RopeVisual::SamplePath() {
+    if (m_controlMiddlePointsCount > 0) {
+        CatMullRomPath::CalculateAdditiveNoAlloc(m_jointPoints, m_pointsBuffer, m_controlMiddlePointsCount);
+        std::swap(m_jointPoints, m_pointsBuffer);
+    }
+    BezierPath::CalculateNoAlloc(m_jointPoints, m_visualPath, m_bezierPointsCount);
+}
+
+void RopeVisual::ShortenPathTo(float length) {
+    for (std::size_t i = 1; i < m_visualPath.size(); ++i) {
+        const float segment = Distance(m_visualPath[i - 1], m_visualPath[i]);
+        if (segment >= length) {
+            m_visualPath[i] = MoveTowards(m_visualPath[i - 1], m_visualPath[i], length);
+            m_visualPath.resize(i + 1);
+            return;
+        }
+        length -= segment;
+    }
+}
+
+void RopeVisual::UpdateMaterial(float drawnLength) {
+    Material& material = m_lineRenderer->material;
+    const float stretch = m_physicalLength > 0.0f && drawnLength > 0.0f ? drawnLength / m_physicalLength : 1.0f;
+    const float tileLength = stretch * kTileHeight * material.texture->size.x / material.texture->size.y;
+    // The pattern is fixed to the far end, so that it runs into whatever winds the rope in.
+    material.textureScale.x = 1.0f / tileLength;
+    material.textureOffset.x = -drawnLength / tileLength;
+    material.SetFloat("_Stretch", InverseLerp(m_minVisibleStretch, m_maxVisibleStretch, stretch));
+}
+
+}  // namespace Tandwick

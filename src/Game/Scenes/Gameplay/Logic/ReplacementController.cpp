@@ -1,0 +1,22 @@
+#include "Game/Scenes/Gameplay/Logic/ReplacementController.h"
+
+#include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(ReplacementController);
+
+void ReplacementController::OnCreate() {
+    ObjectTracker::Track(*this);
+}
+
+void ReplacementController::Replace(Candy& oldCandy, Candy& newCandy) {
+    ObjectTracker::GetAny<ConstraintSystem>()->ReplaceConstraints(oldCandy.materialPoint(), newCandy.materialPoint());
+    for (Rope& rope : ObjectTracker::Get<Rope>()) {
+        rope.TryReplace(oldCandy.Object(), newCandy.Object());
+    }
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Geometry/Collider.h"
+
+namespace Tandwick::CollisionUtils {
+
+/// Whether a circle in the world touches the box's outline; one that lies wholly inside does not. The collider's
+/// offset and the scale of its object's parents are not taken into account.
+bool IsCircleIntersectingWithBox(const BoxCollider& box, Vec2 circleCenter, float radius);
+
+}  // namespace Tandwick::CollisionUtils
