@@ -84,9 +84,9 @@ struct HintLevelRecord {
 
     void Clear() { *this = {}; }
 
-    RECORD(HintLevelRecord, (recordLength, inputEvents, starCollectedSteps, ropeCuts, candyPositions,
-                             waterLevelChangesSteps, gravitySwitchSteps, attractorEnabledSteps, allCandyPositions,
-                             nightLights, customCollisionImpulses))
+    RECORD(HintLevelRecord,
+           (recordLength, inputEvents, starCollectedSteps, ropeCuts, candyPositions, waterLevelChangesSteps,
+            gravitySwitchSteps, attractorEnabledSteps, allCandyPositions, nightLights, customCollisionImpulses))
 };
 
 }  // namespace Tandwick

@@ -21,8 +21,8 @@ Vec2 ScreenToLevel(Vec2 screenPosition) {
 
 const Touch* FindLiveTouch(int fingerId) {
     const auto touches = Input::Touches();
-    const auto found =
-        std::ranges::find_if(touches, [&](const Touch& touch) { return touch.fingerId == fingerId && !touch.IsOver(); });
+    const auto found = std::ranges::find_if(
+        touches, [&](const Touch& touch) { return touch.fingerId == fingerId && !touch.IsOver(); });
     return found == touches.end() ? nullptr : &*found;
 }
 

@@ -125,5 +125,6 @@ void SetPaused(bool paused) {
     [[maybe_unused]] static const bool k##Type##IsStepped = StepOrder::Register(StepSlot::Type, &StepOrder::Step<Type>)
 
 /// Gives a tracked type with a `SetPaused(bool)` the PauseSlot of its name; goes in its source file.
-#define REGISTER_PAUSE(Type) \
-    [[maybe_unused]] static const bool k##Type##IsPaused = StepOrder::Register(PauseSlot::Type, &StepOrder::SetPaused<Type>)
+#define REGISTER_PAUSE(Type)                               \
+    [[maybe_unused]] static const bool k##Type##IsPaused = \
+        StepOrder::Register(PauseSlot::Type, &StepOrder::SetPaused<Type>)

@@ -6,7 +6,8 @@ namespace {
 void AppendInBetween(std::span<const Vec2> path, std::size_t segment, int count, std::vector<Vec2>& output) {
     for (int i = 1; i <= count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count + 1);
-        output.push_back(CalculateSplinePoint(path[segment - 1], path[segment], path[segment + 1], path[segment + 2], t));
+        output.push_back(
+            CalculateSplinePoint(path[segment - 1], path[segment], path[segment + 1], path[segment + 2], t));
     }
 }
 

@@ -87,8 +87,8 @@ bool IsLineIntersectingRectangle(Vec2 lineStart, Vec2 lineEnd, std::span<const V
 }
 
 bool IsPointInRectangle(Vec2 point, std::span<const Vec2> corners) {
-    return !AnyEdge(corners,
-                    [&](Vec2 a, Vec2 b) { return (point.y - a.y) * (b.x - a.x) - (point.x - a.x) * (b.y - a.y) > 0.0f; });
+    return !AnyEdge(
+        corners, [&](Vec2 a, Vec2 b) { return (point.y - a.y) * (b.x - a.x) - (point.x - a.x) * (b.y - a.y) > 0.0f; });
 }
 
 }  // namespace Tandwick::GeometryHelpers

@@ -74,12 +74,24 @@ TEST(ConstraintSolver, MatchesSequentialRelaxationBitForBitWhileTheWebIsRewired)
     for (int step = 0; step < 400; ++step) {
         // One change at a time, each followed by steady steps, so that a stale schedule shows.
         switch (step % 24) {
-            case 0: addChain(); break;
-            case 4: solver.constraints()[dice() % solver.constraints().size()]->Destroy(); break;
-            case 8: anyPoint().Destroy(); break;
-            case 12: anyPoint().SetPinned(true); break;
-            case 16: solver.ReplaceConstraints(anyPoint(), AddPoint(solver, {1, 1})); break;
-            case 20: settings.iterations = static_cast<int>(dice() % 12); break;
+            case 0:
+                addChain();
+                break;
+            case 4:
+                solver.constraints()[dice() % solver.constraints().size()]->Destroy();
+                break;
+            case 8:
+                anyPoint().Destroy();
+                break;
+            case 12:
+                anyPoint().SetPinned(true);
+                break;
+            case 16:
+                solver.ReplaceConstraints(anyPoint(), AddPoint(solver, {1, 1}));
+                break;
+            case 20:
+                settings.iterations = static_cast<int>(dice() % 12);
+                break;
         }
         const auto expected = ReferenceStep(solver, settings);
         solver.Step(settings, PHYSICS_STEP_DELTA);

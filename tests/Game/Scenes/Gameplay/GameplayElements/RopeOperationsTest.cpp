@@ -13,9 +13,9 @@ TEST(RopeOperations, LaysOutStraightWithoutRoomToSag) {
         float target, length, stretch;
         std::size_t points;
     };
-    for (const Case& c : {Case{{10, 0}, -1, 10, 1, 11}, Case{{10, 0}, 10.4f, 10.4f, 10 / 10.4f, 12},
-                          Case{{10, 0}, 5, 5, 2, 6}, Case{{10, 0}, 2, 4, 2.5f, 5},
-                          Case{{0.5f, -10}, 20, 20, 0.5006f, 21}, Case{{0, 0}, -1, 0, 1, 1}}) {
+    for (const Case& c :
+         {Case{{10, 0}, -1, 10, 1, 11}, Case{{10, 0}, 10.4f, 10.4f, 10 / 10.4f, 12}, Case{{10, 0}, 5, 5, 2, 6},
+          Case{{10, 0}, 2, 4, 2.5f, 5}, Case{{0.5f, -10}, 20, 20, 0.5006f, 21}, Case{{0, 0}, -1, 0, 1, 1}}) {
         SCOPED_TRACE(c.target);
         const auto layout = InitialRopePoints({0, 0}, c.to, 1, c.target);
         EXPECT_NEAR(layout.length, c.length, 1e-3f);

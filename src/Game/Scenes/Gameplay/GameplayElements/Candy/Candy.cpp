@@ -1,5 +1,5 @@
-#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Tweens.h"

@@ -19,8 +19,8 @@ constexpr int kTrack = 0;
 }  // namespace
 
 void GlumphAnimations::OnEnable() {
-    EventBus::Listen<OnCandyEaten>(*this,
-                                   [this](const OnCandyEaten& eaten) { m_candyEatenTrigger |= eaten.glumph == m_glumph; });
+    EventBus::Listen<OnCandyEaten>(
+        *this, [this](const OnCandyEaten& eaten) { m_candyEatenTrigger |= eaten.glumph == m_glumph; });
     EventBus::Listen<OnCandyDestroyed>(*this, [this] { m_candyDestroyedTrigger = true; });
     EventBus::Listen<OnStarCollected>(*this, [this] { m_starCollectedTrigger = true; });
 }

@@ -68,8 +68,8 @@ private:
               (m_glumph, m_skeleton, m_idleVariety, m_candyPredictionTime, m_candyPredictionDistanceClose,
                m_candyPredictionDistanceFar, m_animationNameExcited, m_animationNameIdle, m_animationNameMouthOpenLoop,
                m_animationNameMouthOpening, m_animationNameMouthClosing, m_animationNameSadIntro,
-               m_animationNameSadLoop, m_animationNameEating, m_animationNameHello, m_mouthOpenSound,
-               m_mouthCloseSound, m_chewingSound, m_helloSound, m_sadSound),
+               m_animationNameSadLoop, m_animationNameEating, m_animationNameHello, m_mouthOpenSound, m_mouthCloseSound,
+               m_chewingSound, m_helloSound, m_sadSound),
               (PlayMouthOpenSound, PlayMouthCloseSound, PlayGlumphSadSound, PlayGlumphHelloSound,
                PlayGlumphChewingSound))
 };

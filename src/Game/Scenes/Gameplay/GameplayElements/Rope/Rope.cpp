@@ -333,7 +333,8 @@ bool Rope::Cut(std::span<const Vec2> points, bool force) {
 }
 
 bool Rope::CutWithCircle(Vec2 center, float radius, bool force) {
-    return CanBeCut(force) && CutFirstSegment(std::bind_front(GeometryHelpers::IsCircleIntersectingLine, center, radius));
+    return CanBeCut(force) &&
+           CutFirstSegment(std::bind_front(GeometryHelpers::IsCircleIntersectingLine, center, radius));
 }
 
 bool Rope::Cut(const MaterialPoint& point, bool force) {
