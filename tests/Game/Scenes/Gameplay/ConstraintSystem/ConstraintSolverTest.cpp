@@ -19,6 +19,10 @@ MaterialPoint& AddPoint(ConstraintSolver& solver, Vec2 position, float mass = 1.
     return *point;
 }
 
+std::pair<std::uint32_t, std::uint32_t> BitsOf(Vec2 vector) {
+    return {std::bit_cast<std::uint32_t>(vector.x), std::bit_cast<std::uint32_t>(vector.y)};
+}
+
 /// The definition of a step: one constraint after another, pass after pass. Works on copies of the solver's points.
 std::map<const MaterialPoint*, MaterialPoint> ReferenceStep(const ConstraintSolver& solver,
                                                             const ConstraintSolver::Settings& settings) {
@@ -97,9 +101,7 @@ TEST(ConstraintSolver, MatchesSequentialRelaxationBitForBitWhileTheWebIsRewired)
         solver.Step(settings, PHYSICS_STEP_DELTA);
         ASSERT_EQ(solver.points().size(), expected.size());
         for (const auto& point : solver.points()) {
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(point->position),
-                      std::bit_cast<std::uint64_t>(expected.at(point.get()).position))
-                << "step " << step;
+            ASSERT_EQ(BitsOf(point->position), BitsOf(expected.at(point.get()).position)) << "step " << step;
         }
     }
 }
