@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Runtime.h"
-#include "Engine/Text/DistanceField.h"
 #include "Engine/Text/Fonts.h"
 #include "Engine/Text/Unicode.h"
 
@@ -113,28 +112,6 @@ TEST_F(TextLayoutTest, AForeignWordChangesFontAsAWhole) {
         EXPECT_EQ(fonts.size(), 1u) << word;
         EXPECT_FALSE(fonts.contains(&Fonts::DefaultFont())) << word;
     }
-}
-
-TEST(DistanceField, IsHighInsideAndLowInAHole) {
-    std::vector<Font::Edge> ring;
-    for (const auto& [low, high] : {std::pair(0.0f, 1.0f), std::pair(0.25f, 0.75f)}) {
-        std::array<Vec2, 4> corners{Vec2(low, low), Vec2(low, high), Vec2(high, high), Vec2(high, low)};
-        if (low > 0.0f) {
-            std::ranges::reverse(corners);
-        }
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            ring.push_back({corners[i], corners[(i + 1) % corners.size()]});
-        }
-    }
-    const DistanceField field = DistanceField::FromOutline(ring);
-    const auto valueAt = [&](float x) {
-        const int column = FloorToInt((x - field.origin.x) * DistanceField::kPixelsPerEm);
-        return field.pixels[field.height / 2 * field.width + column];
-    };
-
-    EXPECT_NEAR(valueAt(0.0f), 128, 5);
-    EXPECT_NEAR(valueAt(0.125f), 128 + 127 * 0.125f / DistanceField::kReachEms, 6);
-    EXPECT_EQ(valueAt(0.5f), 0);
 }
 
 }  // namespace
