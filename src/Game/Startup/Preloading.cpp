@@ -18,6 +18,7 @@
 #include "Game/Orvane/HardcodedPlaytestTime.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Orvane/OrvaneProtectedTime.h"
+#include "Game/Scenes/Menu/BackButton/BackButtonListener.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
@@ -131,7 +132,9 @@ void RegisterNotifications() {
 }
 
 void RegisterMenuServices() {
-    // The back button, the menu background.
+    Services::AddPersistent<BackButtonListener>();
+
+    // The menu background.
 }
 
 void RegisterAudio() {

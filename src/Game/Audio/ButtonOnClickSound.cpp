@@ -1,0 +1,28 @@
+#include "Game/Audio/ButtonOnClickSound.h"
+
+#include "Engine/Ui/Controls/Button.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(ButtonOnClickSound);
+
+void ButtonOnClickSound::Validate() const {
+    if (!IsContextValid()) {
+        throw DataError("ButtonOnClickSound needs a button on the same object");
+    }
+}
+
+void ButtonOnClickSound::OnCreate() {
+    if (Signal<>* onClick = FindClickEvent()) {
+        onClick->Connect(*this, &ButtonOnClickSound::PlaySound);
+    }
+}
+
+Signal<>* ButtonOnClickSound::FindClickEvent() const {
+    if (const Ref<Button> button = Object().Get<Button>()) {
+        return &button->onClick;
+    }
+    return nullptr;
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "Engine/Ui/Controls/Button.h"
+
+namespace Tandwick {
+
+/// Lets the back key press a button, or without one emit its own event.
+class BackButton final : public Component {
+public:
+    /// Higher ones are offered the key first.
+    int priority() const { return m_priority; }
+    Ref<Button> attachToUiButton() const { return m_attachToUiButton; }
+
+    /// Says whether it took the press.
+    bool OnBackButtonPressed();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// False when the button that it stands for cannot be pressed now.
+    bool Press();
+
+    Ref<Button> m_attachToUiButton;
+    BoundEvent<> m_onClickedEvent;
+    int m_priority = 0;
+    /// The real time of the last press that it acted on.
+    std::optional<double> m_buttonPressedListTime;
+
+    COMPONENT(BackButton, Component, (m_attachToUiButton, m_onClickedEvent, m_priority))
+};
+
+}  // namespace Tandwick

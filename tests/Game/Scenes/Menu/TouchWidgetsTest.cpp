@@ -1,0 +1,65 @@
+#include "Game/Scenes/Menu/Widgets/ButtonInsideScrollableContainer.h"
+#include "Game/Scenes/Menu/Widgets/SwipeDetector.h"
+#include "Support/Fingers.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr Vec2 kMiddle{540, 1170};
+
+class TouchWidgetsTest : public WithFingers<> {
+protected:
+    TouchWidgetsTest() {
+        m_canvas.GetInChildren<ButtonInsideScrollableContainer>()->onClicked().Connect(m_scope, [this] { ++m_clicks; });
+    }
+
+    SceneObject& m_canvas = Spawn(R"json({"Canvas": {}, "children": [
+        {"rect": {"size": 1000}, "ScrollView": {"content": "Card", "vertical": false}, "SwipeDetector": {}, "children": [
+            {"name": "Card", "rect": {"size": 1000}, "Image": {},
+             "ButtonInsideScrollableContainer": {"maxDistance": 32, "onPressedFeedback": ".", "onReleasedFeedback": "Release"},
+             "FeedbackPlayer": {"effects": [{"type": "Call", "call": "Lamp.SetActive(true)"}]}}]},
+        {"name": "Cover", "position": [300, 0], "rect": {}, "Image": {}},
+        {"name": "Lamp", "active": false},
+        {"name": "Release", "FeedbackPlayer": {"effects": [{"type": "Call", "call": "Lamp.SetActive(false)"}]}}]})json");
+    int m_clicks = 0;
+    Scope m_scope;
+};
+
+TEST_F(TouchWidgetsTest, ACardClicksUnlessTheFingerStraysOrItIsCovered) {
+    Drag(kMiddle, kMiddle + Vec2(32, 0));
+    EXPECT_TRUE(m_canvas.Find("Lamp")->IsActive());
+    Move(kMiddle + Vec2(33, 0));
+    EXPECT_FALSE(m_canvas.Find("Lamp")->IsActive());
+    Up(kMiddle);
+    Tap(m_canvas.Find("Cover"));
+    EXPECT_EQ(m_clicks, 0);
+
+    Swipe(kMiddle, kMiddle + Vec2(32, 0));
+    EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(TouchWidgetsTest, ACardClicksOnceForTwoFingersOrTwoQuickTaps) {
+    Down(kMiddle, 1);
+    Tap(kMiddle);
+    Tap(kMiddle);
+    RunSeconds(0.6f);
+    Up(kMiddle, 1);
+    EXPECT_EQ(m_clicks, 1);
+
+    Tap(kMiddle);
+    EXPECT_EQ(m_clicks, 2);
+}
+
+TEST_F(TouchWidgetsTest, ASwipeIsReportedOnceAndADiagonalOneIsVertical) {
+    using enum SwipeDetector::Direction;
+    std::vector<SwipeDetector::Direction> swipes;
+    m_canvas.GetInChildren<SwipeDetector>()->onSwipeDetected.Connect(m_scope, [&](auto way) { swipes.push_back(way); });
+    for (const Vec2& movement : {Vec2(-300, 0), Vec2(299, 0), Vec2(500, 100), Vec2(800, 800), Vec2(0, -400)}) {
+        Swipe(kMiddle, kMiddle + movement, 4);
+    }
+    Swipe({10, 10}, kMiddle);
+    EXPECT_EQ(swipes, (std::vector{Left, Right, Up, Down}));
+}
+
+}  // namespace
+}  // namespace Tandwick
