@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Platform/Orvane/Sheets/OrvaneOverlay.h"
 
 namespace Tandwick::Orvane {
 namespace {
@@ -56,9 +57,15 @@ Task<Reply<std::string>> EmbeddedPlatform::RequestPlayerAccess() {
     co_return Attempt<std::string>(PlatformService::Access, [this] { return LogIn(); });
 }
 
-void EmbeddedPlatform::ShowOrvaneAccessButton() {}
+void EmbeddedPlatform::ShowOrvaneAccessButton() {
+    Overlay().SetAccessButtonVisible(true);
+}
 
-void EmbeddedPlatform::HideOrvaneAccessButton() {}
+void EmbeddedPlatform::HideOrvaneAccessButton() {
+    if (m_overlay) {
+        m_overlay->SetAccessButtonVisible(false);
+    }
+}
 
 Reply<Profile> EmbeddedPlatform::GetCurrentProfile() {
     return Attempt<Profile>(PlatformService::Profiles, [&] { return m_profiles.Find(m_playerId).value(); });
@@ -145,9 +152,18 @@ Task<Reply<std::vector<Profile>>> EmbeddedPlatform::GetFriends() {
     return Call<std::vector<Profile>>(PlatformService::Social, [&] { return m_profiles.FriendsOf(m_playerId); });
 }
 
-void EmbeddedPlatform::ShowSocialModal(const std::string&) {}
+void EmbeddedPlatform::ShowSocialModal(const std::string& playerId) {
+    const std::optional<Profile> other = m_profiles.Find(playerId);
+    if (!other || m_playerId.empty() || playerId == m_playerId) {
+        Log::Warning("[Orvane] '{}' is nobody that '{}' could befriend", playerId, m_playerId);
+        return;
+    }
+    Overlay().ShowSocial(*other);
+}
 
-void EmbeddedPlatform::ShowShareModal(const ShareContent&) {}
+void EmbeddedPlatform::ShowShareModal(const ShareContent& content) {
+    Overlay().ShowShare(content);
+}
 
 void EmbeddedPlatform::LeaveBreadcrumb(const std::string& text) {
     m_breadcrumbs.Append([&](JsonWriter& json) { json.Write("breadcrumb", text); });
@@ -178,6 +194,9 @@ void EmbeddedPlatform::SwitchPlayer(std::string playerId) {
                                                        : AccessChangeType::PlayerSwitched;
     const AccessChange change{type, m_playerId, playerId};
     SetPlayer(std::move(playerId));
+    if (m_overlay) {
+        m_overlay->CloseSheet();
+    }
     OnPlayerAccessChanged.Emit(change);
 }
 
@@ -185,6 +204,14 @@ void EmbeddedPlatform::SetFriend(const std::string& playerId, const std::string&
     if (m_profiles.SetFriends(playerId, otherId, isFriend)) {
         (isFriend ? OnFriendAdded : OnFriendRemoved).Emit();
     }
+}
+
+OrvaneOverlay& EmbeddedPlatform::Overlay() {
+    if (!m_overlay) {
+        m_overlay = Template<OrvaneOverlay>("Orvane/Overlay").Instantiate();
+        m_overlay->Object().MakePersistent();
+    }
+    return *m_overlay;
 }
 
 Reply<std::string> EmbeddedPlatform::LogIn() {

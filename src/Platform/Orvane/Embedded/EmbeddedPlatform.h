@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Runtime.h"
 #include "Platform/JsonLinesFile.h"
 #include "Platform/Orvane/Embedded/BlobStore.h"
@@ -9,6 +10,8 @@
 #include "Platform/ServiceConditions.h"
 
 namespace Tandwick::Orvane {
+
+class OrvaneOverlay;
 
 /// The platform that players run on. It lives in a file of its own in the data folder and needs no network; the
 /// profiles of one machine share its boards and can be friends.
@@ -68,6 +71,7 @@ private:
     template <class T>
     Task<Reply<T>> Deliver(PlatformService service, Reply<T> reply);
 
+    OrvaneOverlay& Overlay();
     Reply<std::string> LogIn();
     void SetPlayer(std::string playerId);
     Reply<std::vector<BoardEntry>> Standings(const std::string& board, Period period) const;
@@ -78,6 +82,8 @@ private:
     BoardStore m_boards{m_database};
     JsonLinesFile m_telemetry{"telemetry.jsonl"};
     JsonLinesFile m_breadcrumbs{"breadcrumbs.jsonl"};
+    /// Made when it is first needed.
+    Ref<OrvaneOverlay> m_overlay;
     std::string m_playerId;
     /// Counts the changes of player. A reply is delivered only within the login that asked for it.
     int m_logins = 0;

@@ -1,0 +1,78 @@
+#include "Game/Startup/StartupController.h"
+
+#include "Game/Helpers/Anniversary.h"
+#include "Game/Startup/InitializationBehaviour.h"
+#include "Game/Startup/Preloading.h"
+#include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
+#include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
+#include "Support/PlayerTest.h"
+
+namespace Tandwick {
+namespace {
+
+class StartupControllerTest : public EngineTest {
+protected:
+    StartupControllerTest() { Preloading::Launch(); }
+
+    static float Fill() {
+        return SceneManager::Get().FindFirst<StartupController>()->Object().FindInChildren("Filling")->Get<Image>()->fillAmount;
+    }
+
+    double SecondsUntilMainMenu() {
+        const double start = Time::Now();
+        EXPECT_TRUE(RunUntil([] { return SceneManager::Get().IsOpen("MainMenu"); }));
+        return Time::Now() - start;
+    }
+
+    ServiceConditions& m_conditions = ServiceConditions::Get();
+    Orvane::EmbeddedPlatform& m_platform = Orvane::EmbeddedPlatform::Get();
+};
+
+TEST_F(StartupControllerTest, TheLogoWaitsPartFilledUntilThePlayerIsIn) {
+    m_conditions.Fail(PlatformService::Access, Orvane::ErrorCode::kNetwork);
+    RunFrames(5);
+    EXPECT_FALSE(Services::Has<OrvaneController>());
+
+    RunSeconds(10.0f);
+    EXPECT_FALSE(Services::Has<InitializationBehaviour>());
+    EXPECT_FLOAT_EQ(Fill(), 0.6f);
+
+    m_platform.SwitchPlayer(m_platform.DefaultProfile().playerId);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(Fill(), 0.8f, 0.03f);
+    EXPECT_LT(SecondsUntilMainMenu(), 2.5);
+}
+
+TEST_F(StartupControllerTest, ACloudSaveIsAwaitedForThreeSecondsAfterTheLogin) {
+    m_conditions.SetDelay(PlatformService::Access, 5.0f);
+    m_conditions.SetDelay(PlatformService::Blobs, 100.0f);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Access request finished successfully"); }));
+
+    EXPECT_NEAR(SecondsUntilMainMenu(), 3.0, 0.1);
+}
+
+TEST_F(StartupControllerTest, WithoutTheIntroItLogsInAgainAndStaysThreeSeconds) {
+    SecondsUntilMainMenu();
+    Scenes::SwitchTo<StartupController>({.showLogoIntro = false});
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Get().IsOpen("Startup"); }));
+
+    EXPECT_NEAR(SecondsUntilMainMenu(), 3.0, 0.1);
+    EXPECT_EQ(CountLogged("StartupController::LoginIfNecessary 1"), 2);
+}
+
+using AnniversaryTest = PlayerTest;
+
+TEST_F(AnniversaryTest, CountsWholeYearsAndNeedsATrustedAugust) {
+    const auto clock = []() -> ProtectedTime& { return Services::Get<ProtectedTime>(); };
+    SetDate(DateTime(2026, 8, 1, 1));
+    EXPECT_EQ(GetAnniversaryYearsCount(clock()), 1);
+    SetDate(DateTime(2026, 8, 1, 3));
+    EXPECT_EQ(GetAnniversaryYearsCount(clock()), 2);
+    EXPECT_TRUE(IsAnniversaryActiveNow(clock()));
+
+    ProtectedTimeHelpers::Unprotected();
+    EXPECT_FALSE(IsAnniversaryActiveNow(clock()));
+}
+
+}  // namespace
+}  // namespace Tandwick
