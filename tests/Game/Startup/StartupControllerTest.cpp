@@ -15,7 +15,12 @@ protected:
     StartupControllerTest() { Preloading::Launch(); }
 
     static float Fill() {
-        return SceneManager::Get().FindFirst<StartupController>()->Object().FindInChildren("Filling")->Get<Image>()->fillAmount;
+        return SceneManager::Get()
+            .FindFirst<StartupController>()
+            ->Object()
+            .FindInChildren("Filling")
+            ->Get<Image>()
+            ->fillAmount;
     }
 
     double SecondsUntilMainMenu() {

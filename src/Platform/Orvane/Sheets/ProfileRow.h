@@ -25,7 +25,8 @@ private:
 
     std::string m_playerId;
 
-    COMPONENT(ProfileRow, Component, (m_avatar, m_own, m_other, m_isFriend, m_canBefriend), (Play, Rename, ToggleFriend))
+    COMPONENT(ProfileRow, Component, (m_avatar, m_own, m_other, m_isFriend, m_canBefriend),
+              (Play, Rename, ToggleFriend))
 };
 
 }  // namespace Tandwick::Orvane
