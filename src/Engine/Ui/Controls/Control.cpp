@@ -73,7 +73,9 @@ void Control::AdvanceSpring() {
 }
 
 void Control::ShowInteractable() {
-    if (m_dimmed) {
+    // Only on a change, so that the group can be faded in between.
+    if (m_dimmed && m_shownInteractable != interactable) {
+        m_shownInteractable = interactable;
         m_dimmed->alpha = interactable ? 1 : kDimmedAlpha;
     }
 }

@@ -47,6 +47,7 @@ private:
     Ref<CanvasGroup> m_dimmed;
 
     std::set<int> m_fingersOnIt;
+    std::optional<bool> m_shownInteractable;
     float m_depth = 0;
     float m_depthVelocity = 0;
 
