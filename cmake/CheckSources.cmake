@@ -11,7 +11,7 @@ endfunction()
 forbid(Engine "Platform|Modules|Game")
 forbid(Platform "Modules|Game")
 forbid(Modules "Game")
-forbid(Game "Game/Debug" --exclude-dir=Debug)
+forbid(Game "Game/Debug|Modules/DebugMenu" --exclude-dir=Debug)
 
 # GCC 12 can lay out a coroutine's frame wrongly when it waits inside a condition (its bug 106188).
 execute_process(COMMAND grep -rnE "\\b(if|while|switch) \\(.*\\bco_await\\b" . ../tests ../tools --include=*.h --include=*.cpp

@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kTargetFrameRate = 60;
 
+void (*g_showDebugTools)() = nullptr;
+
 void LogDuration(std::string_view stage, double startTimestamp) {
     Log::Info("{}: {:.3f}", stage, Time::RealtimeSinceStartup() - startTimestamp);
 }
@@ -144,7 +146,7 @@ void RegisterAudio() {
 Task<> Finish(bool isFirstLaunch) {
     co_await While([] { return Services::Get<LevelLoader>().isLoadingSomething(); });
     Services::Get<ProgressMigration>().OnInitializationFinished(isFirstLaunch);
-    // The debug tools.
+    MaybeShowDebugMenu();
 }
 
 Task<> RunOneEachFrame(std::span<void (*const)()> steps) {
@@ -200,6 +202,17 @@ Task<> InitializeLate() {
     co_await NextFrame();
     co_await Finish(isFirstLaunch);
     LogDuration("InitializeLate", startTimestamp);
+}
+
+void MaybeShowDebugMenu() {
+    if (IsDebugMenuEnabled() && g_showDebugTools) {
+        g_showDebugTools();
+    }
+}
+
+bool ProvideDebugTools(void (*show)()) {
+    g_showDebugTools = show;
+    return true;
 }
 
 bool IsDebugMenuEnabled() {

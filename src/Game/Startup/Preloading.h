@@ -18,6 +18,9 @@ Task<> InitializeEarly();
 /// The trusted clock, then levels, visuals, notifications and audio.
 Task<> InitializeLate();
 
+void MaybeShowDebugMenu();
+/// How the debug tools, which only some executables link, make themselves known before main.
+bool ProvideDebugTools(void (*show)());
 /// The one switch for debug registries, menus and overlays.
 bool IsDebugMenuEnabled();
 
