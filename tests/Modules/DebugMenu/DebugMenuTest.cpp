@@ -90,7 +90,9 @@ TEST_F(DebugMenuTest, ASectionClosesWithTheBlockThatHoldsItsToggle) {
 TEST_F(DebugMenuTest, ASliderFollowsItsGetterAndReportsMovesAndValuesOutOfRange) {
     int value = 3;
     Open([&](IContainer& page) {
-        page.IntSlider([&] { return value; }).MinMax(9, 2).OnValueChanged([&](int v) { reported.push_back(value = v); });
+        page.IntSlider([&] { return value; }).MinMax(9, 2).OnValueChanged([&](int v) {
+            reported.push_back(value = v);
+        });
     });
     value = 5;
     RunFrame();
@@ -122,10 +124,11 @@ TEST_F(DebugMenuTest, ADropdownTellsPicksFromOtherChanges) {
 TEST_F(DebugMenuTest, APerItemListKeepsItsBlocksAndMovesOnFromARemovedItem) {
     std::vector items{4, 5, 6};
     Open([&](IContainer& page) {
-        page.ShowForEach([&] { return items; }, [&](IContainer& block, int item) {
-            reported.push_back(item);
-            block.Label(fmt::format("item {}", item));
-        });
+        page.ShowForEach([&] { return items; },
+                         [&](IContainer& block, int item) {
+                             reported.push_back(item);
+                             block.Label(fmt::format("item {}", item));
+                         });
     });
     EXPECT_TRUE(Shows("item 4") && !Shows("item 5"));
     items = {6, 5, 7};

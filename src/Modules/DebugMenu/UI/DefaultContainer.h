@@ -71,7 +71,8 @@ public:
     DefaultShowForEach<T>& ShowForEach(Source items,
                                        std::type_identity_t<std::function<void(IContainer&, const T&)>> construct,
                                        bool withBackground = false) {
-        return AddCallbacks().Drive<DefaultShowForEach<T>>(*this, std::move(items), std::move(construct), withBackground);
+        return AddCallbacks().Drive<DefaultShowForEach<T>>(*this, std::move(items), std::move(construct),
+                                                           withBackground);
     }
 
     static void HideMenu();
@@ -94,7 +95,8 @@ class DefaultShowForEach final : public CustomCallbacksComponent::Logic {
 public:
     using Constructor = std::function<void(IContainer&, const T&)>;
 
-    DefaultShowForEach(DefaultContainer& parent, Polled<std::vector<T>> items, Constructor construct, bool withBackground)
+    DefaultShowForEach(DefaultContainer& parent, Polled<std::vector<T>> items, Constructor construct,
+                       bool withBackground)
         : m_items(std::move(items)),
           m_sectionConstructor(std::move(construct)),
           m_withBackground(withBackground),
@@ -133,9 +135,10 @@ private:
 
     DropdownOf<T>& AddSelector(DefaultContainer& parent) {
         DropdownOf<T>* selector = nullptr;
-        parent.ShowIf([this] { return !m_showEverything; }, [&](IContainer& row) {
-            selector = &row.Dropdown([this] { return m_selectedItem; }, [this] { return m_cachedItems; });
-        });
+        parent.ShowIf([this] { return !m_showEverything; },
+                      [&](IContainer& row) {
+                          selector = &row.Dropdown([this] { return m_selectedItem; }, [this] { return m_cachedItems; });
+                      });
         return selector->OnValueChanged([this](const T& item) {
             m_selectedItem = item;
             if (m_onChanged) {
@@ -154,7 +157,8 @@ private:
     void RecreateItems() {
         std::vector<Block> leftOver = std::exchange(m_blocks, {});
         for (const T& item : m_cachedItems) {
-            const auto kept = std::ranges::find_if(leftOver, [&](const Block& old) { return old.object && old.item == item; });
+            const auto kept =
+                std::ranges::find_if(leftOver, [&](const Block& old) { return old.object && old.item == item; });
             m_blocks.push_back({item, kept == leftOver.end() ? AddBlock(item) : std::exchange(kept->object, nullptr)});
             m_blocks.back().object->SetAsLastSibling();
         }

@@ -13,8 +13,7 @@ public:
     Polled() = default;
 
     template <class Source>
-    requires std::is_invocable_r_v<T, Source> || std::convertible_to<Source, T>
-    Polled(Source source) {
+    requires std::is_invocable_r_v<T, Source> || std::convertible_to<Source, T> Polled(Source source) {
         if constexpr (std::is_invocable_r_v<T, Source>) {
             m_getter = std::move(source);
         } else {
