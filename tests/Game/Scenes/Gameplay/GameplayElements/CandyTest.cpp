@@ -1,0 +1,147 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyPiece.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/GlumphAnimations.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/StarAnimations.h"
+#include "Support/LevelTest.h"
+
+namespace Tandwick {
+namespace {
+
+/// Long enough to hold several steps.
+constexpr float kSlowFrame = 0.1f;
+
+class Candies : public LevelTest {
+protected:
+    /// With the candy held still at the origin.
+    void LoadWithStillCandy(std::string_view others) {
+        LoadObjects(fmt::format(R"({{"template": "Elements/Candy", "MaterialPointAttached": {{"pinned": true}}}}, {})",
+                                others));
+    }
+
+    std::string Animation() const { return std::string(Named<Skeleton>("Glumph").CurrentAnimation(0)); }
+};
+
+TEST_F(Candies, IsEatenOnceAtTheRadiusAndItsPictureGoesToo) {
+    const auto& eaten = Collect<OnCandyEaten>();
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [2.13, 0]})");
+    Step(5);
+    EXPECT_FALSE(IsWon());
+
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [2.12, 0]})");
+    const Ref<SceneObject> picture = One<Candy>().Object().Find("Picture");
+    RunFrame(kSlowFrame);
+    EXPECT_TRUE(IsWon());
+    EXPECT_EQ(eaten.size(), 1u);
+    EXPECT_TRUE(picture);
+    RunSeconds(4);
+    EXPECT_FALSE(picture);
+    EXPECT_EQ(Animation(), "Eating");
+}
+
+TEST_F(Candies, BreaksOnceIntoFallingShardsAndGlumphMourns) {
+    const auto& destroyed = Collect<OnCandyDestroyed>();
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [0, -12]})");
+    Step();
+    Candy& candy = One<Candy>();
+    candy.DestroyCandy();
+    candy.DestroyCandy();
+    RunSeconds(3);
+    EXPECT_EQ(destroyed.size(), 1u);
+    EXPECT_LT(PointOf("CandyShard").position.y, -20);
+    EXPECT_EQ(Animation(), "SadLoop");
+    RunSeconds(8);
+    EXPECT_FALSE(Level().Object().FindInChildren("CandyShards"));
+}
+
+TEST_F(Candies, PiecesMergeOnceAndTheWholeOneKeepsTheirRopes) {
+    Load("Debug/SplitCandy");
+    int merges = 0;
+    const Subscription counting = Named<CandyPiece>("CandyLeft").onMerged.Connect([&] { ++merges; });
+    Swipe({-9, 10.5f}, {-6, 11.5f});
+    Swipe({9, 10.5f}, {6, 11.5f});
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrame(kSlowFrame);
+    }
+    EXPECT_EQ(merges, 1);
+    ASSERT_EQ(ObjectTracker::Count<Candy>(), 1);
+    EXPECT_TRUE(One<Candy>().isWhole());
+    EXPECT_GT(One<Candy>().materialPoint().position.y, 4);
+    EXPECT_EQ(std::ranges::count_if(ObjectTracker::Get<Rope>(),
+                                    [](const Rope& rope) { return rope.HoldsElement(One<Candy>().Object()); }),
+              2);
+}
+
+TEST_F(Candies, PieceIsNotEatenAndTheCameraStaysNearTheLeftOne) {
+    LoadObjects(R"({"template": "Elements/Glumph", "position": [-10, 0]},
+        {"template": "Elements/CandyRight", "position": [10, 0], "MaterialPointAttached": {"pinned": true}},
+        {"template": "Elements/CandyLeft", "position": [-10, 0], "MaterialPointAttached": {"pinned": true}})");
+    Step(3);
+    EXPECT_FALSE(IsWon());
+    EXPECT_EQ(One<MultiCandyCameraTracker>().Object().LocalPosition2D(), Vec2(-3, 0));
+}
+
+TEST_F(Candies, MouthOpensNearAndClosesOnlyFar) {
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [0, -5], "GlumphIdleVariety": {"enabled": false},
+        "GlumphAnimations": {"candyPredictionDistanceClose": 4, "candyPredictionDistanceFar": 6}})");
+    Named<GlumphAnimations>("Glumph").PlayGreetingAnimation();
+    Step();
+    EXPECT_EQ(Animation(), "Hello");
+    for (const auto& [distance, animation] :
+         {std::pair{5.0f, "Idle"}, {3.9f, "MouthOpenLoop"}, {5.0f, "MouthOpenLoop"}, {6.1f, "Idle"}}) {
+        PointOf("Candy").PlaceAt({0, distance - 5});
+        RunSeconds(3);
+        EXPECT_EQ(Animation(), animation) << distance;
+    }
+}
+
+TEST_F(Candies, GlumphOpensHisMouthInTheMiddleOfAnyIdle) {
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [0, -12]})");
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return Animation() != "Idle"; }, 300));
+    PointOf("Candy").PlaceAt({0, -9});
+    Step(2);
+    EXPECT_EQ(Animation(), "MouthOpening");
+}
+
+TEST_F(Candies, StarIsCollectedOnceUnlessFarDarkOrDisabled) {
+    const auto& collected = Collect<OnStarCollected>();
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [0, -12]},
+        {"template": "Elements/Star", "name": "Near", "position": [1, 0], "Star": {"collectRadius": 1}},
+        {"template": "Elements/Star", "name": "Far", "position": [1.01, 0], "Star": {"collectRadius": 1}},
+        {"template": "Elements/Star", "name": "Disabled"}, {"template": "Elements/NightStar", "name": "Dark"})");
+    const Ref<StarAnimations> flourish = Named<Star>("Near").Object().GetInChildren<StarAnimations>();
+    Named<Star>("Disabled").SetDisabled(true);
+    Named<Star>("Dark").SetDarkened(true);
+    RunFrame(kSlowFrame);
+    Step();
+    EXPECT_EQ(collected.size(), 1u);
+    EXPECT_TRUE(flourish);
+    EXPECT_EQ(Animation(), "Excited");
+
+    Named<Star>("Dark").SetDarkened(false);
+    RunSeconds(1);
+    EXPECT_EQ(collected.size(), 2u);
+    EXPECT_FALSE(flourish);
+}
+
+TEST_F(Candies, NightStarSettlesOnTheLatestRequest) {
+    for (const bool endsLit : {true, false}) {
+        LoadObjects(R"({"template": "Elements/NightStar"})");
+        for (const bool darkened : {!endsLit, endsLit, !endsLit}) {
+            One<Star>().SetDarkened(darkened);
+            Step(2);
+        }
+        RunSeconds(2);
+        EXPECT_EQ(Named<SpriteRenderer>("Picture").IsActiveAndEnabled(), endsLit);
+        EXPECT_EQ(Named<SpriteRenderer>("Dark").IsActiveAndEnabled(), !endsLit);
+    }
+}
+
+}  // namespace
+}  // namespace Tandwick

@@ -1,0 +1,93 @@
+#include "Engine/Geometry/Collider.h"
+#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
+#include "Game/Scenes/Gameplay/Logic/GameTime.h"
+#include "Game/Scenes/Gameplay/Logic/MovingObject.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Scenes/Gameplay/Utils/CollisionUtils.h"
+#include "Support/LevelTest.h"
+
+namespace Tandwick {
+namespace {
+
+using Simulating = LevelTest;
+
+TEST_F(Simulating, FramesBecomeWholeSteps) {
+    struct Case {
+        float frame;
+        std::vector<int> stepsSoFar;
+    };
+    for (const Case& c :
+         {Case{1 / 60.0f, {1, 2, 3}}, Case{0.005f, {0, 0, 1}}, Case{1 / 30.0f, {1, 3, 5}}, Case{0.1f, {5, 11}}}) {
+        LoadObjects("");
+        for (const int steps : c.stepsSoFar) {
+            RunFrame(c.frame);
+            EXPECT_EQ(Simulation().simulationStep(), steps) << c.frame;
+        }
+    }
+}
+
+TEST_F(Simulating, PauseStopsTheStepsAndSavesNoTimeUp) {
+    LoadObjects("");
+    Simulation().SetPaused(true);
+    Step(30);
+    Simulation().TogglePause();
+    Step(2);
+    One<GameTime>().isPaused = true;
+    Step(3);
+    EXPECT_EQ(Simulation().simulationStep(), 5);
+    EXPECT_EQ(One<GameTime>().timeSinceGameStart(), 2 * PHYSICS_STEP_DELTA);
+}
+
+TEST_F(Simulating, HintsAreRecordedOnlyWhenAuthoring) {
+    LoadObjects("");
+    One<HintsRecorder>().StartRecording();
+    Tap({0, 0});
+    EXPECT_TRUE(Logged("Can only record hints in editor mode!"));
+    EXPECT_TRUE(One<HintsRecorder>().currentRecording().inputEvents.empty());
+}
+
+TEST_F(Simulating, MovingObjectLoopsOrStops) {
+    LoadObjects(R"(
+        {"name": "Loops", "position": [3, 0], "MovingObject": {"movementNodes": [
+            {"position": [1, 0]}, {"position": [1, 1], "angle": 90}]}},
+        {"name": "Stops", "MovingObject": {"stopAtLastNode": true, "movementNodes": [
+            {"position": [1, 0], "ease": "OutBack"}, {"position": [1, 1], "angle": 90}]}},
+        {"name": "Jumps", "MovingObject": {"movementNodes": [
+            {"position": [2, 0], "duration": 0}, {"position": [0, 0]}]}})");
+    struct Case {
+        const char* name;
+        float time;
+        Vec2 position;
+        float angle;
+    };
+    const float back = std::sqrt(2.0f);
+    for (const Case& c : {Case{"Loops", 0.5f, {3.5f, 0}, 0}, Case{"Loops", 1.5f, {4, 0.5f}, 45},
+                          Case{"Loops", 2 + back / 2, {3.5f, 0.5f}, 45}, Case{"Loops", 2.5f + back, {3.5f, 0}, 0},
+                          Case{"Stops", 0.7f, {1, 0}, 0}, Case{"Stops", 9, {1, 1}, 90}, Case{"Jumps", 1, {2, 0}, 0},
+                          Case{"Jumps", 2.25f, {1.5f, 0}, 0}}) {
+        const MovingObject::Pose pose = Named<MovingObject>(c.name).ResolvePlatformTransform(c.time);
+        EXPECT_LT(Distance(pose.position, c.position), 1e-4f) << c.name << " at " << c.time;
+        EXPECT_NEAR(pose.angle, c.angle, 0.01f) << c.name << " at " << c.time;
+    }
+}
+
+TEST_F(Simulating, ContentRectSurroundsTheElementsAndStaysInTheLevel) {
+    LevelInfo& level = LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]},
+        {"template": "Elements/GrabbingHook", "position": [8, -6], "GrabbingHook": {"radius": 3}})");
+    level.AdjustContentOffsets();
+    EXPECT_EQ(level.GetLevelContentRect(), (Rect{{-4, -11}, {10, 6}}));
+
+    LoadObjects("").AdjustContentOffsets();
+    EXPECT_EQ(Level().GetLevelContentRect(), (Rect{{-10, -18}, {10, 18}}));
+    EXPECT_EQ((LevelInfo::Metadata{.usedLevels = {"a", "b"}}).GetSuggestedTemplateName(), "a__b");
+}
+
+TEST_F(Simulating, CircleMeetsOnlyTheOutlineOfABox) {
+    const BoxCollider& box = *Spawn(R"({"BoxCollider": {"size": [2, 1]}, "rotation": 90})").Get<BoxCollider>();
+    EXPECT_FALSE(CollisionUtils::IsCircleIntersectingWithBox(box, {0, 0}, 0.1f));
+    EXPECT_TRUE(CollisionUtils::IsCircleIntersectingWithBox(box, {0.55f, 0.8f}, 0.1f));
+    EXPECT_FALSE(CollisionUtils::IsCircleIntersectingWithBox(box, {1, 0}, 0.1f));
+}
+
+}  // namespace
+}  // namespace Tandwick
