@@ -11,6 +11,7 @@ public:
     Color color;
 
     void Draw(DrawList& list) override;
+    void PrepareToDraw(const Camera* viewer) override;
     bool DrawsItsTree() const override { return true; }
 
     COMPONENT(SortingGroup, Renderer, (color))

@@ -6,6 +6,9 @@ namespace Tandwick {
 
 /// Shows the largest parts of a time span, from days down.
 class LocalizedTimeComponentWithFormat final : public LocalizedTimeComponent {
+public:
+    int maxComponents() const { return m_maxComponents; }
+
 private:
     std::string Render() const override;
 

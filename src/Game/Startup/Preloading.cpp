@@ -18,7 +18,10 @@
 #include "Game/Orvane/HardcodedPlaytestTime.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Orvane/OrvaneProtectedTime.h"
+#include "Game/Scenes/Gameplay/AnimationSpeedUpConfig.h"
 #include "Game/Scenes/Menu/BackButton/BackButtonListener.h"
+#include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
+#include "Game/Scenes/Menu/Background/MenuBackgroundParallax.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
@@ -110,7 +113,8 @@ void PreloadEventVisuals() {
 }
 
 void RegisterReviewAndPacing() {
-    // The store-review rules, the animation speed-up.
+    // The store-review rules.
+    Services::LoadConfig<AnimationSpeedUpConfig>();
 }
 
 void RegisterDustEffect() {
@@ -136,7 +140,8 @@ void RegisterNotifications() {
 void RegisterMenuServices() {
     Services::AddPersistent<BackButtonListener>();
 
-    // The menu background.
+    SceneObject& background = Services::AddPersistent<MenuBackgroundLogic>().Object();
+    Services::AddTo<MenuBackgroundParallax>(background);
 }
 
 void RegisterAudio() {

@@ -1,0 +1,27 @@
+#include "Game/Scenes/Menu/Cameras/ChangeTimeScaleOnClick.h"
+
+#include "Engine/Input/Input.h"
+#include "Game/Scenes/Gameplay/AnimationSpeedUpConfig.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(ChangeTimeScaleOnClick);
+
+void ChangeTimeScaleOnClick::OnUpdate() {
+    const auto& config = Services::Get<AnimationSpeedUpConfig>();
+    const double now = Time::RealtimeSinceStartup();
+    if (Input::IsPointerHeld()) {
+        m_clickTime = now;
+        Time::SetScale(config.factor);
+    } else if (now - m_clickTime > config.persistTime && Approximately(Time::Scale(), config.factor)) {
+        // Any other scale is somebody else's.
+        Time::SetScale(1);
+    }
+}
+
+void ChangeTimeScaleOnClick::OnDisable() {
+    Time::SetScale(1);
+}
+
+}  // namespace Tandwick

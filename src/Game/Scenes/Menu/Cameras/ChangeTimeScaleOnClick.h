@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Tandwick {
+
+/// Runs time faster while a finger is down and for a moment after, so that an impatient player can hurry a sequence.
+class ChangeTimeScaleOnClick final : public Component {
+private:
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    /// In real seconds since start-up.
+    double m_clickTime = 0;
+
+    COMPONENT(ChangeTimeScaleOnClick, Component, ())
+};
+
+}  // namespace Tandwick
