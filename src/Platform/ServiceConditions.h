@@ -10,8 +10,8 @@
 
 namespace Tandwick {
 
-enum class PlatformService { Access, Profiles, Blobs, Stats, Leaderboards, Social, Time, Analytics };
-BOOST_DESCRIBE_ENUM(PlatformService, Access, Profiles, Blobs, Stats, Leaderboards, Social, Time, Analytics)
+enum class PlatformService { Access, Profiles, Blobs, Stats, Leaderboards, Social, Time, Analytics, Review };
+BOOST_DESCRIBE_ENUM(PlatformService, Access, Profiles, Blobs, Stats, Leaderboards, Social, Time, Analytics, Review)
 
 /// How well the embedded services can be reached. They answer at once and never fail, until a script or a test that
 /// wants to see the game on a bad connection says otherwise.

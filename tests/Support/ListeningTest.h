@@ -5,17 +5,18 @@
 
 namespace Tandwick {
 
-/// An engine test that hears the game through the loopback device.
-class ListeningTest : public EngineTest {
+/// Lets a test fixture hear the game through the loopback device.
+template <class Fixture = EngineTest>
+class ListeningTest : public Fixture {
 protected:
     ListeningTest() { EXPECT_TRUE(AudioOutput::OpenLoopback()); }
 
     /// Runs frames and gives their sound, left and right by turns.
     std::vector<float> Hear(float seconds) {
         std::vector<float> heard;
-        for (int frame = 0; frame < RoundToInt(seconds / kFrameSeconds); ++frame) {
-            RunFrame();
-            std::ranges::copy(AudioOutput::Listen(kFrameSeconds), std::back_inserter(heard));
+        for (int frame = 0; frame < RoundToInt(seconds / Fixture::kFrameSeconds); ++frame) {
+            this->RunFrame();
+            std::ranges::copy(AudioOutput::Listen(Fixture::kFrameSeconds), std::back_inserter(heard));
         }
         return heard;
     }

@@ -14,13 +14,18 @@ void AudioChannel::RemoveRequest(AudioMode mode) {
     m_selecting = Run(SelectAfterDelay());
 }
 
-void AudioChannel::SetClip(AudioMode mode, Asset<AudioClip> clip, bool restartIfPlaying) {
+void AudioChannel::Follow(AudioMode mode, IMonthlyContext::IResource<Asset<AudioClip>>& clip, OnSameClip onSameClip) {
+    clip.onResourceUpdated.Connect(*this, [=, this](const Asset<AudioClip>& updated) { SetClip(mode, updated, onSameClip); });
+    SetClip(mode, clip.cachedResource(), onSameClip);
+}
+
+void AudioChannel::SetClip(AudioMode mode, Asset<AudioClip> clip, OnSameClip onSameClip) {
     const Ref<AudioSource> player = PlayerOf(mode);
     if (!player) {
         return;
     }
     player->SetClip(std::move(clip));
-    if (player == m_current && (restartIfPlaying || !player->IsPlaying())) {
+    if (player == m_current && (onSameClip == OnSameClip::Restart || !player->IsPlaying())) {
         player->Play();
     }
 }

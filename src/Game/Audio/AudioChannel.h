@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 
 namespace Tandwick {
 
@@ -25,10 +26,14 @@ public:
     void RemoveRequest(AudioMode mode);
 
 protected:
-    /// Gives a mode its clip, and starts it if that mode is the one to be heard.
-    void SetClip(AudioMode mode, Asset<AudioClip> clip, bool restartIfPlaying);
+    /// What becomes of a track that is playing when it is given the clip that it has.
+    enum class OnSameClip { PlayOn, Restart };
+
+    /// Gives a mode the month's clip, now and whenever it changes.
+    void Follow(AudioMode mode, IMonthlyContext::IResource<Asset<AudioClip>>& clip, OnSameClip onSameClip);
 
 private:
+    void SetClip(AudioMode mode, Asset<AudioClip> clip, OnSameClip onSameClip);
     Task<> SelectAfterDelay();
     Ref<AudioSource> PlayerOf(AudioMode mode) const;
 

@@ -6,8 +6,12 @@
 #include "Game/API/ApiFactory.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
+#include "Game/Audio/AmbientController.h"
+#include "Game/Audio/IAudioManager.h"
+#include "Game/Audio/MusicController.h"
 #include "Game/GameProgress/ProgressMigration.h"
 #include "Game/GameProgress/WinStreakRewards.h"
+#include "Game/Haptic/IHapticManager.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/MonthlyContextDefault.h"
@@ -15,6 +19,7 @@
 #include "Game/Levels/ShuffledLevels.h"
 #include "Game/MoreLocalization/FallbackFontsReorderer.h"
 #include "Game/MoreLocalization/OrvaneLocalizationBridge.h"
+#include "Game/Notifications/CalendarNotificationsScheduler.h"
 #include "Game/Orvane/HardcodedPlaytestTime.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Orvane/OrvaneProtectedTime.h"
@@ -25,6 +30,7 @@
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
+#include "Modules/LocalNotifications/LocalNotificationsManager.h"
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 #include "Modules/SessionTracker/SessionTracker.h"
@@ -92,7 +98,7 @@ void RegisterLevelLists() {
 }
 
 void RegisterHaptics() {
-    // The haptic manager.
+    Services::InstantiatePersistent<IHapticManager>("HapticManagerHolder");
 }
 
 void RegisterMonthlyVisuals() {
@@ -134,7 +140,11 @@ void RegisterScreenShadow() {
 }
 
 void RegisterNotifications() {
-    // Local notifications and the calendar's reminders.
+    auto& notifications = Services::AddPersistent<ILocalNotificationsManager, LocalNotificationsManager>();
+    notifications.Object().Add<CalendarNotificationsScheduler>();
+    if (notifications.userRequestResult() == UserRequestResult::Allowed) {
+        notifications.RequestAuth();
+    }
 }
 
 void RegisterMenuServices() {
@@ -145,7 +155,7 @@ void RegisterMenuServices() {
 }
 
 void RegisterAudio() {
-    // The audio manager, music and ambience.
+    Services::InstantiatePersistent<IAudioManager, MusicController, AmbientController>("AudioManagerHolder");
 }
 
 Task<> Finish(bool isFirstLaunch) {

@@ -1,5 +1,6 @@
 #include "Platform/Haptics/Haptics.h"
 
+#include "Engine/Animation/FeedbackEffects.h"
 #include "Platform/Haptics/ControllerRumble.h"
 #include "Platform/Haptics/HapticReceiver.h"
 
@@ -20,6 +21,7 @@ REGISTER_COMPONENT(HapticReceiver);
 
 void HapticReceiver::OnEnable() {
     Runtime::Get<HapticState>().isReceiving = true;
+    WhileEnabled().Keep(Feedback::Haptic::OnKnock().Connect(Haptics::PlayEmphasis));
 }
 
 void HapticReceiver::OnDisable() {

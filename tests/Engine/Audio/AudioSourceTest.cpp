@@ -7,7 +7,7 @@
 namespace Tandwick {
 namespace {
 
-class AudioSourceTest : public ListeningTest {
+class AudioSourceTest : public ListeningTest<> {
 protected:
     static AudioSource& Source(std::string_view fields) {
         return *Spawn(fmt::format(R"({{"AudioSource": {{{}}}}})", fields)).Get<AudioSource>();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Game/Haptic/IHapticManager.h"
+#include "Platform/Haptics/HapticReceiver.h"
+
+namespace Tandwick {
+
+/// Lets haptics through while the player wants them and the device has them.
+class DeviceHapticManager final : public Component, public IHapticManager {
+public:
+    bool hapticsEnabled() const override;
+    void SetHapticsEnabled(bool enabled) override;
+
+private:
+    void OnCreate() override;
+    void OnStart() override { ApplyOption(); }
+    void ApplyOption() { SetHapticsEnabled(hapticsEnabled()); }
+
+    Ref<HapticReceiver> m_hapticReceiver;
+
+    COMPONENT(DeviceHapticManager, Component, (m_hapticReceiver))
+};
+
+}  // namespace Tandwick

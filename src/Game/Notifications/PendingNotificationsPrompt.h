@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Modules/Storage/IStorageData.h"
+
+namespace Tandwick {
+
+/// Why the player might want reminders just now. A lower value is the better reason.
+enum class NotificationsPromptType { StreakIncrease };
+BOOST_DESCRIBE_ENUM(NotificationsPromptType, StreakIncrease)
+
+/// How often the player has been asked.
+struct NotificationsPromptData final : IStorageData {
+    /// Unix seconds; 0 when never.
+    std::int64_t lastPromptTimestamp = 0;
+    int streakPromptShowTimes = 0;
+
+    RECORD(NotificationsPromptData, (lastPromptTimestamp, streakPromptShowTimes))
+};
+
+/// Keeps the offer of reminders polite: only while its reason is fresh, once a day, and a few times in all.
+namespace PendingNotificationsPrompt {
+
+void SetPending(NotificationsPromptType newType);
+/// The prompt to show now, if any. A refusal leaves it pending.
+std::optional<NotificationsPromptType> ShouldShow();
+/// Counts the prompt as shown, and clears it.
+void MarkShown(NotificationsPromptType type);
+void Clear();
+
+}  // namespace PendingNotificationsPrompt
+}  // namespace Tandwick

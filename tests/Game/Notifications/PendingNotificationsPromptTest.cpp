@@ -1,0 +1,57 @@
+#include "Game/Notifications/PendingNotificationsPrompt.h"
+
+#include "Engine/Storage/Preferences.h"
+#include "Modules/LocalNotifications/LocalNotificationsManager.h"
+#include "Support/GameTest.h"
+
+namespace Tandwick {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace PendingNotificationsPrompt;
+
+constexpr auto kStreak = NotificationsPromptType::StreakIncrease;
+
+class PendingNotificationsPromptTest : public GameTest {
+protected:
+    PendingNotificationsPromptTest() { Services::AddPersistent<ILocalNotificationsManager, LocalNotificationsManager>(); }
+
+    void Pass(TimeSpan time) { SetDate(DateTime::UtcNow() + time); }
+};
+
+TEST_F(PendingNotificationsPromptTest, IsOfferedOnlyWhileFreshAndUnanswered) {
+    EXPECT_FALSE(ShouldShow());
+    SetPending(kStreak);
+    Pass(9min);
+    EXPECT_EQ(ShouldShow(), kStreak);
+    Pass(2min);
+    EXPECT_FALSE(ShouldShow());
+    EXPECT_TRUE(Logged("too late"));
+
+    SetPending(kStreak);
+    EXPECT_TRUE(ShouldShow());
+    Preferences::SetInt("twkd_notification_request_result_denied", 1);
+    EXPECT_FALSE(ShouldShow());
+}
+
+TEST_F(PendingNotificationsPromptTest, ComesOnceADayAndThreeTimesInAll) {
+    for (int shown = 0; shown < 3; ++shown) {
+        SetPending(kStreak);
+        ASSERT_TRUE(ShouldShow());
+        MarkShown(kStreak);
+        Pass(24h - 1s);
+        SetPending(kStreak);
+        EXPECT_FALSE(ShouldShow());
+        Pass(1s);
+    }
+    EXPECT_EQ(CountLogged("cooldown (00:00:01 left)"), 3);
+
+    Relaunch();
+    Services::AddPersistent<ILocalNotificationsManager, LocalNotificationsManager>();
+    SetPending(kStreak);
+    EXPECT_FALSE(ShouldShow());
+    EXPECT_TRUE(Logged("show too many times (3)"));
+}
+
+}  // namespace
+}  // namespace Tandwick
