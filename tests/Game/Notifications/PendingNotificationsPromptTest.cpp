@@ -1,6 +1,7 @@
 #include "Game/Notifications/PendingNotificationsPrompt.h"
 
 #include "Engine/Storage/Preferences.h"
+#include "Game/GameProgress/ProgressMigration.h"
 #include "Modules/LocalNotifications/LocalNotificationsManager.h"
 #include "Support/GameTest.h"
 
@@ -51,6 +52,10 @@ TEST_F(PendingNotificationsPromptTest, ComesOnceADayAndThreeTimesInAll) {
     SetPending(kStreak);
     EXPECT_FALSE(ShouldShow());
     EXPECT_TRUE(Logged("show too many times (3)"));
+
+    // Updating an installation from before the migrations grants one more.
+    ProgressMigration().OnInitializationFinished(/*isFirstLaunch=*/false);
+    EXPECT_TRUE(ShouldShow());
 }
 
 }  // namespace
