@@ -87,8 +87,9 @@ TEST_F(AudioBakerTest, ARecipeGivesItsPitchLengthAndLevel) {
 }
 
 TEST_F(AudioBakerTest, AScoreLoopsAfterExactlyItsBars) {
-    ASSERT_EQ(Bake("music/Test.score", "tempo 180\nbeats 3\ntrack a harp\nsection A\nchords | C | G7\na | 1 3 X\nplay A A"),
-              "");
+    ASSERT_EQ(
+        Bake("music/Test.score", "tempo 180\nbeats 3\ntrack a harp\nsection A\nchords | C | G7\na | 1 3 X\nplay A A"),
+        "");
     EXPECT_FLOAT_EQ(AudioClip(Assets() / "music/Test/loop.ogg").Length(), 4.0f);
 }
 

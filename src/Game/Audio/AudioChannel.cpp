@@ -15,7 +15,8 @@ void AudioChannel::RemoveRequest(AudioMode mode) {
 }
 
 void AudioChannel::Follow(AudioMode mode, IMonthlyContext::IResource<Asset<AudioClip>>& clip, OnSameClip onSameClip) {
-    clip.onResourceUpdated.Connect(*this, [=, this](const Asset<AudioClip>& updated) { SetClip(mode, updated, onSameClip); });
+    clip.onResourceUpdated.Connect(*this,
+                                   [=, this](const Asset<AudioClip>& updated) { SetClip(mode, updated, onSameClip); });
     SetClip(mode, clip.cachedResource(), onSameClip);
 }
 

@@ -122,7 +122,8 @@ private:
     }
 
     template <class... Arguments>
-    static bool Schedule(std::optional<DateTime> localTime, const NotificationData& texts, const Arguments&... arguments) {
+    static bool Schedule(std::optional<DateTime> localTime, const NotificationData& texts,
+                         const Arguments&... arguments) {
         if (localTime) {
             Services::Get<ILocalNotificationsManager>().ScheduleNotification(
                 {texts.GetTranslatedTitle(), texts.GetTranslatedMessage(arguments...), *localTime});
@@ -142,20 +143,26 @@ private:
 REGISTER_COMPONENT(CalendarNotificationsScheduler);
 
 NotificationData CalendarNotificationsScheduler::randomNotificationDataStreak() {
-    return PickWording({{"NOTIFICATION_STREAK_1_TITLE", "NOTIFICATION_STREAK_1_MESSAGE"}, {"NOTIFICATION_STREAK_2_TITLE", "NOTIFICATION_STREAK_2_MESSAGE"}, {"NOTIFICATION_STREAK_3_TITLE", "NOTIFICATION_STREAK_3_MESSAGE"},
-                        {"NOTIFICATION_STREAK_4_TITLE", "NOTIFICATION_STREAK_4_MESSAGE"}, {"NOTIFICATION_STREAK_5_TITLE", "NOTIFICATION_STREAK_5_MESSAGE"}});
+    return PickWording({{"NOTIFICATION_STREAK_1_TITLE", "NOTIFICATION_STREAK_1_MESSAGE"},
+                        {"NOTIFICATION_STREAK_2_TITLE", "NOTIFICATION_STREAK_2_MESSAGE"},
+                        {"NOTIFICATION_STREAK_3_TITLE", "NOTIFICATION_STREAK_3_MESSAGE"},
+                        {"NOTIFICATION_STREAK_4_TITLE", "NOTIFICATION_STREAK_4_MESSAGE"},
+                        {"NOTIFICATION_STREAK_5_TITLE", "NOTIFICATION_STREAK_5_MESSAGE"}});
 }
 
 NotificationData CalendarNotificationsScheduler::randomNotificationDataRecoverStreakLastChance() {
-    return PickWording({{"NOTIFICATION_RECOVER_STREAK_1_TITLE", "NOTIFICATION_RECOVER_STREAK_1_MESSAGE"}, {"NOTIFICATION_RECOVER_STREAK_2_TITLE", "NOTIFICATION_RECOVER_STREAK_2_MESSAGE"}});
+    return PickWording({{"NOTIFICATION_RECOVER_STREAK_1_TITLE", "NOTIFICATION_RECOVER_STREAK_1_MESSAGE"},
+                        {"NOTIFICATION_RECOVER_STREAK_2_TITLE", "NOTIFICATION_RECOVER_STREAK_2_MESSAGE"}});
 }
 
 NotificationData CalendarNotificationsScheduler::randomNotificationNewSeason() {
-    return PickWording({{"NOTIFICATION_NEW_SEASON_1_TITLE", "NOTIFICATION_NEW_SEASON_1_MESSAGE"}, {"NOTIFICATION_NEW_SEASON_2_TITLE", "NOTIFICATION_NEW_SEASON_2_MESSAGE"}});
+    return PickWording({{"NOTIFICATION_NEW_SEASON_1_TITLE", "NOTIFICATION_NEW_SEASON_1_MESSAGE"},
+                        {"NOTIFICATION_NEW_SEASON_2_TITLE", "NOTIFICATION_NEW_SEASON_2_MESSAGE"}});
 }
 
 NotificationData CalendarNotificationsScheduler::randomNotificationDataDailyBonus() {
-    return PickWording({{"NOTIFICATION_DAILY_BONUS_1_TITLE", "NOTIFICATION_DAILY_BONUS_1_MESSAGE"}, {"NOTIFICATION_DAILY_BONUS_2_TITLE", "NOTIFICATION_DAILY_BONUS_2_MESSAGE"}});
+    return PickWording({{"NOTIFICATION_DAILY_BONUS_1_TITLE", "NOTIFICATION_DAILY_BONUS_1_MESSAGE"},
+                        {"NOTIFICATION_DAILY_BONUS_2_TITLE", "NOTIFICATION_DAILY_BONUS_2_MESSAGE"}});
 }
 
 NotificationData CalendarNotificationsScheduler::randomNotificationDataSpecialDay() {

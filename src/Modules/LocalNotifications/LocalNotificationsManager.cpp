@@ -25,10 +25,12 @@ void LocalNotificationsManager::OnCreate() {
     m_manager->SerializingException.Connect(*this, [](const std::exception& exception) {
         Log::Error("Assertion Serializing Notifications: {}", exception.what());
     });
-    m_manager->onDelivered.Connect(
-        *this, [](const Notification& notification) { Log::Info("Local notification delivered: Id={}", notification.id); });
-    m_manager->onExpired.Connect(
-        *this, [](const Notification& notification) { Log::Info("Local notification expired: Id={}", notification.id); });
+    m_manager->onDelivered.Connect(*this, [](const Notification& notification) {
+        Log::Info("Local notification delivered: Id={}", notification.id);
+    });
+    m_manager->onExpired.Connect(*this, [](const Notification& notification) {
+        Log::Info("Local notification expired: Id={}", notification.id);
+    });
     m_authorizationAllowed = Application::IsAuthoring() && m_notificationsAllowedInEditor;
 }
 

@@ -15,7 +15,8 @@ protected:
 
     void StartAudio() {
         Services::AddPersistent<IMonthlyContext, MonthlyContextDefault>();
-        m_holder = Services::InstantiatePersistent<IAudioManager, MusicController, AmbientController>("AudioManagerHolder");
+        m_holder =
+            Services::InstantiatePersistent<IAudioManager, MusicController, AmbientController>("AudioManagerHolder");
         RunFrame();
     }
 
@@ -30,7 +31,8 @@ protected:
 };
 
 TEST_F(EngineAudioManagerTest, VolumesMapToDecibels) {
-    for (const auto& [volume, decibels] : {std::pair{0.0f, -80.0f}, {0.001f, -72.0f}, {0.1f, -26.6f}, {0.5f, -8.0f}, {1.0f, 0.0f}}) {
+    for (const auto& [volume, decibels] :
+         {std::pair{0.0f, -80.0f}, {0.001f, -72.0f}, {0.1f, -26.6f}, {0.5f, -8.0f}, {1.0f, 0.0f}}) {
         EXPECT_NEAR(EngineAudioManager::NormalizedToMixerVolume(volume), decibels, 0.05f) << volume;
     }
 }

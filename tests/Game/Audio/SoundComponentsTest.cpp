@@ -37,7 +37,8 @@ TEST_F(SoundComponentsTest, AReversedFadeGoesBackFromWhereItIs) {
 }
 
 TEST_F(SoundComponentsTest, SeveralSoundsAreAllUsedBeforeOneRepeats) {
-    auto& sounds = *Spawn(R"({"MultipleAudioSource": {"templates": ["Star/1", "Star/2", "Star/3"]}})").Get<MultipleAudioSource>();
+    auto& sounds =
+        *Spawn(R"({"MultipleAudioSource": {"templates": ["Star/1", "Star/2", "Star/3"]}})").Get<MultipleAudioSource>();
     std::set<std::vector<std::string>> orders;
     for (int cycle = 0; cycle < 10; ++cycle) {
         sounds.Play();

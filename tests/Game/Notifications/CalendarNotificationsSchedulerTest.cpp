@@ -33,9 +33,11 @@ protected:
     std::vector<std::string> Schedule() {
         m_manager->RescheduleAll();
         std::vector<std::string> schedule;
-        for (const Notification& reminder : m_manager->Object().Get<QuorvelNotificationsManager>()->PendingNotifications()) {
+        for (const Notification& reminder :
+             m_manager->Object().Get<QuorvelNotificationsManager>()->PendingNotifications()) {
             std::string number;
-            std::ranges::copy_if(reminder.body, std::back_inserter(number), [](char c) { return c >= '0' && c <= '9'; });
+            std::ranges::copy_if(reminder.body, std::back_inserter(number),
+                                 [](char c) { return c >= '0' && c <= '9'; });
             schedule.push_back(reminder.deliveryTime.ToString("dd.MM HH:mm ") + KindOf(reminder) + number);
         }
         return schedule;
@@ -68,12 +70,14 @@ TEST_F(CalendarNotificationsSchedulerTest, AStreakIsMentionedOnTheDayAtStakeAndW
     for (int daysAgo = 1; daysAgo <= 5; ++daysAgo) {
         Pass(daysAgo, 3);
     }
-    EXPECT_THAT(Schedule(), ElementsAre("15.10 13:00 STREAK5", "17.10 13:00 RECOVER_STREAK5", "01.11 13:00 NEW_SEASON"));
+    EXPECT_THAT(Schedule(),
+                ElementsAre("15.10 13:00 STREAK5", "17.10 13:00 RECOVER_STREAK5", "01.11 13:00 NEW_SEASON"));
 
     // The last chance speaks of the medal streak first.
     Pass(0, 10);
     const TimeZone timeZone(3);
-    EXPECT_THAT(Schedule(), ElementsAre("16.10 19:00 STREAK6", "18.10 19:00 RECOVER_STREAK1", "01.11 19:00 NEW_SEASON"));
+    EXPECT_THAT(Schedule(),
+                ElementsAre("16.10 19:00 STREAK6", "18.10 19:00 RECOVER_STREAK1", "01.11 19:00 NEW_SEASON"));
 }
 
 TEST_F(CalendarNotificationsSchedulerTest, ALostStreakIsMentionedIfItWasOneAndShieldsCanMendIt) {
@@ -89,10 +93,11 @@ TEST_F(CalendarNotificationsSchedulerTest, ADayThatIsTakenPassesTheReminderOnToT
     SetBonuses(R"({"dateTime": "15.10.2024", "shieldsValue": 1}, {"dateTime": "14.11.2024", "shieldsValue": 1},
                   {"dateTime": "15.11.2024", "hintsValue": 1}, {"dateTime": "01.11.2024", "value": 2})");
     Pass(1, 3);
-    Progress().eventData.current = {.eventId = 1, .bestLevelSequenceResult = {.totalTime = 9}, .endDate = {2024, 10, 16, 2}};
-    EXPECT_THAT(Schedule(), ElementsAre("15.10 12:00 EVENT", "15.10 13:00 STREAK1", "17.10 13:00 RECOVER_STREAK1",
-                                        "14.11 13:00 SPECIAL_DAY_SHIELD", "01.11 13:00 DAILY_BONUS",
-                                        "01.12 13:00 NEW_SEASON"));
+    Progress().eventData.current = {
+        .eventId = 1, .bestLevelSequenceResult = {.totalTime = 9}, .endDate = {2024, 10, 16, 2}};
+    EXPECT_THAT(Schedule(),
+                ElementsAre("15.10 12:00 EVENT", "15.10 13:00 STREAK1", "17.10 13:00 RECOVER_STREAK1",
+                            "14.11 13:00 SPECIAL_DAY_SHIELD", "01.11 13:00 DAILY_BONUS", "01.12 13:00 NEW_SEASON"));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ constexpr auto kStreak = NotificationsPromptType::StreakIncrease;
 
 class PendingNotificationsPromptTest : public GameTest {
 protected:
-    PendingNotificationsPromptTest() { Services::AddPersistent<ILocalNotificationsManager, LocalNotificationsManager>(); }
+    PendingNotificationsPromptTest() {
+        Services::AddPersistent<ILocalNotificationsManager, LocalNotificationsManager>();
+    }
 
     void Pass(TimeSpan time) { SetDate(DateTime::UtcNow() + time); }
 };

@@ -19,12 +19,10 @@ TEST_F(ReminderTimetableTest, MovesTheNightToTheEveningBefore) {
         DateTime ordinary;
         DateTime atSixteen;
     };
-    for (const auto& [zone, ordinary, atSixteen] : {Case{-8, December(27, 13, 30), December(27, 13)},
-                                                    Case{-3, December(27, 18, 30), December(27, 18)},
-                                                    Case{-2, December(27, 19), December(27, 16)},
-                                                    Case{3, December(27, 19), December(27, 16)},
-                                                    Case{9, December(27, 19), December(27, 16)},
-                                                    Case{10, December(28, 7, 30), December(28, 7)}}) {
+    for (const auto& [zone, ordinary, atSixteen] :
+         {Case{-8, December(27, 13, 30), December(27, 13)}, Case{-3, December(27, 18, 30), December(27, 18)},
+          Case{-2, December(27, 19), December(27, 16)}, Case{3, December(27, 19), December(27, 16)},
+          Case{9, December(27, 19), December(27, 16)}, Case{10, December(28, 7, 30), December(28, 7)}}) {
         const TimeZone timeZone(zone);
         ReminderTimetable timetable(DateTime::UtcNow());
         EXPECT_EQ(timetable.TryPlace(December(27, 21, 30)), ordinary) << zone;
