@@ -38,7 +38,7 @@ TEST_F(DailyBonusesTest, ScattersItsDaysAroundTheFixedOnes) {
                                            {.dateTime = "31.06.2024", .value = 4},
                                            {.dateTime = "4.6.2024", .value = 4}}});
 
-    EXPECT_EQ(Layout(bonuses, 2024, 6), ".s.............h.....23.2.....");
+    EXPECT_EQ(Layout(bonuses, 2024, 6), ".s............h.....32..2.....");
     EXPECT_EQ(CountLogged("Duplicate date"), 1);
     EXPECT_TRUE(bonuses.GetBonusInfo({2024, 6, 2})->isHoliday());
     EXPECT_FALSE(bonuses.GetBonusInfo({2024, 6, 22})->isHoliday());

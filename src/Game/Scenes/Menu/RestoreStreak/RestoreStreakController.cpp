@@ -1,0 +1,104 @@
+#include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
+
+#include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/RestoreStreakExtensions.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+namespace {
+
+GameProgress& Progress() {
+    return Services::Get<OrvaneController>().GetProgress();
+}
+
+void GoToMainMenu() {
+    Scenes::SwitchTo<MainMenuController>();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RestoreStreakController);
+
+void RestoreStreakController::OnStart() {
+    const auto repair = GetAffordableStreakRepair(Progress());
+    if (!repair) {
+        Log::Error("CanRestoreStreakWithShields = false, but popup was shown anyway; WTF?");
+        m_mainScreenContainer->SetActive(false);
+        m_cancelScreenContainer->SetActive(false);
+        GoToMainMenu();
+        return;
+    }
+    Progress().ignoreLostStreak = true;
+    Describe(*repair);
+    ShowOffer(true);
+
+    auto& analytics = Services::Get<Analytics>();
+    analytics.OnRestoreWinStreakPopupShown(repair->previousDailyStreak, repair->previousMedalStreak,
+                                           repair->streakDaysGap);
+    analytics.OnScreenShown("RestoreStreakPrompt");
+}
+
+void RestoreStreakController::Describe(const StreakRepair& repair) {
+    const int price = repair.streakDaysGap;
+    m_missedDaysDescription->UpdateIdentifierAndArguments(price > 1 ? m_mainMessagePlural : m_mainMessageSingular, price);
+    m_keepStreakButtonText->UpdateArguments(price);
+
+    // A daily streak that is no longer than the medal streak beside it would say nothing new.
+    const bool dailyStandsOut = !repair.isMedal || repair.previousDailyStreak > repair.previousMedalStreak;
+    m_medalStreakParent->SetActive(repair.isMedal);
+    m_dailyStreakParent->SetActive(!repair.isMedalOnly && dailyStandsOut);
+    m_medalStreakText->SetText(std::to_string(repair.previousMedalStreak));
+    m_dailyStreakText->SetText(std::to_string(repair.previousDailyStreak));
+}
+
+void RestoreStreakController::ShowOffer(bool isOffer) {
+    m_mainScreenContainer->SetActive(isOffer);
+    m_cancelScreenContainer->SetActive(!isOffer);
+    (isOffer ? m_mainScreenAnimationHelper : m_cancelScreenAnimationHelper)->PlayAppearance();
+}
+
+void RestoreStreakController::OnRestoreStreakPressed() {
+    GameProgress& progress = Progress();
+    const auto repair = GetAffordableStreakRepair(progress);
+    if (!repair) {
+        Log::Error("Can't restore the streak while in the restore streak popup - WTF?");
+        ApplyTransition(GoToMainMenu);
+        return;
+    }
+    progress.ignoreLostStreak = true;
+    RestoreStreak(progress, repair->isMedal, repair->streakDaysGap);
+    Services::Get<Analytics>().OnRestoreWinStreakPopupClosed(/*userAgreed=*/true);
+    ApplyTransition(GoToMainMenu);
+    Services::Get<OrvaneController>().CommitProgress();
+}
+
+void RestoreStreakController::OnLoseStreakPressed() {
+    ShowOffer(false);
+}
+
+void RestoreStreakController::OnCancelConfirmationNoPressed() {
+    ShowOffer(true);
+}
+
+void RestoreStreakController::OnCancelConfirmationYesPressed() {
+    Services::Get<Analytics>().OnRestoreWinStreakPopupClosed(/*userAgreed=*/false);
+    Services::Get<OrvaneController>().CommitProgress();
+    ApplyTransition(GoToMainMenu);
+}
+
+void RestoreStreakController::ApplyTransition(const std::function<void()>& leave) {
+    if (!m_mainScreenContainer->IsActive() && !m_cancelScreenContainer->IsActive()) {
+        Log::Error("All screens are disabled. WTF?");
+        leave();
+        return;
+    }
+    FlowScaleAnimation& page = m_mainScreenContainer->IsActive() ? *m_mainScreenAnimationHelper : *m_cancelScreenAnimationHelper;
+    Scenes::SetAllowSceneActivation(false);
+    leave();
+    page.onDisappeared.Connect(*this, [] { Scenes::SetAllowSceneActivation(true); });
+    page.PlayDisappearance();
+}
+
+}  // namespace Tandwick
