@@ -5,6 +5,7 @@
 #include "Game/Analytics/Telemetry.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Orvane/LogoutHandler.h"
 #include "Game/Tutorial/TutorialLevels.h"
 
 namespace Tandwick {
@@ -31,7 +32,10 @@ void PlayerTest::LogIn() {
     Services::AddPersistent<LevelLoader>();
     Services::Emplace<TutorialLevels>();
     Services::Emplace<PracticeLevels>();
-    Services::InstantiatePersistent<OrvaneController, Analytics>("OrvaneController");
+    // There are no screens to restart here.
+    Services::InstantiatePersistent<OrvaneController, Analytics>("OrvaneController")
+        .Get<LogoutHandler>()
+        ->SetEnabled(false);
     Services::Emplace<Telemetry>();
     Services::Set<ILeaderboardsApi>(ApiFactory::ProduceLeaderboardsApi());
     Services::Set<ISocialApi>(ApiFactory::ProduceSocialApi());

@@ -6,10 +6,10 @@
 #include "Engine/Data/TemporaryFolder.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
-#include "Modules/Utility/Sequences.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
+#include "Modules/Utility/Sequences.h"
 
 namespace Tandwick {
 namespace {
@@ -33,7 +33,7 @@ void PlayFor(GameProgress& progress, int years) {
 
 void CommitYearsOfProgress(benchmark::State& state) {
     const TemporaryFolder folder;
-    Runtime runtime({.dataFolder = folder.Path(), .clock = std::make_shared<VirtualClock>()});
+    Runtime runtime({.dataFolder = folder.Path()});
     const auto settle = [&] {
         for (int frame = 0; frame < 4; ++frame) {
             runtime.Frame(1.0f / 60.0f);

@@ -3,6 +3,7 @@
 #include "Game/Analytics/Telemetry.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/GameProgress/WinStreakRewards.h"
+#include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/EventBus/EventBus.h"
@@ -24,7 +25,8 @@ std::string LevelId(const LevelDescription& level) {
 }
 
 std::string LevelName(const LevelDescription& level) {
-    return level.levelTemplateName();
+    const Template<LevelInfo> root = level.levelTemplateSync();
+    return root ? root->metadata.originalTemplateName : level.levelTemplateName();
 }
 
 bool IsDaily(const LevelDescription& level) {

@@ -1,5 +1,7 @@
 #include "Game/Levels/LevelLoader.h"
 
+#include "Game/Levels/LevelInfo.h"
+
 namespace Tandwick {
 namespace {
 
@@ -8,8 +10,8 @@ Template<LevelInfo> Read(const std::string& levelName) {
     if (!Resources::Find(Resources::JsonPath(ObjectTree::kAssetFolder, name))) {
         return {};
     }
-    Resources::Load<ObjectTree>(name);
-    return Template<LevelInfo>(name);
+    const bool isALevel = static_cast<bool>(Resources::Load<ObjectTree>(name)->Root().Get<LevelInfo>());
+    return isALevel ? Template<LevelInfo>(name) : Template<LevelInfo>();
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ TEST_F(ServiceApiTest, ASubmittedScoreShowsInItsOwnPeriodOnly) {
     EXPECT_EQ(Finish(social.GetFriendsLeaderboardResults("BOARD_FRIENDS", false)).payload.at(player), -40);
 
     SetDate({2024, 10, 16, 12});
-    EXPECT_EQ(Finish(boards.GetPlayerLeaderboardEntry("BOARD", false)).status, ApiStatus::LeaderboardPlayerEntryNotFound);
+    EXPECT_EQ(Finish(boards.GetPlayerLeaderboardEntry("BOARD", false)).status,
+              ApiStatus::LeaderboardPlayerEntryNotFound);
     EXPECT_EQ(Finish(social.GetPlayerLeaderboardEntry("BOARD", true)).payload, expected);
 }
 
 TEST_F(ServiceApiTest, NoPlatformErrorPassesForSuccess) {
-    for (const auto& [code, text] : {std::pair(-6, "(Timeout) "), {-12, "(-12) "}, {0, "(InternalError) "}, {5, "(InternalError) "}}) {
+    for (const auto& [code, text] :
+         {std::pair(-6, "(Timeout) "), {-12, "(-12) "}, {0, "(InternalError) "}, {5, "(InternalError) "}}) {
         ServiceConditions::Get().Fail(PlatformService::Social, code, 1);
         EXPECT_THAT(Finish(social.GetFriends()).ToString(), testing::StartsWith(text));
     }
@@ -46,7 +48,8 @@ TEST_F(ServiceApiTest, RetriesOnlyOutagesAndWaitsLongerEachTime) {
         ApiStatus status;
         double seconds;
     };
-    for (const Case& each : {Case{-7, 1, 2, ApiStatus::Success, 0.25}, {-4003, 1, 1, ApiStatus::LeaderboardPlayerEntryNotFound, 0.0},
+    for (const Case& each : {Case{-7, 1, 2, ApiStatus::Success, 0.25},
+                             {-4003, 1, 1, ApiStatus::LeaderboardPlayerEntryNotFound, 0.0},
                              {-8, 9, 3, ApiStatus::ServiceUnavailable, 0.75}}) {
         ServiceConditions::Get().Fail(PlatformService::Leaderboards, each.code, each.failures);
         const double start = Time::Now();

@@ -56,10 +56,13 @@ TEST_F(AnalyticsTest, ALevelReportsOnceTheSkinsThatItUnlocked) {
     Pass(1);
     analytics.OnLevelStarted(TodayLevel(), "MainMenu", LevelStartReason::NewLevel, false, false);
     Pass(0);
-    analytics.OnLevelFinished(TodayLevel(), {.reason = LevelFinishReason::Success, .starsCollected = 10, .bonusMultiplier = 3});
-    analytics.OnLevelFinished(TodayLevel(), {.reason = LevelFinishReason::Exit, .starsCollected = 10, .bonusMultiplier = 3});
+    analytics.OnLevelFinished(TodayLevel(),
+                              {.reason = LevelFinishReason::Success, .starsCollected = 10, .bonusMultiplier = 3});
+    analytics.OnLevelFinished(TodayLevel(),
+                              {.reason = LevelFinishReason::Exit, .starsCollected = 10, .bonusMultiplier = 3});
 
-    EXPECT_THAT(Reported("levelStarted"), ElementsAre(HasSubstr(R"("levelId":"15-10-2024","isDaily":true,"levelDayName":"TUESDAY")")));
+    EXPECT_THAT(Reported("levelStarted"),
+                ElementsAre(HasSubstr(R"("levelId":"15-10-2024","isDaily":true,"levelDayName":"TUESDAY")")));
     EXPECT_THAT(Reported("levelCompleted"),
                 ElementsAre(AllOf(HasSubstr(R"("bonusStarsCollected":20)"), HasSubstr(R"("currentMedalStreak":3)")),
                             HasSubstr(R"("bonusStarsCollected":0)")));

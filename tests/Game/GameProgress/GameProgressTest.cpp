@@ -20,9 +20,10 @@ protected:
 
 TEST(LevelScoreRecordTest, ScoresStarsTimeAndCrown) {
     const std::pair<LevelScoreRecord, int> cases[] = {
-        {{10, 12.5f, 1, true}, 14750}, {{0, 12.345f, 1}, 4766},   {{0, 0.375f, 1}, 5962},   {{0, 0.125f, 1}, 5988},
-        {{0, 59.995f, 1}, 0},          {{0, 61.0f, 0, true}, 5000}, {{0, 61.0f, 3, true}, 4900}, {{1, 61.0f, 150, true}, 500},
-        {{0, 0.05f, 0}, 0},            {{0, 0.05f, 1}, 5995}};
+        {{10, 12.5f, 1, true}, 14750}, {{0, 12.345f, 1}, 4766},      {{0, 0.375f, 1}, 5962},
+        {{0, 0.125f, 1}, 5988},        {{0, 59.995f, 1}, 0},         {{0, 61.0f, 0, true}, 5000},
+        {{0, 61.0f, 3, true}, 4900},   {{1, 61.0f, 150, true}, 500}, {{0, 0.05f, 0}, 0},
+        {{0, 0.05f, 1}, 5995}};
     for (const auto& [record, score] : cases) {
         EXPECT_EQ(record.finalScore(), score) << ToJson(record);
     }

@@ -27,8 +27,8 @@ TEST_F(StreakTests, AStreakLastsUntilAWholeDayIsMissed) {
         bool isSafe;
         int longestDaily;
     };
-    for (const Case& each : {Case{"dM.", 2, 1, false, 2}, {"dMM", 3, 2, true, 3}, {"MMM..", 0, 0, false, 3},
-                             {"MMM.Md", 2, 1, true, 3}}) {
+    for (const Case& each :
+         {Case{"dM.", 2, 1, false, 2}, {"dMM", 3, 2, true, 3}, {"MMM..", 0, 0, false, 3}, {"MMM.Md", 2, 1, true, 3}}) {
         SCOPED_TRACE(each.history);
         const GameProgress& progress = History(each.history);
         EXPECT_EQ(GetWinSteakCurrentDaily(progress).days, each.daily);
@@ -47,9 +47,17 @@ TEST_F(StreakTests, ShieldsMendWhatTheyCanReach) {
         int dailyAfter;
         int medalsAfter;
     };
-    for (const Case& each : {Case{"ddddd.", 5, 0}, {"d..", 5, 0}, {"ddd..", 0, 0}, {"ddd....", 2, 0},
-                             {"ddd.......", 5, 0}, {"MMdd.", 5, 0}, {"ddd..", 1, 1, 4, 0}, {"dMM....", 3, 3, 6, 5},
-                             {"MMd..", 2, 1, 4, 0}, {"MMd.", 1, 1, 3, 3}, {"dd......", 5, 5, 7, 0}}) {
+    for (const Case& each : {Case{"ddddd.", 5, 0},
+                             {"d..", 5, 0},
+                             {"ddd..", 0, 0},
+                             {"ddd....", 2, 0},
+                             {"ddd.......", 5, 0},
+                             {"MMdd.", 5, 0},
+                             {"ddd..", 1, 1, 4, 0},
+                             {"dMM....", 3, 3, 6, 5},
+                             {"MMd..", 2, 1, 4, 0},
+                             {"MMd.", 1, 1, 3, 3},
+                             {"dd......", 5, 5, 7, 0}}) {
         SCOPED_TRACE(each.history);
         GameProgress& progress = History(each.history);
         progress.AddShieldsExtra(each.shields - progress.GetShieldsCurrent());

@@ -13,7 +13,10 @@ std::string Layout(DailyBonuses& bonuses, int year, int month) {
     std::string days;
     for (DateTime day(year, month, 1); day.Month() == month; day = day.AddDays(1)) {
         const int multiplier = bonuses.StarsMultiplier(day);
-        days += multiplier > 1 ? '0' + multiplier : bonuses.ShieldsValue(day) ? 's' : bonuses.HintsValue(day) ? 'h' : '.';
+        days += multiplier > 1              ? '0' + multiplier
+                : bonuses.ShieldsValue(day) ? 's'
+                : bonuses.HintsValue(day)   ? 'h'
+                                            : '.';
     }
     return days;
 }

@@ -12,8 +12,8 @@ TEST_F(LevelLoaderTest, AnnouncesALoadOnceAndThenAnswersFromItsCache) {
     auto& loader = Services::Get<LevelLoader>();
     const auto operation = loader.LoadAsync("Empty");
     int announced = 0;
-    const auto listening =
-        operation->onLoadingCompleted.Connect([&](const auto& level) { announced += level && loader.IsLoaded("Empty"); });
+    const auto listening = operation->onLoadingCompleted.Connect(
+        [&](const auto& level) { announced += level && loader.IsLoaded("Empty"); });
     EXPECT_TRUE(loader.isLoadingSomething());
     EXPECT_FALSE(operation->isDone);
 

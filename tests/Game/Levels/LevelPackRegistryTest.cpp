@@ -43,9 +43,8 @@ protected:
 
 TEST_F(LevelPackRegistryTest, MonthsTurnAtTheStartsTimeOfDay) {
     Configure({2024, 1, 15, 2}, 30, 99);
-    const std::pair<DateTime, int> cases[] = {{{2024, 1, 15, 1}, 0},        {{2024, 2, 1, 1, 59, 59}, 0},
-                                              {{2024, 2, 1, 2}, 1},         {{2025, 1, 1, 2}, 12},
-                                              {{2027, 3, 10}, 38},          {{2050, 1, 1}, 29}};
+    const std::pair<DateTime, int> cases[] = {{{2024, 1, 15, 1}, 0}, {{2024, 2, 1, 1, 59, 59}, 0}, {{2024, 2, 1, 2}, 1},
+                                              {{2025, 1, 1, 2}, 12}, {{2027, 3, 10}, 38},          {{2050, 1, 1}, 29}};
     for (const auto& [date, index] : cases) {
         EXPECT_EQ(registry.LevelPackIndex(date), index) << date.ToIso8601();
     }

@@ -14,7 +14,9 @@ class OrvaneControllerTest : public PlayerTest {
 protected:
     static Orvane::EmbeddedPlatform& Platform() { return Orvane::EmbeddedPlatform::Get(); }
     static ServiceConditions& Conditions() { return ServiceConditions::Get(); }
-    static std::string AddProfile() { return Platform().profiles().Add("Bo", Orvane::ProfileStore::Kind::Local).playerId; }
+    static std::string AddProfile() {
+        return Platform().profiles().Add("Bo", Orvane::ProfileStore::Kind::Local).playerId;
+    }
     static int Stars() { return GetCollectedStarsTotal(Progress()); }
 
     static void PutInCloud(const std::string& playerId, Bytes blob) {

@@ -42,7 +42,8 @@ void RestoreStreakController::OnStart() {
 
 void RestoreStreakController::Describe(const StreakRepair& repair) {
     const int price = repair.streakDaysGap;
-    m_missedDaysDescription->UpdateIdentifierAndArguments(price > 1 ? m_mainMessagePlural : m_mainMessageSingular, price);
+    m_missedDaysDescription->UpdateIdentifierAndArguments(price > 1 ? m_mainMessagePlural : m_mainMessageSingular,
+                                                          price);
     m_keepStreakButtonText->UpdateArguments(price);
 
     // A daily streak that is no longer than the medal streak beside it would say nothing new.
@@ -94,7 +95,8 @@ void RestoreStreakController::ApplyTransition(const std::function<void()>& leave
         leave();
         return;
     }
-    FlowScaleAnimation& page = m_mainScreenContainer->IsActive() ? *m_mainScreenAnimationHelper : *m_cancelScreenAnimationHelper;
+    FlowScaleAnimation& page =
+        m_mainScreenContainer->IsActive() ? *m_mainScreenAnimationHelper : *m_cancelScreenAnimationHelper;
     Scenes::SetAllowSceneActivation(false);
     leave();
     page.onDisappeared.Connect(*this, [] { Scenes::SetAllowSceneActivation(true); });
