@@ -1,6 +1,5 @@
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
-#include <typeindex>
 #include <unordered_map>
 
 #include "Engine/Core/Runtime.h"
@@ -10,7 +9,8 @@ namespace Tandwick::ObjectTracker {
 namespace {
 
 struct Pools final : System {
-    std::unordered_map<std::type_index, ObjectsPool> byType;
+    /// By address, which is unique in one executable: hashing the names would cost a step more than its physics.
+    std::unordered_map<const std::type_info*, ObjectsPool> byType;
     std::vector<const std::type_info*> knownTypes;
 };
 
@@ -18,7 +18,7 @@ struct Pools final : System {
 
 ObjectsPool& PoolOf(const std::type_info& type) {
     Pools& pools = Runtime::Get<Pools>();
-    const auto [entry, isNew] = pools.byType.try_emplace(type);
+    const auto [entry, isNew] = pools.byType.try_emplace(&type);
     if (isNew) {
         pools.knownTypes.push_back(&type);
     }
