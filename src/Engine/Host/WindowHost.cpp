@@ -11,6 +11,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Input/Gyroscope.h"
 #include "Engine/Input/Input.h"
 
 namespace Tandwick {
@@ -45,6 +46,22 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     event.type == SDL_KEYDOWN ? Input::PushKeyDown(key->second) : Input::PushKeyUp(key->second);
 }
 
+/// From now on, the first gyroscope of the device sends events.
+void OpenGyroscope() {
+    SDL_InitSubSystem(SDL_INIT_SENSOR);
+    for (int index = 0; index < SDL_NumSensors(); ++index) {
+        if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_GYRO && SDL_SensorOpen(index)) {
+            return;
+        }
+    }
+}
+
+void HandleGyroscope(const SDL_SensorEvent& event) {
+    if (Gyroscope& gyroscope = Gyroscope::Get(); gyroscope.enabled) {
+        gyroscope.rotationRate = Vec3(event.data[0], event.data[1], event.data[2]);
+    }
+}
+
 RuntimeSettings OnRealClocks(RuntimeSettings settings) {
     settings.clock = std::make_shared<SystemClock>();
     settings.randomSeed = settings.clock->Wall().time_since_epoch().count();
@@ -61,6 +78,7 @@ WindowHost::WindowHost(RuntimeSettings settings, const Window::Settings& window)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Screen::SetSize(m_window.PixelSize());
     AudioOutput::Open();
+    OpenGyroscope();
 }
 
 void WindowHost::Run() {
@@ -112,6 +130,8 @@ void WindowHost::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return HandleKey(event.key);
+        case SDL_SENSORUPDATE:
+            return HandleGyroscope(event.sensor);
         case SDL_TEXTINPUT:
             return Input::PushText(event.text.text);
         case SDL_FINGERDOWN:

@@ -27,6 +27,8 @@
 #include "Game/Scenes/Menu/BackButton/BackButtonListener.h"
 #include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
 #include "Game/Scenes/Menu/Background/MenuBackgroundParallax.h"
+#include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
+#include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
@@ -124,7 +126,8 @@ void RegisterReviewAndPacing() {
 }
 
 void RegisterDustEffect() {
-    // The dust particles.
+    Services::InstantiatePersistent<DustParticlesEffect>("DustParticlesEffect");
+    Services::Get<DustParticlesEffect>().StopEffect(true);
 }
 
 void RegisterWinStreakRewards() {
@@ -136,7 +139,8 @@ void RegisterTraces() {
 }
 
 void RegisterScreenShadow() {
-    // The screen shadow.
+    Services::InstantiatePersistent<ScreenShadowEffect>("ScreenShadowEffect");
+    Services::Get<ScreenShadowEffect>().StopEffect(true);
 }
 
 void RegisterNotifications() {

@@ -1,5 +1,6 @@
 #include "Game/Levels/MonthlyContext/MonthlyContextDefault.h"
 
+#include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 
 namespace Tandwick {
@@ -22,6 +23,9 @@ MonthlyContextDefault& MonthlyContextDefault::CreatePersistent() {
 void MonthlyContextDefault::SetActiveVisuals(const Asset<LevelSeasonalVisuals>& visuals, bool sync) {
     if (!visuals || visuals == m_activeVisuals) {
         return;
+    }
+    if (auto* const shadow = Services::TryGet<ScreenShadowEffect>()) {
+        shadow->SetSkin(visuals->shadowsSkinName);
     }
     m_activeVisuals = visuals;
     Log::Info("Setting new context: '{}'...", visuals.Name());

@@ -1,0 +1,7 @@
+#include "Game/Scenes/Menu/Effects/SetScaleOnEnabled.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(SetScaleOnEnabled);
+
+}  // namespace Tandwick
