@@ -1,5 +1,7 @@
 #include "Engine/Core/Runtime.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
@@ -9,12 +11,24 @@
 #include "Engine/Tasks/Wait.h"
 
 namespace Tandwick {
+namespace {
+
+/// Left to itself, the allocator hands buffers of a megabyte or so back to the system and faults them in again on
+/// their next use, which more than doubles the time of saving a long history.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+}
+
+}  // namespace
 
 Runtime::Runtime(RuntimeSettings settings) : m_settings(std::move(settings)) {
     if (s_current) {
         throw std::logic_error("Only one runtime can exist at a time");
     }
     s_current = this;
+    KeepFreedMemory();
     Random::Generator() = RandomGenerator(m_settings.randomSeed);
     // Made first, so that scenes shut down while all else is there, and tasks run before scenes in a shared phase.
     Get<Scheduler>();

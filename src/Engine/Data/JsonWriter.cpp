@@ -3,9 +3,19 @@
 #include <fmt/format.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tandwick {
+namespace {
+
+/// How many bytes at the start of a text need neither escaping nor checking.
+std::size_t PlainLength(std::string_view text) {
+    const auto isPlain = [](unsigned char byte) { return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\'; };
+    return std::ranges::find_if_not(text, isPlain) - text.begin();
+}
+
+}  // namespace
 
 void JsonWriter::Null() {
     Literal("null");
@@ -32,8 +42,12 @@ void JsonWriter::Number(double value) {
 }
 
 void JsonWriter::String(std::string_view value) {
-    Literal("\"");
-    for (std::size_t next = 0; next < value.size();) {
+    BeginValue();
+    m_text += '"';
+    // Keys, and most other texts, are plain throughout.
+    std::size_t next = PlainLength(value);
+    m_text += value.substr(0, next);
+    while (next < value.size()) {
         const std::size_t start = next;
         UChar32 character = 0;
         U8_NEXT(value.data(), next, value.size(), character);
@@ -54,7 +68,10 @@ void JsonWriter::String(std::string_view value) {
 
 void JsonWriter::Key(std::string_view key) {
     String(key);
-    m_text += m_indented ? ": " : ":";
+    m_text += ':';
+    if (m_indented) {
+        m_text += ' ';
+    }
     m_after = After::Key;
 }
 

@@ -36,6 +36,10 @@ void LevelRecord::Progress::Merge(const Progress& other) {
     maxStarsCollectedOneTry = completed ? std::max(maxStarsCollectedOneTry, other.maxStarsCollectedOneTry) : 0;
 }
 
+void LevelRecord::Progress::WriteJson(JsonWriter& json) const {
+    StoredForm::Write(json, *this);
+}
+
 bool LevelRecord::dailyIsBest() const {
     return daily.completed && daily.starsCollectedPercentage() >= any.starsCollectedPercentage();
 }

@@ -38,6 +38,8 @@ struct LevelRecord {
         void Merge(const Progress& other);
         void Reset() { *this = {}; }
 
+        void WriteJson(JsonWriter& json) const;
+
         RECORD(Progress, (completed, starsTotal, starsCollected, maxStarsCollectedOneTry))
     };
 

@@ -30,7 +30,11 @@ template <Record T>
 void Write(JsonWriter& json, const T& record, std::initializer_list<Computed> computed = {}) {
     static T initial;
     static const FieldList kInitialFields = FieldsOf(initial);
-    WriteMembers(json, FieldsOf(const_cast<T&>(record)), kInitialFields, computed);
+    // Every commit writes thousands of these, so the list is made at its full size.
+    FieldList fields;
+    fields.reserve(kInitialFields.size());
+    T::ListFields(const_cast<T&>(record), fields);
+    WriteMembers(json, fields, kInitialFields, computed);
 }
 
 /// The codec of a small record that, like a number, is left out when it is all zero.
