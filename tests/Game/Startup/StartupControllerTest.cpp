@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(StartupControllerTest, TheLogoWaitsPartFilledUntilThePlayerIsIn) {
-    m_conditions.Fail(PlatformService::Access, Orvane::ErrorCode::kNetwork);
+    m_conditions.SetDelay(PlatformService::Access, 100.0f);
     RunFrames(5);
     EXPECT_FALSE(Services::Has<OrvaneController>());
 
