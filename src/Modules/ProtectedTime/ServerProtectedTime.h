@@ -19,6 +19,8 @@ public:
     void SynchroniseTime() override;
 
     bool isRequesting() const { return m_requesting; }
+    /// Takes the time from the body of a reply, unless that is no possible time.
+    void AcceptReply(std::string_view body);
     void SetServerUtcTimeMs(std::int64_t unixMilliseconds);
     /// False once the last synchronisation is an hour old, or the device's clock has jumped since, as it seems to do
     /// when the machine sleeps and the steady clock stands still.
@@ -36,7 +38,6 @@ private:
     TimeSpan SinceSync() const;
     Task<> SynchroniseServerTime();
     Task<> AskTimeService();
-    void AcceptReply(std::string_view body);
 
     SyncPoint m_syncPoint;
     bool m_requesting = false;

@@ -1,0 +1,109 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "Engine/Core/Random.h"
+#include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/Startup/Preloading.h"
+#include "Modules/Storage/IStorage.h"
+#include "Support/GameTest.h"
+
+namespace Tandwick {
+namespace {
+
+/// One launch of the game, as far as its storage. Each save adds a level, so their number tells which save was read.
+class Launch {
+public:
+    explicit Launch(const std::filesystem::path& folder) : m_runtime({.dataFolder = folder}) {
+        Preloading::RegisterFoundation();
+    }
+
+    int SaveCount() const { return static_cast<int>(Progress().levels.size()); }
+
+    void SaveOnceMore() const {
+        Progress().GetPracticeLevelProgress(SaveCount());
+        Services::Get<IStorage>().Commit<AllPlayersProgress>();
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    static GameProgress& Progress() {
+        return Services::Get<IStorage>().GetRef<AllPlayersProgress>().AllProgress()["1"];
+    }
+
+    Subscription m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    Runtime m_runtime;
+};
+
+/// Has another process save without end, kills it, and gives the last save that it saw finish.
+int SaveUntilKilled(const std::filesystem::path& folder, int microseconds) {
+    int reports[2];
+    EXPECT_EQ(pipe(reports), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        for (const Launch game(folder);; game.SaveOnceMore()) {
+            const int saved = game.SaveCount();
+            if (write(reports[1], &saved, sizeof saved) < 0) {
+                _exit(EXIT_FAILURE);
+            }
+        }
+    }
+    close(reports[1]);
+    int saved = -1;
+    for (bool isFirst = true; read(reports[0], &saved, sizeof saved) > 0; isFirst = false) {
+        if (isFirst) {
+            usleep(microseconds);
+            kill(child, SIGKILL);
+        }
+    }
+    close(reports[0]);
+    waitpid(child, nullptr, 0);
+    return saved;
+}
+
+TEST(InterruptedSaveTest, AKilledGameComesBackWithItsLastCommitOrALaterOne) {
+    const TemporaryFolder folder;
+    RandomGenerator random(7);
+    int saved = 0;
+    for (int kills = 0; kills < 200; ++kills) {
+        saved = SaveUntilKilled(folder.Path(), random.Range(0, 15'000));
+        const Launch game(folder.Path());
+        ASSERT_GE(game.SaveCount(), saved);
+        ASSERT_THAT(game.errors, testing::IsEmpty());
+    }
+    EXPECT_GT(saved, 0);
+}
+
+TEST(InterruptedSaveTest, AFullDiskIsLoggedAndKeepsTheOldSave) {
+    const TemporaryFolder folder;
+    {
+        const Launch game(folder.Path());
+        game.SaveOnceMore();
+
+        rlimit usual;
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit noRoom{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        game.SaveOnceMore();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_THAT(game.errors, testing::SizeIs(1));
+
+        // What is on the disk now, since a later save may yet succeed.
+        std::filesystem::create_directory(folder.Path() / "then");
+        std::filesystem::copy(folder.Path(), folder.Path() / "then");
+    }
+    const Launch game(folder.Path() / "then");
+    EXPECT_EQ(game.SaveCount(), 1);
+    EXPECT_THAT(game.errors, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tandwick
