@@ -60,6 +60,10 @@ public:
 REGISTER_COMPONENT(CircleCollider);
 REGISTER_COMPONENT(BoxCollider);
 
+bool Shape::Overlaps(const Shape& other) const {
+    return Overlap(*this, other);
+}
+
 bool Collider::IsTouching(const Collider& other) const {
     return Overlap(WorldShape(), other.WorldShape());
 }
@@ -107,16 +111,15 @@ void Collider::UpdateContact(Collider& other) {
     }
 }
 
-Shape CircleCollider::WorldShape() const {
-    const Mat4& toWorld = Object().LocalToWorld();
-    const float scale = std::max(Length(Vec2(toWorld[0])), Length(Vec2(toWorld[1])));
-    return {.center = Object().TransformPoint(offset), .radius = radius * scale};
+Shape CircleCollider::ShapeIn(const Mat4& fromObject) const {
+    const float scale = std::max(Length(Vec2(fromObject[0])), Length(Vec2(fromObject[1])));
+    return {.center = fromObject * Vec4(offset, 0, 1), .radius = radius * scale};
 }
 
-Shape BoxCollider::WorldShape() const {
-    const Vec2 x = Object().LocalToWorld()[0];
-    const Vec2 y = Object().LocalToWorld()[1];
-    return {.center = Object().TransformPoint(offset),
+Shape BoxCollider::ShapeIn(const Mat4& fromObject) const {
+    const Vec2 x = fromObject[0];
+    const Vec2 y = fromObject[1];
+    return {.center = fromObject * Vec4(offset, 0, 1),
             .axis = Length(x) > 0 ? x / Length(x) : Vec2(1, 0),
             .halfSize = size * Vec2(Length(x), Length(y)) / 2.0f};
 }

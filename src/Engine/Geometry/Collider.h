@@ -7,19 +7,23 @@ namespace Tandwick {
 /// A flat shape that reports when others begin and cease to overlap it. Nothing bounces: there are no dynamics.
 class Collider : public Component {
 public:
-    /// A box with rounded corners, in the world's xy plane. A circle is one that is all corner.
+    /// A box with rounded corners, in the xy plane. A circle is one that is all corner.
     struct Shape {
         Vec2 center{0};
         /// The unit direction of the box's own x axis.
         Vec2 axis{1, 0};
         Vec2 halfSize{0};
         float radius = 0;
+
+        bool Overlaps(const Shape& other) const;
     };
 
     /// The centre, in the object's own space.
     Vec2 offset{0};
 
-    virtual Shape WorldShape() const = 0;
+    /// Its shape in the space that `fromObject` takes the object's own to.
+    virtual Shape ShapeIn(const Mat4& fromObject) const = 0;
+    Shape WorldShape() const { return ShapeIn(Object().LocalToWorld()); }
     /// Right now, whether or not either is enabled.
     bool IsTouching(const Collider& other) const;
 
@@ -54,7 +58,7 @@ class CircleCollider final : public Collider {
 public:
     float radius = 0.5f;
 
-    Shape WorldShape() const override;
+    Shape ShapeIn(const Mat4& fromObject) const override;
 
     COMPONENT(CircleCollider, Collider, (radius))
 };
@@ -64,7 +68,7 @@ class BoxCollider final : public Collider {
 public:
     Vec2 size{1};
 
-    Shape WorldShape() const override;
+    Shape ShapeIn(const Mat4& fromObject) const override;
 
     COMPONENT(BoxCollider, Collider, (size))
 };

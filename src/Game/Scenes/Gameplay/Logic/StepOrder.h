@@ -67,6 +67,7 @@ enum class StepSlot {
     Star,
     QuestElement,
     Glumph,
+    DestroyCandyOnCollision,
     GameTime,
     HintCondition,
     MissionProcessor,

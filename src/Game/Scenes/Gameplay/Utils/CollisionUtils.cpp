@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "Game/Scenes/Gameplay/ConstraintSystem/MaterialPointAttached.h"
 #include "Game/Scenes/Gameplay/Utils/GeometryHelpers.h"
+#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 
 namespace Tandwick::CollisionUtils {
 namespace {
@@ -28,6 +30,14 @@ bool IsCircleIntersectingWithBox(const BoxCollider& box, Vec2 circleCenter, floa
         }
     }
     return false;
+}
+
+Collider::Shape ShapeInLevel(const Collider& collider) {
+    Mat4 toLevel = LevelSpace::ToLevel(collider.Object());
+    if (const Ref<MaterialPointAttached> body = collider.Object().Get<MaterialPointAttached>()) {
+        toLevel[3] = Vec4(body->Point().position, 0.0f, 1.0f);
+    }
+    return collider.ShapeIn(toLevel);
 }
 
 }  // namespace Tandwick::CollisionUtils
