@@ -33,6 +33,7 @@ void HintsController::SimulationStep(float delta) {
     }
     if (const Ref<Candy> candy = FindCandy()) {
         m_recorder->RecordCandyPosition(candy->materialPoint().position);
+        m_player->ValidateCandyPosition(candy->materialPoint().position);
     }
     if (playing()) {
         m_player->SimulationStep(delta);
@@ -52,6 +53,7 @@ Ref<Candy> HintsController::FindCandy() {
 
 void HintsController::HandleStarCollected(const OnStarCollected&) {
     m_recorder->RecordStarCollected();
+    m_player->OnStarCollected();
 }
 
 void HintsController::OnGravitySwitched() {

@@ -12,35 +12,139 @@ REGISTER_COMPONENT(HintsPlayer);
 /// Keeps replayed pointers apart from real fingers.
 constexpr int kTouchIdOffset = 500;
 
+// How far the candy may be from a checkpoint.
+constexpr float kDistanceWorthWarning = 0.01f;
+constexpr float kDistanceWorthError = 1.0f;
+
+// How many steps the play may end from the recorded end.
+constexpr int kStepsWorthNoting = 5;
+constexpr int kStepsWorthWarning = 10;
+constexpr int kStepsWorthError = 30;
+constexpr int kStepsThatFail = 120;
+
 }  // namespace
 
 void HintsPlayer::OnCreate() {
     ObjectTracker::Track(*this);
 }
 
-void HintsPlayer::Launch(HintLevelRecord hint) {
-    m_hint = std::move(hint);
-    m_isRunning = true;
+bool HintsPlayer::Launch(HintLevelRecord hint) {
+    if (m_state != State::NotLaunched) {
+        return false;
+    }
+    m_state = State::NotAvailable;
+    m_inputManager = ObjectTracker::GetAny<InputManager>();
+    m_simulationController = ObjectTracker::GetAny<SimulationController>();
+    if (!m_inputManager || !m_simulationController || hint.inputEvents.empty()) {
+        return false;
+    }
+    m_hintsQuery.emplace(std::move(hint));
+    m_state = State::Running;
+    return true;
+}
+
+int HintsPlayer::Step() const {
+    return m_simulationController->simulationStep();
 }
 
 void HintsPlayer::SimulationStep(float) {
-    const int step = ObjectTracker::GetAny<SimulationController>()->simulationStep();
-    ReplayInput(step);
-    ReplayRopeCuts(step);
+    if (!isRunning()) {
+        return;
+    }
+    ReplayInput();
+    ReplayRopeCuts();
+    ReplaySideEffects();
+    if (const int lastStep = Hint().recordLength + kStepsThatFail; Step() > lastStep) {
+        Fail("Current step exceeds maximum", fmt::format(" ({}, {})", Step(), lastStep));
+    }
 }
 
-void HintsPlayer::ReplayInput(int step) {
-    using InputEvent = HintLevelRecord::InputEvent;
-    for (InputEvent event : std::ranges::equal_range(m_hint.inputEvents, step, {}, &InputEvent::simulationStep)) {
+void HintsPlayer::ReplayInput() {
+    for (HintLevelRecord::InputEvent event : m_hintsQuery->GetEventsForStep(Step())) {
         event.pointerId += kTouchIdOffset;
-        ObjectTracker::GetAny<InputManager>()->OnHintInput(event);
+        m_inputManager->OnHintInput(event);
     }
 }
 
-void HintsPlayer::ReplayRopeCuts(int step) {
-    while (m_ropeCuts < m_hint.ropeCuts.size() && m_hint.ropeCuts[m_ropeCuts].simulationStep <= step) {
-        ObjectTracker::GetAny<RopeCutter>()->OnHintRopeCut(m_hint.ropeCuts[m_ropeCuts++]);
+void HintsPlayer::ReplayRopeCuts() {
+    while (m_ropeCuts < Hint().ropeCuts.size() && Hint().ropeCuts[m_ropeCuts].simulationStep <= Step()) {
+        ObjectTracker::GetAny<RopeCutter>()->OnHintRopeCut(Hint().ropeCuts[m_ropeCuts++]);
     }
+}
+
+void HintsPlayer::ReplaySideEffects() {}
+
+void HintsPlayer::ValidateCandyPosition(Vec2 position) {
+    if (!isRunning() || m_candyPositionsChecked >= Hint().candyPositions.size()) {
+        return;
+    }
+    const HintLevelRecord::CandyPosition& checkpoint = Hint().candyPositions[m_candyPositionsChecked];
+    if (Step() < checkpoint.simulationStep) {
+        return;
+    }
+    ++m_candyPositionsChecked;
+    if (Step() > checkpoint.simulationStep) {
+        Log::Error("[Hints] Couldn't validate candy position");
+    } else if (const float distance = Distance(position, checkpoint.position); distance > kDistanceWorthWarning) {
+        Log::Write(distance > kDistanceWorthError ? LogLevel::Error : LogLevel::Warning,
+                   fmt::format("[Hints] ValidateCandyPosition: distance = {}", distance));
+    }
+}
+
+void HintsPlayer::OnStarCollected() {
+    if (!isRunning()) {
+        return;
+    }
+    const std::vector<int>& steps = Hint().starCollectedSteps;
+    const std::size_t star = m_starsCollected++;
+    if (star >= steps.size()) {
+        Log::Error("[Hints] Hints player collected too many stars: {} from {}", star, steps.size());
+    } else if (std::abs(steps[star] - Step()) > 1) {
+        Log::Error("[Hints] Star {} collected at wrong frame {} -> {}", star, steps[star], Step());
+    }
+}
+
+void HintsPlayer::OnLevelFinished(bool victory, int starsCollected) {
+    if (!isRunning()) {
+        return;
+    }
+    m_state = State::Finished;
+    if (const auto recorded = std::ssize(Hint().starCollectedSteps); starsCollected != recorded) {
+        Fail("Wrong stars amount collected", fmt::format(" {} -> {}", recorded, starsCollected));
+    } else if (!victory) {
+        Fail("Player failed to pass the level");
+    } else {
+        ValidateEndTime();
+    }
+}
+
+void HintsPlayer::ValidateEndTime() {
+    const int difference = std::abs(Step() - Hint().recordLength);
+    const std::string details = fmt::format(", {} -> {}", Step(), Hint().recordLength);
+    if (difference > kStepsThatFail) {
+        Fail("Player finished the level at wrong time", details);
+    } else if (difference > kStepsWorthNoting) {
+        const LogLevel level = difference > kStepsWorthError     ? LogLevel::Error
+                               : difference > kStepsWorthWarning ? LogLevel::Warning
+                                                                 : LogLevel::Info;
+        Log::Write(level, "[Hints] Hints player finished the level at wrong time" + details);
+    }
+}
+
+void HintsPlayer::OnHintsClosed() {
+    if (m_state != State::NotLaunched) {
+        m_state = State::Finished;
+    }
+}
+
+void HintsPlayer::DebugFail() {
+    Fail("Debug fail");
+}
+
+void HintsPlayer::Fail(std::string_view reason, std::string_view details) {
+    Log::Error("[Hints] {}{}", reason, details);
+    m_state = State::Failed;
+    onFailed.Emit(reason);
 }
 
 }  // namespace Tandwick

@@ -1,29 +1,59 @@
 #pragma once
 
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include <optional>
+
+#include "Game/Scenes/Gameplay/Hints/HintsQuery.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
 namespace Tandwick {
 
-/// Replays a hint in the real simulation. The hints controller steps it.
+class InputManager;
+class SimulationController;
+
+/// Replays a hint in the real simulation, and logs where the play strays from it. The hints controller steps it.
 class HintsPlayer final : public Component, public ISimulationStepHandler {
 public:
-    /// To be called before the level's first step.
-    void Launch(HintLevelRecord hint);
-    bool isRunning() const { return m_isRunning; }
+    enum class State { NotLaunched, NotAvailable, Running, Finished, Failed };
 
+    /// With the reason. A failure ends the replay's input and checks, but not the level.
+    Signal<std::string_view> onFailed;
+
+    /// To be called once, before the level's first step. Says whether there is anything to replay.
+    bool Launch(HintLevelRecord hint);
+
+    bool available() const { return m_hintsQuery.has_value(); }
+    bool isRunning() const { return m_state == State::Running; }
+    bool isFailed() const { return m_state == State::Failed; }
+
+    // These do nothing unless it runs.
     void SimulationStep(float delta) override;
+    void ValidateCandyPosition(Vec2 position);
+    void OnStarCollected();
+    void OnLevelFinished(bool victory, int starsCollected);
+
+    void OnHintsClosed();
+    void DebugFail();
 
 private:
     void OnCreate() override;
 
-    void ReplayInput(int step);
-    void ReplayRopeCuts(int step);
+    const HintLevelRecord& Hint() const { return m_hintsQuery->hint(); }
+    int Step() const;
+    void ReplayInput();
+    void ReplayRopeCuts();
+    void ReplaySideEffects();
+    void ValidateEndTime();
+    void Fail(std::string_view reason, std::string_view details = {});
 
-    HintLevelRecord m_hint;
-    bool m_isRunning = false;
-    /// The next entry of the hint's cuts.
+    Ref<InputManager> m_inputManager;
+    Ref<SimulationController> m_simulationController;
+    std::optional<HintsQuery> m_hintsQuery;
+    State m_state = State::NotLaunched;
+
+    // The next entry of each list of the hint.
+    std::size_t m_starsCollected = 0;
     std::size_t m_ropeCuts = 0;
+    std::size_t m_candyPositionsChecked = 0;
 
     COMPONENT(HintsPlayer, Component, ())
 };

@@ -11,6 +11,27 @@ namespace {
 REGISTER_COMPONENT(HintsRecorder);
 
 constexpr int kStepsBetweenCheckpoints = 60;
+/// How far from a flip the touch-down that caused it may lie.
+constexpr int kStepsBeforeFlip = 4;
+constexpr int kStepsAfterFlip = 2;
+
+using InputEvent = HintLevelRecord::InputEvent;
+
+/// The nearest touch-down at or before the flip, or else the first after it.
+const InputEvent* FindTouchOfFlip(std::span<const InputEvent> events, int flipStep) {
+    const InputEvent* found = nullptr;
+    for (const InputEvent& event : events) {
+        const int offset = event.simulationStep - flipStep;
+        if (offset > (found ? 0 : kStepsAfterFlip)) {
+            break;
+        }
+        if (event.eventType == InputEventType::TouchDown && offset >= -kStepsBeforeFlip &&
+            (!found || event.simulationStep > found->simulationStep)) {
+            found = &event;
+        }
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -79,13 +100,46 @@ void HintsRecorder::RecordCustomCollisionImpulse(Vec2 impulse) {
 }
 
 void HintsRecorder::RecordNightLightPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights) {
-    Append(m_currentRecording.nightLights, std::move(nightLights));
+    auto& entries = m_currentRecording.nightLights;
+    if (entries.empty() || entries.back().nightLightRecords != nightLights) {
+        Append(entries, std::move(nightLights));
+    }
 }
 
 void HintsRecorder::RecordLevelFinished(bool victory) {
     if (m_recording && victory) {
         m_currentRecording.recordLength = m_simulation->simulationStep();
     }
+}
+
+void HintsRecorder::CleanupGravityButtonTouches() {
+    std::vector<InputEvent>& events = m_currentRecording.inputEvents;
+    std::multiset<const InputEvent*> presses;
+    for (const int flipStep : m_currentRecording.gravitySwitchSteps) {
+        if (const InputEvent* press = FindTouchOfFlip(events, flipStep)) {
+            presses.insert(press);
+        } else {
+            Log::Error("[Hints] Failed to find corresponding touch for gravity switch at frame {}", flipStep);
+        }
+    }
+
+    std::vector<InputEvent> kept;
+    std::optional<int> skippedPointer;
+    std::size_t gesturesRemoved = 0;
+    for (const InputEvent& event : events) {
+        if (presses.contains(&event)) {
+            skippedPointer = event.pointerId;
+        } else if (event.pointerId != skippedPointer) {
+            kept.push_back(event);
+        } else if (event.eventType == InputEventType::TouchUp) {
+            skippedPointer.reset();
+            ++gesturesRemoved;
+        }
+    }
+    if (gesturesRemoved != presses.size()) {
+        Log::Error("[Hints] Something went wrong with deleting gravity button touches.");
+    }
+    events = std::move(kept);
 }
 
 }  // namespace Tandwick

@@ -30,6 +30,9 @@ public:
     void RecordNightLightPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights);
     void RecordLevelFinished(bool victory);
 
+    /// Takes out the gestures that pressed the gravity button, whose flips a replay makes by itself.
+    void CleanupGravityButtonTouches();
+
 private:
     void OnCreate() override;
 

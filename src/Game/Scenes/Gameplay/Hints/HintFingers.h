@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+
+namespace Tandwick {
+
+/// Makes a hint's touches on the screen, as a player would, in whatever level is open. For tools and tests.
+class HintFingers {
+public:
+    explicit HintFingers(HintLevelRecord hint) : m_hint(std::move(hint)) {}
+
+    /// To be called before every frame: makes the touches that are due by the level's next step.
+    void Advance();
+
+private:
+    HintLevelRecord m_hint;
+    // The next entry of each list of the hint.
+    std::size_t m_inputEvents = 0;
+};
+
+}  // namespace Tandwick

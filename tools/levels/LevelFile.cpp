@@ -1,0 +1,70 @@
+#include "LevelFile.h"
+
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Resources.h"
+#include "Game/Levels/LevelLoader.h"
+#include "Game/Scenes/Gameplay/Hints/HintFile.h"
+#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr std::string_view kSolutionLabel = "// Solution:";
+
+/// A debug level may be there only to be looked at.
+bool IsUnsolvedTestBed(const std::string& name) {
+    return name.starts_with("Debug/") && LevelFile::Read(name).text.find("\"hint\"") == std::string::npos;
+}
+
+}  // namespace
+
+LevelFile LevelFile::Read(const std::string& name) {
+    const std::filesystem::path path = name.ends_with(".json") ? std::filesystem::path(name) : HintFile::Locate(name);
+    return {path, ReadFile(path)};
+}
+
+std::vector<std::string> LevelFile::Select(const std::vector<std::string>& names) {
+    const std::vector<std::string> all = Resources::List(fmt::format("levels/{}", LevelLoader::kLevelPathPrefix));
+    std::vector<std::string> selected;
+    if (names.empty()) {
+        std::ranges::remove_copy_if(all, std::back_inserter(selected), IsUnsolvedTestBed);
+    }
+    for (const std::string& name : names) {
+        const std::size_t sizeBefore = selected.size();
+        if (name.ends_with('*')) {
+            std::ranges::copy_if(all, std::back_inserter(selected), [&](const std::string& each) {
+                return each.starts_with(name.substr(0, name.size() - 1));
+            });
+        }
+        // A pattern that matches nothing stays, to fail as any unknown name does.
+        if (selected.size() == sizeBefore) {
+            selected.push_back(name);
+        }
+    }
+    return selected;
+}
+
+Solution LevelFile::GetSolution() const {
+    const std::size_t label = text.find(kSolutionLabel);
+    if (label == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = label + kSolutionLabel.size();
+    return ParseSolution(text.substr(start, text.find('\n', start) - start));
+}
+
+void LevelFile::SetSolution(const Solution& solution, const HintLevelRecord& hint) {
+    text = HintFile::WithHint(text, hint);
+    const std::string line = fmt::format("{} {}\n", kSolutionLabel, ToString(solution));
+    if (const std::size_t label = text.find(kSolutionLabel); label != std::string::npos) {
+        text.replace(label, text.find('\n', label) + 1 - label, line);
+    } else {
+        text.insert(text.starts_with('{') ? 0 : text.find("\n{") + 1, line);
+    }
+}
+
+void LevelFile::Write() const {
+    WriteFile(path, text);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,169 @@
+#include "Stage.h"
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Input/Input.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Hints/HintFingers.h"
+#include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
+#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Startup/Preloading.h"
+#include "Hand.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ProtectedTime/DebugClocks.h"
+#include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
+
+namespace Tandwick {
+namespace {
+
+// Powers of two, so that a touch comes back from the screen as the very point that it was aimed at.
+constexpr Vec2i kScreenSize{1024, 2048};
+constexpr float kViewHalfHeight = 32.0f;
+constexpr float kCameraDistance = 16.0f;
+
+/// The simulation may hold back a step's worth of time, and a frame lasts a third of a second at most.
+constexpr int kMostStepsInFrame = 18;
+/// A candy this far off the page is not coming back.
+constexpr float kLostMargin = 12.0f;
+/// A step that throws is never counted, so without this limit its play would never end.
+constexpr std::size_t kMostProblems = 100;
+
+/// A whole candy, or else the left of two halves. Without either the play is over.
+Ref<Candy> CandyInPlay() {
+    std::array<Ref<Candy>, 3> byType;
+    for (Candy& candy : ObjectTracker::Get<Candy>()) {
+        byType[static_cast<std::size_t>(candy.type())] = candy;
+    }
+    const auto& [whole, left, right] = byType;
+    return whole || !right ? whole : left;
+}
+
+/// Notes where the candy is, or how the play ended.
+void Observe(Play& play, const LevelInfo& level) {
+    const Ref<Candy> candy = CandyInPlay();
+    if (candy &&
+        Rect::FromCenter({}, level.size).Expanded(Vec2(kLostMargin)).Contains(candy->materialPoint().position)) {
+        play.path.push_back(candy->materialPoint().position);
+    } else {
+        const bool isEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
+        play.outcome = isEaten ? Play::Outcome::Won : Play::Outcome::Lost;
+    }
+}
+
+}  // namespace
+
+std::string Play::Summary() const {
+    const std::string_view end = IsWon() ? "won" : outcome == Outcome::Lost ? "lost" : "still going";
+    return fmt::format("{} at step {} with {} of {} stars", end, steps, starSteps.size(), starsTotal);
+}
+
+Stage::Stage() : m_host({.dataFolder = m_dataFolder.Path(), .isAuthoring = true}) {
+    Log::SetPrintLevel(LogLevel::Exception);
+    m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) {
+            m_problems.emplace_back(line);
+        }
+    });
+    Preloading::RegisterFoundation();
+    ProtectedTimeHelpers::SetNewProtectedTime<NotProtectedTime>();
+
+    Screen::SetSize(kScreenSize);
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetLocalPosition(Vec3(0, 0, -kCameraDistance));
+    camera.Add<Camera>().orthographicSize = kViewHalfHeight;
+}
+
+Template<LevelInfo> Stage::Load(std::string_view text, const std::string& name) const {
+    const JsonDocument document(text, JsonStyle::Authored, name);
+    return Template<LevelInfo>(std::make_shared<ObjectTree>(document.Root(), name));
+}
+
+LevelInfo& Stage::Open(const Template<LevelInfo>& level) {
+    if (m_root) {
+        m_root->Destroy();
+        // A finger that came down in the last frame ends in the first of these, and is forgotten in the second.
+        Input::PushCancel();
+        RunFrame(0.0f);
+        RunFrame(0.0f);
+    }
+    m_problems.clear();
+    m_root = SceneObject::Create("Play");
+    m_simulation = Template<SimulationController>("Gameplay/Simulation").Instantiate(m_root);
+    m_level = level.Instantiate(m_root);
+    ObjectTracker::SortExistingObjectsByHierarchy();
+    return *m_level;
+}
+
+Play Stage::Try(const Template<LevelInfo>& level, const Solution& solution, int maxSteps, const Watcher& watcher) {
+    Hand hand(solution, Open(level));
+    const auto prepareFrame = [&](int step) {
+        hand.Advance(step);
+        return static_cast<float>(std::min(hand.StepsOfRest(step), kMostStepsInFrame)) * PHYSICS_STEP_DELTA;
+    };
+    Play play = Run(maxSteps, prepareFrame, watcher);
+    play.misses = hand.Misses();
+    return play;
+}
+
+Play Stage::Record(const Template<LevelInfo>& level, const Solution& solution) {
+    Hand hand(solution, Open(level));
+    HintsRecorder& recorder = *ObjectTracker::GetAny<HintsRecorder>();
+    recorder.StartRecording();
+    Play play = Run(kLongestPlay, [&](int step) {
+        hand.Advance(step);
+        return PHYSICS_STEP_DELTA;
+    });
+    recorder.RecordLevelFinished(play.IsWon());
+    play.hint = recorder.currentRecording();
+    play.misses = hand.Misses();
+    return play;
+}
+
+Play Stage::Replay(const Template<LevelInfo>& level) {
+    Open(level);
+    HintsPlayer& player = *ObjectTracker::GetAny<HintsPlayer>();
+    player.Launch(level->hint);
+    Play play = Run(kLongestPlay, [](int) { return PHYSICS_STEP_DELTA; });
+    player.OnLevelFinished(play.IsWon(), static_cast<int>(play.starSteps.size()));
+    play.problems = m_problems;
+    return play;
+}
+
+Play Stage::PlayLive(const Template<LevelInfo>& level, int framesPerSecond) {
+    Open(level);
+    HintFingers fingers(level->hint);
+    return Run(kLongestPlay, [&](int) {
+        fingers.Advance();
+        return 1.0f / static_cast<float>(framesPerSecond);
+    });
+}
+
+Play Stage::Run(int maxSteps, const std::function<float(int)>& prepareFrame, const Watcher& watcher) {
+    Play play{.starsTotal = ObjectTracker::Count<Star>()};
+    Observe(play, *m_level);
+    bool isRunning = true;
+
+    const Subscription counting = EventBus::Subscribe<OnStarCollected>([&] {
+        if (isRunning) {
+            play.starSteps.push_back(play.steps);
+        }
+    });
+    const Subscription following = m_simulation->onStepCompleted.Connect([&] {
+        if (isRunning) {
+            ++play.steps;
+            Observe(play, *m_level);
+            isRunning =
+                play.outcome == Play::Outcome::Unfinished && play.steps < maxSteps && (!watcher || watcher(play));
+        }
+    });
+    while (isRunning && m_problems.size() < kMostProblems) {
+        RunFrame(prepareFrame(play.steps));
+    }
+    play.problems = m_problems;
+    return play;
+}
+
+}  // namespace Tandwick

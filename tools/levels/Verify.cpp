@@ -1,0 +1,32 @@
+#include "Verify.h"
+
+#include "LevelFile.h"
+#include "Stage.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr std::array kFrameRates{30, 60, 144};
+
+void Require(bool isGood, const Play& play, std::string_view how) {
+    if (!isGood || !play.problems.empty()) {
+        throw DataError(fmt::format("{}: {}", how, isGood ? play.problems.front() : play.Summary()));
+    }
+}
+
+}  // namespace
+
+void VerifyLevel(Stage& stage, const std::string& name) {
+    const Template<LevelInfo> level = stage.Load(LevelFile::Read(name).text, name);
+    if (!level->hint.IsPlayable()) {
+        throw DataError("it has no hint");
+    }
+    const Play replay = stage.Replay(level);
+    Require(replay.IsPerfect(), replay, "the hint");
+    for (const int framesPerSecond : kFrameRates) {
+        const Play live = stage.PlayLive(level, framesPerSecond);
+        Require(live.IsWon(), live, fmt::format("live at {} frames a second", framesPerSecond));
+    }
+}
+
+}  // namespace Tandwick
