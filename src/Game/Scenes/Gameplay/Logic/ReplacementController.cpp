@@ -1,7 +1,9 @@
 #include "Game/Scenes/Gameplay/Logic/ReplacementController.h"
 
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Bubble/Bubble.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandSegment.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 
 namespace Tandwick {
@@ -16,6 +18,12 @@ void ReplacementController::Replace(Candy& oldCandy, Candy& newCandy) {
     ObjectTracker::GetAny<ConstraintSystem>()->ReplaceConstraints(oldCandy.materialPoint(), newCandy.materialPoint());
     for (Rope& rope : ObjectTracker::Get<Rope>()) {
         rope.TryReplace(oldCandy.Object(), newCandy.Object());
+    }
+    for (Bubble& bubble : ObjectTracker::Get<Bubble>()) {
+        bubble.TryReplace(oldCandy.Object(), newCandy.Object());
+    }
+    if (const Ref<RoboHandSegment> palm = RoboHandTarget::FindHolder(oldCandy.Object())) {
+        palm->TryReplace(oldCandy.Object(), newCandy.Object());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Bubble/Bubble.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyShards.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyTrailParticles.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
@@ -52,6 +53,9 @@ void Candy::EatCandy(Glumph& glumph) {
     }
     Log::Info("The candy is being eaten");
     LevelSpace::SetPosition(Object(), materialPoint().position);
+    if (m_bubbleTarget && m_bubbleTarget->insideBubble()) {
+        EventBus::Post(OnBubbleActivatedEvent{m_bubbleTarget->Id()});
+    }
     EventBus::Post(OnCandyEaten{glumph, this});
     if (m_candySprite) {
         SendSpriteTo(glumph.mouthCenterMarker());

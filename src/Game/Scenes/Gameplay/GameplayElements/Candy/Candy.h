@@ -7,6 +7,7 @@
 
 namespace Tandwick {
 
+class BubbleTarget;
 class Candy;
 class CandyShards;
 class CandyTrailParticles;
@@ -31,6 +32,7 @@ struct OnCandyDestroyed {
 class Candy final : public Component {
 public:
     MaterialPoint& materialPoint() const { return m_materialPointAttached->Point(); }
+    Ref<BubbleTarget> bubbleTarget() const { return m_bubbleTarget; }
     CandyType type() const { return m_candyType; }
     bool isWhole() const { return m_candyType == CandyType::Whole; }
     /// Played on a candy that was just made of two pieces. May be missing.
@@ -49,6 +51,7 @@ private:
     Template<CandyShards> m_candyShardsTemplate;
     SoundTemplate m_candyDestroyedSoundTemplate;
     Ref<SpriteRenderer> m_candySprite;
+    Ref<BubbleTarget> m_bubbleTarget;
     Ref<CandyTrailParticles> m_candyTrailParticles;
     Ref<FeedbackPlayer> m_onCandyMergedEffect;
     float m_eatingCandyFinalAlpha = 0.0f;
@@ -61,9 +64,9 @@ private:
     Ref<MaterialPointAttached> m_materialPointAttached;
 
     COMPONENT(Candy, Component,
-              (m_candyType, m_candyShardsTemplate, m_candyDestroyedSoundTemplate, m_candySprite, m_candyTrailParticles,
-               m_onCandyMergedEffect, m_eatingCandyFinalAlpha, m_eatingCandyAlphaEasing, m_eatingCandyFinalScale,
-               m_eatingCandyScalingEasing, m_eatingCandyDuration, m_eatingCandyMovementEasing))
+              (m_candyType, m_candyShardsTemplate, m_candyDestroyedSoundTemplate, m_candySprite, m_bubbleTarget,
+               m_candyTrailParticles, m_onCandyMergedEffect, m_eatingCandyFinalAlpha, m_eatingCandyAlphaEasing,
+               m_eatingCandyFinalScale, m_eatingCandyScalingEasing, m_eatingCandyDuration, m_eatingCandyMovementEasing))
 };
 
 }  // namespace Tandwick

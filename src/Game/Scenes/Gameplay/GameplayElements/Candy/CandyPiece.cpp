@@ -4,6 +4,7 @@
 #include "Engine/Geometry/Collider.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Bubble/BubbleTarget.h"
 #include "Game/Scenes/Gameplay/Logic/ReplacementController.h"
 #include "Game/Scenes/Gameplay/Utils/MathHelper.h"
 
@@ -14,6 +15,15 @@ REGISTER_STEP(CandyPiece);
 
 void CandyPiece::OnCreate() {
     ObjectTracker::Track(*this);
+    candy().bubbleTarget()->onLiftingForceApplied.Connect(*this, &CandyPiece::LiftConnectedPieces);
+}
+
+void CandyPiece::LiftConnectedPieces(float offset) {
+    for (const ConnectedPiece& entry : m_connectedPieces) {
+        if (entry.piece && !entry.piece->candy().bubbleTarget()->insideBubble()) {
+            entry.piece->candy().materialPoint().position.y += offset;
+        }
+    }
 }
 
 float CandyPiece::radius() const {

@@ -37,6 +37,8 @@ private:
 
     bool Touches(const CandyPiece& other) const;
     void ConnectTo(CandyPiece& other);
+    /// A piece in a bubble carries its partner along.
+    void LiftConnectedPieces(float offset);
     void Merge(const ConnectedPiece& connection);
 
     Ref<Candy> m_selfCandy;

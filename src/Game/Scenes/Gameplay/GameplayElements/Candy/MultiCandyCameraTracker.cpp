@@ -2,6 +2,7 @@
 
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyPiece.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Lantern/Lantern.h"
 
 namespace Tandwick {
 namespace {
@@ -11,6 +12,20 @@ REGISTER_COMPONENT(MultiCandyCameraTracker);
 /// The higher leads the camera; between equals, the left piece does.
 std::pair<int, bool> RankOf(const CandyPiece& piece) {
     return {piece.cameraFollowPriority(), piece.candy().type() == CandyType::LeftPiece};
+}
+
+/// A candy in the lanterns may come out of any, so the middle of them all stands for it.
+Vec2 FocusOn(const Candy& candy) {
+    const Ref<LanternTarget> target = candy.Object().Get<LanternTarget>();
+    const Ref<Lantern> first = ObjectTracker::GetAny<Lantern>();
+    if (!target || !target->isCaptured() || !first) {
+        return candy.materialPoint().position;
+    }
+    Rect box{first->position(), first->position()};
+    for (const Lantern& lantern : ObjectTracker::Get<Lantern>()) {
+        box = box.Including(lantern.position());
+    }
+    return box.Center();
 }
 
 }  // namespace
@@ -30,7 +45,7 @@ void MultiCandyCameraTracker::UpdatePosition() {
     if (ObjectTracker::Count<Candy>() > 1) {
         FollowPieces();
     } else if (const Ref<Candy> candy = ObjectTracker::GetAny<Candy>(); candy && candy->isWhole()) {
-        Object().SetLocalPosition(candy->materialPoint().position);
+        Object().SetLocalPosition(FocusOn(*candy));
     }
 }
 

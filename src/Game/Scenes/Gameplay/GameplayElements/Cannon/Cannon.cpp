@@ -1,0 +1,97 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Cannon/Cannon.h"
+
+#include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
+#include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(CannonTarget);
+REGISTER_COMPONENT(Cannon);
+REGISTER_STEP(Cannon);
+
+void Cannon::OnCreate() {
+    m_materialPoint = Object().Get<MaterialPointAttached>();
+    ObjectTracker::Track(*this);
+}
+
+void Cannon::OnEnable() {
+    InputManager::Listen(*this);
+}
+
+void Cannon::OnLateUpdate() {
+    m_fireVisual->SetActive(static_cast<bool>(m_capturedTarget));
+    if (m_base) {
+        m_base->SetLocalAngle(-LevelAngle());
+    }
+}
+
+float Cannon::LevelAngle() const {
+    return AngleOf(LevelSpace::RightOf(Object()));
+}
+
+Vec2 Cannon::captureMagnetPositionLogical() const {
+    return materialPoint().position + LevelSpace::UpOf(Object()) * m_magnetForwardOffset;
+}
+
+Vec2 Cannon::ShotVelocity() const {
+    return LevelSpace::UpOf(Object()) * m_shotForce;
+}
+
+void Cannon::SimulationStep(float delta) {
+    if (!m_capturedTarget && m_cooldown <= 0.0f) {
+        TryToCapture();
+    }
+    m_cooldown -= delta;
+    if (m_capturedTarget) {
+        Hold(delta);
+    }
+    m_levelStart.CountStep();
+}
+
+void Cannon::TryToCapture() {
+    for (CannonTarget& target : ObjectTracker::Get<CannonTarget>()) {
+        if (Distance(target.point().position, materialPoint().position) <= m_captureRadius &&
+            !RoboHandTarget::FindHolder(target.Object())) {
+            Capture(target);
+            return;
+        }
+    }
+}
+
+void Cannon::Capture(CannonTarget& target) {
+    m_capturedTarget = target;
+    target.isInsideCannon = true;
+    m_angleDifference = LevelAngle() - target.Object().LocalAngle();
+    m_capturingTarget = !m_levelStart.IsOpen();
+    onCapturedSomething.Emit(target, m_levelStart.IsOpen());
+}
+
+void Cannon::Hold(float delta) {
+    MaterialPoint& point = m_capturedTarget->point();
+    const Vec2 muzzle = captureMagnetPositionLogical();
+    point.PlaceAt(m_capturingTarget ? MoveTowards(point.position, muzzle, m_capturingSpeed * delta) : muzzle);
+    m_capturingTarget = point.position != muzzle;
+    m_capturedTarget->Object().SetLocalAngle(LevelAngle() - m_angleDifference);
+}
+
+bool Cannon::OnTouchDown(int, Vec2 position) {
+    if (!m_capturedTarget || Distance(position, materialPoint().position) > m_touchDistance) {
+        return false;
+    }
+    LaunchTarget();
+    return true;
+}
+
+void Cannon::LaunchTarget() {
+    const Ref<CannonTarget> target = std::exchange(m_capturedTarget, nullptr);
+    if (!target) {
+        return;
+    }
+    target->point().PlaceAt(captureMagnetPositionLogical(), ShotVelocity());
+    target->isInsideCannon = false;
+    m_cooldown = m_recaptureTimeout;
+    onShot.Emit(*target);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Game/Scenes/Gameplay/GameplayElements/ElementTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/LevelStartWindow.h"
+#include "Game/Scenes/Gameplay/Logic/IInputListener.h"
+#include "Game/Scenes/Gameplay/Logic/StepOrder.h"
+
+namespace Tandwick {
+
+/// Marks a body that cannons catch.
+class CannonTarget final : public ElementTarget<CannonTarget> {
+public:
+    bool isInsideCannon = false;
+
+    COMPONENT(CannonTarget, Component, ())
+};
+
+/// Catches a target, holds it at its muzzle, and on a tap fires it along its up axis.
+class Cannon final : public Component, public IInputListener, public ISimulationStepHandler {
+public:
+    Signal<CannonTarget&> onShot;
+    /// The target, and whether the level starts with it inside.
+    Signal<CannonTarget&, bool> onCapturedSomething;
+
+    Ref<CannonTarget> capturedTarget() const { return m_capturedTarget; }
+    Ref<SceneObject> rotatablePart() const { return m_rotatablePart; }
+    MaterialPoint& materialPoint() const { return m_materialPoint->Point(); }
+    float captureRadius() const { return m_captureRadius; }
+    /// Where the target is held, in level space.
+    Vec2 captureMagnetPositionLogical() const;
+    /// What a shot would give the target now, in units a step.
+    Vec2 ShotVelocity() const;
+
+    /// Does nothing when it is empty.
+    void LaunchTarget();
+
+    InputPriority Priority() const override { return InputPriority::Cannon; }
+    bool OnTouchDown(int touchId, Vec2 position) override;
+    void SimulationStep(float delta) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+    void TryToCapture();
+    void Capture(CannonTarget& target);
+    void Hold(float delta);
+    float LevelAngle() const;
+
+    float m_captureRadius = 1.0f;
+    float m_magnetForwardOffset = 1.0f;
+    float m_touchDistance = 1.5f;
+    /// In units a step.
+    float m_shotForce = 0.5f;
+    float m_recaptureTimeout = 0.5f;
+    /// Shown while it is loaded.
+    Ref<SceneObject> m_fireVisual;
+    /// The stand, which stays upright. May be missing.
+    Ref<SceneObject> m_base;
+    Ref<SceneObject> m_rotatablePart;
+    /// Of the glide to the muzzle, in units a second.
+    float m_capturingSpeed = 0.0f;
+
+    Ref<MaterialPointAttached> m_materialPoint;
+    Ref<CannonTarget> m_capturedTarget;
+    LevelStartWindow m_levelStart;
+    float m_cooldown = 0.0f;
+    /// The cannon's angle less the target's, at the catch.
+    float m_angleDifference = 0.0f;
+    /// The target is still gliding to the muzzle.
+    bool m_capturingTarget = false;
+
+    COMPONENT(Cannon, Component,
+              (m_captureRadius, m_magnetForwardOffset, m_touchDistance, m_shotForce, m_recaptureTimeout, m_fireVisual,
+               m_base, m_rotatablePart, m_capturingSpeed))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,71 @@
+#include "Game/Scenes/Gameplay/GameplayElements/MagicPath/PathGeometry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Core/Log.h"
+
+namespace Tandwick {
+namespace {
+
+Spline Extended(std::vector<Vec3> points, std::vector<Vec3> tangents, PathGeometry::Margins margins) {
+    const Vec3 before = points.front() + Normalized(points.front() - points[1]) * margins.start;
+    const Vec3 after = points.back() + Normalized(points.back() - points[points.size() - 2]) * margins.end;
+    points.insert(points.begin(), before);
+    points.push_back(after);
+    tangents.insert(tangents.begin(), tangents.front());
+    tangents.push_back(tangents.back());
+    return Spline::Through(points, tangents);
+}
+
+}  // namespace
+
+PathGeometry::PathGeometry(std::span<const KeyPoint> points, Margins margins) {
+    if (points.size() < 2) {
+        throw std::invalid_argument("a path needs at least two key points");
+    }
+    std::vector<Vec3> centre;
+    for (const KeyPoint& point : points) {
+        centre.push_back(point.position);
+        m_maxWidth = std::max(m_maxWidth, point.width);
+    }
+    const std::vector<Vec3> tangents = Spline::SmoothDirections(centre);
+    std::vector<Vec3> left;
+    std::vector<Vec3> right;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3 toLeft = Vec3(Perpendicular(tangents[i]), 0.0f) * (points[i].width + margins.width);
+        left.push_back(centre[i] + toLeft);
+        right.push_back(centre[i] - toLeft);
+    }
+    m_centralSpline = Spline::Through(centre, tangents);
+    m_centralSplineExtended = Extended(centre, tangents, margins);
+    m_leftSplineExtended = Extended(left, tangents, margins);
+    m_rightSplineExtended = Extended(right, tangents, margins);
+    PlaceStations(points);
+}
+
+void PathGeometry::PlaceStations(std::span<const KeyPoint> points) {
+    for (const KeyPoint& point : points) {
+        m_stations.push_back({m_centralSpline.NearestTo(Vec3(Vec2(point.position), 0.0f)).t, point.width});
+    }
+    m_stations.front().t = 0.0f;
+    m_stations.back().t = 1.0f;
+    if (std::ranges::adjacent_find(m_stations, std::ranges::greater_equal{}, &Station::t) == m_stations.end()) {
+        return;
+    }
+    Log::Error("Magic path, Something went wrong");
+    for (std::size_t i = 0; i < m_stations.size(); ++i) {
+        m_stations[i].t = static_cast<float>(i) / static_cast<float>(m_stations.size() - 1);
+    }
+}
+
+float PathGeometry::PathWidth(float t) const {
+    if (IsEmpty()) {
+        return m_maxWidth;
+    }
+    const auto high = std::ranges::lower_bound(m_stations.begin() + 1, m_stations.end() - 1, t, {}, &Station::t);
+    const auto low = high - 1;
+    return Lerp(low->width, high->width, InverseLerp(low->t, high->t, t));
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Engine/Geometry/Spline.h"
+
+namespace Tandwick {
+
+/// A band of varying width through some key points: its centre line, and wider and longer curves for its visuals.
+/// Needs no scene.
+class PathGeometry {
+public:
+    struct KeyPoint {
+        Vec3 position{};
+        /// From the centre line to each edge.
+        float width = 1.0f;
+    };
+
+    /// How far the curves for the visuals reach beyond the band.
+    struct Margins {
+        float width = 1.0f;
+        float start = 1.0f;
+        float end = 1.0f;
+    };
+
+    PathGeometry() = default;
+    /// Throws a std::invalid_argument for fewer than two points.
+    PathGeometry(std::span<const KeyPoint> points, Margins margins);
+
+    /// From the first key point to the last.
+    const Spline& shortCentralSpline() const { return m_centralSpline; }
+    /// These three include the margins.
+    const Spline& centralSpline() const { return m_centralSplineExtended; }
+    const Spline& leftSpline() const { return m_leftSplineExtended; }
+    const Spline& rightSpline() const { return m_rightSplineExtended; }
+
+    bool IsEmpty() const { return m_stations.empty(); }
+    float length() const { return m_centralSpline.Length(); }
+    float maxWidth() const { return m_maxWidth; }
+    /// The half-width at `t` of the short centre line.
+    float PathWidth(float t) const;
+
+private:
+    /// Where on the centre line a key point lies.
+    struct Station {
+        float t = 0.0f;
+        float width = 0.0f;
+    };
+
+    void PlaceStations(std::span<const KeyPoint> points);
+
+    Spline m_centralSpline;
+    Spline m_centralSplineExtended;
+    Spline m_leftSplineExtended;
+    Spline m_rightSplineExtended;
+    /// In strictly ascending t, from 0 to 1.
+    std::vector<Station> m_stations;
+    float m_maxWidth = 0.0f;
+};
+
+}  // namespace Tandwick
