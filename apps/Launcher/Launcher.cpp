@@ -4,7 +4,7 @@
 #include "Engine/Host/CommandLine.h"
 #include "Engine/Host/WindowHost.h"
 #include "Engine/Storage/DataFolderLock.h"
-#include "Game/Scenes/Gameplay/Sandbox/LevelSandbox.h"
+#include "Game/Scenes/Gameplay/DirectLaunch.h"
 #include "Game/Startup/Preloading.h"
 
 namespace Tandwick {
@@ -25,7 +25,7 @@ void Play(const RuntimeSettings& settings, Vec2i size, const std::string& level)
     if (level.empty()) {
         Preloading::Launch();
     } else {
-        LevelSandbox::Launch(level);
+        LaunchIntoLevel([level] { return TryOutSettings(level); });
     }
     host.Run();
 }

@@ -1,6 +1,7 @@
 #include "Game/Audio/ButtonOnClickSound.h"
 
 #include "Engine/Ui/Controls/Button.h"
+#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 
 namespace Tandwick {
 
@@ -21,6 +22,9 @@ void ButtonOnClickSound::OnCreate() {
 Signal<>* ButtonOnClickSound::FindClickEvent() const {
     if (const Ref<Button> button = Object().Get<Button>()) {
         return &button->onClick;
+    }
+    if (const Ref<InGameButton> button = Object().Get<InGameButton>()) {
+        return &button->onClickedEvent;
     }
     return nullptr;
 }

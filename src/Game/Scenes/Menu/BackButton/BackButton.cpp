@@ -1,5 +1,6 @@
 #include "Game/Scenes/Menu/BackButton/BackButton.h"
 
+#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Scenes/Menu/BackButton/BackButtonListener.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -39,6 +40,13 @@ bool BackButton::Press() {
             return false;
         }
         m_attachToUiButton->onClick.Emit();
+    } else if (m_attachToInGameButton) {
+        if (!m_attachToInGameButton->IsEnabled()) {
+            return false;
+        }
+        m_attachToInGameButton->onPressedEvent.Emit();
+        m_attachToInGameButton->onReleasedEvent.Emit();
+        m_attachToInGameButton->onClickedEvent.Emit();
     } else {
         m_onClickedEvent.Emit();
     }

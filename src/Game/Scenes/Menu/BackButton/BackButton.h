@@ -6,6 +6,8 @@
 
 namespace Tandwick {
 
+class InGameButton;
+
 /// Lets the back key press a button, or without one emit its own event.
 class BackButton final : public Component {
 public:
@@ -13,6 +15,7 @@ public:
     int priority() const { return m_priority; }
     Ref<Button> attachToUiButton() const { return m_attachToUiButton; }
 
+    Ref<InGameButton> attachToInGameButton() const { return m_attachToInGameButton; }
     /// Says whether it took the press.
     bool OnBackButtonPressed();
 
@@ -24,12 +27,13 @@ private:
     bool Press();
 
     Ref<Button> m_attachToUiButton;
+    Ref<InGameButton> m_attachToInGameButton;
     BoundEvent<> m_onClickedEvent;
     int m_priority = 0;
     /// The real time of the last press that it acted on.
     std::optional<double> m_buttonPressedListTime;
 
-    COMPONENT(BackButton, Component, (m_attachToUiButton, m_onClickedEvent, m_priority))
+    COMPONENT(BackButton, Component, (m_attachToUiButton, m_attachToInGameButton, m_onClickedEvent, m_priority))
 };
 
 }  // namespace Tandwick

@@ -28,6 +28,15 @@ void TooltipBoard::OnUpdate() {
     }
 }
 
+bool TooltipBoard::HideTooltipsOfAllBoards() {
+    bool hadAny = false;
+    for (TooltipBoard& board : ObjectTracker::Get<TooltipBoard>()) {
+        hadAny = hadAny || board.hasActiveTooltips();
+        board.HideAllTooltips();
+    }
+    return hadAny;
+}
+
 void TooltipBoard::HideAllTooltips() {
     m_queue.clear();
     CleanUp();

@@ -32,6 +32,8 @@ public:
         }
     }
 
+    /// Says whether any board had a bubble on show.
+    static bool HideTooltipsOfAllBoards();
     /// Also drops those that wait.
     void HideAllTooltips();
     /// A bubble counts until it has disappeared.

@@ -3,6 +3,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
 
 namespace Tandwick {
 namespace {
@@ -26,12 +27,18 @@ void RopeCutter::OnEnable() {
 
 bool RopeCutter::OnTouchDown(int touchId, Vec2 position) {
     UpdateCutInfo(m_activeCuts[touchId], position);
+    if (m_traces) {
+        m_traces->StartTrace(touchId, position);
+    }
     return true;
 }
 
 void RopeCutter::OnDrag(int touchId, Vec2, Vec2 to) {
     CutInfo& trail = m_activeCuts[touchId];
     UpdateCutInfo(trail, to);
+    if (m_traces) {
+        m_traces->ContinueTrace(touchId, trail.points);
+    }
     if (m_hintsController->playing()) {
         return;
     }
@@ -44,6 +51,9 @@ void RopeCutter::OnDrag(int touchId, Vec2, Vec2 to) {
 
 void RopeCutter::OnTouchUp(int touchId, Vec2) {
     m_activeCuts.erase(touchId);
+    if (m_traces) {
+        m_traces->FinishTrace(touchId);
+    }
 }
 
 void RopeCutter::OnUpdate() {
@@ -52,6 +62,9 @@ void RopeCutter::OnUpdate() {
         DropExpiredPoints(trail);
         if (!m_hintsController->active()) {
             UpdateCutInfo(trail, m_inputManager->LastTouchPosition(touchId));
+        }
+        if (m_traces) {
+            m_traces->ContinueTrace(touchId, trail.points);
         }
     }
 }

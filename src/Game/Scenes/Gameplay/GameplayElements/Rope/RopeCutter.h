@@ -9,6 +9,7 @@
 
 namespace Tandwick {
 
+class FingerTracesManager;
 class HintsController;
 class InputManager;
 
@@ -42,13 +43,15 @@ private:
 
     Ref<InputManager> m_inputManager;
     Ref<HintsController> m_hintsController;
+    /// May be missing.
+    Ref<FingerTracesManager> m_traces;
     float m_pointLifetime = 1.0f;
 
     float m_timer = 0.0f;
     int m_lastRopeIndex = 0;
     std::map<int, CutInfo> m_activeCuts;
 
-    COMPONENT(RopeCutter, Component, (m_inputManager, m_hintsController, m_pointLifetime))
+    COMPONENT(RopeCutter, Component, (m_inputManager, m_hintsController, m_traces, m_pointLifetime))
 };
 
 }  // namespace Tandwick

@@ -1,0 +1,77 @@
+#include "Game/Scenes/Gameplay/GameHacks.h"
+
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+
+namespace {
+
+constexpr float kStarRemovalDelay = 0.001f;
+
+void FreeCandies() {
+    for (Rope& rope : ObjectTracker::Get<Rope>()) {
+        for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+            rope.Cut(candy.materialPoint(), false);
+        }
+    }
+}
+
+void RestCandiesAt(Vec2 position) {
+    for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+        candy.materialPoint().position = position;
+        candy.materialPoint().oldPosition = position;
+    }
+}
+
+}  // namespace
+
+void GameHacks::CollectOneStar() {
+    if (const Ref<Star> star = ObjectTracker::GetAny<Star>()) {
+        CollectStar(*star, false);
+    }
+}
+
+void GameHacks::CollectAllStars() {
+    for (Star& star : ObjectTracker::Get<Star>()) {
+        CollectStar(star, false);
+    }
+}
+
+void GameHacks::CollectAllStarsAndEatCandy() {
+    CollectAllStars();
+    EatCandy();
+}
+
+void GameHacks::EatCandy() {
+    FreeCandies();
+    for (const Glumph& mascot : ObjectTracker::Get<Glumph>()) {
+        if (mascot.Object().GetInParents<LevelInfo>()) {
+            RestCandiesAt(LevelSpace::PositionOf(mascot.Object()));
+        }
+    }
+}
+
+void GameHacks::CollectStar(Star& star, bool noEffects) {
+    if (const Ref<Candy> candy = ObjectTracker::GetAny<Candy>()) {
+        CollectStar(*candy, star, noEffects);
+    }
+}
+
+void GameHacks::CollectStar(Candy& candy, Star& star, bool noEffects) {
+    if (!noEffects) {
+        star.onStarCollected.Emit();
+        EventBus::Post(OnStarCollected{star, candy.Object().Get<StarCollector>()});
+    }
+    // Or else the candy could take it a second time before it is gone.
+    star.SetEnabled(false);
+    star.Object().Destroy(kStarRemovalDelay);
+}
+
+}  // namespace Tandwick

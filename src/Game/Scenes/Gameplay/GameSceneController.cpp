@@ -1,0 +1,525 @@
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Text/Text.h"
+#include "Game/Audio/PlayMusic.h"
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Levels/SeasonalDoodlesVisuals.h"
+#include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
+#include "Game/Scenes/Gameplay/InLevelTips.h"
+#include "Game/Scenes/Gameplay/LevelCompletion.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
+#include "Game/Scenes/Gameplay/Logic/GameTime.h"
+#include "Game/Scenes/Gameplay/Logic/LevelPause.h"
+#include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
+#include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationConfettiFall.h"
+#include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationMessage.h"
+#include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
+#include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
+#include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
+#include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
+#include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
+#include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
+#include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(GameSceneController);
+
+namespace {
+
+OrvaneController& Player() {
+    return Services::Get<OrvaneController>();
+}
+
+const ITutorialLevels& LessonsOf(const GameSceneSettings& settings) {
+    if (settings.isTutorial) {
+        return Services::Get<TutorialLevels>();
+    }
+    return Services::Get<PracticeLevels>();
+}
+
+/// A faulty file counts as a missing one.
+Template<LevelInfo> TryLoad(const GameSceneSettings& settings) {
+    try {
+        return settings.levelTemplate();
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        return {};
+    }
+}
+
+/// The scenery of these themes leaves no room for the day.
+bool ThemeHidesDayLabel() {
+    const Asset<LevelSeasonalVisuals>& visuals = Services::Get<IMonthlyContext>().activeVisuals();
+    return visuals && (visuals->visualsId == "Space" || visuals->visualsId == "Valentine2");
+}
+
+void PauseGameTime(bool paused) {
+    for (GameTime& time : ObjectTracker::Get<GameTime>()) {
+        time.isPaused = paused;
+    }
+}
+
+template <class Message>
+Message& InstantiateOverMascot(const Template<Message>& messageTemplate) {
+    const Ref<Glumph> mascot = ObjectTracker::GetAny<Glumph>();
+    Message& message = messageTemplate.Instantiate(mascot ? mascot->Object().Parent() : nullptr);
+    if (mascot) {
+        message.Object().SetPosition(mascot->Object().Position());
+    }
+    return message;
+}
+
+}  // namespace
+
+// What kind of try this is.
+
+bool GameSceneController::IsActiveReplayOrRecording() const {
+    const Ref<HintsRecorder> recorder = ObjectTracker::GetAny<HintsRecorder>();
+    return isReplay() || (isRecording() && recorder && recorder->recording());
+}
+
+LevelDescription GameSceneController::levelDescription() const {
+    return isPractice() ? LevelDescription(Services::Get<LevelPackRegistry>(), practiceLevelId()) : settings().level;
+}
+
+std::string GameSceneController::eventLevelName() const {
+    return settings().customLevelTemplate ? settings().customLevelTemplate->Object().Name() : std::string();
+}
+
+bool GameSceneController::IsProModeActive() {
+    if (!m_isProModeActiveCached) {
+        const bool isTodaysPlay = settings().IsTodaysLevel() && !isReplay() && !isRecording();
+        const LevelRecord* record = Player().GetProgress().TryGetLevelProgress(settings().level.levelDate());
+        m_isProModeActiveCached = isTodaysPlay && record && record->any.crownCollected();
+    }
+    return *m_isProModeActiveCached;
+}
+
+std::optional<GameSceneController::EventRun> GameSceneController::IsEventModeActive() const {
+    if (!isEvent()) {
+        return std::nullopt;
+    }
+    EventRun run;
+    if (const LiveEventData& data = Player().GetProgress().eventData; data.HasData()) {
+        run.bestTime = data.current->bestLevelSequenceResult.totalTime;
+        run.bestStars = data.current->bestLevelSequenceResult.stars;
+    }
+    return run;
+}
+
+int GameSceneController::EventCollectedStars() const {
+    return 0;
+}
+
+// The start.
+
+void GameSceneController::OnAwake() {
+    ObjectTracker::Track(*this);
+    if (!TryLoad(settings()) && !Object().GetInChildren<LevelInfo>()) {
+        FallBackToFirstLevel();
+    }
+    for (CelebrationConfettiFall& confetti : ObjectTracker::Get<CelebrationConfettiFall>()) {
+        confetti.Object().Destroy();
+    }
+    if (auto* dust = Services::TryGet<DustParticlesEffect>()) {
+        dust->StopEffect(true);
+    }
+    if (auto* shadow = Services::TryGet<ScreenShadowEffect>()) {
+        shadow->StopEffect(true);
+    }
+    Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(true);
+}
+
+void GameSceneController::FallBackToFirstLevel() {
+    Log::Error("No level found. Will try to use some fallback level...");
+    const LevelDescription first = Services::Get<LevelPackRegistry>().GetFirstLevelPack().GetFirstLevel();
+    // It is played as a custom level, so that the day which lacks its own is not credited with it.
+    settings().level = LevelDescription::invalid();
+    settings().originalSaveState = nullptr;
+    settings().customLevelTemplate = TryLoad({.level = first});
+}
+
+void GameSceneController::OnEnable() {
+    EventBus::Listen<OnStarCollected>(*this, [this] { ++m_stars.collectedThisTry; });
+}
+
+void GameSceneController::OnStart() {
+    GameSceneSettings& play = settings();
+    if (!play.originalSaveState && play.level.isValid()) {
+        play.originalSaveState = OriginalSaveState::Create(play.level);
+    }
+    if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
+        ShowLabels(*level);
+        level.Instantiate();
+    }
+    if (!ObjectTracker::Exists<LevelInfo>()) {
+        GoBackToMenu();
+        return;
+    }
+    ObjectTracker::SortExistingObjectsByHierarchy();
+    CountAttempt();
+    for (MultiCandyCameraTracker& tracker : ObjectTracker::Get<MultiCandyCameraTracker>()) {
+        tracker.Init();
+    }
+    StartIntro();
+    Player().SetOrvaneUIButtonVisible(false);
+    AssignStarIds();
+    DisableAlreadyCollectedStars();
+    if (play.level.isValid()) {
+        m_doodlesVisuals->Init(play.level);
+    } else {
+        m_doodlesVisuals->InitWithCurrentContext();
+    }
+    LevelReports::OnLevelStarted(play);
+}
+
+void GameSceneController::ShowLabels(const LevelInfo& level) {
+    m_levelNameParent->SetActive(Application::IsDebugBuild());
+    m_levelNameText->text = level.Object().Name();
+    if (settings().level.isValid() && !isPractice()) {
+        m_levelNumberText->text = LocalizedDateComponent::ToMonthDayString(settings().level.levelDate());
+        m_levelNumber->SetActive(!ThemeHidesDayLabel());
+    } else if (isTutorialOrPractice()) {
+        LessonsOf(settings()).PreloadLevel(settings().tutorialLevelId + 1);
+    }
+}
+
+void GameSceneController::CountAttempt() {
+    LevelRecord* record = settings().GetLevelRecord();
+    if (record && !isReplay() && !(settings().shouldPlayHintTransitionFinalizer && record->hintUsedForFree)) {
+        record->OnLevelStarted();
+    }
+}
+
+void GameSceneController::StartIntro() {
+    if (isTutorialOrPractice() || isEventTutorial()) {
+        m_introArranger->isTutorial = true;
+        Object().Add<PlayMusic>().SetMusicMode(PlayMusic::Mode::Pause);
+    }
+    if (isEvent() && isNewLevel()) {
+        PauseGameTime(true);
+        Keep(m_introArranger->onGlumphGreetingsFinished.Connect([] { PauseGameTime(false); }));
+    }
+    Keep(m_introArranger->onUiActivated.Connect([this] { m_allowBackButton = true; }));
+    Keep(m_introArranger->onIntroFinished.Connect([this] { m_tips->OnIntroFinished(); }));
+    m_introArranger->PlayIntroAnimation(settings().startReason, settings().shouldPlayHintTransitionFinalizer);
+    EventBus::Post(NotepadAnimationEvents::OnNotepadShowAnimationStarted{});
+}
+
+void GameSceneController::AssignStarIds() {
+    std::vector<Star*> stars;
+    for (Star& star : ObjectTracker::Get<Star>()) {
+        stars.push_back(&star);
+    }
+    std::ranges::stable_sort(stars, {}, [](const Star* star) { return star->Object().SiblingIndex(); });
+    for (Star* star : stars) {
+        star->starId = m_stars.total++;
+    }
+}
+
+void GameSceneController::DisableAlreadyCollectedStars() {
+    const LevelRecord* record = settings().GetLevelRecord();
+    if (!record || record->any.allStarsCollected() || isRecording() || isReplay()) {
+        return;
+    }
+    for (Star& star : ObjectTracker::Get<Star>()) {
+        if (std::ranges::count(record->starsCollectedIds, star.starId) > 0) {
+            star.SetDisabled(true);
+            ++m_stars.collectedBefore;
+            m_starDoodleTemplate.Instantiate(m_doodlesVisuals->Object()).SetPosition(star.Object().Position());
+        }
+    }
+}
+
+// The buttons.
+
+void GameSceneController::OnZoomLevelButtonPressed() {
+    for (CameraLogicNotepadScaling& camera : ObjectTracker::Get<CameraLogicNotepadScaling>()) {
+        camera.SetZoomedOut(!camera.isZoomedOut());
+        SetLevelPaused(camera.isZoomedOut());
+    }
+    m_tips->OnZoomLevelButtonPressed();
+}
+
+void GameSceneController::OnExitButtonPressed() {
+    if (!m_allowBackButton) {
+        return;
+    }
+    if (!isTutorialOrPractice()) {
+        GoBackToMenu();
+        return;
+    }
+    m_exitConfirmationPopup->Show(isTutorial() ? InGamePopupType::TutorialExitConfirmation
+                                               : InGamePopupType::PracticeExitConfirmation);
+    if (m_celebrationMessage) {
+        m_celebrationMessage->Object().SetActive(false);
+    }
+}
+
+// The end of a won try.
+
+float GameSceneController::SecondsPlayed() const {
+    return ObjectTracker::GetAny<GameTime>()->timeSinceGameStart();
+}
+
+void GameSceneController::SendGameFinishedAnalytics(LevelFinishReason reason) const {
+    LevelReports::SendGameFinishedAnalytics(settings(), reason, m_stars, SecondsPlayed());
+}
+
+void GameSceneController::OnLevelPassed() {
+    if (IsActiveReplayOrRecording()) {
+        return;
+    }
+    if (!settings().level.isValid()) {
+        SendGameFinishedAnalytics(LevelFinishReason::Success);
+    }
+    if (isEvent()) {
+        ProcessEventLevelEnd();
+    } else if (settings().isAnyTutorial()) {
+        ProcessLessonEnd();
+    } else {
+        ProcessScoredLevelEnd();
+    }
+}
+
+void GameSceneController::ProcessEventLevelEnd() {
+    m_levelCompletedProModeSomeScore->Play();
+}
+
+void GameSceneController::ProcessLessonEnd() {
+    if (isTutorial()) {
+        LevelCompletion::RecordTutorial(settings());
+    }
+    ShowCelebrationMessage(false);
+    m_levelCompletedRegularSomeStars->Play();
+}
+
+void GameSceneController::ProcessScoredLevelEnd() {
+    const GameSceneSettings& play = settings();
+    LevelCompletion::Outcome outcome;
+    if (isPractice()) {
+        outcome = LevelCompletion::RecordPractice(play, m_stars, SecondsPlayed());
+    } else if (play.level.isValid()) {
+        outcome = LevelCompletion::RecordCalendarLevel(play, m_stars, SecondsPlayed());
+    }
+    m_resultScreenSettings = std::make_shared<ResultScreenSettings>(ResultScreenSettings{
+        .customLevelTemplate = play.customLevelTemplate,
+        .level = play.level,
+        .backToMenuScreen = play.backToMenuScreen,
+        .originalSaveState = play.originalSaveState,
+        .allowedHints = play.allowedHints,
+        .goldenVisuals = m_stars.allCollected(),
+        .todayLevelCurrentScore = outcome.todayLevelCurrentScore,
+        .todayLevelBestScore = outcome.todayLevelBestScore,
+        .isPractice = play.isPractice,
+        .tutorialLevelId = play.tutorialLevelId,
+        .analyticsLevelLaunchedFrom = play.analyticsLevelLaunchedFrom,
+    });
+    ShowCelebrationMessage(outcome.improvedResult);
+    PlayLevelCompletedSound(IsProModeActive(), m_stars.allCollected(),
+                            outcome.todayLevelCurrentScore.finalScore() >= outcome.todayLevelBestScore.finalScore());
+}
+
+void GameSceneController::ShowCelebrationMessage(bool improvedResult) {
+    const LevelRecord* record = settings().GetLevelRecord();
+    CelebrationMessage::Win win{.starsCollected = m_stars.collected(),
+                                .starsTotal = m_stars.total,
+                                .improvedResult = improvedResult,
+                                .attempts = record ? record->attemptsBeforeTenStarsOneTry : 1,
+                                .isTutorial = settings().isAnyTutorial(),
+                                .isProMode = IsProModeActive()};
+    if (m_resultScreenSettings) {
+        win.todayLevelCurrentScore = m_resultScreenSettings->todayLevelCurrentScore;
+        win.todayLevelBestScore = m_resultScreenSettings->todayLevelBestScore;
+    }
+    m_celebrationMessage = InstantiateOverMascot(m_celebrationMessageTemplate);
+    m_celebrationMessage->AnimateAppearance(win);
+}
+
+void GameSceneController::PlayLevelCompletedSound(bool isProMode, bool allStarsCollected, bool improvedResult) {
+    if (isProMode) {
+        (improvedResult ? m_levelCompletedProModeBestScore : m_levelCompletedProModeSomeScore)->Play();
+    } else {
+        (allStarsCollected ? m_levelCompletedRegularAllStars : m_levelCompletedRegularSomeStars)->Play();
+    }
+}
+
+void GameSceneController::ShowAllStarsConfetti() {
+    m_confettiAllStarsTemplate.Instantiate().Object().MakePersistent();
+}
+
+void GameSceneController::ShowResultScreen() {
+    if (isTestReplay()) {
+        TestNextHint();
+        return;
+    }
+    if (isReplay()) {
+        RestartLevel(LevelStartReason::ManualRestart);
+        return;
+    }
+    m_allowBackButton = false;
+    m_levelExitFeedback->Play();
+    if (isTutorial()) {
+        ShowNextTutorial();
+    } else if (isEvent() || isEventTutorial()) {
+        ShowNextEventLevel();
+    } else if (m_resultScreenSettings) {
+        if (m_resultScreenSettings->goldenVisuals) {
+            for (MenuBackgroundLogic& background : ObjectTracker::Get<MenuBackgroundLogic>()) {
+                background.Set(Services::Get<IMonthlyContext>().menuBackgroundGolden().cachedResource());
+            }
+        }
+        m_fullscreenTransition->Launch<ResultScreenController>(
+            *m_resultScreenSettings, {.customTransitionTemplate = m_resultTransitionTemplate});
+    }
+}
+
+// The ways out.
+
+void GameSceneController::RestartLevel(LevelStartReason reason) {
+    if (Scenes::IsSomeSceneCurrentlyLoading()) {
+        return;
+    }
+    m_allowBackButton = false;
+    AllowedInGameHints tips = Without(settings().allowedHints, AllowedInGameHints::AllStarsReset);
+    if (reason == LevelStartReason::ManualRestartWithStarsReset) {
+        ResetCollectedStars();
+        tips = tips | AllowedInGameHints::AllStarsReset;
+    }
+    if (reason == LevelStartReason::ManualRestart || reason == LevelStartReason::ManualRestartWithStarsReset) {
+        SendGameFinishedAnalytics(LevelFinishReason::Restart);
+    } else if (reason == LevelStartReason::Defeat) {
+        SendGameFinishedAnalytics(LevelFinishReason::Fail);
+    }
+    RawRestartLevel([&](GameSceneSettings& next) {
+        next.startReason = reason;
+        next.allowedHints = tips;
+    });
+}
+
+void GameSceneController::ResetCollectedStars() {
+    if (isTutorialOrPractice() || !settings().level.isValid()) {
+        Log::Error("Couldn't reset all stars - this is not a regular level.");
+        return;
+    }
+    settings().GetLevelRecord()->starsCollectedIds.clear();
+    Player().CommitProgress();
+}
+
+void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSettings&)>& settingsTweaker) {
+    GameSceneSettings next = settings();
+    next.shouldPlayHintTransitionFinalizer = false;
+    if (settingsTweaker) {
+        settingsTweaker(next);
+    }
+    Scenes::SwitchTo<GameSceneController>(std::move(next));
+    EventBus::Post(RestartRequestedEvent{});
+}
+
+void GameSceneController::TestNextHint() {
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    GameSceneSettings next = settings();
+    next.shouldPlayHintTransitionFinalizer = false;
+    while (const std::optional<LevelDescription> level = next.level.TryGetNextLevel()) {
+        if (registry.LevelPackIndex(level->packDate()) >= registry.packCount()) {
+            break;
+        }
+        next.level = *level;
+        const Template<LevelInfo> loaded = TryLoad(next);
+        if (!loaded) {
+            Log::Error("[Hints] Failed to load next level! ({})", level->levelTemplateName());
+        } else if (!loaded->hint.inputEvents.empty() && loaded->hint.recordLength > 0) {
+            Scenes::SwitchTo<GameSceneController>(std::move(next));
+            return;
+        }
+    }
+    Log::Info("[Hints] Finished batch testing hints");
+    Time::SetScale(1.0f);
+    RestartLevel(LevelStartReason::ManualRestart);
+}
+
+void GameSceneController::ShowNextTutorial() {
+    const GameSceneSettings& play = settings();
+    const int nextId = play.tutorialLevelId + 1;
+    if (nextId >= Services::Get<TutorialLevels>().LevelsCount()) {
+        StartPractice();
+        return;
+    }
+    auto next = GameSceneSettings::ForTutorial(nextId, play.backToMenuScreen, play.analyticsLevelLaunchedFrom);
+    next.allowedHints = AllowedInGameHints::None;
+    LaunchLevel(std::move(next));
+}
+
+void GameSceneController::ShowNextEventLevel() {
+    m_fullscreenTransition->Launch<EventScreenController>({.ShowRankAnimation = true});
+}
+
+void GameSceneController::StartPractice() {
+    LaunchLevel(GameSceneSettings::ForPractice(0, settings().backToMenuScreen, settings().analyticsLevelLaunchedFrom));
+}
+
+void GameSceneController::LaunchLevel(GameSceneSettings next) {
+    m_allowBackButton = false;
+    m_fullscreenTransition->Launch<GameSceneController>(std::move(next));
+}
+
+void GameSceneController::FinishPractice() {
+    Player().GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    Player().CommitProgress();
+    GoBackToMenu();
+}
+
+void GameSceneController::OnExitTutorialPressed() {
+    Player().GetProgress().tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    Player().CommitProgress();
+    if (Player().GetProgress().practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount()) {
+        GoBackToMenu();
+        return;
+    }
+    SendGameFinishedAnalytics(LevelFinishReason::Exit);
+    GameWinConditions::StopAll();
+    StartPractice();
+}
+
+void GameSceneController::GoBackToMenu() {
+    SendGameFinishedAnalytics(LevelFinishReason::Exit);
+    GameWinConditions::StopAll();
+    m_allowBackButton = false;
+    switch (settings().backToMenuScreen) {
+        case BackToMenu::Screen::Unknown:
+        case BackToMenu::Screen::MainMenu:
+            m_fullscreenTransition->Launch<MainMenuController>({.readyForRateMe = !isTutorialOrPractice()});
+            break;
+        case BackToMenu::Screen::Calendar:
+            m_fullscreenTransition->Launch<CalendarMenuController>({.fromGameplay = true});
+            break;
+        case BackToMenu::Screen::EventInfo:
+            m_fullscreenTransition->Launch<EventScreenController>();
+            break;
+        case BackToMenu::Screen::Collections:
+            throw std::out_of_range("A level cannot return to the collection");
+    }
+    m_levelExitFeedback->Play();
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "Engine/Scene/Template.h"
+#include "Game/GameProgress/LevelScoreRecord.h"
+#include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Gameplay/StarTally.h"
+#include "Modules/Scenes/SceneController.h"
+
+namespace Tandwick {
+
+class CelebrationConfettiFall;
+class CelebrationMessage;
+class EventCelebrationMessage;
+class FeedbackPlayer;
+class FullscreenTransition;
+class FullscreenTransitionLauncher;
+class GameIntroArranger;
+class InGamePopup;
+class InLevelTips;
+class SeasonalDoodlesVisuals;
+class Text;
+enum class LevelFinishReason;
+struct ResultScreenSettings;
+
+/// Posted after a restart was queued.
+struct RestartRequestedEvent {};
+
+/// Runs one try of one level: sets it up, records its end, and leads to whatever comes next. Every try is a fresh
+/// load of the scene.
+class GameSceneController final : public SceneController<GameSceneController, GameSceneSettings> {
+public:
+    static constexpr std::string_view kSceneName = "GameSceneNotepadEmpty";
+    static constexpr bool kIsStartUp = true;
+
+    /// How the run through a live event's levels stands.
+    struct EventRun {
+        /// The seconds spent in its earlier levels.
+        float previousLevelTime = 0.0f;
+        /// Of the best run so far; zero without one.
+        float bestTime = 0.0f;
+        int bestStars = 0;
+    };
+
+    bool isTutorial() const { return settings().isTutorial; }
+    bool isPractice() const { return settings().isPractice; }
+    bool isTutorialOrPractice() const { return settings().isTutorialOrPractice(); }
+    bool isEvent() const { return settings().isEvent; }
+    bool isEventTutorial() const { return settings().isEventTutorial; }
+    int practiceLevelId() const { return settings().tutorialLevelId; }
+    bool isNewLevel() const { return settings().startReason == LevelStartReason::NewLevel; }
+    bool isRecording() const { return settings().isRecording(); }
+    bool isReplay() const { return settings().isReplay(); }
+    bool isTestReplay() const { return settings().isTestReplay(); }
+    bool IsActiveReplayOrRecording() const;
+    LevelDescription levelDescription() const;
+    /// Empty without a custom level.
+    std::string eventLevelName() const;
+
+    const StarTally& stars() const { return m_stars; }
+    bool ShouldReceiveCrown() const { return m_stars.crownEarned(); }
+    /// Today's level, played again after its crown was earned. The answer holds for the whole try.
+    bool IsProModeActive();
+    /// Nothing unless this is an event level.
+    std::optional<EventRun> IsEventModeActive() const;
+    /// The stars of the run's levels that are over.
+    int EventCollectedStars() const;
+
+    // The buttons of the level.
+    void OnZoomLevelButtonPressed();
+    void OnExitButtonPressed();
+
+    // The end of a won try.
+    void OnLevelPassed();
+    void ShowAllStarsConfetti();
+    void ShowResultScreen();
+
+    // The ways out.
+    void RestartLevel(LevelStartReason reason);
+    /// Loads the scene again with a copy of the settings, which the tweaker may change.
+    void RawRestartLevel(const std::function<void(GameSceneSettings&)>& settingsTweaker = {});
+    /// Goes on with the batch test of hints, which ends after the last configured pack.
+    void TestNextHint();
+    void StartPractice();
+    void FinishPractice();
+    void OnExitTutorialPressed();
+    void GoBackToMenu();
+
+private:
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    /// The level must be there before anything else starts.
+    int UpdateOrder() const override { return -1000; }
+
+    void FallBackToFirstLevel();
+    void ShowLabels(const LevelInfo& level);
+    void CountAttempt();
+    void StartIntro();
+    void AssignStarIds();
+    void DisableAlreadyCollectedStars();
+
+    float SecondsPlayed() const;
+    void SendGameFinishedAnalytics(LevelFinishReason reason) const;
+    void ProcessEventLevelEnd();
+    void ProcessLessonEnd();
+    void ProcessScoredLevelEnd();
+    void ShowCelebrationMessage(bool improvedResult);
+    void PlayLevelCompletedSound(bool isProMode, bool allStarsCollected, bool improvedResult);
+
+    void ResetCollectedStars();
+    void ShowNextTutorial();
+    void ShowNextEventLevel();
+    void LaunchLevel(GameSceneSettings next);
+
+    Ref<SceneObject> m_levelNameParent;
+    Ref<Text> m_levelNameText;
+    Ref<SceneObject> m_levelNumber;
+    Ref<Text> m_levelNumberText;
+    Ref<FullscreenTransitionLauncher> m_fullscreenTransition;
+    Ref<GameIntroArranger> m_introArranger;
+    Ref<InGamePopup> m_exitConfirmationPopup;
+    Ref<InLevelTips> m_tips;
+    Ref<SeasonalDoodlesVisuals> m_doodlesVisuals;
+    Template<FullscreenTransition> m_resultTransitionTemplate;
+    Template<CelebrationMessage> m_celebrationMessageTemplate;
+    Template<EventCelebrationMessage> m_eventCelebrationMessageTemplate;
+    Template<CelebrationConfettiFall> m_confettiAllStarsTemplate;
+    /// Drawn where a star of an earlier try stood.
+    Template<> m_starDoodleTemplate;
+    Ref<FeedbackPlayer> m_levelExitFeedback;
+    Ref<FeedbackPlayer> m_levelCompletedRegularAllStars;
+    Ref<FeedbackPlayer> m_levelCompletedRegularSomeStars;
+    Ref<FeedbackPlayer> m_levelCompletedProModeSomeScore;
+    Ref<FeedbackPlayer> m_levelCompletedProModeBestScore;
+
+    bool m_allowBackButton = false;
+    StarTally m_stars;
+    std::optional<bool> m_isProModeActiveCached;
+    Ref<CelebrationMessage> m_celebrationMessage;
+    /// Made when a level that has a result screen is passed.
+    std::shared_ptr<ResultScreenSettings> m_resultScreenSettings;
+
+    COMPONENT(GameSceneController, SceneController,
+              (m_levelNameParent, m_levelNameText, m_levelNumber, m_levelNumberText, m_fullscreenTransition,
+               m_introArranger, m_exitConfirmationPopup, m_tips, m_doodlesVisuals, m_resultTransitionTemplate,
+               m_celebrationMessageTemplate, m_eventCelebrationMessageTemplate, m_confettiAllStarsTemplate,
+               m_starDoodleTemplate, m_levelExitFeedback, m_levelCompletedRegularAllStars,
+               m_levelCompletedRegularSomeStars, m_levelCompletedProModeSomeScore, m_levelCompletedProModeBestScore),
+              (OnZoomLevelButtonPressed, OnExitButtonPressed, StartPractice, FinishPractice, OnExitTutorialPressed,
+               GoBackToMenu))
+};
+
+}  // namespace Tandwick

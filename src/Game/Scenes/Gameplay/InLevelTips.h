@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Tandwick {
+
+class GameSceneController;
+class SimpleAlphaContainer;
+struct GameSceneSettings;
+
+/// Shows at most one tip after the intro. Showing one narrows what the later tries of the level may show.
+class InLevelTips final : public Component {
+public:
+    void OnIntroFinished();
+    /// Takes away the tips that point at the zoom button.
+    void OnZoomLevelButtonPressed();
+
+private:
+    void OnLateUpdate() override;
+
+    GameSceneSettings& settings() const;
+    void DropTipsThatDoNotApply();
+    // Each says whether its tip was shown.
+    bool ShowAllStarsResetHint();
+    bool ShowFreeHintTooltip();
+    bool ShowZoomLevelHint();
+    bool ShowScrollUsageHint();
+    Task<> ShowBriefly(Ref<SimpleAlphaContainer> box);
+
+    Ref<GameSceneController> m_gameSceneController;
+    Ref<SimpleAlphaContainer> m_allStarsResetHint;
+    Ref<SimpleAlphaContainer> m_freeHintHint;
+    Ref<SimpleAlphaContainer> m_zoomLevelHint;
+    Ref<SimpleAlphaContainer> m_scrollUsageHint;
+    /// Practice levels that show no tips, counted from 1.
+    std::vector<int> m_practiceLevelsNoHints;
+
+    COMPONENT(InLevelTips, Component,
+              (m_gameSceneController, m_allStarsResetHint, m_freeHintHint, m_zoomLevelHint, m_scrollUsageHint,
+               m_practiceLevelsNoHints))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,109 @@
+#include "Game/Scenes/Gameplay/LevelCompletion.h"
+
+#include "Game/Analytics/Telemetry.h"
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Notifications/PendingNotificationsPrompt.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
+#include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+namespace {
+
+OrvaneController& Player() {
+    return Services::Get<OrvaneController>();
+}
+
+CompletedTry TryOf(const StarTally& stars, float seconds) {
+    return {.newStarsCollected = stars.collected(),
+            .newStarsTotal = stars.total,
+            .collectedStarsThisTry = stars.collectedThisTry,
+            .completionTime = seconds,
+            .crownEarnedThisTry = stars.crownEarned()};
+}
+
+LevelCompletion::Outcome CompareWith(const LevelRecord& record, const StarTally& stars) {
+    return {.improvedResult = record.any.completed && record.any.starsCollected < stars.collected(),
+            .attempts = record.attemptsBeforeTenStarsOneTry};
+}
+
+/// Any other level is scored for analytics alone, by whole seconds and by whether it has its crown at all.
+int GetFinalAnalyticFinalScore(const LevelCompletion::Outcome& outcome, const Analytics::LevelOutcome& report) {
+    if (const int todaysScore = outcome.todayLevelCurrentScore.finalScore();
+        !outcome.todayLevelCurrentScore.isEmpty() && todaysScore != 0) {
+        return todaysScore;
+    }
+    const auto seconds = static_cast<float>(report.attemptDuration);
+    return LevelScoreRecord{report.starsCollected, seconds, outcome.attempts, report.crownGained}.finalScore();
+}
+
+}  // namespace
+
+void LevelCompletion::RecordTutorial(const GameSceneSettings& settings) {
+    const int number = settings.tutorialLevelId + 1;
+    Services::Get<Analytics>().OnTutorialFinished();
+    Services::Get<Telemetry>().OnTutorialLevelFinished(number);
+
+    int& completed = Player().GetProgress().tutorialLevelsCompleted;
+    completed = std::max(completed, number);
+    if (completed >= Services::Get<TutorialLevels>().LevelsCount()) {
+        completed = GameProgress::kAllLevelsCompleted;
+    }
+    Player().CommitProgress();
+}
+
+LevelCompletion::Outcome LevelCompletion::RecordPractice(const GameSceneSettings& settings, const StarTally& stars,
+                                                         float seconds) {
+    const int number = settings.tutorialLevelId + 1;
+    Services::Get<Telemetry>().OnPracticeLevelFinished(number);
+
+    int& completed = Player().GetProgress().practiceLevelsCompleted;
+    completed = std::max(completed, number);
+    LevelRecord& record = *settings.GetLevelRecord();
+    const Outcome outcome = CompareWith(record, stars);
+    record.OnLevelCompleted(TryOf(stars, seconds));
+    Player().CommitProgress();
+    return outcome;
+}
+
+LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSettings& settings, const StarTally& stars,
+                                                              float seconds) {
+    GameProgress& progress = Player().GetProgress();
+    DailyBonuses& bonuses = Services::Get<DailyBonuses>();
+    const DateTime day = settings.level.levelDate();
+    const LevelRecord& record = progress.GetLevelProgress(day);
+    const int shieldsBefore = progress.GetShieldsCurrent();
+    const int streakBefore = GetWinSteakCurrentDaily(progress).days;
+    Outcome outcome = CompareWith(record, stars);
+
+    CompletedTry result = TryOf(stars, seconds);
+    result.isDaily = settings.IsTodaysLevel();
+    result.bonusMultiplier = bonuses.StarsMultiplier(day);
+    progress.OnLevelCompleted(day, result, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
+
+    const LevelScoreRecord score{stars.collected(), seconds, record.attemptsBeforeTenStarsOneTry, stars.crownEarned()};
+    if (result.isDaily) {
+        const bool wasBetterBefore = record.daily.completed && record.bestScore.finalScore() > score.finalScore();
+        outcome.todayLevelCurrentScore = score;
+        outcome.todayLevelBestScore = wasBetterBefore ? record.bestScore : score;
+    }
+    LevelReports::ReportLevelCompletedToLeaderboards(settings, score);
+    Player().CommitProgress();
+
+    Analytics::LevelOutcome report = LevelReports::OutcomeOf(settings, LevelFinishReason::Success, stars, seconds);
+    report.bonusMultiplier = result.bonusMultiplier;
+    report.shieldsReceived = progress.GetShieldsCurrent() - shieldsBefore;
+    report.hintsReceived = bonuses.HintsValue(day);
+    report.finalScore = GetFinalAnalyticFinalScore(outcome, report);
+    Services::Get<Analytics>().OnLevelFinished(settings.level, report);
+    if (GetWinSteakCurrentDaily(progress).days > streakBefore) {
+        PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
+    }
+    Services::Get<Telemetry>().OnLevelCompleted();
+    return outcome;
+}
+
+}  // namespace Tandwick

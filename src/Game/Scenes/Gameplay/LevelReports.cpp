@@ -1,0 +1,101 @@
+#include "Game/Scenes/Gameplay/LevelReports.h"
+
+#include "Game/Analytics/Telemetry.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Levels/LevelInfo.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+namespace {
+
+/// A launch reports 1, so a completion never reports less than this.
+constexpr int kLowestCompletionScore = 2;
+
+std::string LessonId(const GameSceneSettings& settings) {
+    return fmt::format("{}_{}", settings.isTutorial ? "tutorial" : "practice", settings.tutorialLevelId);
+}
+
+const char* ScreenName(const GameSceneSettings& settings) {
+    if (settings.isTutorialOrPractice()) {
+        return settings.isTutorial ? "Gameplay_Tutorial" : "Gameplay_Practice";
+    }
+    if (settings.isEvent) {
+        return "Gameplay_Event";
+    }
+    return settings.isEventTutorial ? "Gameplay_Event_Tutorial" : "Gameplay";
+}
+
+void SendGameStartedAnalytics(Analytics& analytics, const GameSceneSettings& settings) {
+    if (settings.isTutorial) {
+        analytics.OnTutorialStarted(settings.tutorialLevelId + 1);
+    }
+    if (!settings.level.isValid() && settings.isTutorialOrPractice()) {
+        analytics.OnLevelStarted(LessonId(settings), settings.analyticsLevelLaunchedFrom, settings.startReason);
+    }
+    if (settings.level.isValid() && !settings.shouldPlayHintTransitionFinalizer) {
+        const LevelRecord::Progress& best = settings.GetLevelRecord()->any;
+        analytics.OnLevelStarted(settings.level, settings.analyticsLevelLaunchedFrom, settings.startReason,
+                                 best.allStarsCollected(), best.crownCollected());
+    }
+    analytics.OnScreenShown(ScreenName(settings));
+}
+
+void ReportLevelLaunchedToLeaderboards(const GameSceneSettings& settings) {
+    if (settings.startReason != LevelStartReason::NewLevel || !settings.IsTodaysLevel()) {
+        return;
+    }
+    Log::Info("[LB] Reporting leaderboard score:");
+    Log::Info("[LB] Launched: 1");
+}
+
+}  // namespace
+
+void LevelReports::OnLevelStarted(const GameSceneSettings& settings) {
+    if (Analytics* analytics = Services::TryGet<Analytics>()) {
+        SendGameStartedAnalytics(*analytics, settings);
+    }
+    if (Telemetry* telemetry = Services::TryGet<Telemetry>(); telemetry && settings.isTutorial) {
+        telemetry->OnTutorialLevelStarted();
+    }
+    ReportLevelLaunchedToLeaderboards(settings);
+}
+
+void LevelReports::SendGameFinishedAnalytics(const GameSceneSettings& settings, LevelFinishReason reason,
+                                             const StarTally& stars, float seconds) {
+    Analytics* analytics = Services::TryGet<Analytics>();
+    if (!analytics) {
+        return;
+    }
+    if (settings.level.isValid()) {
+        analytics->OnLevelFinished(settings.level, OutcomeOf(settings, reason, stars, seconds));
+    } else if (settings.isTutorialOrPractice() && settings.customLevelTemplate) {
+        analytics->OnLevelFinished(LessonId(settings), settings.customLevelTemplate->metadata.originalTemplateName,
+                                   reason, static_cast<int>(seconds), stars.collected());
+    }
+}
+
+Analytics::LevelOutcome LevelReports::OutcomeOf(const GameSceneSettings& settings, LevelFinishReason reason,
+                                                const StarTally& stars, float seconds) {
+    const LevelRecord::Progress& best = settings.GetLevelRecord()->any;
+    DailyBonuses* bonuses = Services::TryGet<DailyBonuses>();
+    return {.reason = reason,
+            .attemptDuration = static_cast<int>(seconds),
+            .starsCollected = stars.collected(),
+            .levelShields = bonuses ? bonuses->ShieldsValue(settings.level.levelDate()) : 0,
+            .crownModeUnlocked = best.allStarsCollected(),
+            .crownGained = best.crownCollected()};
+}
+
+void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings,
+                                                      const LevelScoreRecord& score) {
+    if (!settings.IsTodaysLevel()) {
+        return;
+    }
+    const int launchValue = std::max(score.finalScore(), kLowestCompletionScore);
+    Log::Info("Reporting completion score to LB: '{}'...", launchValue);
+    Log::Info("Stars: {}, time: {}, attempts: {}, crown: {}.", score.starsCollected, score.completionTime,
+              score.attempts, score.crownEarned);
+}
+
+}  // namespace Tandwick

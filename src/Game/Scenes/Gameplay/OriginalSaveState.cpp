@@ -1,0 +1,31 @@
+#include "Game/Scenes/Gameplay/OriginalSaveState.h"
+
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/WinStreakRewards.h"
+#include "Game/Levels/LevelDescription.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDescription& level) {
+    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const LevelRecord& record = progress.GetLevelProgress(level.levelDate());
+
+    auto state = std::make_shared<OriginalSaveState>();
+    state->levelProgress = record.any;
+    state->crownCollected = record.any.crownCollected();
+    state->levelBonusStars = record.bonusStars;
+    state->levelHintsAcquired = record.hintsAcquired;
+    state->levelShieldsAcquired = record.shieldsAcquired;
+    state->winStreakMedal = GetWinSteakCurrentMedals(progress).days;
+    state->winStreakDaily = GetWinSteakCurrentDaily(progress).days;
+    state->shieldsTotal = progress.GetShieldsCurrent();
+    state->hintsTotal = progress.GetHintsCurrent();
+    state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, Services::Get<LevelPackRegistry>());
+    state->freeHintsMode = progress.IsInfiniteHintsModeActive();
+    return state;
+}
+
+}  // namespace Tandwick

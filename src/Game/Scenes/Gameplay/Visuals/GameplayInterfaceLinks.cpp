@@ -1,0 +1,7 @@
+#include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(GameplayInterfaceLinks);
+
+}  // namespace Tandwick

@@ -1,0 +1,21 @@
+#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
+
+#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/IntroPencilAnimation.h"
+#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(PencilPositionDependency);
+
+void PencilPositionDependency::OnUpdate() {
+    const Ref<NotepadEnvironment> environment = ObjectTracker::GetAny<NotepadEnvironment>();
+    if (m_pencilPositionPassed || !environment) {
+        return;
+    }
+    const IntroPencilAnimation& pencil = *environment->pencilAnimation();
+    const bool isBelow = pencil.pencilPositionY() <= Object().Position().y - m_comparingPositionOffset;
+    m_pencilPositionPassed = pencil.animationFinished() || (pencil.animationStarted() && isBelow);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,34 @@
+#include "Game/Scenes/Gameplay/Visuals/Timers/LevelTimer.h"
+
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/Logic/GameTime.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+
+std::string LevelTimer::Format(float seconds) {
+    return fmt::format("{:.2f}", seconds);
+}
+
+void LevelTimer::OnEnable() {
+    EventBus::Listen<OnGameFinished>(*this, [this] {
+        Tick();
+        m_isTicking = false;
+    });
+}
+
+void LevelTimer::OnStart() {
+    const Ref<GameSceneController> controller = ObjectTracker::GetAny<GameSceneController>();
+    m_isTicking = controller && Begin(*controller);
+    Object().SetActive(m_isTicking);
+}
+
+void LevelTimer::Tick() {
+    if (m_isTicking) {
+        Show(ObjectTracker::GetAny<GameTime>()->timeSinceGameStart());
+    }
+}
+
+}  // namespace Tandwick

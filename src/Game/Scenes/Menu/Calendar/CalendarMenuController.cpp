@@ -1,0 +1,7 @@
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(CalendarMenuController);
+
+}  // namespace Tandwick

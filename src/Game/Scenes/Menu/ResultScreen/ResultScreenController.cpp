@@ -1,0 +1,13 @@
+#include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
+
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(ResultScreenController);
+
+void ResultScreenController::OnAwake() {
+    ObjectTracker::Track(*this);
+}
+
+}  // namespace Tandwick
