@@ -9,6 +9,7 @@
 #include "Game/Audio/AmbientController.h"
 #include "Game/Audio/IAudioManager.h"
 #include "Game/Audio/MusicController.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/ProgressMigration.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Haptic/IHapticManager.h"
@@ -77,6 +78,7 @@ void RegisterPlatformServices() {
     // Friends and leagues.
 
     // Live events, then the leaderboards that they name.
+    LiveEventsManager::Register();
 }
 
 // The steps of the late routine.
@@ -117,7 +119,9 @@ void RegisterMonthlyVisuals() {
 }
 
 void PreloadEventVisuals() {
-    // The visuals of the running event.
+    if (const EventConfig* event = Services::Get<LiveEventsManager>().GetActiveConfig()) {
+        Services::Get<IMonthlyContext>().PreloadVisuals(event->levelPack().seasonalVisuals);
+    }
 }
 
 void RegisterReviewAndPacing() {

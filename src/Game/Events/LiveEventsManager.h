@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Events/EventLevels/EventRun.h"
+#include "Game/Events/EventSchedule.h"
+#include "Game/Events/Missions/EventMissionManager.h"
+#include "Game/Events/Quests/QuestManager.h"
+
+namespace Tandwick {
+
+/// Posted when a badge or an announcement in the player's record of events has changed.
+struct LiveEventDataChanged {};
+
+/// The result screens that the player has yet to see for the event that ended last.
+struct DueEventResults {
+    bool shouldShowEventResultPopup = false;
+    bool shouldShowMissionResultPopup = false;
+    bool shouldShowQuestResultPopup = false;
+
+    bool operator==(const DueEventResults&) const = default;
+};
+
+/// The service of live events. It holds the schedule, the run, the missions and the quest, moves the player's record
+/// on from one event to the next, and hands out the badges.
+class LiveEventsManager {
+    // First, as the members below refer to it.
+    std::shared_ptr<const EventsConfig> m_config;
+
+public:
+    LiveEventsManager(std::shared_ptr<const EventsConfig> eventsConfig,
+                      std::shared_ptr<const EventMissionConfig> missionConfig,
+                      std::shared_ptr<const QuestsConfig> questsConfig);
+    LiveEventsManager(const LiveEventsManager&) = delete;
+
+    /// Registers one that is built on the packaged configs.
+    static LiveEventsManager& Register();
+
+    const EventsConfig& config() const { return *m_config; }
+    const EventConfig* GetConfig(int eventId) const { return m_config->GetConfig(eventId); }
+    const EventConfig* GetActiveConfig() const { return schedule.GetActiveConfig(); }
+    /// Starts the quest manager afresh on another config.
+    void InjectQuestsConfig(std::shared_ptr<const QuestsConfig> questsConfig);
+
+    /// Once the stored event has ended, makes it the previous one and stores today's; until then keeps its quest up to
+    /// date. Does nothing under an untrusted clock.
+    DueEventResults ProcessCurrentEventProgress();
+    // These results are offered for the slot just before today's, and for no older one.
+    bool ShouldCheckMissionResult(const std::optional<EventData>& eventData) const;
+    bool ShouldCheckQuestResult(const std::optional<EventData>& eventData) const;
+
+    // Of the previous event.
+    void MarkEventResultAsProcessed();
+    void MarkMissionResultAsProcessed();
+    void MarkQuestResultAsProcessed();
+
+    /// An event's badge keeps the best rank and the best place that it has been collected with. Place 0 is none.
+    void CollectBadge(int eventId, int place, float valuePercent);
+    void CollectMissionBadge(int previousEventId, const MissionBadgeConfig& badgeConfig);
+    void MarkEventBadgesAsSeen();
+    void MarkMissionBadgesAsSeen();
+    void MarkQuestBadgesAsSeen();
+
+    // Of the current event.
+    /// Place 0 means that the player has no row on the board, and is not stored.
+    void UpdateLastKnownLeaderboardData(int progressPercentage, int place);
+    void MarkEventScreenAsAnnounced();
+    /// Draws the player's attention to the event's leaderboard, unless that has been done.
+    void ShouldShowLeaderboardAnnounce();
+    void MarkLeaderboardsAsSeen();
+
+    const EventSchedule schedule;
+    EventRun run;
+    EventMissionManager mission;
+    QuestManager quest;
+    /// Kept here for the debug pages.
+    std::vector<std::string> cheatLevels;
+
+private:
+    DueEventResults RotateTo(const EventConfig& event);
+};
+
+}  // namespace Tandwick

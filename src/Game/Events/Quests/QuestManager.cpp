@@ -1,0 +1,220 @@
+#include "Game/Events/Quests/QuestManager.h"
+
+#include <cmath>
+
+#include "Game/Analytics/Analytics.h"
+#include "Game/Events/EventProgress.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+namespace {
+
+EventRankTypeId Step(EventRankTypeId rank, int steps) {
+    return static_cast<EventRankTypeId>(static_cast<int>(rank) + steps);
+}
+
+int Sum(const std::map<std::string, int>& itemsByLevel) {
+    int sum = 0;
+    for (const auto& [level, items] : itemsByLevel) {
+        sum += items;
+    }
+    return sum;
+}
+
+BadgeStageData* CurrentStage() {
+    auto& quest = EventProgress::Get().quest;
+    return quest && quest->badgeStageData ? &*quest->badgeStageData : nullptr;
+}
+
+BadgeStageData* PreviousStage() {
+    auto& event = EventProgress::Get().previous;
+    return event && event->lastKnownQuestBadgeStage ? &*event->lastKnownQuestBadgeStage : nullptr;
+}
+
+/// The event's record outlives the quest, and the result is worked out from its copy.
+void CopyToCurrentEvent(const BadgeStageData& stage) {
+    if (auto& event = EventProgress::Get().current) {
+        event->lastKnownQuestBadgeStage = stage;
+    }
+}
+
+}  // namespace
+
+QuestElementTypeId QuestManager::GetQuestIdForDate(DateTime date) const {
+    const auto& rotation = m_config->dailyQuestRotation;
+    if (rotation.empty()) {
+        return m_config->quests.front().questId;
+    }
+    const int length = static_cast<int>(rotation.size());
+    return rotation[((date.Date() - m_questRotationStartDate).Days() % length + length) % length];
+}
+
+bool QuestManager::IsQuestValidForEvent(std::optional<QuestData>& questData, const EventData& eventData) {
+    if (!questData || eventData.eventId <= 0 || questData->activeUntil != eventData.endDate) {
+        return false;
+    }
+    if (questData->eventId == 0) {
+        questData->eventId = eventData.eventId;
+    }
+    return questData->eventId == eventData.eventId;
+}
+
+void QuestManager::CreateQuestForDate(DateTime date, DateTime eventEndDate, int eventId) {
+    const BadgeStageData stage{.activePlayersCount = 1,
+                               .requiredElements = GetElementsToCollectBadge(1, EventRankTypeId::Bronze)};
+    EventProgress::Get().quest = QuestData{eventId, GetQuestIdForDate(date), stage, eventEndDate};
+    ClearElementPositionSettings();
+}
+
+bool QuestManager::TryUpdateQuestForDate(std::optional<QuestData>& questData, const EventData& currentEvent,
+                                         DateTime date) {
+    if (!IsQuestValidForEvent(questData, currentEvent)) {
+        CreateQuestForDate(date, currentEvent.endDate, currentEvent.eventId);
+        return true;
+    }
+    const QuestElementTypeId kind = GetQuestIdForDate(date);
+    if (questData->Id == kind) {
+        return false;
+    }
+    questData->Id = kind;
+    ClearElementPositionSettings();
+    return true;
+}
+
+void QuestManager::CollectBadge(int eventId, EventRankTypeId collectedRankTypeId) {
+    if (EventProgress::RaiseBadge(EventProgress::Get().questBadge, eventId, collectedRankTypeId)) {
+        Services::Get<Analytics>().EventQuestBadgeUnlocked(eventId, collectedRankTypeId);
+    }
+}
+
+int QuestManager::GetElementsToCollectBadge(int friendsCount, EventRankTypeId badgeRank) const {
+    const QuestBadgeConfig* badge = GetBadgeConfig(badgeRank);
+    if (!badge) {
+        return 0;
+    }
+    const int minPlayers = m_config->minPlayersForQuestBalance;
+    const int baseGoal = badge->elementsToCollect * minPlayers;
+    if (friendsCount < 2 || !EventProgress::Get().quest) {
+        return baseGoal;
+    }
+    const float perPlayer =
+        m_config->multiplayerForEachAdditionalFriendCount * static_cast<float>(badge->elementsToCollect);
+    return static_cast<int>(
+        std::ceil(perPlayer * static_cast<float>(friendsCount - minPlayers) + static_cast<float>(baseGoal)));
+}
+
+int QuestManager::GetElementToCollectBadge(EventRankTypeId badgeRank) const {
+    const BadgeStageData* stage = CurrentStage();
+    return GetElementsToCollectBadge(stage ? stage->activePlayersCount : 1, badgeRank);
+}
+
+int QuestManager::GetCurrentElementsToCollect() const {
+    const BadgeStageData* stage = CurrentStage();
+    return GetElementToCollectBadge(stage ? stage->rank : EventRankTypeId::Bronze);
+}
+
+const QuestBadgeConfig* QuestManager::GetNextBadgeConfig() const {
+    const BadgeStageData* stage = CurrentStage();
+    return stage ? GetBadgeConfig(Step(stage->rank, 1)) : nullptr;
+}
+
+const QuestBadgeConfig* QuestManager::GetNextPossibleBadgeConfig(int activePlayersCount,
+                                                                 int totalCollectedElements) const {
+    for (const QuestBadgeConfig& badge : m_config->questBadges) {
+        if (GetElementsToCollectBadge(activePlayersCount, badge.rank) > totalCollectedElements) {
+            return &badge;
+        }
+    }
+    return nullptr;
+}
+
+EventRankTypeId QuestManager::GetNextLowerPossibleRank(int activePlayersCount, int totalCollectedElements) const {
+    const QuestBadgeConfig* badge = GetNextPossibleBadgeConfig(activePlayersCount, totalCollectedElements);
+    return badge ? badge->rank : EventRankTypeId::Diamond;
+}
+
+void QuestManager::UpdateBadgeStageData(BadgeStageData& stage, int activePlayersCount,
+                                        int friendsCollectedElements) const {
+    const BadgeStageData before = stage;
+    const int total = friendsCollectedElements + stage.elementCollectedByPlayer;
+    stage.activePlayersCount = activePlayersCount;
+    stage.elementsCollected = total;
+    stage.rank = GetNextLowerPossibleRank(activePlayersCount, total);
+    stage.requiredElements = GetElementsToCollectBadge(activePlayersCount, stage.rank);
+    if (stage.rank != before.rank || stage.requiredElements != before.requiredElements ||
+        total < before.elementsCollected) {
+        EventBus::Post(QuestBalanceChanged{});
+    }
+}
+
+void QuestManager::UpdateFriendsInfo(int activePlayersCount, int friendsCollectedElements, bool usePrevious,
+                                     std::optional<int> playerCollectedElements) {
+    BadgeStageData* stage = usePrevious ? PreviousStage() : CurrentStage();
+    if (!stage) {
+        return;
+    }
+    // The board lags behind the player while a report is on its way, or after one was lost.
+    stage->elementCollectedByPlayer = std::max(stage->elementCollectedByPlayer, playerCollectedElements.value_or(0));
+    UpdateBadgeStageData(*stage, activePlayersCount, friendsCollectedElements);
+    if (usePrevious) {
+        EventProgress::Commit();
+        return;
+    }
+    CopyToCurrentEvent(*stage);
+    EventProgress::Commit();
+    EventBus::Post(QuestFriendsInfoUpdated{});
+}
+
+void QuestManager::ResetSequenceCollectedItems() {
+    m_itemsCollectedByLevel.clear();
+    m_submittedItemsCollectedByLevel.clear();
+}
+
+void QuestManager::CollectItems(const std::string& levelId, int collectedCount) {
+    if (!levelId.empty()) {
+        m_itemsCollectedByLevel[levelId] = collectedCount;
+    }
+}
+
+int QuestManager::itemsCollectedAtSequence() const {
+    return Sum(m_itemsCollectedByLevel);
+}
+
+int QuestManager::GetItemsCollectedAtSequence(const std::string& levelId, int levelCollectedItems) const {
+    ItemsByLevel items = LatestItemsByLevel();
+    if (!levelId.empty()) {
+        items[levelId] = levelCollectedItems;
+    }
+    return Sum(items);
+}
+
+void QuestManager::TryApplyCollectedItems() {
+    ItemsByLevel items = LatestItemsByLevel();
+    ClearPendingCollectedItems();
+    const int gained = Sum(items) - Sum(m_submittedItemsCollectedByLevel);
+    BadgeStageData* stage = CurrentStage();
+    if (gained <= 0 || !stage) {
+        return;
+    }
+    m_submittedItemsCollectedByLevel = std::move(items);
+    stage->elementCollectedByPlayer += gained;
+    CopyToCurrentEvent(*stage);
+    EventProgress::Commit();
+}
+
+QuestManager::ItemsByLevel QuestManager::LatestItemsByLevel() const {
+    ItemsByLevel items = m_itemsCollectedByLevel;
+    items.insert(m_submittedItemsCollectedByLevel.begin(), m_submittedItemsCollectedByLevel.end());
+    return items;
+}
+
+void QuestManager::SaveElementPosition(const std::string& levelName, int starSiblingIndex,
+                                       const QuestElementPositionSetting& positionSetting) {
+    if (!elementsPlace || elementsPlace->levelName != levelName) {
+        elementsPlace.emplace().levelName = levelName;
+    }
+    elementsPlace->settings.try_emplace(starSiblingIndex, positionSetting);
+}
+
+}  // namespace Tandwick

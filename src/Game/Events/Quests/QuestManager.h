@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Tasks/Task.h"
+#include "Game/Events/Quests/Config/QuestsConfig.h"
+#include "Game/Events/Quests/QuestElementPositionSettings.h"
+#include "Game/GameProgress/Events/EventData.h"
+
+namespace Tandwick {
+
+/// Posted when the rank or the goal that a quest works towards has changed.
+struct QuestBalanceChanged {};
+
+/// Posted when the friends' counts have been applied to the quest, or seen on its screen.
+struct QuestFriendsInfoUpdated {};
+
+/// The rules of the quest: each day of an event hides one kind of collectible in its levels, and what the player and
+/// their friends gather adds up to a shared badge, whose goals grow with the number who take part.
+class QuestManager {
+public:
+    QuestManager(std::shared_ptr<const QuestsConfig> config, DateTime questRotationStartDate)
+        : m_config(std::move(config)), m_questRotationStartDate(questRotationStartDate) {}
+
+    const QuestsConfig& config() const { return *m_config; }
+    const std::string& questLeaderboardName() const { return m_config->questLeaderboardName; }
+    const std::string& questLeaderboardParamName() const { return m_config->questLeaderboardParamName; }
+    const QuestConfig* GetConfig(QuestElementTypeId activeQuestId) const { return m_config->GetConfig(activeQuestId); }
+    const QuestBadgeConfig* GetBadgeConfig(EventRankTypeId rank) const { return m_config->GetBadgeConfig(rank); }
+    const std::vector<QuestBadgeConfig>& GetBadgeConfigs() const { return m_config->questBadges; }
+
+    // The stored quest. The caller commits.
+    /// The kind changes at midnight UTC.
+    QuestElementTypeId GetQuestIdForDate(DateTime date) const;
+    /// A quest that names no event but ends with this one is given its id.
+    static bool IsQuestValidForEvent(std::optional<QuestData>& questData, const EventData& eventData);
+    void CreateQuestForDate(DateTime date, DateTime eventEndDate, int eventId);
+    /// Says whether anything changed.
+    bool TryUpdateQuestForDate(std::optional<QuestData>& questData, const EventData& currentEvent, DateTime date);
+    void CollectBadge(int eventId, EventRankTypeId collectedRankTypeId);
+
+    // Goals. Counts of players include the player.
+    int GetElementsToCollectBadge(int friendsCount, EventRankTypeId badgeRank) const;
+    /// For the players of the stored quest.
+    int GetElementToCollectBadge(EventRankTypeId badgeRank) const;
+    int GetCurrentElementsToCollect() const;
+    /// The badge above the one that the stored quest works towards, or null.
+    const QuestBadgeConfig* GetNextBadgeConfig() const;
+    /// The first badge whose goal has not been reached, or null.
+    const QuestBadgeConfig* GetNextPossibleBadgeConfig(int activePlayersCount, int totalCollectedElements) const;
+    /// Its rank, or Diamond.
+    EventRankTypeId GetNextLowerPossibleRank(int activePlayersCount, int totalCollectedElements) const;
+
+    // Friends.
+    void UpdateBadgeStageData(BadgeStageData& stage, int activePlayersCount, int friendsCollectedElements) const;
+    /// Updates the stage of the quest, or of the previous event, and commits. The player's own count never falls.
+    void UpdateFriendsInfo(int activePlayersCount, int friendsCollectedElements, bool usePrevious,
+                           std::optional<int> playerCollectedElements = {});
+    /// Reads the quest's board and applies it. A failure changes nothing.
+    Task<> RefreshQuestLeaderboardData();
+    /// The same, at most once an hour.
+    Task<> RefreshQuestLeaderboardDataFromMainMenu();
+    void ReportToQuestLeaderboard(int itemsCollected);
+
+    // The items of a run are pending until the whole run is won.
+    void ResetSequenceCollectedItems();
+    void CollectItems(const std::string& levelId, int collectedCount);
+    void TryUndoCollectedItems(const std::string& levelId) { m_itemsCollectedByLevel.erase(levelId); }
+    void ClearPendingCollectedItems() { m_itemsCollectedByLevel.clear(); }
+    /// Those that are pending.
+    int itemsCollectedAtSequence() const;
+    /// All of the run's, with so many in the level being played.
+    int GetItemsCollectedAtSequence(const std::string& levelId, int levelCollectedItems) const;
+    /// Adds to the player's count whatever the run has gained since it was last applied.
+    void TryApplyCollectedItems();
+
+    /// Only the last level is remembered, and for each star the first setting.
+    void SaveElementPosition(const std::string& levelName, int starSiblingIndex,
+                             const QuestElementPositionSetting& positionSetting);
+    void ClearElementPositionSettings() { elementsPlace.reset(); }
+
+    std::optional<QuestElementPositionSettings> elementsPlace;
+
+private:
+    using ItemsByLevel = std::map<std::string, int>;
+
+    ItemsByLevel LatestItemsByLevel() const;
+
+    std::shared_ptr<const QuestsConfig> m_config;
+    DateTime m_questRotationStartDate;
+    ItemsByLevel m_itemsCollectedByLevel;
+    ItemsByLevel m_submittedItemsCollectedByLevel;
+    DateTime m_lastMainMenuQuestLeaderboardRefreshTime;
+};
+
+}  // namespace Tandwick
