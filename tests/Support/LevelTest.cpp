@@ -7,7 +7,7 @@
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Game/Scenes/Gameplay/Sandbox/LevelSandbox.h"
+#include "Support/LevelSandbox.h"
 
 namespace Tandwick {
 
@@ -24,7 +24,7 @@ LevelInfo& LevelTest::LoadObjects(std::string_view objects) {
 
 LevelInfo& LevelTest::Play(const Template<LevelInfo>& level) {
     if (!m_sandbox) {
-        m_sandbox = Template<LevelSandbox>("Gameplay/LevelSandbox").Instantiate();
+        m_sandbox = Template<LevelSandbox>("LevelSandbox").Instantiate();
     }
     m_level = m_sandbox->Play(level);
     return *m_level;

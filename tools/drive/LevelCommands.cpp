@@ -5,7 +5,6 @@
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Game/Scenes/Gameplay/Sandbox/LevelSandbox.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -23,12 +22,6 @@ T& OfOpenLevel() {
 Vec2 LevelPointOnScreen(Arguments& arguments) {
     const double x = arguments.Number();
     return LocalToScreen(OfOpenLevel<LevelInfo>().Object(), Vec2(x, arguments.Number()));
-}
-
-void OpenLevel(Driver& driver, Arguments& arguments) {
-    driver.Quit();
-    driver.Launch([name = arguments.Word()] { LevelSandbox::Launch(name); });
-    driver.RunUntil(ObjectTracker::Exists<LevelInfo>, "the level");
 }
 
 void Touch(Driver& driver, Arguments& arguments) {
@@ -55,7 +48,10 @@ void PrintCandies(Driver&, Arguments&) {
 }
 
 const Command kCommands[] = {
-    {"level", OpenLevel}, {"touch", Touch}, {"drag", Drag}, {"step", RunToStep}, {"candy", PrintCandies},
+    {"touch", Touch},
+    {"drag", Drag},
+    {"step", RunToStep},
+    {"candy", PrintCandies},
 };
 
 }  // namespace

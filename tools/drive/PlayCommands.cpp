@@ -36,13 +36,21 @@ std::function<GameSceneSettings()> ReadWhatToPlay(Arguments& arguments) {
     if (arguments.Take("event")) {
         return std::bind_front(GameSceneSettings::ForEventLevel, arguments.Word());
     }
-    return std::bind_front(TryOutSettings, arguments.Word());
+    throw CommandError("play what? today, tutorial N, practice N or event NAME");
+}
+
+void Relaunch(Driver& driver, const std::function<GameSceneSettings()>& makeSettings) {
+    driver.Quit();
+    driver.Launch([&] { LaunchIntoLevel(makeSettings); });
+    driver.RunUntil(ObjectTracker::Exists<SimulationController>, "the level");
 }
 
 void Play(Driver& driver, Arguments& arguments) {
-    driver.Quit();
-    driver.Launch([makeSettings = ReadWhatToPlay(arguments)] { LaunchIntoLevel(makeSettings); });
-    driver.RunUntil(ObjectTracker::Exists<SimulationController>, "the level");
+    Relaunch(driver, ReadWhatToPlay(arguments));
+}
+
+void OpenLevel(Driver& driver, Arguments& arguments) {
+    Relaunch(driver, std::bind_front(TryOutSettings, arguments.Word()));
 }
 
 void Win(Driver& driver, Arguments& arguments) {
@@ -54,7 +62,7 @@ void Win(Driver& driver, Arguments& arguments) {
     driver.RunFrame();
 }
 
-const Command kCommands[] = {{"play", Play}, {"win", Win}};
+const Command kCommands[] = {{"play", Play}, {"level", OpenLevel}, {"win", Win}};
 
 }  // namespace
 }  // namespace Tandwick

@@ -2,6 +2,7 @@
 
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Cannon/Cannon.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr float kStarRemovalDelay = 0.001f;
 
 void FreeCandies() {
+    for (Cannon& cannon : ObjectTracker::Get<Cannon>()) {
+        cannon.LaunchTarget();
+    }
     for (Rope& rope : ObjectTracker::Get<Rope>()) {
         for (const Candy& candy : ObjectTracker::Get<Candy>()) {
             rope.Cut(candy.materialPoint(), false);

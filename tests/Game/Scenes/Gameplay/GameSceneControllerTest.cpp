@@ -1,0 +1,184 @@
+#include "Support/GameSceneTest.h"
+
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Scenes/Gameplay/GameHacks.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+namespace {
+
+using enum LevelStartReason;
+
+const GameSceneSettings& Settings() {
+    return ObjectTracker::GetAny<GameSceneController>()->settings();
+}
+
+const ResultScreenSettings& Result() {
+    return ObjectTracker::GetAny<ResultScreenController>()->settings();
+}
+
+TEST_F(GameSceneTest, ALossRestartsWithTheFirstSnapshotAndAWinReachesTheResult) {
+    Play(Today());
+    const auto snapshot = Settings().originalSaveState;
+    Lose();
+    RunUntilSceneChanges();
+    EXPECT_EQ(Settings().startReason, Defeat);
+    EXPECT_EQ(Settings().analyticsLevelLaunchedFrom, "Calendar");
+    EXPECT_EQ(RecordOf(Today()).attemptsTotal, 2);
+    EXPECT_EQ(CountLogged("[LB] Launched: 1"), 1);
+
+    Win(2);
+    EXPECT_TRUE(Shows("2/3"));
+    EXPECT_EQ(RecordOf(Today()).daily.starsCollected, 2);
+    RunUntilSceneChanges();
+    EXPECT_EQ(Result().originalSaveState, snapshot);
+    EXPECT_FALSE(snapshot->levelProgress.completed);
+    EXPECT_FALSE(Result().goldenVisuals);
+    EXPECT_EQ(Result().todayLevelCurrentScore.attempts, 2);
+}
+
+TEST_F(GameSceneTest, AnOldLevelCountsForNoStreakAndNoBoard) {
+    GameSceneSettings yesterday = Today();
+    yesterday.level = *yesterday.level.TryGetPreviousLevel();
+    Play(yesterday);
+    Win(3);
+    RunUntilSceneChanges();
+    EXPECT_TRUE(RecordOf(yesterday).any.crownCollected());
+    EXPECT_FALSE(RecordOf(yesterday).daily.completed);
+    EXPECT_TRUE(Result().todayLevelCurrentScore.isEmpty());
+    EXPECT_FALSE(Logged("[LB] Launched"));
+
+    Play(yesterday);
+    EXPECT_FALSE(Game().IsProModeActive());
+}
+
+TEST_F(GameSceneTest, StarsOfEarlierTriesCompleteTheLevelButEarnNoCrown) {
+    RecordOf(Today()).starsCollectedIds = {0, 2};
+    Play(Today());
+    for (Star& star : ObjectTracker::Get<Star>()) {
+        EXPECT_EQ(star.disabled(), star.starId != 1);
+        GameHacks::CollectStar(star, star.disabled());
+    }
+    Win(0);
+    EXPECT_TRUE(RunUntil([] { return Shows("All stars!"); }));
+    RunUntilSceneChanges();
+    EXPECT_TRUE(Result().goldenVisuals);
+    EXPECT_TRUE(RecordOf(Today()).any.allStarsCollected());
+    EXPECT_FALSE(RecordOf(Today()).any.crownCollected());
+}
+
+TEST_F(GameSceneTest, OnlyAFullHoldOfRestartBringsTheStarsBack) {
+    RecordOf(Today()).starsCollectedIds = {1};
+    Play(Today());
+    for (const auto& [seconds, reason] : {std::pair(1.0f, ManualRestart), {1.6f, ManualRestartWithStarsReset}}) {
+        RunSeconds(4);
+        Down(OnScreen("Restart"));
+        RunSeconds(seconds);
+        Up(OnScreen("Restart"));
+        RunUntilSceneChanges();
+        EXPECT_EQ(Settings().startReason, reason);
+        EXPECT_EQ(Game().stars().collectedBefore, reason == ManualRestart ? 1 : 0);
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(Find("StarsResetTip").IsActive());
+    EXPECT_FALSE(Allows(Settings().allowedHints, AllowedInGameHints::AllStarsReset));
+}
+
+TEST_F(GameSceneTest, AfterTheCrownTodaysLevelIsPlayedAgainstTheClock) {
+    Play(Today());
+    RunSeconds(3);
+    Win(3);
+    RunUntilSceneChanges();
+
+    Play(Today());
+    RunSeconds(2);
+    Win(3);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Shows("3"));
+    EXPECT_TRUE(Shows("New best time"));
+    EXPECT_TRUE(Shows(fmt::format("{:.2f}", RecordOf(Today()).bestScore.completionTime)));
+    RunUntilSceneChanges();
+
+    Play(Today());
+    RunSeconds(5);
+    Win(3);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(Shows("Total score"));
+    RunUntilSceneChanges();
+    EXPECT_LT(Result().todayLevelBestScore.completionTime, 2.5f);
+}
+
+TEST_F(GameSceneTest, ADayWithoutItsLevelPlaysTheFallbackAndIsNotCredited) {
+    Services::Get<LevelPackRegistry>().levelPacks[2].levelTemplateNames[14] = "Missing";
+    Play(Today());
+    EXPECT_TRUE(Logged("No level found. Will try to use some fallback level..."));
+    Win(3);
+    RunUntilSceneChanges();
+    EXPECT_FALSE(Result().level.isValid());
+    EXPECT_FALSE(RecordOf(Today()).any.completed);
+}
+
+TEST_F(GameSceneTest, TheTutorialRunsOnIntoPractice) {
+    Play(GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "MainMenu"));
+    for (const int completed : {1, GameProgress::kAllLevelsCompleted}) {
+        EXPECT_TRUE(Game().isTutorial());
+        Win(1);
+        EXPECT_EQ(Progress().tutorialLevelsCompleted, completed);
+        RunUntilSceneChanges();
+    }
+    EXPECT_TRUE(Game().isPractice());
+    Win(1);
+    RunUntilSceneChanges();
+    EXPECT_TRUE(Result().isPractice);
+    EXPECT_EQ(Progress().practiceLevelsCompleted, 1);
+}
+
+TEST_F(GameSceneTest, LeavingWaitsForTheIntroAndCallsOffTheRestart) {
+    Play(Today());
+    PressBack();
+    RunSeconds(3);
+    Lose();
+    RunSeconds(1.5f);
+    PressBack();
+    RunUntilSceneChanges();
+    EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), CalendarMenuController::kSceneName);
+    EXPECT_EQ(RecordOf(Today()).attemptsTotal, 1);
+}
+
+TEST_F(GameSceneTest, TheBatchTestOfHintsEndsInALoopingCalendar) {
+    Play(Today());
+    Time::SetScale(4);
+    Game().TestNextHint();
+    EXPECT_TRUE(Logged("[Hints] Finished batch testing hints"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameSceneTest, OneTipATryUntilThePlayerHasFollowedIt) {
+    Play(Today());
+    RunSeconds(5);
+    EXPECT_TRUE(Find("ZoomTip").IsActive());
+    EXPECT_FALSE(Find("ScrollTip").IsActive());
+    Tap(OnScreen("Zoom"));
+    EXPECT_TRUE(Progress().levelZoomPressed);
+
+    Game().RestartLevel(ManualRestart);
+    RunUntilSceneChanges();
+    RunSeconds(2);
+    EXPECT_FALSE(Find("ZoomTip").IsActive() || Find("ScrollTip").IsActive());
+
+    Play(Today());
+    RunSeconds(5);
+    EXPECT_TRUE(Find("ScrollTip").IsActive());
+    Down({400, 900}, 0);
+    Down({600, 900}, 1);
+    RunFrame();
+    EXPECT_TRUE(Progress().levelScrollUsed);
+}
+
+}  // namespace
+}  // namespace Tandwick

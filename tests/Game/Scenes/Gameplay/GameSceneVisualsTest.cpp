@@ -1,0 +1,169 @@
+#include "Support/GameSceneTest.h"
+
+#include "Engine/Graphics/VirtualCamera.h"
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/DirectLaunch.h"
+#include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/Logic/LevelPause.h"
+#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
+#include "Game/Scenes/Gameplay/Visuals/Cameras/CameraFitters.h"
+#include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
+#include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
+#include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
+#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
+#include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
+
+namespace Tandwick {
+namespace {
+
+SceneObject& Level() {
+    return ObjectTracker::GetAny<LevelInfo>()->Object();
+}
+
+TEST_F(GameSceneTest, TheIntroShowsGlumphAndThenFindsTheCandy) {
+    GameSceneSettings tall = TryOutSettings("Tests/Tall");
+    tall.startReason = LevelStartReason::NewLevel;
+    Play(tall);
+    const auto& top = Level().FindInChildren("Candy")->Add<PencilPositionDependency>();
+    const auto& bottom = Level().FindInChildren("Glumph")->Add<PencilPositionDependency>();
+    EXPECT_GT(Level().LocalPosition().y, 15);
+    EXPECT_FALSE(Find("Restart").Get<InGameButton>()->IsEnabled());
+
+    ASSERT_TRUE(RunUntil([&] { return top.pencilPositionPassed(); }));
+    EXPECT_FALSE(bottom.pencilPositionPassed());
+    RunSeconds(8);
+    EXPECT_TRUE(bottom.pencilPositionPassed());
+    EXPECT_NEAR(Level().LocalPosition().y, -18, 0.1f);
+    EXPECT_EQ(Level().LocalPosition().x, 0);
+    EXPECT_TRUE(Find("Restart").Get<InGameButton>()->IsEnabled());
+}
+
+TEST_F(GameSceneTest, ZoomingOutFitsTheLevelAndPausesIt) {
+    Play(TryOutSettings("Tests/Tall"));
+    RunSeconds(2);
+    Tap(OnScreen("Zoom"));
+    RunSeconds(1);
+    EXPECT_TRUE(IsLevelPaused());
+    EXPECT_TRUE(Shows("Paused"));
+    EXPECT_NEAR(Level().LocalScale().y, 0.5f / 1.1f, 1e-4f);
+    EXPECT_NEAR(Level().TransformPoint(Vec2(0, -36)).y, -18, 1e-3f);
+
+    Tap(OnScreen("Restart") - Vec2(0, 600));
+    EXPECT_FALSE(IsLevelPaused());
+    RunSeconds(1);
+    EXPECT_EQ(Level().LocalScale().y, 1);
+    EXPECT_NEAR(Level().LocalPosition().y, -18, 0.1f);
+}
+
+TEST_F(GameSceneTest, TwoFingersCarryTheLevelAlongAndItGlidesBack) {
+    Play(TryOutSettings("Tests/Tall"));
+    RunSeconds(2);
+    Down({700, 450}, 0);
+    Down({900, 450}, 1);
+    // The frame in which a finger begins to drag moves nothing.
+    Move({700, 500}, 0);
+    Move({900, 500}, 1);
+    Move({700, 950}, 0);
+    Move({900, 950}, 1);
+    EXPECT_TRUE(IsLevelPaused());
+    EXPECT_NEAR(Level().LocalPosition().y, -8, 0.1f);
+    Up({700, 950}, 0);
+    Up({900, 950}, 1);
+    RunSeconds(3);
+    EXPECT_FALSE(IsLevelPaused());
+    EXPECT_NEAR(Level().LocalPosition().y, -18, 0.1f);
+}
+
+TEST_F(GameSceneTest, ThePopupHoldsTheLevelUntilItIsAnswered) {
+    Play(GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "MainMenu"));
+    RunSeconds(4);
+    Tap(OnScreen("Exit"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("Skip the rest of the tutorial?"));
+    Down({100, 300}, 0);
+    Down({300, 300}, 1);
+    Up({100, 300}, 0);
+    Up({300, 300}, 1);
+    EXPECT_TRUE(IsLevelPaused());
+
+    Tap(OnScreen("No"));
+    EXPECT_FALSE(IsLevelPaused());
+    Tap(OnScreen("Exit"));
+    RunSeconds(1);
+    Tap(OnScreen("Yes"));
+    RunUntilSceneChanges();
+    EXPECT_EQ(Progress().tutorialLevelsCompleted, GameProgress::kAllLevelsCompleted);
+    EXPECT_TRUE(Game().isPractice());
+}
+
+TEST_F(GameSceneTest, TheLackOfHintsTakesThePauseScreensPlaceForOneTouch) {
+    Game().OnZoomLevelButtonPressed();
+    Find("NotEnoughHints").Get<NotEnoughHintsPopup>()->Show();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("No hints left"));
+    EXPECT_FALSE(Shows("Paused"));
+    Tap({540, 300});
+    RunSeconds(1);
+    EXPECT_FALSE(Shows("No hints left"));
+    EXPECT_TRUE(Shows("Paused"));
+}
+
+TEST_F(GameSceneTest, AButtonClicksOnlyForAFingerThatStaysInItsZone) {
+    auto& button = *Spawn(R"({"InGameButton": {"touchZone": [2, 1], "touchZoneType": "Oval"}})").Get<InGameButton>();
+    std::string events;
+    button.Keep(button.onReleasedEvent.Connect([&] { events += 'r'; }));
+    button.Keep(button.onClickedEvent.Connect([&] { events += 'c'; }));
+
+    EXPECT_FALSE(button.OnTouchDown(0, {0.71f, 0.36f}));
+    EXPECT_TRUE(button.OnTouchDown(0, {0.7f, 0.35f}));
+    EXPECT_FALSE(button.OnTouchDown(1, {}));
+    button.OnDrag(0, {}, {1, 0});
+    button.OnDrag(0, {1, 0}, {});
+    button.OnTouchUp(0, {});
+    EXPECT_EQ(events, "r");
+    button.OnTouchDown(0, {});
+    button.OnTouchUp(0, {});
+    EXPECT_EQ(events, "rrc");
+}
+
+TEST_F(GameSceneTest, ASwipeLeavesATraceUntilTheFingerLifts) {
+    RunSeconds(2);
+    Drag({600, 600}, {900, 900});
+    EXPECT_TRUE(Level().GetInChildren<FingerTraceBase>());
+    Up({900, 900});
+    EXPECT_FALSE(Level().GetInChildren<FingerTraceBase>());
+}
+
+TEST_F(GameSceneTest, AnEventsRibbonTurnsGoldOnlyAtTheEndOfABetterRun) {
+    const struct {
+        bool isLast;
+        int best;
+        const char* title;
+        float delay;
+    } cases[] = {{true, 0, "Final score", 0}, {false, 50, "Score so far", 1}, {true, 50, "New best score", 1}};
+    for (const auto& [isLast, best, title, delay] : cases) {
+        Template<EventCelebrationMessage>("Gameplay/Celebration/EventMessage")
+            .Instantiate()
+            .AnimateAppearance(isLast, 70, best);
+        RunSeconds(1);
+        EXPECT_TRUE(Shows(title)) << title;
+        EXPECT_EQ(One<GameWinConditions>().additionalResultScreenDelay(), delay);
+    }
+}
+
+TEST_F(GameSceneTest, ViewsWidenOnANarrowScreen) {
+    const auto& view = *Spawn(R"({"VirtualCamera": {"priority": -1}, "PerspectiveCameraAngle": {"virtualCamera": "."},
+                                  "OrthoCameraSize": {"virtualCamera": ".", "areaSize": [24, 52]}})")
+                            .Get<VirtualCamera>();
+    Screen::SetSize({1600, 900});
+    RunFrame();
+    EXPECT_EQ(view.orthographicSize, 26);
+    EXPECT_EQ(view.fieldOfView, 75);
+    Screen::SetSize({300, 900});
+    RunFrame();
+    EXPECT_NEAR(view.orthographicSize, 36, 1e-3f);
+    EXPECT_NEAR(view.fieldOfView, 102.35f, 0.01f);
+}
+
+}  // namespace
+}  // namespace Tandwick
