@@ -9,6 +9,10 @@
 namespace Tandwick {
 namespace {
 
+int CurrentStep() {
+    return ObjectTracker::GetAny<SimulationController>()->simulationStep();
+}
+
 void Push(const HintLevelRecord::InputEvent& event) {
     const Vec2 position = LocalToScreen(ObjectTracker::GetAny<LevelInfo>()->Object(), event.position);
     switch (event.eventType) {
@@ -24,8 +28,14 @@ void Push(const HintLevelRecord::InputEvent& event) {
 
 }  // namespace
 
+HintFingers::HintFingers(HintLevelRecord hint) : m_hint(std::move(hint)) {
+    if (!m_hint.inputEvents.empty()) {
+        m_delay = std::max(CurrentStep() - m_hint.inputEvents.front().simulationStep, 0);
+    }
+}
+
 void HintFingers::Advance() {
-    const int step = ObjectTracker::GetAny<SimulationController>()->simulationStep();
+    const int step = CurrentStep() - m_delay;
     while (m_inputEvents < m_hint.inputEvents.size() && m_hint.inputEvents[m_inputEvents].simulationStep <= step) {
         Push(m_hint.inputEvents[m_inputEvents++]);
     }

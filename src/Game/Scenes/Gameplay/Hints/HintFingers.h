@@ -7,13 +7,15 @@ namespace Tandwick {
 /// Makes a hint's touches on the screen, as a player would, in whatever level is open. For tools and tests.
 class HintFingers {
 public:
-    explicit HintFingers(HintLevelRecord hint) : m_hint(std::move(hint)) {}
+    /// If the level is already past the hint's first action, all of them are put off by as much.
+    explicit HintFingers(HintLevelRecord hint);
 
     /// To be called before every frame: makes the touches that are due by the level's next step.
     void Advance();
 
 private:
     HintLevelRecord m_hint;
+    int m_delay = 0;
     // The next entry of each list of the hint.
     std::size_t m_inputEvents = 0;
 };
