@@ -30,6 +30,8 @@
 #include "Game/Scenes/Menu/Background/MenuBackgroundParallax.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
+#include "Game/RateMeManager/RateMeManager.h"
+#include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
@@ -113,7 +115,7 @@ void RegisterMonthlyVisuals() {
     IMonthlyContext& context = MonthlyContextDefault::CreatePersistent();
     context.SetActiveVisuals(pack.seasonalVisuals);
     Services::Emplace<VisualsContextConfig>();
-    // The menu context.
+    Services::Emplace<MenuContext>();
     context.PreloadVisuals(registry.GetFirstLevelPack().levelPack().seasonalVisuals);
     context.PreloadVisuals(registry.comingSoonVisuals);
 }
@@ -125,7 +127,7 @@ void PreloadEventVisuals() {
 }
 
 void RegisterReviewAndPacing() {
-    // The store-review rules.
+    Services::Emplace<RateMeManager>(*Resources::Load<RateMeConfig>());
     Services::LoadConfig<AnimationSpeedUpConfig>();
 }
 

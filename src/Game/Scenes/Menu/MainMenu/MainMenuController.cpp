@@ -1,7 +1,153 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/JuneLostStreakFiasco.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
+#include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
+#include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
+#include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
+#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/Options/OptionsMenuController.h"
+#include "Game/Scenes/Menu/QuitConfirm/QuitConfirmController.h"
+#include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Startup/StartupController.h"
+#include "Modules/EventBus/IEventBus.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
 namespace Tandwick {
 
 REGISTER_COMPONENT(MainMenuController);
+
+namespace {
+
+OrvaneController& Player() {
+    return Services::Get<OrvaneController>();
+}
+
+/// Says whether a player is logged in; if not, goes back to where they log in.
+bool RequireLogin() {
+    if (!Player().IsLoggedIn()) {
+        Scenes::SwitchTo<StartupController>({.showLogoIntro = false});
+    }
+    return Player().IsLoggedIn();
+}
+
+template <class Controller>
+void ApplyTransition(bool keepPlatformButton, typename Controller::Settings settings = {}) {
+    Player().SetOrvaneUIButtonVisible(keepPlatformButton);
+    Scenes::SwitchTo<Controller>(std::move(settings));
+}
+
+}  // namespace
+
+void MainMenuController::OnEnable() {
+    m_changedVisuals = false;
+    EventBus::Listen(*this, &MainMenuController::OnCardFocused);
+    EventBus::Listen(*this, &MainMenuController::ProtectedTimeChanged);
+}
+
+void MainMenuController::OnStart() {
+    Log::Info("[AccessRequests] MainMenuController::LoginIfNecessary");
+    Player().LoginIfNecessary();
+    ConnectCarousel();
+    JuneLostStreakFiasco::TryToRestoreStreak();
+
+    if (Task<> flow = StartDueFlow(); flow.IsValid()) {
+        Run(std::move(flow));
+    } else {
+        m_animationHelper->PlayAppearance();
+        m_inOfflineMode = !Services::Get<ProtectedTime>().isProtected();
+    }
+    ShowButtons();
+
+    Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(true);
+    Services::Get<DustParticlesEffect>().StartEffect();
+    Services::Get<ScreenShadowEffect>().StartEffect();
+}
+
+void MainMenuController::ConnectCarousel() {
+    m_previewsContainer->Init(Services::Get<MenuContext>().MainMenuLevelToShow());
+    m_previewsContainer->HideLevelPreviews();
+    m_previewsContainer->onLevelPreviewPressed.Connect(*this, &MainMenuController::OnLevelPreviewPressed);
+    m_animationHelper->onMainMenuShowLevelPreviews.Connect(*this, &MainMenuController::OnShowLevelPreviews);
+    m_animationHelper->onMainMenuHideLevelPreviews.Connect(
+        *this, [this](float delay) { m_previewsContainer->HideLevelPreviews(delay); });
+}
+
+void MainMenuController::ShowButtons() {
+    const GameProgress& progress = Player().GetProgress();
+    const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
+    m_calendarButton->SetActive(hasPlayed);
+    m_collectionButton->SetActive(hasPlayed);
+    m_eventButton->SetActive(hasPlayed && progress.eventData.HasActive(Services::Get<ProtectedTime>().UtcNow()));
+}
+
+void MainMenuController::HideButtons() {
+    m_bottomButtons->SetActive(false);
+    m_settingsButton->SetActive(false);
+}
+
+void MainMenuController::OnShowLevelPreviews(float delay) {
+    m_previewsContainer->ShowLevelPreviews(delay);
+    if (RequireLogin()) {
+        Player().SetOrvaneUIButtonVisible(true);
+        Log::Info("OnShowLevelPreviews");
+    }
+}
+
+void MainMenuController::OnCardFocused(const LevelPreviewFocusedEvent& event) {
+    const auto& config = Services::Get<VisualsContextConfig>();
+    if (config.switchInMainMenuOnEnter && (!m_changedVisuals || config.switchInMainMenuOnScrolling)) {
+        m_changedVisuals = true;
+        Services::Get<IMonthlyContext>().SetActiveVisuals(event.description.levelPack());
+    }
+}
+
+void MainMenuController::ProtectedTimeChanged(const OnProtectedTimeChanged& event) {
+    if (m_inOfflineMode && event.protectedTime->isProtected() && !m_isStartingLevel) {
+        m_inOfflineMode = false;
+        Scenes::SwitchTo<MainMenuController>();
+    }
+}
+
+void MainMenuController::Play() {
+    if (const auto level = m_previewsContainer->SelectedLevel(); RequireLogin() && level) {
+        PlayLevel(*level);
+    }
+}
+
+void MainMenuController::OnLevelPreviewPressed(LevelPreview& card) {
+    Services::Get<IMonthlyContext>().SetActiveVisuals(card.description().levelPack());
+    PlayLevel(card.description());
+}
+
+void MainMenuController::PlayLevel(const LevelDescription& level) {
+    if (level.isValid() && level.IsUnlocked(Services::Get<ProtectedTime>()) && !m_isStartingLevel) {
+        m_animationHelper->PlayDisappearance();
+        LaunchLevel(GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::MainMenu, "MainMenu"));
+    }
+}
+
+void MainMenuController::LaunchLevel(GameSceneSettings play) {
+    m_isStartingLevel = true;
+    m_levelStartFeedback->Play();
+    m_fullscreenTransition->Launch<GameSceneController>(std::move(play));
+    Player().SetOrvaneUIButtonVisible(false);
+}
+
+void MainMenuController::ShowOptions() {
+    ApplyTransition<OptionsMenuController>(true);
+}
+
+void MainMenuController::OnExitButtonPressed() {
+    ApplyTransition<QuitConfirmController>(false);
+}
 
 }  // namespace Tandwick

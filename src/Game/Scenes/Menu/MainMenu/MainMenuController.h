@@ -1,8 +1,19 @@
 #pragma once
 
+#include "Game/Levels/LevelDescription.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {
+
+class FeedbackPlayer;
+class FullscreenTransitionLauncher;
+class LevelPreview;
+class LevelPreviewsContainer;
+class MainMenuAnimationHelper;
+struct GameSceneSettings;
+struct LevelPack;
+struct LevelPreviewFocusedEvent;
+struct OnProtectedTimeChanged;
 
 /// How the main menu is entered.
 struct MainMenuSettings : SceneSettings {
@@ -10,13 +21,64 @@ struct MainMenuSettings : SceneSettings {
     bool readyForRateMe = false;
 };
 
-/// The hub that the game returns to.
+/// The hub that the game returns to. On each entry it sends the player on to the first screen that is due, if any;
+/// those come back here, so they are worked through one at a time.
 class MainMenuController final : public SceneController<MainMenuController, MainMenuSettings> {
 public:
     static constexpr std::string_view kSceneName = "MainMenu";
     static constexpr bool kIsStartUp = true;
 
-    COMPONENT(MainMenuController, SceneController, ())
+    /// The selected card's level.
+    void Play();
+    void ShowOptions();
+    void OnExitButtonPressed();
+
+    static bool AlreadyTriedToShowAnniversaryDebug();
+    static void AllowToShowAnniversaryStuffAgainDebug();
+
+private:
+    void OnEnable() override;
+    void OnStart() override;
+
+    void ConnectCarousel();
+    void ShowButtons();
+    void HideButtons();
+    void OnShowLevelPreviews(float delay);
+    void OnLevelPreviewPressed(LevelPreview& card);
+    void OnCardFocused(const LevelPreviewFocusedEvent& event);
+    void ProtectedTimeChanged(const OnProtectedTimeChanged& event);
+    void PlayLevel(const LevelDescription& level);
+    void LaunchLevel(GameSceneSettings play);
+
+    /// The flow to the screen that is due, already running; an invalid task when none is. See MainMenuFlows.cpp.
+    Task<> StartDueFlow();
+    template <class Controller>
+    Task<> SwitchFlow(typename Controller::Settings settings = {});
+    Task<> StartTutorial();
+    Task<> StartPractice();
+    Task<> StartAbout();
+    void BeginOnboardingStep(const LevelPack& pack);
+
+    Ref<LevelPreviewsContainer> m_previewsContainer;
+    Ref<MainMenuAnimationHelper> m_animationHelper;
+    Ref<FullscreenTransitionLauncher> m_fullscreenTransition;
+    Ref<FeedbackPlayer> m_levelStartFeedback;
+    Ref<SceneObject> m_bottomButtons;
+    Ref<SceneObject> m_calendarButton;
+    Ref<SceneObject> m_collectionButton;
+    Ref<SceneObject> m_settingsButton;
+    Ref<SceneObject> m_eventButton;
+
+    /// A card has switched the month's visuals in this visit.
+    bool m_changedVisuals = false;
+    /// The menu appeared while the clock was not trusted.
+    bool m_inOfflineMode = false;
+    bool m_isStartingLevel = false;
+
+    COMPONENT(MainMenuController, SceneController,
+              (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,
+               m_calendarButton, m_collectionButton, m_settingsButton, m_eventButton),
+              (Play, ShowOptions, OnExitButtonPressed))
 };
 
 }  // namespace Tandwick

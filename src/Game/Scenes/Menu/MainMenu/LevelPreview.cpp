@@ -1,0 +1,152 @@
+#include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
+
+#include "Engine/Text/Text.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Levels/SeasonalDoodlesVisuals.h"
+#include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/MoreLocalization/LocalizedDayOfWeekComponent.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Orvane/PlayerEvents.h"
+#include "Game/Scenes/Menu/MainMenu/LevelPreviewBonus.h"
+#include "Game/Scenes/Menu/MainMenu/LevelPreviewEffects.h"
+#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/Transitions/FullscreenTransition.h"
+#include "Modules/EventBus/IEventBus.h"
+#include "Modules/Localization/Localization.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(LevelPreview);
+
+void LevelPreview::OnCreate() {
+    ObjectTracker::Track(*this);
+}
+
+void LevelPreview::OnEnable() {
+    EventBus::Listen<OnCloudSaveLoaded>(*this, &LevelPreview::UpdateStarsCounter);
+}
+
+void LevelPreview::Init(const LevelDescription& level) {
+    m_description = level;
+    m_isToday = level.IsToday(Services::Get<ProtectedTime>());
+    ShowDate();
+    ShowDailyExtras();
+    ShowLock();
+    m_doodlesVisuals->Init(level);
+    m_shouldLazyLoadLevel = true;
+    if (level.isValid() && Services::Get<LevelLoader>().IsLoaded(level.levelTemplateName())) {
+        InitializeElementsPreview(level.levelTemplateSync());
+    }
+    UpdateStarsCounter();
+}
+
+void LevelPreview::ShowDate() {
+    m_dayOfWeek->SetEnabled(!m_description.isPractice());
+    m_date->SetEnabled(!m_description.isPractice());
+    if (m_description.isPractice()) {
+        m_dayOfWeek->Object().Get<Text>()->text = Localization::GetTranslation("PRACTICE_LEVEL_TITLE");
+        m_date->Object().Get<Text>()->text = Localization::Format("PRACTICE_LEVEL_NUMBER", m_description.levelIndex() + 1);
+    } else {
+        m_dayOfWeek->SetDayOfWeek(m_description.levelDate().DayOfWeek());
+        m_date->SetDate(m_description.levelDate());
+    }
+}
+
+void LevelPreview::ShowDailyExtras() {
+    m_bonusContainer->Initialize(m_isToday ? Services::Get<DailyBonuses>().GetBonusInfo(m_description.levelDate()) : nullptr);
+}
+
+void LevelPreview::ShowLock() {
+    const auto& clock = Services::Get<ProtectedTime>();
+    m_shownAsLocked = !m_description.IsUnlocked(clock);
+    m_lockedLevelOverlay->SetActive(m_shownAsLocked);
+    m_pressHandler->SetActive(!m_shownAsLocked);
+    m_lockedLevelTimeLeft = m_description.levelDate() - clock.UtcNow();
+    m_lockedLevelTimerText->text = m_shownAsLocked ? GetLevelUnlockTimerText(m_lockedLevelTimeLeft) : "";
+}
+
+std::string LevelPreview::GetLevelUnlockTimerText(TimeSpan timeLeft) const {
+    return Localization::GetTranslation(m_lockedLevelTextIdentifier) + '\n' + TimeSpanLocalization::ToLocalizedString(timeLeft);
+}
+
+void LevelPreview::UpdateStarsCounter() {
+    const LevelRecord* record = Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(m_description.levelDate());
+    const bool isShown = record && record->any.completed && !m_shownAsLocked;
+    m_starCounterContainer->SetActive(isShown);
+    if (isShown) {
+        const LevelRecord::Progress& best = record->any;
+        m_levelCrownIndicator->SetActive(best.crownCollected());
+        m_starCounterText->text = fmt::format("{0}/{1}", best.starsCollected, best.starsTotal);
+        m_starCounterForeground->color = best.allStarsCollected() ? m_starCounterColorAllStars : m_starCounterColorNotAllStars;
+    }
+}
+
+void LevelPreview::OnLateUpdate() {
+    TryLazyLoadLevel();
+    const auto& clock = Services::Get<ProtectedTime>();
+    if (!m_description.IsUnlocked(clock)) {
+        UpdateCountdown();
+    } else if (m_shownAsLocked || m_description.IsToday(clock) != m_isToday) {
+        Init(m_description);
+    }
+}
+
+void LevelPreview::UpdateCountdown() {
+    const TimeSpan timeLeft = m_description.levelDate() - Services::Get<ProtectedTime>().UtcNow();
+    if (timeLeft.Seconds() != m_lockedLevelTimeLeft.Seconds()) {
+        m_lockedLevelTimeLeft = timeLeft;
+        m_lockedLevelTimerText->text = GetLevelUnlockTimerText(timeLeft);
+    }
+}
+
+void LevelPreview::TryLazyLoadLevel() {
+    const bool isDue = m_shouldLazyLoadLevel && m_description.isValid();
+    m_loadingIndicator->SetActive(isDue && !m_shownAsLocked);
+    if (!isDue) {
+        return;
+    }
+    const auto& loader = Services::Get<LevelLoader>();
+    if (loader.IsLoaded(m_description.levelTemplateName())) {
+        InitializeElementsPreview(m_description.levelTemplateSync());
+    } else if (!ObjectTracker::Exists<FullscreenTransition>() && !loader.isLoadingSomething()) {
+        const auto loading = m_description.levelTemplateAsync();
+        loading->isDone ? InitializeElementsPreview(loading->value)
+                        : loading->onLoadingCompleted.Connect(*this, &LevelPreview::InitializeElementsPreview);
+    }
+}
+
+void LevelPreview::InitializeElementsPreview(const Template<LevelInfo>& level) {
+    // A level that does not load leaves its card without a miniature.
+    if (!std::exchange(m_shouldLazyLoadLevel, false) || !level) {
+        return;
+    }
+    m_levelPreviewEffects->OnElementFocused(m_isFocused);
+}
+
+void LevelPreview::OnElementFocused(bool value) {
+    m_isFocused = value;
+    onFocused.Emit(value, m_description.isValid() && m_description.IsToday(Services::Get<ProtectedTime>()));
+    if (value && m_description.isValid()) {
+        Services::Get<Analytics>().OnScreenShown(ScreenName());
+        EventBus::Post(LevelPreviewFocusedEvent{m_description});
+        Services::Get<MenuContext>().OnLevelSelected(m_description);
+    }
+}
+
+std::string LevelPreview::ScreenName() const {
+    const auto& clock = Services::Get<ProtectedTime>();
+    if (m_description.IsToday(clock)) {
+        return "MainMenu_Today";
+    }
+    const auto next = m_description.TryGetNextLevel();
+    return next && next->IsToday(clock) ? "MainMenu_Yesterday" : "MainMenu_OldLevel";
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Game/Levels/LevelDescription.h"
+#include "Modules/Localization/TextId.h"
+
+namespace Tandwick {
+
+class Image;
+class LevelPreviewBonusContainer;
+class LevelPreviewEffects;
+class LocalizedDateComponent;
+class LocalizedDayOfWeekComponent;
+class SeasonalDoodlesVisuals;
+class Text;
+
+/// Posted when a card has come to the centre of the carousel.
+struct LevelPreviewFocusedEvent {
+    LevelDescription description;
+};
+
+/// The notepad card of one day: its date, a miniature of its level and the player's stars, or a countdown while it is
+/// still locked. It follows the clock by itself.
+class LevelPreview final : public Component {
+public:
+    void Init(const LevelDescription& level);
+    const LevelDescription& description() const { return m_description; }
+
+    void OnElementFocused(bool value);
+    void OnLevelPreviewPressed() { onLevelPressed.Emit(*this); }
+
+    Signal<LevelPreview&> onLevelPressed;
+    /// Whether it is focused now, and whether it is today's.
+    Signal<bool, bool> onFocused;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+    void ShowDate();
+    void ShowDailyExtras();
+    void ShowLock();
+    void UpdateStarsCounter();
+    void UpdateCountdown();
+    std::string GetLevelUnlockTimerText(TimeSpan timeLeft) const;
+    void TryLazyLoadLevel();
+    void InitializeElementsPreview(const Template<LevelInfo>& level);
+    std::string ScreenName() const;
+
+    Ref<LocalizedDayOfWeekComponent> m_dayOfWeek;
+    Ref<LocalizedDateComponent> m_date;
+    Ref<SceneObject> m_loadingIndicator;
+    Ref<SceneObject> m_pressHandler;
+    Ref<SeasonalDoodlesVisuals> m_doodlesVisuals;
+    Ref<LevelPreviewEffects> m_levelPreviewEffects;
+    Ref<Text> m_lockedLevelTimerText;
+    Ref<SceneObject> m_lockedLevelOverlay;
+    TextId m_lockedLevelTextIdentifier;
+    Ref<SceneObject> m_starCounterContainer;
+    Ref<Image> m_starCounterForeground;
+    Color m_starCounterColorAllStars;
+    Color m_starCounterColorNotAllStars;
+    Ref<Text> m_starCounterText;
+    Ref<SceneObject> m_levelCrownIndicator;
+    Ref<LevelPreviewBonusContainer> m_bonusContainer;
+
+    LevelDescription m_description;
+    TimeSpan m_lockedLevelTimeLeft;
+    bool m_shownAsLocked = false;
+    bool m_shouldLazyLoadLevel = false;
+    bool m_isFocused = false;
+    bool m_isToday = false;
+
+    COMPONENT(LevelPreview, Component,
+              (m_dayOfWeek, m_date, m_loadingIndicator, m_pressHandler, m_doodlesVisuals, m_levelPreviewEffects,
+               m_lockedLevelTimerText, m_lockedLevelOverlay, m_lockedLevelTextIdentifier, m_starCounterContainer,
+               m_starCounterForeground, m_starCounterColorAllStars, m_starCounterColorNotAllStars, m_starCounterText,
+               m_levelCrownIndicator, m_bonusContainer),
+              (OnElementFocused, OnLevelPreviewPressed))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,155 @@
+#include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
+
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/SeasonalDoodlesVisuals.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
+#include "Game/Scenes/Menu/Carousel/MenuNotepadSwinging.h"
+#include "Game/Scenes/Menu/Carousel/SnapScroll.h"
+#include "Game/Scenes/Menu/Effects/NotepadUi.h"
+#include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(LevelPreviewsContainer);
+
+void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel) {
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    const auto& clock = Services::Get<ProtectedTime>();
+    const bool hasPlayed = HasPlayedAtLeastOneLevel(Services::Get<OrvaneController>().GetProgress());
+    const DateTime earliest = hasPlayed ? DateTime() : registry.GetTodayLevelPack(clock).GetFirstLevel().levelDate();
+    const std::vector<LevelDescription> levels = registry.GetMainMenuLevels(clock, earliest, m_maxLevelsToShow);
+
+    for (const LevelDescription& level : levels) {
+        AddLevelCard(level);
+    }
+    if (!clock.isProtected()) {
+        AddSpecialCard(m_offlineTemplate);
+    } else if (!levels.empty() && levels.back().IsUnlocked(clock)) {
+        AddSpecialCard(m_comingSoonTemplate);
+    }
+    m_scrollSnap->DoLayout();
+    MenuNotepadSwinging::Link(m_swinging, *m_scrollSnap);
+    SelectFirstCard(desiredLevel, hasPlayed);
+}
+
+void LevelPreviewsContainer::AddLevelCard(const LevelDescription& level) {
+    LevelPreview& card = m_levelPreviewTemplate.Instantiate(Object());
+    card.Init(level);
+    card.onLevelPressed.Connect(*this, [this](LevelPreview& pressed) { onLevelPreviewPressed.Emit(pressed); });
+    card.onFocused.Connect(*this, [this](bool isFocused, bool isToday) { onLevelPreviewFocused.Emit(isFocused, isToday); });
+    m_previews.emplace_back(card);
+    AddCard(card.Object());
+    ++m_notepadSeed;
+}
+
+void LevelPreviewsContainer::AddSpecialCard(const Template<>& card) {
+    SceneObject& special = card.Instantiate(Object());
+    SeasonalDoodlesVisuals& doodles = *special.Get<SeasonalDoodlesVisuals>();
+    m_previews.empty() ? doodles.InitWithCurrentContext() : doodles.Init(m_previews.back()->description());
+    AddCard(special);
+    m_hasSpecialCard = true;
+}
+
+void LevelPreviewsContainer::AddCard(SceneObject& card) {
+    m_scrollSnap->AddPanel(card, false);
+    card.Get<NotepadUi>()->Init(m_notepadSeed);
+    m_swinging.push_back(card.Get<MenuNotepadSwinging>());
+}
+
+void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed) {
+    const bool isProtected = Services::Get<ProtectedTime>().isProtected();
+    const int last = static_cast<int>(m_previews.size()) - 1;
+    int first = FindToday().value_or(last);
+
+    if (!desiredLevel && !m_hasSpecialCard) {
+        // The day before is shown first, so that the new day slides in.
+        m_scrollSnap->JumpToElement(std::max(first - 1, 0), first <= 0);
+        m_animationHelper->onMainMenuScrollToTodayLevel.Connect(*this, &LevelPreviewsContainer::ScrollToToday);
+        return;
+    }
+    if (hasPlayed) {
+        first = !isProtected ? last : m_hasSpecialCard ? last - 1 : first;
+        const auto desired = std::ranges::find_if(m_previews, [&](const Ref<LevelPreview>& card) {
+            return desiredLevel && card->description().IsSame(*desiredLevel);
+        });
+        first = desired == m_previews.end() ? first : static_cast<int>(desired - m_previews.begin());
+    }
+    m_scrollSnap->JumpToElement(std::max(first, 0), true);
+    for (const Ref<MenuNotepadSwinging>& card : m_swinging) {
+        card->SetInitialState(-card->angleMax());
+    }
+}
+
+void LevelPreviewsContainer::ScrollToToday() {
+    if (const auto today = FindToday(); today && *today != m_scrollSnap->GetSelectedPanelId()) {
+        m_scrollSnap->GoToPanel(*today, m_initialSnapToNewLevelSpeed);
+    }
+}
+
+std::optional<int> LevelPreviewsContainer::FindToday() const {
+    for (int i = static_cast<int>(m_previews.size()) - 1; i >= 0; --i) {
+        if (m_previews[i]->description().IsToday(Services::Get<ProtectedTime>())) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelDescription> LevelPreviewsContainer::SelectedLevel() const {
+    const auto selected = static_cast<std::size_t>(m_scrollSnap->GetSelectedPanelId());
+    return selected < m_previews.size() ? std::optional(m_previews[selected]->description()) : std::nullopt;
+}
+
+void LevelPreviewsContainer::OnLateUpdate() {
+    const auto& clock = Services::Get<ProtectedTime>();
+    const auto needsAnotherCard = [&] {
+        return !m_hasSpecialCard && !m_previews.empty() && clock.isProtected() &&
+               m_previews.back()->description().IsUnlocked(clock);
+    };
+    if (!needsAnotherCard()) {
+        return;
+    }
+    while (needsAnotherCard()) {
+        const auto next = m_previews.back()->description().TryGetNextLevel();
+        next ? AddLevelCard(*next) : AddSpecialCard(m_comingSoonTemplate);
+    }
+    m_scrollSnap->DoLayout();
+}
+
+std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> LevelPreviewsContainer::CardsInView(int placesBefore) const {
+    std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> cards;
+    for (int i = std::max(m_scrollSnap->GetSelectedPanelId() - placesBefore, 0); i < std::ssize(m_swinging); ++i) {
+        if (const SceneObject& card = m_swinging[i]->Object(); card.IsActive()) {
+            cards.emplace_back(i, card.Get<MenuNotepadAnimationHelper>());
+        }
+    }
+    return cards;
+}
+
+void LevelPreviewsContainer::ShowLevelPreviews(float singleItemDelay) {
+    float delay = 0.0f;
+    for (const auto& [place, card] : CardsInView(2)) {
+        card->PlayAppearance(delay);
+        delay += place >= m_scrollSnap->GetSelectedPanelId() ? singleItemDelay : 0.0f;
+    }
+}
+
+void LevelPreviewsContainer::HideLevelPreviews(float singleItemDelay) {
+    float delay = 0.0f;
+    for (const auto& [place, card] : CardsInView(1)) {
+        card->PlayDisappearance(std::exchange(delay, delay + singleItemDelay));
+    }
+}
+
+void LevelPreviewsContainer::HideLevelPreviews() {
+    for (const auto& [place, card] : CardsInView(2)) {
+        card->HideVisuals();
+    }
+}
+
+}  // namespace Tandwick

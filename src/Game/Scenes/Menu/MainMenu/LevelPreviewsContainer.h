@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Scene/Template.h"
+#include "Game/Levels/LevelDescription.h"
+
+namespace Tandwick {
+
+class LevelPreview;
+class MainMenuAnimationHelper;
+class MenuNotepadAnimationHelper;
+class MenuNotepadSwinging;
+class SnapScroll;
+
+/// The main menu's row of day cards, which ends with tomorrow's, or with a card that says why it does not.
+class LevelPreviewsContainer final : public Component {
+public:
+    void Init(const std::optional<LevelDescription>& desiredLevel);
+    /// None while the row moves freely, and on the last, special card.
+    std::optional<LevelDescription> SelectedLevel() const;
+    SnapScroll& scroll() const { return *m_scrollSnap; }
+
+    void ShowLevelPreviews(float singleItemDelay);
+    void HideLevelPreviews(float singleItemDelay);
+    /// At once.
+    void HideLevelPreviews();
+
+    Signal<LevelPreview&> onLevelPreviewPressed;
+    /// Whether the card is focused now, and whether it is today's.
+    Signal<bool, bool> onLevelPreviewFocused;
+
+private:
+    void OnLateUpdate() override;
+
+    void AddLevelCard(const LevelDescription& level);
+    void AddSpecialCard(const Template<>& card);
+    void AddCard(SceneObject& card);
+    void SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed);
+    void ScrollToToday();
+    std::optional<int> FindToday() const;
+    /// The active cards from so many places before the selected one, with their places.
+    std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> CardsInView(int placesBefore) const;
+
+    Template<LevelPreview> m_levelPreviewTemplate;
+    Template<> m_comingSoonTemplate;
+    Template<> m_offlineTemplate;
+    Ref<SnapScroll> m_scrollSnap;
+    Ref<MainMenuAnimationHelper> m_animationHelper;
+    int m_maxLevelsToShow = 14;
+    float m_initialSnapToNewLevelSpeed = 1000.0f;
+
+    int m_notepadSeed = 0;
+    std::vector<Ref<LevelPreview>> m_previews;
+    /// Of every card, the special one too.
+    std::vector<Ref<MenuNotepadSwinging>> m_swinging;
+    bool m_hasSpecialCard = false;
+
+    COMPONENT(LevelPreviewsContainer, Component,
+              (m_levelPreviewTemplate, m_comingSoonTemplate, m_offlineTemplate, m_scrollSnap, m_animationHelper,
+               m_maxLevelsToShow, m_initialSnapToNewLevelSpeed))
+};
+
+}  // namespace Tandwick

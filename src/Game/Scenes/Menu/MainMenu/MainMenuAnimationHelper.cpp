@@ -1,0 +1,9 @@
+#include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
+
+#include "Engine/Animation/ClipPlayer.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(MainMenuAnimationHelper);
+
+}  // namespace Tandwick

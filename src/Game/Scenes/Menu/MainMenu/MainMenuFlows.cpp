@@ -1,0 +1,109 @@
+// Where an entry into the main menu leads before the menu itself is shown.
+
+#include "Game/Audio/PlayMusic.h"
+#include "Game/GameProgress/RestoreStreakExtensions.h"
+#include "Game/Helpers/Anniversary.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/RateMeManager/RateMeManager.h"
+#include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Menu/About/AboutMenuController.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/RateMe/RateMeController.h"
+#include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
+#include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+namespace {
+
+/// The anniversary is offered at the first entry of a run at most.
+struct AnniversaryOffer final : System {
+    bool alreadyTried = false;
+};
+
+bool TakeAnniversaryOffer(GameProgress& progress) {
+    const auto& clock = Services::Get<ProtectedTime>();
+    if (IsAnniversaryActiveNow(clock)) {
+        progress.anniversaryYearsUnlocked = std::max(progress.anniversaryYearsUnlocked, GetAnniversaryYearsCount(clock));
+    }
+    const bool isFirstEntry = !std::exchange(Runtime::Get<AnniversaryOffer>().alreadyTried, true);
+    return isFirstEntry && progress.anniversaryYearsPresented < progress.anniversaryYearsUnlocked;
+}
+
+}  // namespace
+
+bool MainMenuController::AlreadyTriedToShowAnniversaryDebug() {
+    return Runtime::Get<AnniversaryOffer>().alreadyTried;
+}
+
+void MainMenuController::AllowToShowAnniversaryStuffAgainDebug() {
+    Runtime::Get<AnniversaryOffer>().alreadyTried = false;
+}
+
+template <class Controller>
+Task<> MainMenuController::SwitchFlow(typename Controller::Settings settings) {
+    HideButtons();
+    co_await NextFrame();
+    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
+    Scenes::SwitchTo<Controller>(std::move(settings));
+}
+
+Task<> MainMenuController::StartDueFlow() {
+    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    [[maybe_unused]] const bool isAnniversaryDue = TakeAnniversaryOffer(progress);
+
+    if (progress.tutorialLevelsCompleted < Services::Get<TutorialLevels>().LevelsCount()) {
+        return StartTutorial();
+    }
+    if (progress.practiceLevelsCompleted < Services::Get<PracticeLevels>().LevelsCount()) {
+        return StartPractice();
+    }
+    if (!progress.aboutShown) {
+        return StartAbout();
+    }
+    if (settings().readyForRateMe && Services::Get<RateMeManager>().ShouldShowRateMe()) {
+        return SwitchFlow<RateMeController>();
+    }
+    if (ShouldShowRestoreStreakPopup(progress)) {
+        return SwitchFlow<RestoreStreakController>();
+    }
+    return {};
+}
+
+void MainMenuController::BeginOnboardingStep(const LevelPack& pack) {
+    HideButtons();
+    Object().Add<PlayMusic>().SetMusicMode(AudioMode::Pause);
+    Services::Get<IMonthlyContext>().SetActiveVisuals(pack.seasonalVisuals);
+    Services::Get<MenuContext>().ResetSelectedLevel();
+}
+
+Task<> MainMenuController::StartTutorial() {
+    BeginOnboardingStep(Services::Get<LevelPackRegistry>().levelPackTutorial);
+    co_await NextFrame();
+    const Ref<OrvaneController> player = Services::Get<OrvaneController>();
+    if (player->orvaneUIVisible()) {
+        Log::Info("MainMenuController::StartTutorial, orvane ui is visible");
+        co_await While([player] { return player->orvaneUIVisible(); });
+        Log::Info("MainMenuController::StartTutorial, orvane ui is no longer visible");
+    }
+    const int lesson = player->GetProgress().tutorialLevelsCompleted;
+    LaunchLevel(GameSceneSettings::ForTutorial(lesson, BackToMenu::Screen::MainMenu, "MainMenu"));
+}
+
+Task<> MainMenuController::StartPractice() {
+    BeginOnboardingStep(Services::Get<LevelPackRegistry>().levelPackPractice);
+    co_await NextFrame();
+    const int level = Services::Get<OrvaneController>().GetProgress().practiceLevelsCompleted;
+    LaunchLevel(GameSceneSettings::ForPractice(level, BackToMenu::Screen::MainMenu, "MainMenu"));
+}
+
+Task<> MainMenuController::StartAbout() {
+    BeginOnboardingStep(Services::Get<LevelPackRegistry>().levelPackTutorial);
+    return SwitchFlow<AboutMenuController>();
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,20 @@
+#include "Game/Scenes/Menu/MainMenu/SynchronizeTimeButtonHandler.h"
+
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(SynchronizeTimeButtonHandler);
+
+void SynchronizeTimeButtonHandler::OnSynchronizeTimeButtonPressed() {
+    constexpr double kBusySeconds = 5.0;
+    auto& clock = Services::Get<ProtectedTime>();
+    if (Time::Now() < m_busyUntil || clock.isProtected()) {
+        return;
+    }
+    m_busyUntil = Time::Now() + kBusySeconds;
+    clock.SynchroniseTime();
+}
+
+}  // namespace Tandwick

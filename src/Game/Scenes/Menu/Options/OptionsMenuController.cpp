@@ -1,0 +1,115 @@
+#include "Game/Scenes/Menu/Options/OptionsMenuController.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Text/Text.h"
+#include "Engine/Ui/Controls/Slider.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Audio/IAudioManager.h"
+#include "Game/Haptic/IHapticManager.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Menu/LanguageSelection/LanguageSelectionController.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/Options/OptionsToggleState.h"
+#include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
+#include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
+#include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(OptionsMenuController);
+
+namespace {
+
+/// Has the lessons and the practice stars start afresh, without sending the player through the practice levels again.
+void ResetForTutorialReplay(GameProgress& progress) {
+    progress.levelZoomPressed = false;
+    progress.levelScrollUsed = false;
+    progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    for (int index = 0; index < Services::Get<PracticeLevels>().LevelsCount(); ++index) {
+        if (progress.TryGetPracticeLevelProgress(index)) {
+            LevelRecord& record = progress.GetPracticeLevelProgress(index);
+            record.any.starsCollected = 0;
+            record.daily.starsCollected = 0;
+            record.starsCollectedIds.clear();
+        }
+    }
+}
+
+}  // namespace
+
+void OptionsMenuController::OnStart() {
+    const auto& audio = Services::Get<IAudioManager>();
+    m_soundSlider->SetValueWithoutNotify(audio.soundVolume());
+    m_musicSlider->SetValueWithoutNotify(audio.musicVolume());
+    m_ambientSlider->SetValueWithoutNotify(audio.ambientVolume());
+    m_versionText->text = fmt::format("v. {0} ({1})", Application::Version(), Application::BuildNumber());
+
+    const GameOptions& options = Services::Get<OrvaneController>().GetOptions();
+    m_hapticState->SetValue(Services::Get<IHapticManager>().hapticsEnabled());
+    m_hapticButton->SetActive(GameOptions::IsHapticSupported());
+    m_motionState->SetValue(options.reduceMotionEnabled());
+    m_visualsState->SetValue(options.reduceVisualsEnabled);
+
+    m_animationHelper->PlayAppearance();
+    Services::Get<Analytics>().OnScreenShown("Settings");
+}
+
+void OptionsMenuController::OnSoundValueChanged(float volume) {
+    Services::Get<IAudioManager>().SetSoundVolume(volume);
+}
+
+void OptionsMenuController::OnMusicValueChanged(float volume) {
+    Services::Get<IAudioManager>().SetMusicVolume(volume);
+}
+
+void OptionsMenuController::OnAmbientValueChanged(float volume) {
+    Services::Get<IAudioManager>().SetAmbientVolume(volume);
+}
+
+void OptionsMenuController::OnHapticPressed() {
+    auto& haptics = Services::Get<IHapticManager>();
+    haptics.SetHapticsEnabled(!haptics.hapticsEnabled());
+    m_hapticState->SetValue(haptics.hapticsEnabled());
+}
+
+void OptionsMenuController::OnReduceVisualsPressed() {
+    bool& isReduced = Services::Get<OrvaneController>().GetOptions().reduceVisualsEnabled;
+    isReduced = !isReduced;
+    m_visualsState->SetValue(isReduced);
+}
+
+void OptionsMenuController::OnLanguagePressed() {
+    if (BeginLeaving()) {
+        LeaveScreenFor<LanguageSelectionController>(*m_animationHelper);
+    }
+}
+
+void OptionsMenuController::OnSupportPressed() {
+    const auto packaged = Resources::Find(m_supportPage);
+    Application::OpenUrl(packaged ? "file://" + packaged->string() : m_supportPage);
+}
+
+void OptionsMenuController::OnTutorialButtonPressed() {
+    if (!BeginLeaving()) {
+        return;
+    }
+    auto& player = Services::Get<OrvaneController>();
+    ResetForTutorialReplay(player.GetProgress());
+    player.CommitProgress();
+    Services::Get<IMonthlyContext>().SetActiveVisuals(Services::Get<LevelPackRegistry>().levelPackTutorial.seasonalVisuals);
+    m_fullscreenTransition->Launch<GameSceneController>(GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "Settings"));
+}
+
+void OptionsMenuController::OnCloseButtonPressed() {
+    if (BeginLeaving()) {
+        Services::Get<IAudioManager>().SaveSettings();
+        LeaveScreenFor<MainMenuController>(*m_animationHelper);
+    }
+}
+
+}  // namespace Tandwick
