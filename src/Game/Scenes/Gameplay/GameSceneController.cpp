@@ -33,6 +33,7 @@
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
@@ -177,6 +178,8 @@ void GameSceneController::OnStart() {
         return;
     }
     ObjectTracker::SortExistingObjectsByHierarchy();
+    auto& menus = Services::Get<MenuContext>();
+    play.level.isValid() && !isTutorialOrPractice() ? menus.OnLevelSelected(play.level) : menus.ResetSelectedLevel();
     CountAttempt();
     for (MultiCandyCameraTracker& tracker : ObjectTracker::Get<MultiCandyCameraTracker>()) {
         tracker.Init();

@@ -5,6 +5,7 @@
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Notifications/PendingNotificationsPrompt.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -78,6 +79,9 @@ LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSet
     const int shieldsBefore = progress.GetShieldsCurrent();
     const int streakBefore = GetWinSteakCurrentDaily(progress).days;
     Outcome outcome = CompareWith(record, stars);
+    if (!record.any.completed) {
+        Services::Get<RateMeManager>().OnLevelFinished();
+    }
 
     CompletedTry result = TryOf(stars, seconds);
     result.isDaily = settings.IsTodaysLevel();

@@ -15,7 +15,7 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewEffects.h"
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransition.h"
-#include "Modules/EventBus/IEventBus.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Modules/Localization/Localization.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"

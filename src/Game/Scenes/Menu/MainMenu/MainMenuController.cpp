@@ -17,7 +17,7 @@
 #include "Game/Scenes/Menu/QuitConfirm/QuitConfirmController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Startup/StartupController.h"
-#include "Modules/EventBus/IEventBus.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
