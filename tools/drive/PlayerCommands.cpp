@@ -13,7 +13,9 @@ namespace {
 
 /// Launches the game for a player who is past the tutorial, the practice levels and the about pages.
 void SkipOnboarding(Driver& driver, Arguments&) {
-    const auto isLoggedIn = [] { return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn(); };
+    const auto isLoggedIn = [] {
+        return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn();
+    };
     driver.RunUntil(isLoggedIn, "login");
     GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
     progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;

@@ -37,7 +37,8 @@ void MenuNotepadSwinging::OnLateUpdate() {
     const float rate = std::abs(target) > std::abs(push) ? m_scrollVelocitySpeedUp : m_scrollVelocitySpeedDown;
     push = MoveTowards(push, target, rate * delta);
 
-    spin = MoveTowards(spin * std::max(1.0f - m_angleVelocityDrag * delta, 0.0f), 0.0f, m_angleVelocityDragFixed * delta);
+    spin =
+        MoveTowards(spin * std::max(1.0f - m_angleVelocityDrag * delta, 0.0f), 0.0f, m_angleVelocityDragFixed * delta);
     const float gravity = -Sign(angle) * Lerp(m_gravityForceMin, m_gravityForceMax, std::abs(angle) / m_angleMax);
     spin += delta * (gravity - push);
     angle = Clamp(angle + delta * spin, -m_angleMax, m_angleMax);

@@ -52,7 +52,8 @@ void LevelPreview::ShowDate() {
     m_date->SetEnabled(!m_description.isPractice());
     if (m_description.isPractice()) {
         m_dayOfWeek->Object().Get<Text>()->text = Localization::GetTranslation("PRACTICE_LEVEL_TITLE");
-        m_date->Object().Get<Text>()->text = Localization::Format("PRACTICE_LEVEL_NUMBER", m_description.levelIndex() + 1);
+        m_date->Object().Get<Text>()->text =
+            Localization::Format("PRACTICE_LEVEL_NUMBER", m_description.levelIndex() + 1);
     } else {
         m_dayOfWeek->SetDayOfWeek(m_description.levelDate().DayOfWeek());
         m_date->SetDate(m_description.levelDate());
@@ -60,7 +61,8 @@ void LevelPreview::ShowDate() {
 }
 
 void LevelPreview::ShowDailyExtras() {
-    m_bonusContainer->Initialize(m_isToday ? Services::Get<DailyBonuses>().GetBonusInfo(m_description.levelDate()) : nullptr);
+    m_bonusContainer->Initialize(m_isToday ? Services::Get<DailyBonuses>().GetBonusInfo(m_description.levelDate())
+                                           : nullptr);
 }
 
 void LevelPreview::ShowLock() {
@@ -73,18 +75,21 @@ void LevelPreview::ShowLock() {
 }
 
 std::string LevelPreview::GetLevelUnlockTimerText(TimeSpan timeLeft) const {
-    return Localization::GetTranslation(m_lockedLevelTextIdentifier) + '\n' + TimeSpanLocalization::ToLocalizedString(timeLeft);
+    return Localization::GetTranslation(m_lockedLevelTextIdentifier) + '\n' +
+           TimeSpanLocalization::ToLocalizedString(timeLeft);
 }
 
 void LevelPreview::UpdateStarsCounter() {
-    const LevelRecord* record = Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(m_description.levelDate());
+    const LevelRecord* record =
+        Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(m_description.levelDate());
     const bool isShown = record && record->any.completed && !m_shownAsLocked;
     m_starCounterContainer->SetActive(isShown);
     if (isShown) {
         const LevelRecord::Progress& best = record->any;
         m_levelCrownIndicator->SetActive(best.crownCollected());
         m_starCounterText->text = fmt::format("{0}/{1}", best.starsCollected, best.starsTotal);
-        m_starCounterForeground->color = best.allStarsCollected() ? m_starCounterColorAllStars : m_starCounterColorNotAllStars;
+        m_starCounterForeground->color =
+            best.allStarsCollected() ? m_starCounterColorAllStars : m_starCounterColorNotAllStars;
     }
 }
 

@@ -34,7 +34,8 @@ private:
     Ref<LevelPreviewBonus> m_shieldsBonus;
     Ref<LevelPreviewBonus> m_hintsBonus;
 
-    COMPONENT(LevelPreviewBonusContainer, Component, (m_bonusStarsContainer, m_bonusStarsText, m_shieldsBonus, m_hintsBonus))
+    COMPONENT(LevelPreviewBonusContainer, Component,
+              (m_bonusStarsContainer, m_bonusStarsText, m_shieldsBonus, m_hintsBonus))
 };
 
 }  // namespace Tandwick

@@ -41,7 +41,8 @@ void LevelPreviewsContainer::AddLevelCard(const LevelDescription& level) {
     LevelPreview& card = m_levelPreviewTemplate.Instantiate(Object());
     card.Init(level);
     card.onLevelPressed.Connect(*this, [this](LevelPreview& pressed) { onLevelPreviewPressed.Emit(pressed); });
-    card.onFocused.Connect(*this, [this](bool isFocused, bool isToday) { onLevelPreviewFocused.Emit(isFocused, isToday); });
+    card.onFocused.Connect(*this,
+                           [this](bool isFocused, bool isToday) { onLevelPreviewFocused.Emit(isFocused, isToday); });
     m_previews.emplace_back(card);
     AddCard(card.Object());
     ++m_notepadSeed;
@@ -121,7 +122,8 @@ void LevelPreviewsContainer::OnLateUpdate() {
     m_scrollSnap->DoLayout();
 }
 
-std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> LevelPreviewsContainer::CardsInView(int placesBefore) const {
+std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> LevelPreviewsContainer::CardsInView(
+    int placesBefore) const {
     std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> cards;
     for (int i = std::max(m_scrollSnap->GetSelectedPanelId() - placesBefore, 0); i < std::ssize(m_swinging); ++i) {
         if (const SceneObject& card = m_swinging[i]->Object(); card.IsActive()) {

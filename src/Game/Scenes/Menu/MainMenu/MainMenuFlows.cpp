@@ -28,7 +28,8 @@ struct AnniversaryOffer final : System {
 bool TakeAnniversaryOffer(GameProgress& progress) {
     const auto& clock = Services::Get<ProtectedTime>();
     if (IsAnniversaryActiveNow(clock)) {
-        progress.anniversaryYearsUnlocked = std::max(progress.anniversaryYearsUnlocked, GetAnniversaryYearsCount(clock));
+        progress.anniversaryYearsUnlocked =
+            std::max(progress.anniversaryYearsUnlocked, GetAnniversaryYearsCount(clock));
     }
     const bool isFirstEntry = !std::exchange(Runtime::Get<AnniversaryOffer>().alreadyTried, true);
     return isFirstEntry && progress.anniversaryYearsPresented < progress.anniversaryYearsUnlocked;

@@ -101,8 +101,10 @@ void OptionsMenuController::OnTutorialButtonPressed() {
     auto& player = Services::Get<OrvaneController>();
     ResetForTutorialReplay(player.GetProgress());
     player.CommitProgress();
-    Services::Get<IMonthlyContext>().SetActiveVisuals(Services::Get<LevelPackRegistry>().levelPackTutorial.seasonalVisuals);
-    m_fullscreenTransition->Launch<GameSceneController>(GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "Settings"));
+    Services::Get<IMonthlyContext>().SetActiveVisuals(
+        Services::Get<LevelPackRegistry>().levelPackTutorial.seasonalVisuals);
+    m_fullscreenTransition->Launch<GameSceneController>(
+        GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "Settings"));
 }
 
 void OptionsMenuController::OnCloseButtonPressed() {
