@@ -18,6 +18,9 @@ struct LeaderboardEntry {
     int position = 0;
 
     bool isValid() const { return !playerId.empty() && !playerHandle.empty(); }
+    LeaderboardEntry WithNewScore(std::int64_t newScore, int newRank, int newPosition) const {
+        return {playerId, playerHandle, newScore, newRank, newPosition};
+    }
 
     bool operator==(const LeaderboardEntry&) const = default;
 

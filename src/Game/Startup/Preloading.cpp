@@ -32,6 +32,8 @@
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Services/CompetitionServices.h"
+#include "Game/Skins/Traces/TracesService.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
@@ -77,10 +79,10 @@ void RegisterPlatformServices() {
     Services::Set<ILeaderboardsApi>(ApiFactory::ProduceLeaderboardsApi());
     Services::Set<ISocialApi>(ApiFactory::ProduceSocialApi());
 
-    // Friends and leagues.
+    CompetitionServices::RegisterFriendsAndLeagues();
 
-    // Live events, then the leaderboards that they name.
     LiveEventsManager::Register();
+    CompetitionServices::RegisterLeaderboards();
 }
 
 // The steps of the late routine.
@@ -141,7 +143,7 @@ void RegisterWinStreakRewards() {
 }
 
 void RegisterTraces() {
-    // The finger traces.
+    TracesService::Register();
 }
 
 void RegisterScreenShadow() {

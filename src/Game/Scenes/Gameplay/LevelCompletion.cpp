@@ -94,7 +94,7 @@ LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSet
         outcome.todayLevelCurrentScore = score;
         outcome.todayLevelBestScore = wasBetterBefore ? record.bestScore : score;
     }
-    LevelReports::ReportLevelCompletedToLeaderboards(settings, score);
+    LevelReports::ReportLevelCompletedToLeaderboards(settings, score, stars.total);
     Player().CommitProgress();
 
     Analytics::LevelOutcome report = LevelReports::OutcomeOf(settings, LevelFinishReason::Success, stars, seconds);

@@ -3,6 +3,8 @@
 #include "Game/Analytics/Telemetry.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -47,6 +49,23 @@ void ReportLevelLaunchedToLeaderboards(const GameSceneSettings& settings) {
     }
     Log::Info("[LB] Reporting leaderboard score:");
     Log::Info("[LB] Launched: 1");
+    Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelLaunched().ReportMetric({1});
+}
+
+void MarkTodaysBoardsToResync(OrvaneLeaderboards& boards) {
+    boards.leaderboardTodayLevelLaunched().service().MarkToResync();
+    boards.leaderboardTodayLevelCompletedAllStars().service().MarkToResync();
+    boards.leaderboardTodayLevelCompleted().service().MarkToResync();
+    boards.leaderboardTodayStreak().service().MarkToResync();
+    boards.leaderboardCurrentWeek().service().MarkToResync();
+}
+
+template <ILeaderboardScore TScore>
+void Report(Leaderboard<TScore>& board, std::string_view label, const TScore& score) {
+    if (const auto raw = TryPack(score)) {
+        Log::Info("[LB] {}: {}", label, *raw);
+        board.SubmitMetricRaw(*raw);
+    }
 }
 
 }  // namespace
@@ -87,8 +106,10 @@ Analytics::LevelOutcome LevelReports::OutcomeOf(const GameSceneSettings& setting
             .crownGained = best.crownCollected()};
 }
 
-void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings,
-                                                      const LevelScoreRecord& score) {
+void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const LevelScoreRecord& score,
+                                                      int starsTotal) {
+    auto& boards = Services::Get<OrvaneLeaderboards>();
+    MarkTodaysBoardsToResync(boards);
     if (!settings.IsTodaysLevel()) {
         return;
     }
@@ -96,6 +117,23 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& s
     Log::Info("Reporting completion score to LB: '{}'...", launchValue);
     Log::Info("Stars: {}, time: {}, attempts: {}, crown: {}.", score.starsCollected, score.completionTime,
               score.attempts, score.crownEarned);
+
+    const int leagueLevel = Services::Get<ILeaguesService>().CurrentLeagueLevel();
+    const auto levelScore = LeaderboardLevelScore::FromLevelScore(score, leagueLevel);
+    if (score.starsCollected >= starsTotal) {
+        boards.leaderboardTodayLevelCompletedAllStars().ReportMetric(levelScore);
+    }
+    Log::Info("[LB] Reporting leaderboard score:");
+    Report(boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress());
+    Report(boards.leaderboardTodayStreak(), "Streak", LeaderboardStreakScore::CreateFromProgress());
+    Report(boards.leaderboardTodayLevelCompleted(), "Level", levelScore);
+    Report(boards.leaderboardTodayLevelLaunched(), "Launched", LeaderboardIntScore{launchValue});
+}
+
+void LevelReports::ReportToEventLeaderboard() {
+    LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
+    board.service().MarkToResync();
+    Report(board, "Reporting event leaderboard score", LeaderboardEventScore::CreateFromLevelData());
 }
 
 }  // namespace Tandwick

@@ -21,7 +21,10 @@ Analytics::LevelOutcome OutcomeOf(const GameSceneSettings& settings, LevelFinish
                                   float seconds);
 
 /// Only today's level is scored.
-void ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const LevelScoreRecord& score);
+void ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const LevelScoreRecord& score,
+                                        int starsTotal);
+/// The run that has just been finished.
+void ReportToEventLeaderboard();
 
 }  // namespace LevelReports
 

@@ -2,21 +2,9 @@
 
 #include <stdexcept>
 
+#include "Platform/Orvane/BoardPeriod.h"
+
 namespace Tandwick::Orvane {
-namespace {
-
-constexpr std::chrono::hours kTurnOfDay(2);
-constexpr std::string_view kFriendsSuffix = "_FRIENDS";
-
-/// A period is known by the Unix time at which it starts.
-std::int64_t PeriodStart(const BoardSchedule& schedule, DateTime now, Period period) {
-    const std::int64_t origin = (schedule.firstDay.Date() + kTurnOfDay).ToUnixSeconds();
-    const std::int64_t length = std::chrono::seconds(std::chrono::days(schedule.days)).count();
-    const std::int64_t intoPeriod = ((now.ToUnixSeconds() - origin) % length + length) % length;
-    return now.ToUnixSeconds() - intoPeriod - (period == Period::Previous ? length : 0);
-}
-
-}  // namespace
 
 // A better score replaces its row, so row ids tell who reached a score first.
 const char* const BoardStore::kSchema = R"(

@@ -2,9 +2,20 @@
 
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
+#include "Game/Skins/Traces/ITracesService.h"
+#include "Game/Skins/Traces/TraceSkinsConfig.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
+namespace {
+
+const TraceInfo* FindEquippedSkin() {
+    const auto* traces = Services::TryGet<ITracesService>();
+    return traces ? Services::Get<TraceSkinsConfig>().GetById(traces->GetCurrentTraceId()) : nullptr;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(FingerTracesManager);
 
@@ -14,7 +25,8 @@ void FingerTracesManager::StartTrace(int id, Vec2 position) {
         return;
     }
     FinishTrace(id);
-    m_traces[id] = m_traceTemplate.Instantiate(level->Object());
+    const TraceInfo* skin = FindEquippedSkin();
+    m_traces[id] = (skin ? skin->skinTemplate : m_traceTemplate).Instantiate(level->Object());
     ContinueTrace(id, {&position, 1});
 }
 

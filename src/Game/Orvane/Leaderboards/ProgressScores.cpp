@@ -1,0 +1,72 @@
+#include "Game/Orvane/Leaderboards/ProgressScores.h"
+
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick::ProgressScores {
+namespace {
+
+const GameProgress& Progress() {
+    return Services::Get<OrvaneController>().GetProgress();
+}
+
+template <ILeaderboardScore TScore>
+std::optional<TScore> UnlessEmpty(const TScore& score) {
+    return score.isEmpty() ? std::nullopt : std::optional(score);
+}
+
+/// An event stays in the progress after its end, until the menu rotates it. By then the boards are the next one's.
+bool IsStoredEventOver() {
+    const LiveEventData& events = Progress().eventData;
+    return events.HasData() && !events.HasActive(Services::Get<ProtectedTime>().UtcNow());
+}
+
+}  // namespace
+
+std::optional<LeaderboardLevelScore> TodayLevel() {
+    const auto& time = Services::Get<ProtectedTime>();
+    if (!time.isProtected()) {
+        return std::nullopt;
+    }
+    const LevelDescription level = Services::Get<LevelPackRegistry>().GetTodayLevel(time);
+    const LevelRecord* record = Progress().TryGetLevelProgress(level.levelDate());
+    if (!level.IsToday(time) || !record || !record->daily.completed) {
+        return std::nullopt;
+    }
+    return UnlessEmpty(LeaderboardLevelScore::FromLevelScore(record->bestScore, Progress().leagueLevel));
+}
+
+std::optional<LeaderboardLevelScore> TodayLevelAllStars() {
+    const auto score = TodayLevel();
+    return score && score->starsCollected >= LeaderboardLevelScore::GetScoreLimit().starsCollected ? score
+                                                                                                   : std::nullopt;
+}
+
+std::optional<LeaderboardIntScore> TodayLaunched() {
+    const auto score = TodayLevel();
+    return score ? std::optional(LeaderboardIntScore{score->finalScore()}) : std::nullopt;
+}
+
+std::optional<LeaderboardStreakScore> TodayStreak() {
+    return TodayLevel() ? UnlessEmpty(LeaderboardStreakScore::CreateFromProgress()) : std::nullopt;
+}
+
+std::optional<LeaderboardWeeklyScore> Week() {
+    return UnlessEmpty(LeaderboardWeeklyScore::CreateFromProgress());
+}
+
+std::optional<LeaderboardEventScore> Event() {
+    return IsStoredEventOver() ? std::nullopt : UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData());
+}
+
+std::optional<LeaderboardQuestScore> Quest() {
+    const auto& quest = Progress().eventData.quest;
+    if (!quest || !quest->badgeStageData || IsStoredEventOver()) {
+        return std::nullopt;
+    }
+    return LeaderboardQuestScore{quest->badgeStageData->elementCollectedByPlayer};
+}
+
+}  // namespace Tandwick::ProgressScores

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Data/Fields.h"
+
+namespace Tandwick {
+
+/// A player's two win streaks. Raw values order by their sum, then the medal streak, then league, and are negative.
+struct LeaderboardStreakScore {
+    int regular = 0;
+    int medal = 0;
+    int leagueLevel = 0;
+
+    static LeaderboardStreakScore CreateFromProgress();
+    /// The longest streaks that the calendar allows by today.
+    static LeaderboardStreakScore GetScoreLimit();
+
+    static int EncodeRawScore(int medalStreak, int regularStreak, int leagueLevel);
+    static LeaderboardStreakScore DecodeRawScore(std::int64_t rawScore);
+
+    bool isEmpty() const { return regular <= 0 && medal <= 0; }
+    int leaderboardRawScore() const { return EncodeRawScore(medal, regular, leagueLevel); }
+    int humanReadableScore() const { return regular + medal; }
+
+    bool operator==(const LeaderboardStreakScore&) const = default;
+
+    RECORD(LeaderboardStreakScore, (regular, medal, leagueLevel))
+};
+
+}  // namespace Tandwick

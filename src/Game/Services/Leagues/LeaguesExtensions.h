@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Calendar/DateTime.h"
+
+namespace Tandwick {
+
+class GameProgress;
+class ProtectedTime;
+
+/// The seasons of the leagues. Each is a week, from Monday at 02:00 UTC.
+namespace LeaguesExtensions {
+
+/// Real seconds.
+inline constexpr double kMinDelayBetweenPopups = 60.0;
+
+/// Season 1 began on 1 January 2024.
+int GetSeasonId(DateTime date);
+DateTime GetNextSeasonStartDate(DateTime now);
+DateTime GetNextSeasonStartDate(const ProtectedTime& time);
+
+/// Whether one of last season's seven levels was passed on its own day.
+bool PlayedInPreviousSeason(const GameProgress& progress, const ProtectedTime& time);
+/// Whether the season-end screen is due. A player who has no result to wait for joins the current season here,
+/// without a commit. Under an untrusted clock it says no and changes nothing.
+bool ThinkAndDecideIfShouldShowLeaguesPopup(GameProgress& progress);
+/// For the season-end screen: it is not due again for kMinDelayBetweenPopups.
+void OnLeaguesPopupOpened();
+
+}  // namespace LeaguesExtensions
+}  // namespace Tandwick

@@ -1,0 +1,33 @@
+#include "Game/Services/SharedSync.h"
+
+#include "Engine/Core/Log.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+
+namespace Tandwick {
+
+Task<> SharedSync::Join(std::function<Task<>()> work) {
+    if (!IsRunning()) {
+        m_running = m_scope.Run(Supervise(std::move(work)));
+    }
+    co_await m_running;
+}
+
+void SharedSync::Cancel() {
+    if (IsRunning()) {
+        Log::Info("{} was cancelled", m_name);
+        m_running.Cancel();
+    }
+}
+
+Task<> SharedSync::Supervise(std::function<Task<>()> work) {
+    try {
+        co_await work();
+    } catch (const UnprotectedTimeException&) {
+        Log::Info("{} cancelled due to unprotected time", m_name);
+    } catch (const std::exception& exception) {
+        Log::Error("{} failed:\n{}", m_name, exception.what());
+        m_onFailure();
+    }
+}
+
+}  // namespace Tandwick
