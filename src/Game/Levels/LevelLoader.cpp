@@ -5,8 +5,12 @@
 namespace Tandwick {
 namespace {
 
+std::string PathOf(const std::string& levelName) {
+    return fmt::format("/levels/{}/{}", LevelLoader::kLevelPathPrefix, levelName);
+}
+
 Template<LevelInfo> Read(const std::string& levelName) {
-    const std::string name = fmt::format("/levels/{}/{}", LevelLoader::kLevelPathPrefix, levelName);
+    const std::string name = PathOf(levelName);
     if (!Resources::Find(Resources::JsonPath(ObjectTree::kAssetFolder, name))) {
         return {};
     }
@@ -37,6 +41,11 @@ std::shared_ptr<LevelLoader::LoadingOperation> LevelLoader::LoadAsync(const std:
         Run(Complete(operation));
     }
     return operation;
+}
+
+std::string LevelLoader::NameOf(const Template<LevelInfo>& level) {
+    const std::string folder = PathOf("");
+    return level.Name().starts_with(folder) ? level.Name().substr(folder.size()) : level->Object().Name();
 }
 
 bool LevelLoader::IsLoaded(const std::string& levelName) const {

@@ -30,6 +30,8 @@ public:
     /// Logs that error, and ends with an empty template.
     std::shared_ptr<LoadingOperation> LoadAsync(const std::string& levelName);
 
+    /// The name that it was loaded by.
+    static std::string NameOf(const Template<LevelInfo>& level);
     bool IsLoaded(const std::string& levelName) const;
     bool isLoadingSomething() const { return m_loadsInFlight > 0; }
 

@@ -1,6 +1,8 @@
 #include "Game/Scenes/Gameplay/GameHacks.h"
 
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Cannon/Cannon.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
@@ -15,6 +17,14 @@ namespace Tandwick {
 namespace {
 
 constexpr float kStarRemovalDelay = 0.001f;
+
+/// A run that took no time at all would count as none.
+void IncreaseTimeIfNeed() {
+    const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
+    if (const auto run = game ? game->IsEventModeActive() : std::nullopt; run && run->previousLevelTime <= 1.0f) {
+        Services::Get<LiveEventsManager>().run.AddOneSecondToLevelTime();
+    }
+}
 
 void FreeCandies() {
     for (Cannon& cannon : ObjectTracker::Get<Cannon>()) {
@@ -54,6 +64,7 @@ void GameHacks::CollectAllStarsAndEatCandy() {
 }
 
 void GameHacks::EatCandy() {
+    IncreaseTimeIfNeed();
     FreeCandies();
     for (const Glumph& mascot : ObjectTracker::Get<Glumph>()) {
         if (mascot.Object().GetInParents<LevelInfo>()) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Text/Text.h"
 #include "Game/Audio/PlayMusic.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -49,6 +50,10 @@ namespace {
 
 OrvaneController& Player() {
     return Services::Get<OrvaneController>();
+}
+
+EventRun& CurrentRun() {
+    return Services::Get<LiveEventsManager>().run;
 }
 
 const ITutorialLevels& LessonsOf(const GameSceneSettings& settings) {
@@ -104,7 +109,7 @@ LevelDescription GameSceneController::levelDescription() const {
 }
 
 std::string GameSceneController::eventLevelName() const {
-    return settings().customLevelTemplate ? settings().customLevelTemplate->Object().Name() : std::string();
+    return settings().customLevelTemplate ? LevelLoader::NameOf(settings().customLevelTemplate) : std::string();
 }
 
 bool GameSceneController::IsProModeActive() {
@@ -116,11 +121,11 @@ bool GameSceneController::IsProModeActive() {
     return *m_isProModeActiveCached;
 }
 
-std::optional<GameSceneController::EventRun> GameSceneController::IsEventModeActive() const {
+std::optional<GameSceneController::EventStanding> GameSceneController::IsEventModeActive() const {
     if (!isEvent()) {
         return std::nullopt;
     }
-    EventRun run;
+    EventStanding run{.previousLevelTime = CurrentRun().GetLevelSequenceTimeSpend()};
     if (const LiveEventData& data = Player().GetProgress().eventData; data.HasData()) {
         run.bestTime = data.current->bestLevelSequenceResult.totalTime;
         run.bestStars = data.current->bestLevelSequenceResult.stars;
@@ -129,7 +134,7 @@ std::optional<GameSceneController::EventRun> GameSceneController::IsEventModeAct
 }
 
 int GameSceneController::EventCollectedStars() const {
-    return 0;
+    return isEvent() ? CurrentRun().GetLevelSequenceCollectedStars() : 0;
 }
 
 // The start.
@@ -306,12 +311,17 @@ void GameSceneController::OnLevelPassed() {
 }
 
 void GameSceneController::ProcessEventLevelEnd() {
+    const auto outcome = LevelCompletion::RecordEventLevel(eventLevelName(), m_stars, SecondsPlayed());
+    InstantiateOverMascot(m_eventCelebrationMessageTemplate)
+        .AnimateAppearance(outcome.isSequencePassed, outcome.totalPoints, outcome.previousBestScore);
     m_levelCompletedProModeSomeScore->Play();
 }
 
 void GameSceneController::ProcessLessonEnd() {
     if (isTutorial()) {
         LevelCompletion::RecordTutorial(settings());
+    } else {
+        CurrentRun().MarkTutorialLevelAsPassed(eventLevelName());
     }
     ShowCelebrationMessage(false);
     m_levelCompletedRegularSomeStars->Play();
@@ -414,6 +424,9 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
     } else if (reason == LevelStartReason::Defeat) {
         SendGameFinishedAnalytics(LevelFinishReason::Fail);
     }
+    if (isEvent() || isEventTutorial()) {
+        CurrentRun().ProcessEventLevelRestart(eventLevelName(), SecondsPlayed());
+    }
     RawRestartLevel([&](GameSceneSettings& next) {
         next.startReason = reason;
         next.allowedHints = tips;
@@ -474,7 +487,13 @@ void GameSceneController::ShowNextTutorial() {
 }
 
 void GameSceneController::ShowNextEventLevel() {
-    m_fullscreenTransition->Launch<EventScreenController>({.ShowRankAnimation = true});
+    if (const std::string lesson = isEventTutorial() ? CurrentRun().GetNextTutorialLevel() : ""; !lesson.empty()) {
+        LaunchLevel(GameSceneSettings::ForEventTutorial(lesson));
+    } else if (const std::string level = CurrentRun().GetNextLevel(); !level.empty()) {
+        LaunchLevel(GameSceneSettings::ForEventLevel(level));
+    } else {
+        m_fullscreenTransition->Launch<EventScreenController>({.ShowRankAnimation = true});
+    }
 }
 
 void GameSceneController::StartPractice() {

@@ -36,7 +36,7 @@ public:
     static constexpr bool kIsStartUp = true;
 
     /// How the run through a live event's levels stands.
-    struct EventRun {
+    struct EventStanding {
         /// The seconds spent in its earlier levels.
         float previousLevelTime = 0.0f;
         /// Of the best run so far; zero without one.
@@ -64,7 +64,7 @@ public:
     /// Today's level, played again after its crown was earned. The answer holds for the whole try.
     bool IsProModeActive();
     /// Nothing unless this is an event level.
-    std::optional<EventRun> IsEventModeActive() const;
+    std::optional<EventStanding> IsEventModeActive() const;
     /// The stars of the run's levels that are over.
     int EventCollectedStars() const;
 

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/LevelCompletion.h"
 
 #include "Game/Analytics/Telemetry.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Notifications/PendingNotificationsPrompt.h"
@@ -8,6 +9,7 @@
 #include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -41,7 +43,42 @@ int GetFinalAnalyticFinalScore(const LevelCompletion::Outcome& outcome, const An
     return LevelScoreRecord{report.starsCollected, seconds, outcome.attempts, report.crownGained}.finalScore();
 }
 
+/// Keeps a finished run if it is the best so far.
+void RecordEventRun(LiveEventsManager& events, const LevelCompletion::EventOutcome& outcome) {
+    const LevelSequenceData result{.score = outcome.totalPoints,
+                                   .stars = events.run.GetLevelSequenceCollectedStars(),
+                                   .totalTime = events.run.GetLevelSequenceTimeSpend(),
+                                   .IsNew = true};
+    const bool isBetter = outcome.previousBestScore < result.score;
+    if (auto& event = Player().GetProgress().eventData.current; event && isBetter) {
+        event->bestLevelSequenceResult = result;
+        events.mission.TryProcessMissionStart();
+        events.ShouldShowLeaderboardAnnounce();
+        Player().CommitProgress();
+    }
+    Services::Get<Analytics>().EventSequenceCompleted(result.score, result.stars, result.totalTime,
+                                                      isBetter || outcome.previousBestScore == 0);
+}
+
 }  // namespace
+
+LevelCompletion::EventOutcome LevelCompletion::RecordEventLevel(const std::string& levelName, const StarTally& stars,
+                                                                float seconds) {
+    LiveEventsManager& events = Services::Get<LiveEventsManager>();
+    events.run.AddLevelPassResult(levelName, stars.collectedThisTry, seconds);
+    const auto& event = Player().GetProgress().eventData.current;
+    const EventOutcome outcome{.isSequencePassed = events.run.isAllLevelSequencePassed(),
+                               .totalPoints = events.run.GetTotalPoints(),
+                               .previousBestScore = event ? event->bestLevelSequenceResult.score : 0};
+    if (outcome.isSequencePassed) {
+        RecordEventRun(events, outcome);
+    }
+    EventBus::Post(OnEventLevelCompleted{outcome.isSequencePassed, levelName});
+    if (outcome.isSequencePassed) {
+        EventBus::Post(OnEventSequenceCompleted{levelName});
+    }
+    return outcome;
+}
 
 void LevelCompletion::RecordTutorial(const GameSceneSettings& settings) {
     const int number = settings.tutorialLevelId + 1;

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "Game/GameProgress/LevelScoreRecord.h"
 #include "Game/Scenes/Gameplay/StarTally.h"
 
 namespace Tandwick {
 
 struct GameSceneSettings;
+
+/// Posted when an event level is passed.
+struct OnEventLevelCompleted {
+    bool isLastInSequence = false;
+    std::string levelId;
+};
+
+/// Posted after that, when it was the last of the run.
+struct OnEventSequenceCompleted {
+    std::string levelId;
+};
 
 /// Turns a won try into lasting progress, commits it and reports it.
 namespace LevelCompletion {
@@ -21,6 +34,14 @@ struct Outcome {
     LevelScoreRecord todayLevelBestScore{};
 };
 
+/// How an event's run stands after one of its levels.
+struct EventOutcome {
+    bool isSequencePassed = false;
+    int totalPoints = 0;
+    int previousBestScore = 0;
+};
+
+EventOutcome RecordEventLevel(const std::string& levelName, const StarTally& stars, float seconds);
 void RecordTutorial(const GameSceneSettings& settings);
 Outcome RecordPractice(const GameSceneSettings& settings, const StarTally& stars, float seconds);
 Outcome RecordCalendarLevel(const GameSceneSettings& settings, const StarTally& stars, float seconds);

@@ -1,11 +1,14 @@
 #include "Support/GameSceneTest.h"
 
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/GameHacks.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Scenes/Gameplay/Visuals/Timers/EventModeLevelTimer.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -136,6 +139,27 @@ TEST_F(GameSceneTest, TheTutorialRunsOnIntoPractice) {
     RunUntilSceneChanges();
     EXPECT_TRUE(Result().isPractice);
     EXPECT_EQ(Progress().practiceLevelsCompleted, 1);
+}
+
+TEST_F(GameSceneTest, AnEventsRunCarriesItsStarsAndTimeOnAndKeepsItsBestResult) {
+    for (LevelPack& pack : Services::Get<LevelPackRegistry>().levelPacks) {
+        pack.levelTemplateNames = {"Tests/ThreeStars", "Tests/Tall", "Debug/Ropes", "Debug/GrabbingHook"};
+    }
+    LiveEventsManager& events = Services::Get<LiveEventsManager>();
+    events.ProcessCurrentEventProgress();
+    Play(GameSceneSettings::ForEventLevel(events.run.GetNextLevel()));
+    for (int level = 1; level <= events.run.GetLevelsTotalCount(); ++level) {
+        const float before = events.run.GetLevelSequenceTimeSpend();
+        RunSeconds(2);
+        EXPECT_EQ(One<EventModeLevelTimer>().TimerValue(), before) << "The clock waits for the greeting";
+        RunSeconds(4);
+        Win(2);
+        EXPECT_NEAR(One<EventModeLevelTimer>().TimerValue() - before, 2.6f, 0.2f);
+        EXPECT_TRUE(Shows(std::to_string(2 * level)));
+        RunUntilSceneChanges();
+    }
+    EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), EventScreenController::kSceneName);
+    EXPECT_EQ(Progress().eventData.current->bestLevelSequenceResult.stars, 8);
 }
 
 TEST_F(GameSceneTest, LeavingWaitsForTheIntroAndCallsOffTheRestart) {
