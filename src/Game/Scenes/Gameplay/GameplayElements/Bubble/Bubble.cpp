@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Bubble/Bubble.h"
 
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/MagicPathTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Magnet/Magnet.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Modules/EventBus/EventBus.h"
@@ -80,9 +81,19 @@ bool Bubble::OnTouchDown(int, Vec2 position) {
     if (!m_target || Distance(position, m_target->LocalPosition()) > m_touchDistance) {
         return false;
     }
+    if (IsSnapedToMagnet()) {
+        Magnet::DeactivateAll();
+        return true;
+    }
     Pop(true);
     EventBus::Post(OnBubbleActivatedEvent{Object().Id()});
     return true;
+}
+
+bool Bubble::IsSnapedToMagnet() const {
+    const Ref<MagnetTarget> target = m_target->Object().Get<MagnetTarget>();
+    const auto holdsIt = [&](const Magnet& magnet) { return magnet.HasSnapedTarget(*target); };
+    return target && std::ranges::any_of(ObjectTracker::Get<Magnet>(), holdsIt);
 }
 
 void Bubble::Pop(bool byFingerTouch) {

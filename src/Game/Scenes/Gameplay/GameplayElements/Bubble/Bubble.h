@@ -43,6 +43,7 @@ private:
     void OnUpdate() override { FollowTarget(); }
     void OnActiveChanged(bool active) override;
 
+    bool IsSnapedToMagnet() const;
     void TryToCapture();
     void Lift(float delta);
     void Hold(BubbleTarget& target);

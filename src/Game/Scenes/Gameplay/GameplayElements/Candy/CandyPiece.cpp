@@ -4,8 +4,10 @@
 #include "Engine/Geometry/Collider.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Bouncer/Bouncer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bubble/BubbleTarget.h"
 #include "Game/Scenes/Gameplay/Logic/ReplacementController.h"
+#include "Game/Scenes/Gameplay/Utils/GeometryHelpers.h"
 #include "Game/Scenes/Gameplay/Utils/MathHelper.h"
 
 namespace Tandwick {
@@ -51,7 +53,11 @@ void CandyPiece::SimulationStep(float delta) {
 }
 
 bool CandyPiece::Touches(const CandyPiece& other) const {
-    return Distance(position(), other.position()) <= radius() + other.radius();
+    const auto liesBetween = [&](const Bouncer& bouncer) {
+        return GeometryHelpers::IsLineIntersectingRectangle(position(), other.position(), bouncer.corners());
+    };
+    return Distance(position(), other.position()) <= radius() + other.radius() &&
+           std::ranges::none_of(ObjectTracker::Get<Bouncer>(), liesBetween);
 }
 
 void CandyPiece::ConnectTo(CandyPiece& other) {

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/TrailRenderer.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Lantern/LanternTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Teleport/Teleport.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
@@ -15,6 +16,9 @@ void CandyTrailParticles::OnEnable() {
     // What is left behind lies on the page, and moves with it.
     if (const Ref<LevelInfo> level = Object().GetInParents<LevelInfo>()) {
         m_trail->space = m_trailLarge->space = m_dustParticles->space = level->Object();
+    }
+    if (const Ref<TeleportTarget> target = Object().GetInParents<TeleportTarget>()) {
+        WhileEnabled().Keep(target->onTeleported.Connect([this] { OnTeleported(); }));
     }
     if (const Ref<LanternTarget> target = Object().GetInParents<LanternTarget>()) {
         WhileEnabled().Keep(target->onTeleported.Connect([this] { OnTeleported(); }));

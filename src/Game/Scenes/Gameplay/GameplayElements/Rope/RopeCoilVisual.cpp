@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCoilVisual.h"
 
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/RopeWheel/RopeWheel.h"
 
 namespace Tandwick {
 
@@ -9,6 +10,12 @@ REGISTER_COMPONENT(RopeCoilVisual);
 RopeCoilVisual::KeyData RopeCoilVisual::InterpolateKeys(const KeyData& a, const KeyData& b, float t) {
     return {Lerp(a.scale, b.scale, t), Lerp(a.coilsAmount, b.coilsAmount, t),
             Lerp(a.segmentsAmount, b.segmentsAmount, t), Lerp(a.randomness, b.randomness, t)};
+}
+
+void RopeCoilVisual::OnUpdate() {
+    if (m_wheel) {
+        SetValuesFromT(1.0f - m_wheel->NormalizedRopeLength());
+    }
 }
 
 void RopeCoilVisual::SetValuesFromKey(const KeyData& key) {

@@ -4,6 +4,7 @@
 
 namespace Tandwick {
 
+class RopeWheel;
 class SpriteRenderer;
 
 /// The twine that is wound on a rope wheel: a coil that grows and gains turns.
@@ -27,12 +28,15 @@ public:
     void SetValuesFromKey(const KeyData& key);
 
 private:
+    void OnUpdate() override;
+
+    Ref<RopeWheel> m_wheel;
     Ref<SceneObject> m_scaleRoot;
     Ref<SpriteRenderer> m_renderer;
     KeyData m_minRopeData;
     KeyData m_maxRopeData;
 
-    COMPONENT(RopeCoilVisual, Component, (m_scaleRoot, m_renderer, m_minRopeData, m_maxRopeData))
+    COMPONENT(RopeCoilVisual, Component, (m_wheel, m_scaleRoot, m_renderer, m_minRopeData, m_maxRopeData))
 };
 
 }  // namespace Tandwick

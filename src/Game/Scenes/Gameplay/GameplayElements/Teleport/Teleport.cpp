@@ -1,0 +1,82 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Teleport/Teleport.h"
+
+#include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/Utils/GeometryHelpers.h"
+#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(TeleportTarget);
+REGISTER_COMPONENT(Teleport);
+REGISTER_STEP(Teleport);
+
+void Teleport::OnCreate() {
+    m_pointAttached = Object().Get<MaterialPointAttached>();
+    ObjectTracker::Track(*this);
+    SetGroup(m_group);
+}
+
+void Teleport::SetGroup(int group) {
+    m_group = group;
+    if (!m_sprites.empty()) {
+        m_spriteRenderer->sprite = m_sprites[PositiveModulo(group, static_cast<int>(m_sprites.size()))];
+    }
+    Pair();
+}
+
+void Teleport::Pair() {
+    if (m_otherTeleport && m_otherTeleport->m_group == m_group) {
+        return;
+    }
+    if (const Ref<Teleport> former = std::exchange(m_otherTeleport, nullptr)) {
+        former->m_otherTeleport = nullptr;
+    }
+    for (const Ref<Teleport>& other : m_pointAttached->Root().GetAllInChildren<Teleport>()) {
+        if (other.Get() != this && other->m_group == m_group) {
+            m_otherTeleport = other;
+            other->m_otherTeleport = this;
+            return;
+        }
+    }
+}
+
+void Teleport::SimulationStep(float) {
+    if (!m_otherTeleport) {
+        return;
+    }
+    for (TeleportTarget& target : ObjectTracker::Get<TeleportTarget>()) {
+        if (IsEntering(target.point())) {
+            Send(target);
+        }
+    }
+}
+
+bool Teleport::IsEntering(const MaterialPoint& target) const {
+    const Vec2 right = LevelSpace::RightOf(Object());
+    const Vec2 center = m_pointAttached->Point().position + right * m_holeOffset;
+    const Vec2 halfOpening = LevelSpace::UpOf(Object()) * (m_holeWidth / 2.0f);
+    return Dot(right, target.velocity()) < 0.0f &&
+           GeometryHelpers::SegmentsIntersectAndTouch(target.oldPosition, target.position, center + halfOpening,
+                                                      center - halfOpening);
+}
+
+void Teleport::Send(TeleportTarget& target) {
+    MaterialPoint& point = target.point();
+    for (Rope& rope : ObjectTracker::Get<Rope>()) {
+        rope.Cut(point, false);
+    }
+    Teleport& exit = *m_otherTeleport;
+    const float speed = Length(point.velocity()) * m_speedLoss;
+    point.PlaceAt(exit.m_pointAttached->Point().position, LevelSpace::RightOf(exit.Object()) * speed);
+
+    m_teleportEffectsIn->Play();
+    exit.m_teleportEffectsOut->Play();
+    m_hatSparkAnimation->SetAndAutoPlay(m_hatSparkAnimationClip);
+    exit.m_hatSparkAnimation->SetAndAutoPlay(m_hatSparkAnimationClip);
+    target.onTeleported.Emit();
+}
+
+}  // namespace Tandwick
