@@ -12,7 +12,11 @@
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/AttractorEnvironmentButton.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcherEnvironmentButton.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
@@ -83,6 +87,17 @@ void PauseGameTime(bool paused) {
     for (GameTime& time : ObjectTracker::Get<GameTime>()) {
         time.isPaused = paused;
     }
+}
+
+/// An element that has a key of its own on the page needs no button of the interface.
+template <class Element, class Key>
+void ShowKeyOrButton(SceneObject& button) {
+    const bool hasElement = ObjectTracker::Exists<Element>();
+    const Ref<Key> key = ObjectTracker::GetAny<Key>();
+    if (key) {
+        key->Object().SetActive(hasElement);
+    }
+    button.SetActive(hasElement && !key);
 }
 
 template <class Message>
@@ -185,6 +200,7 @@ void GameSceneController::OnStart() {
     ObjectTracker::SortExistingObjectsByHierarchy();
     auto& menus = Services::Get<MenuContext>();
     play.level.isValid() && !isTutorialOrPractice() ? menus.OnLevelSelected(play.level) : menus.ResetSelectedLevel();
+    SetUpSpecialButtons();
     CountAttempt();
     for (MultiCandyCameraTracker& tracker : ObjectTracker::Get<MultiCandyCameraTracker>()) {
         tracker.Init();
@@ -209,6 +225,14 @@ void GameSceneController::ShowLabels(const LevelInfo& level) {
         m_levelNumber->SetActive(!ThemeHidesDayLabel());
     } else if (isTutorialOrPractice()) {
         LessonsOf(settings()).PreloadLevel(settings().tutorialLevelId + 1);
+    }
+}
+
+void GameSceneController::SetUpSpecialButtons() {
+    ShowKeyOrButton<GravitySwitcher, GravitySwitcherEnvironmentButton>(*m_gravitySwitchButton);
+    ShowKeyOrButton<ObjectsAttractor, AttractorEnvironmentButton>(*m_objectsAttractorButton);
+    if (const Ref<GravitySwitcher> switcher = ObjectTracker::GetAny<GravitySwitcher>()) {
+        switcher->CreateFallingDoodles();
     }
 }
 
@@ -281,6 +305,18 @@ void GameSceneController::OnExitButtonPressed() {
                                                : InGamePopupType::PracticeExitConfirmation);
     if (m_celebrationMessage) {
         m_celebrationMessage->Object().SetActive(false);
+    }
+}
+
+void GameSceneController::FlipGravity() {
+    for (GravitySwitcher& switcher : ObjectTracker::Get<GravitySwitcher>()) {
+        switcher.FlipGravity();
+    }
+}
+
+void GameSceneController::ToggleObjectsAttraction() {
+    for (ObjectsAttractor& attractor : ObjectTracker::Get<ObjectsAttractor>()) {
+        attractor.ToggleAttraction();
     }
 }
 

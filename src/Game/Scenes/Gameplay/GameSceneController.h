@@ -71,6 +71,8 @@ public:
     // The buttons of the level.
     void OnZoomLevelButtonPressed();
     void OnExitButtonPressed();
+    void FlipGravity();
+    void ToggleObjectsAttraction();
 
     // The end of a won try.
     void OnLevelPassed();
@@ -97,6 +99,7 @@ private:
 
     void FallBackToFirstLevel();
     void ShowLabels(const LevelInfo& level);
+    void SetUpSpecialButtons();
     void CountAttempt();
     void StartIntro();
     void AssignStarIds();
@@ -130,6 +133,8 @@ private:
     Template<CelebrationConfettiFall> m_confettiAllStarsTemplate;
     /// Drawn where a star of an earlier try stood.
     Template<> m_starDoodleTemplate;
+    Ref<SceneObject> m_gravitySwitchButton;
+    Ref<SceneObject> m_objectsAttractorButton;
     Ref<FeedbackPlayer> m_levelExitFeedback;
     Ref<FeedbackPlayer> m_levelCompletedRegularAllStars;
     Ref<FeedbackPlayer> m_levelCompletedRegularSomeStars;
@@ -147,10 +152,11 @@ private:
               (m_levelNameParent, m_levelNameText, m_levelNumber, m_levelNumberText, m_fullscreenTransition,
                m_introArranger, m_exitConfirmationPopup, m_tips, m_doodlesVisuals, m_resultTransitionTemplate,
                m_celebrationMessageTemplate, m_eventCelebrationMessageTemplate, m_confettiAllStarsTemplate,
-               m_starDoodleTemplate, m_levelExitFeedback, m_levelCompletedRegularAllStars,
-               m_levelCompletedRegularSomeStars, m_levelCompletedProModeSomeScore, m_levelCompletedProModeBestScore),
-              (OnZoomLevelButtonPressed, OnExitButtonPressed, StartPractice, FinishPractice, OnExitTutorialPressed,
-               GoBackToMenu))
+               m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton, m_levelExitFeedback,
+               m_levelCompletedRegularAllStars, m_levelCompletedRegularSomeStars, m_levelCompletedProModeSomeScore,
+               m_levelCompletedProModeBestScore),
+              (OnZoomLevelButtonPressed, OnExitButtonPressed, FlipGravity, ToggleObjectsAttraction, StartPractice,
+               FinishPractice, OnExitTutorialPressed, GoBackToMenu))
 };
 
 }  // namespace Tandwick

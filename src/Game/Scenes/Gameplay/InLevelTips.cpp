@@ -3,6 +3,8 @@
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Menu/Tooltips/SimpleAlphaContainer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -70,6 +72,10 @@ void InLevelTips::OnIntroFinished() {
 
 void InLevelTips::DropTipsThatDoNotApply() {
     GameSceneSettings& play = settings();
+    // With these a second finger has better things to do.
+    if (ObjectTracker::Exists<GravitySwitcher>() || ObjectTracker::Exists<ObjectsAttractor>()) {
+        play.allowedHints = Without(play.allowedHints, ScrollUsage);
+    }
     const bool isQuietPractice =
         play.isPractice && std::ranges::count(m_practiceLevelsNoHints, play.tutorialLevelId + 1) > 0;
     if (play.isRecording() || play.isReplay() || isQuietPractice) {

@@ -4,6 +4,7 @@
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/DirectLaunch.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/Logic/LevelPause.h"
 #include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraFitters.h"
@@ -106,6 +107,18 @@ TEST_F(GameSceneTest, TheLackOfHintsTakesThePauseScreensPlaceForOneTouch) {
     RunSeconds(1);
     EXPECT_FALSE(Shows("No hints left"));
     EXPECT_TRUE(Shows("Paused"));
+}
+
+TEST_F(GameSceneTest, OnlyAnElementWithoutAKeyOfItsOwnGetsAButtonAndItStaysUpright) {
+    EXPECT_FALSE(Find("GravityButton").IsActive());
+    Play(TryOutSettings("Tests/Switches"));
+    RunSeconds(2);
+    EXPECT_FALSE(Find("AttractorButton").IsActive());
+    const Vec2 button = OnScreen("GravityButton");
+    Tap(button);
+    RunSeconds(3);
+    EXPECT_GT(One<Candy>().materialPoint().position.y, 0);
+    EXPECT_LT(Distance(OnScreen("GravityButton"), button), 1);
 }
 
 TEST_F(GameSceneTest, AButtonClicksOnlyForAFingerThatStaysInItsZone) {
