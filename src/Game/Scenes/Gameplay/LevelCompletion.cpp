@@ -54,6 +54,7 @@ void RecordEventRun(LiveEventsManager& events, const LevelCompletion::EventOutco
         event->bestLevelSequenceResult = result;
         events.mission.TryProcessMissionStart();
         events.ShouldShowLeaderboardAnnounce();
+        LevelReports::ReportToEventLeaderboard();
         Player().CommitProgress();
     }
     Services::Get<Analytics>().EventSequenceCompleted(result.score, result.stars, result.totalTime,
