@@ -1,3 +1,4 @@
+#include "Game/Scenes/Menu/MainMenu/LevelDifficulty/LevelPreviewDifficultyIndicator.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 
 #include "Engine/Text/Text.h"
@@ -63,6 +64,10 @@ void LevelPreview::ShowDate() {
 void LevelPreview::ShowDailyExtras() {
     m_bonusContainer->Initialize(m_isToday ? Services::Get<DailyBonuses>().GetBonusInfo(m_description.levelDate())
                                            : nullptr);
+    m_difficultyIndicator->DisableAll();
+    if (m_isToday) {
+        m_difficultyIndicator->Initialize(m_description);
+    }
 }
 
 void LevelPreview::ShowLock() {

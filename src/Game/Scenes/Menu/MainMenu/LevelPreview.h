@@ -8,6 +8,7 @@ namespace Tandwick {
 
 class Image;
 class LevelPreviewBonusContainer;
+class LevelPreviewDifficultyIndicator;
 class LevelPreviewEffects;
 class LocalizedDateComponent;
 class LocalizedDayOfWeekComponent;
@@ -63,6 +64,7 @@ private:
     Color m_starCounterColorNotAllStars;
     Ref<Text> m_starCounterText;
     Ref<SceneObject> m_levelCrownIndicator;
+    Ref<LevelPreviewDifficultyIndicator> m_difficultyIndicator;
     Ref<LevelPreviewBonusContainer> m_bonusContainer;
 
     LevelDescription m_description;
@@ -76,7 +78,7 @@ private:
               (m_dayOfWeek, m_date, m_loadingIndicator, m_pressHandler, m_doodlesVisuals, m_levelPreviewEffects,
                m_lockedLevelTimerText, m_lockedLevelOverlay, m_lockedLevelTextIdentifier, m_starCounterContainer,
                m_starCounterForeground, m_starCounterColorAllStars, m_starCounterColorNotAllStars, m_starCounterText,
-               m_levelCrownIndicator, m_bonusContainer),
+               m_levelCrownIndicator, m_difficultyIndicator, m_bonusContainer),
               (OnElementFocused, OnLevelPreviewPressed))
 };
 

@@ -1,5 +1,8 @@
 #include "Game/Scenes/Menu/MainMenu/SynchronizeTimeButtonHandler.h"
 
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Services/Friends/FriendsEventService.h"
+#include "Game/Services/Friends/IFriendsService.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -15,6 +18,9 @@ void SynchronizeTimeButtonHandler::OnSynchronizeTimeButtonPressed() {
     }
     m_busyUntil = Time::Now() + kBusySeconds;
     clock.SynchroniseTime();
+    Services::Get<OrvaneLeaderboards>().ResetCache();
+    Services::Get<IFriendsService>().InvalidateCache();
+    Services::Get<FriendsEventService>().InvalidateCache();
 }
 
 }  // namespace Tandwick
