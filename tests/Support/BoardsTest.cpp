@@ -19,7 +19,8 @@ std::string BoardsTest::Score(ILeaderboard& board, const std::string& handle, in
     Orvane::ProfileStore& profiles = EmbeddedPlatform::Get().profiles();
     const auto known = profiles.FindByHandle(handle);
     const std::string id = (known ? *known : profiles.Add(handle, Orvane::ProfileStore::Kind::Rival)).playerId;
-    EmbeddedPlatform::Get().boards().Submit(id, {board.service().model().statName(), rawScore}, DateTime::UtcNow(), period);
+    EmbeddedPlatform::Get().boards().Submit(id, {board.service().model().statName(), rawScore}, DateTime::UtcNow(),
+                                            period);
     return id;
 }
 
@@ -35,7 +36,8 @@ void BoardsTest::Befriend(const std::string& playerId) {
 
 std::optional<std::int64_t> BoardsTest::OwnScoreOn(const ILeaderboard& board) {
     const std::string& id = Controller().PlayerId();
-    const auto rows = EmbeddedPlatform::Get().boards().Standings(board.name(), id, DateTime::UtcNow(), Orvane::Period::Current);
+    const auto rows =
+        EmbeddedPlatform::Get().boards().Standings(board.name(), id, DateTime::UtcNow(), Orvane::Period::Current);
     for (const Orvane::BoardEntry& row : rows.value()) {
         if (row.profile.playerId == id) {
             return row.score;
@@ -47,7 +49,11 @@ std::optional<std::int64_t> BoardsTest::OwnScoreOn(const ILeaderboard& board) {
 LeaderboardLevelScore BoardsTest::WinToday(int stars, float seconds) {
     LevelRecord& record = Progress().GetLevelProgress(TodayLevel().levelDate());
     record.OnLevelStarted();
-    record.OnLevelCompleted({.newStarsCollected = stars, .newStarsTotal = 10, .isDaily = true, .collectedStarsThisTry = stars, .completionTime = seconds});
+    record.OnLevelCompleted({.newStarsCollected = stars,
+                             .newStarsTotal = 10,
+                             .isDaily = true,
+                             .collectedStarsThisTry = stars,
+                             .completionTime = seconds});
     return LeaderboardLevelScore::FromLevelScore(record.bestScore, Progress().leagueLevel);
 }
 

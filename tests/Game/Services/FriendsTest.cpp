@@ -17,7 +17,8 @@ protected:
     static std::string Places(const std::vector<LeaderboardEntry>& board) {
         std::vector<std::string> rows;
         for (const LeaderboardEntry& row : board) {
-            rows.push_back(fmt::format("{} {}", row.rank, row.playerId == Controller().PlayerId() ? "me" : row.playerHandle));
+            rows.push_back(
+                fmt::format("{} {}", row.rank, row.playerId == Controller().PlayerId() ? "me" : row.playerHandle));
         }
         return fmt::format("{}", fmt::join(rows, ", "));
     }

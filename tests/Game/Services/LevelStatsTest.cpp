@@ -13,8 +13,13 @@ using LevelStatsTest = BoardsTest;
 
 TEST_F(LevelStatsTest, TheBoundsOfARatingAreInclusiveAndHalvesRoundToEven) {
     const DifficultyConfig config{10, 2, 50, 30, 12};
-    for (const auto& [launched, allStars, rating] : {std::tuple(9, 9, Unknown), {1000, 1, Unknown}, {1000, 125, Extreme},
-                                                    {1000, 126, Hard}, {100, 30, Hard}, {100, 50, Medium}, {100, 51, Easy}}) {
+    for (const auto& [launched, allStars, rating] : {std::tuple(9, 9, Unknown),
+                                                     {1000, 1, Unknown},
+                                                     {1000, 125, Extreme},
+                                                     {1000, 126, Hard},
+                                                     {100, 30, Hard},
+                                                     {100, 50, Medium},
+                                                     {100, 51, Easy}}) {
         EXPECT_EQ(config.GetDifficulty(launched, allStars), rating) << allStars << " of " << launched;
     }
 }

@@ -11,7 +11,8 @@ constexpr int kOutage = static_cast<int>(ApiStatus::Network);
 
 /// The platform's boards, with a record of the calls, and with faults in single requests.
 struct WatchedApi final : ILeaderboardsApi {
-    Task<ApiResult<std::vector<LeaderboardEntry>>> GetTopLeaderboardEntries(std::string name, int most, bool previous) override {
+    Task<ApiResult<std::vector<LeaderboardEntry>>> GetTopLeaderboardEntries(std::string name, int most,
+                                                                            bool previous) override {
         return real.GetTopLeaderboardEntries(breakRows ? "Missing" : name, most, previous);
     }
 
@@ -109,7 +110,8 @@ TEST_F(LeaderboardTest, AScoreLostInAnOutageIsMadeUpForByTheNextRead) {
     // Past midnight, but still the same level.
     SetDate({2024, 10, 16, 1});
     EXPECT_EQ(Read().self.score, score.leaderboardRawScore());
-    EXPECT_EQ(Finish(Boards().leaderboardTodayLevelCompletedAllStars().GetLeaderboardInfoTaskCached()).totalPlayersCount, 0);
+    EXPECT_EQ(
+        Finish(Boards().leaderboardTodayLevelCompletedAllStars().GetLeaderboardInfoTaskCached()).totalPlayersCount, 0);
 }
 
 TEST_F(LeaderboardTest, AFailureOfAnyOfTheThreeRequestsIsAnErrorAndNotAnEmptyBoard) {
@@ -159,7 +161,8 @@ TEST_F(LeaderboardTest, AChangeOfPlayerDropsWhatWasQueuedAndReleasesTheReaders) 
 }
 
 TEST_F(LeaderboardTest, AnEventThatIsOverDoesNotScoreOnTheNextOnesBoards) {
-    Progress().eventData.current = {.eventId = 1, .bestLevelSequenceResult{.stars = 20, .totalTime = 50}, .endDate{2024, 10, 15, 2}};
+    Progress().eventData.current = {
+        .eventId = 1, .bestLevelSequenceResult{.stars = 20, .totalTime = 50}, .endDate{2024, 10, 15, 2}};
     ILeaderboard& board = Boards().leaderboardEvent();
     EXPECT_FALSE(Finish(board.GetLeaderboardInfoTaskCached()).self.isValid());
 

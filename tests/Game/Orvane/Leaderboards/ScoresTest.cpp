@@ -64,8 +64,10 @@ TEST_F(ScoresTest, AWeekRunsFromMondaysLevelToTheTurnOfTheNextMonday) {
 }
 
 TEST_F(ScoresTest, ThePercentileRoundsHalvesToEvenAndAvoidsTheEnds) {
-    for (const auto& [rank, players, percent] : {std::tuple(1, 1, 100), {1, 1000, 1}, {1000, 1000, 99}, {5, 200, 2}, {7, 200, 4}}) {
-        EXPECT_EQ((ILeaderboard::Info{.self{.rank = rank}, .totalPlayersCount = players}).progressPercentage(), percent);
+    for (const auto& [rank, players, percent] :
+         {std::tuple(1, 1, 100), {1, 1000, 1}, {1000, 1000, 99}, {5, 200, 2}, {7, 200, 4}}) {
+        EXPECT_EQ((ILeaderboard::Info{.self{.rank = rank}, .totalPlayersCount = players}).progressPercentage(),
+                  percent);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "Game/Scenes/Menu/MainMenu/LevelDifficulty/LevelPreviewDifficultyIndicator.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
+#include "Game/Scenes/Menu/MainMenu/LevelDifficulty/LevelPreviewDifficultyIndicator.h"
 
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"

@@ -21,7 +21,8 @@ private:
     float m_movementTime = 0.0f;
     Tween m_sequence;
 
-    COMPONENT(DifficultyIndicatorAnimations, Component, (m_canvasGroup, m_container, m_yStartPosition, m_yFinishPosition, m_fadeTime, m_movementTime))
+    COMPONENT(DifficultyIndicatorAnimations, Component,
+              (m_canvasGroup, m_container, m_yStartPosition, m_yFinishPosition, m_fadeTime, m_movementTime))
 };
 
 }  // namespace Tandwick

@@ -32,7 +32,8 @@ private:
     LevelDescription m_levelDescription;
     TaskHandle m_loading;
 
-    COMPONENT(LevelPreviewDifficultyIndicator, Component, (m_easyState, m_mediumState, m_hardState, m_extremeState, m_animations))
+    COMPONENT(LevelPreviewDifficultyIndicator, Component,
+              (m_easyState, m_mediumState, m_hardState, m_extremeState, m_animations))
 };
 
 }  // namespace Tandwick
