@@ -3,6 +3,8 @@
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bubble/Bubble.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Snail/Snail.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/FloatingObject.h"
 
 namespace Tandwick {
 namespace {
@@ -26,6 +28,11 @@ void BambooChuteTarget::Hide() {
     Shrink(Object(), kBodyDrawOrder);
     if (const Ref<Bubble> bubble = Bubble::FindHolding(Object())) {
         Shrink(*bubble->visuals(), kAttachmentDrawOrder);
+    }
+    for (const Snail& snail : ObjectTracker::Get<Snail>()) {
+        if (snail.target() && &snail.target()->Object() == &Object()) {
+            Shrink(*snail.visuals(), kAttachmentDrawOrder);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
+#include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandSegment.h"
+#include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
 
 namespace Tandwick {
 namespace {
@@ -30,7 +32,7 @@ void CandyDeathArea::OnLateUpdate() {
         return;
     }
     for (Candy& candy : ObjectTracker::Get<Candy>()) {
-        if (!IsInside(candy.Object(), *m_bounds) && !IsAttachedToRope(candy, *m_bounds)) {
+        if (!IsInside(candy.Object(), *m_bounds) && !IsAttachedToRope(candy, *m_bounds) && !RoboHandTarget::FindHolder(candy.Object())) {
             Log::Info("Candy is too far away from the level, destroying it...");
             candy.DestroyCandy();
         }

@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/GlumphWaterBubble.h"
 
+#include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
+
 namespace Tandwick {
 
 REGISTER_COMPONENT(GlumphWaterBubble);
@@ -14,8 +16,10 @@ bool GlumphWaterBubble::ShouldShowBubble() const {
     }
     if (m_mode != Mode::Auto) {
         Log::Error("Unknown bubble mode: {}", static_cast<int>(m_mode));
+        return false;
     }
-    return false;
+    const Ref<Water> water = ObjectTracker::GetAny<Water>();
+    return water && Object().LocalPosition().y < water->Object().LocalPosition().y;
 }
 
 }  // namespace Tandwick

@@ -13,6 +13,11 @@ void PencilPositionDependency::OnUpdate() {
     if (m_pencilPositionPassed || !environment) {
         return;
     }
+    if (!environment->pencilAnimation()) {
+        // A page without a pencil is drawn from the start.
+        m_pencilPositionPassed = true;
+        return;
+    }
     const IntroPencilAnimation& pencil = *environment->pencilAnimation();
     const bool isBelow = pencil.pencilPositionY() <= Object().Position().y - m_comparingPositionOffset;
     m_pencilPositionPassed = pencil.animationFinished() || (pencil.animationStarted() && isBelow);

@@ -1,0 +1,79 @@
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightMode.h"
+
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/LightStarSoundPlayer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Modules/EventBus/EventBus.h"
+
+namespace Tandwick {
+namespace {
+
+REGISTER_COMPONENT(NightMode);
+REGISTER_STEP(NightMode);
+
+/// Says whether there was any.
+bool DarkenScenery() {
+    const Ref<NotepadEnvironment> scenery = ObjectTracker::GetAny<NotepadEnvironment>();
+    if (scenery) {
+        scenery->SetDarkened(true);
+    }
+    return static_cast<bool>(scenery);
+}
+
+void RecordLights() {
+    const Ref<HintsController> hints = ObjectTracker::GetAny<HintsController>();
+    if (!hints || !hints->recording()) {
+        return;
+    }
+    std::vector<HintLevelRecord::NightLightRecord> lights;
+    for (const NightLight& light : ObjectTracker::Get<NightLight>()) {
+        lights.push_back({light.id(), light.position()});
+    }
+    hints->RecordNightLightsPositions(std::move(lights));
+}
+
+}  // namespace
+
+void NightMode::OnCreate() {
+    ObjectTracker::Track(*this);
+    Initialize();
+}
+
+void NightMode::Initialize() {
+    m_isScreenshotCreated = true;
+    if (!DarkenScenery()) {
+        Keep(EventBus::Subscribe<NotepadEnvironmentCreatedEvent>([] { DarkenScenery(); }));
+    }
+}
+
+Ref<NightLight> NightMode::IsStarInLight(const Star& star) {
+    for (NightLight& light : ObjectTracker::Get<NightLight>()) {
+        if (light.IsObjectInLight(star.Object().LocalPosition2D())) {
+            return light;
+        }
+    }
+    return nullptr;
+}
+
+void NightMode::SimulationStep(float) {
+    if (m_isScreenshotCreated) {
+        for (Star& star : ObjectTracker::Get<Star>()) {
+            UpdateStar(star);
+        }
+    }
+    RecordLights();
+}
+
+void NightMode::UpdateStar(Star& star) {
+    const Ref<NightLight> light = IsStarInLight(star);
+    if (light && star.darkened()) {
+        star.SetDarkened(false);
+        m_lightStarSoundPlayer->PlaySound(star.Object().Position(), light->speedMagnitude());
+    } else if (!light && !star.darkened()) {
+        star.SetDarkened(true);
+    }
+}
+
+}  // namespace Tandwick
