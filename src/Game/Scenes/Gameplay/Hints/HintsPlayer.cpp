@@ -1,6 +1,10 @@
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/CustomCollisionSystem.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/SimpleCollisionSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 
@@ -21,6 +25,16 @@ constexpr int kStepsWorthNoting = 5;
 constexpr int kStepsWorthWarning = 10;
 constexpr int kStepsWorthError = 30;
 constexpr int kStepsThatFail = 120;
+
+/// The entries from the cursor on whose step has come. The cursor moves past them.
+template <class Entry>
+std::span<const Entry> TakeDue(const std::vector<Entry>& entries, std::size_t& cursor, int step) {
+    const std::size_t first = cursor;
+    while (cursor < entries.size() && entries[cursor].simulationStep <= step) {
+        ++cursor;
+    }
+    return std::span(entries).subspan(first, cursor - first);
+}
 
 }  // namespace
 
@@ -54,6 +68,9 @@ void HintsPlayer::SimulationStep(float) {
     ReplayInput();
     ReplayRopeCuts();
     ReplaySideEffects();
+    ReplayWaterLevels();
+    ReplayCollisions();
+    ReplayNightLights();
     if (const int lastStep = Hint().recordLength + kStepsThatFail; Step() > lastStep) {
         Fail("Current step exceeds maximum", fmt::format(" ({}, {})", Step(), lastStep));
     }
@@ -63,6 +80,45 @@ void HintsPlayer::ReplayInput() {
     for (HintLevelRecord::InputEvent event : m_hintsQuery->GetEventsForStep(Step())) {
         event.pointerId += kTouchIdOffset;
         m_inputManager->OnHintInput(event);
+    }
+}
+
+void HintsPlayer::ReplayWaterLevels() {
+    for (const HintLevelRecord::WaterLevel& change :
+         TakeDue(Hint().waterLevelChangesSteps, m_waterLevelChanges, Step())) {
+        for (Water& water : ObjectTracker::Get<Water>()) {
+            water.SetTargetWaterLevel(change.level);
+        }
+    }
+}
+
+void HintsPlayer::ReplayCollisions() {
+    const auto impulses = TakeDue(Hint().customCollisionImpulses, m_impulsesChanges, Step());
+    if (impulses.empty()) {
+        return;
+    }
+    // A candy that touched two lights at once took the mean of their impulses.
+    Vec2 mean{};
+    for (const HintLevelRecord::CustomCollisionImpulse& impulse : impulses) {
+        mean += impulse.value / static_cast<float>(impulses.size());
+    }
+    for (SimpleCollisionSystem& system : ObjectTracker::Get<SimpleCollisionSystem>()) {
+        system.ApplyRecordedImpulse(mean);
+    }
+    for (CustomCollisionSystem& system : ObjectTracker::Get<CustomCollisionSystem>()) {
+        system.SetImpulseFromHint(mean);
+    }
+}
+
+void HintsPlayer::ReplayNightLights() {
+    for (const HintLevelRecord::NightLights& entry : TakeDue(Hint().nightLights, m_nightLightPositionsCount, Step())) {
+        for (NightLight& light : ObjectTracker::Get<NightLight>()) {
+            const auto record =
+                std::ranges::find(entry.nightLightRecords, light.id(), &HintLevelRecord::NightLightRecord::id);
+            if (record != entry.nightLightRecords.end()) {
+                light.ForceUpdatePosition(record->position);
+            }
+        }
     }
 }
 

@@ -40,6 +40,9 @@ private:
     const HintLevelRecord& Hint() const { return m_hintsQuery->hint(); }
     int Step() const;
     void ReplayInput();
+    void ReplayWaterLevels();
+    void ReplayCollisions();
+    void ReplayNightLights();
     void ReplayRopeCuts();
     void ReplaySideEffects();
     void ValidateEndTime();
@@ -54,6 +57,9 @@ private:
     std::size_t m_starsCollected = 0;
     std::size_t m_ropeCuts = 0;
     std::size_t m_candyPositionsChecked = 0;
+    std::size_t m_waterLevelChanges = 0;
+    std::size_t m_impulsesChanges = 0;
+    std::size_t m_nightLightPositionsCount = 0;
 
     COMPONENT(HintsPlayer, Component, ())
 };

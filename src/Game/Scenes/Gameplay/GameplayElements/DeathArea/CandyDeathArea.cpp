@@ -2,10 +2,10 @@
 
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
-#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandSegment.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 
 namespace Tandwick {
 namespace {
@@ -32,7 +32,8 @@ void CandyDeathArea::OnLateUpdate() {
         return;
     }
     for (Candy& candy : ObjectTracker::Get<Candy>()) {
-        if (!IsInside(candy.Object(), *m_bounds) && !IsAttachedToRope(candy, *m_bounds) && !RoboHandTarget::FindHolder(candy.Object())) {
+        if (!IsInside(candy.Object(), *m_bounds) && !IsAttachedToRope(candy, *m_bounds) &&
+            !RoboHandTarget::FindHolder(candy.Object())) {
             Log::Info("Candy is too far away from the level, destroying it...");
             candy.DestroyCandy();
         }

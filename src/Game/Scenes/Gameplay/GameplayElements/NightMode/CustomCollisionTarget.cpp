@@ -2,9 +2,9 @@
 
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/Rounding.h"
-#include "Game/Scenes/Gameplay/Utils/DeterminismDebugger.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandSegment.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
+#include "Game/Scenes/Gameplay/Utils/DeterminismDebugger.h"
 
 namespace Tandwick {
 namespace {

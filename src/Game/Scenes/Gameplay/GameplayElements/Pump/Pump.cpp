@@ -1,6 +1,8 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Pump/Pump.h"
 
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/MagicPathTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/CustomCollisionTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightMode.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Modules/EventBus/EventBus.h"
@@ -11,7 +13,11 @@ REGISTER_COMPONENT(PumpTarget);
 REGISTER_COMPONENT(Pump);
 
 void PumpTarget::Push(Vec2 impulse) {
-    if (!point().pinned()) {
+    const Ref<CustomCollisionTarget> colliding = Object().Get<CustomCollisionTarget>();
+    const Ref<NightMode> night = ObjectTracker::GetAny<NightMode>();
+    if (colliding && night && night->isPresent()) {
+        colliding->AddImpulse(-impulse);
+    } else if (!point().pinned()) {
         point().position += impulse;
     }
 }

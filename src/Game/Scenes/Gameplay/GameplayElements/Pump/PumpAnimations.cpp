@@ -4,6 +4,7 @@
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Pump/Pump.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 
 namespace Tandwick {
@@ -40,7 +41,9 @@ void PumpAnimations::OnSpawnPumpParticles() {
 }
 
 bool PumpAnimations::IsUnderWater() const {
-    return false;
+    constexpr float kLeastDepth = 0.5f;
+    const Ref<Water> water = ObjectTracker::GetAny<Water>();
+    return water && m_pump->Object().LocalPosition().y < water->Object().LocalPosition().y - kLeastDepth;
 }
 
 }  // namespace Tandwick

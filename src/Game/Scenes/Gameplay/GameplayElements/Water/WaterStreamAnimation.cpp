@@ -58,9 +58,10 @@ void WaterStreamAnimation::PlayStreamStartAnimation() {
     m_streamBottomParticles->Play();
     // Both ends are read anew each time, as the camera may be moving the level.
     const auto fall = [this](float share) { MoveBottomTo(Lerp(m_sourcePoint->Position().y, m_waterLevel, share)); };
-    m_startStreamAnimation = Tweens::Value(*this, 0.0f, 1.0f, m_streamStartAnimationDuration, fall)
-                                 .SetEase(Ease::InQuad)
-                                 .OnComplete([this] { OnSurfaceReached(); });
+    m_startStreamAnimation =
+        Tweens::Value(*this, 0.0f, 1.0f, m_streamStartAnimationDuration, fall).SetEase(Ease::InQuad).OnComplete([this] {
+            OnSurfaceReached();
+        });
 }
 
 void WaterStreamAnimation::OnSurfaceReached() {

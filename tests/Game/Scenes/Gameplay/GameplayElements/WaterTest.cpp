@@ -1,0 +1,111 @@
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Snail/Snail.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/FloatingObject.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/WaterBubbleParticle.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/WaterSource.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Support/LevelTest.h"
+
+namespace Tandwick {
+namespace {
+
+class WaterTest : public LevelTest {
+protected:
+    float WaterLevel() const { return PointOf("Water").position.y; }
+    bool HasSplash() const { return static_cast<bool>(Level().Object().FindInChildren("WaterSplash")); }
+};
+
+TEST_F(WaterTest, ACandySplashesOnlyWhenItFallsInFastAndComesToRestAtTheLevel) {
+    for (const auto& [y, splashes] : {std::pair(6, true), std::pair(1, false), std::pair(-6, false)}) {
+        LoadObjects(fmt::format(
+            R"({{"template": "Elements/Water"}}, {{"template": "Elements/Candy", "position": [0, {}]}})", y));
+        Step(60);
+        EXPECT_EQ(HasSplash(), splashes) << y;
+        Step(300);
+        EXPECT_NEAR(PointOf("Candy").position.y, 0.0f, 0.1f) << y;
+    }
+}
+
+TEST_F(WaterTest, MovingWaterWaitsThenRisesToTheTopEdgeAndFallsSilent) {
+    LoadObjects(R"({"template": "Elements/Water", "position": [0, 16],
+                    "Water": {"isMoving": true, "waterSpeed": -3, "delayBeforeMoving": 0.5}})");
+    Step(25);
+    EXPECT_EQ(WaterLevel(), 16.0f);
+    Step(25);
+    EXPECT_EQ(One<Water>().soundState(), Water::SoundStates::Fill);
+    Step(30);
+    EXPECT_EQ(WaterLevel(), 18.0f);
+    EXPECT_EQ(One<Water>().soundState(), Water::SoundStates::Idle);
+}
+
+TEST_F(WaterTest, SourcesOnlyRaiseItAndPlugsOnlyLowerItEachOnce) {
+    LoadObjects(R"({"template": "Elements/Water"},
+                   {"template": "Elements/WaterSource", "position": [5, 4]},
+                   {"template": "Elements/WaterSource", "name": "Drowned", "position": [-5, 2]},
+                   {"template": "Elements/WaterPlug", "name": "Dry", "position": [0, 10]},
+                   {"template": "Elements/WaterPlug", "position": [0, -3]})");
+    DisplaceRoot();
+    Step(2);
+    Tap({5, 4});
+    Simulation().SetPaused(true);
+    Step(60);
+    Simulation().SetPaused(false);
+    Step(20);
+    EXPECT_EQ(One<Water>().GetTargetWaterLevel(), 0.0f) << "the stream has not landed";
+    Step(20);
+    EXPECT_TRUE(Named<WaterSource>("WaterSource").isActive());
+    Step(80);
+    EXPECT_FALSE(Named<WaterSource>("WaterSource").isActive());
+    Tap({0, 10});
+    Step(10);
+    EXPECT_EQ(WaterLevel(), 4.0f);
+
+    Tap({0, -3});
+    Step(120);
+    Tap({5, 4});
+    Tap({-5, 2});
+    Step(60);
+    EXPECT_EQ(WaterLevel(), -3.0f);
+}
+
+TEST_F(WaterTest, BubblesStandStillInAPauseAndEndAtTheSurface) {
+    LoadObjects(R"({"template": "Elements/Water", "position": [0, -15]})");
+    Step(25);
+    const Ref<WaterBubbleParticle> bubble = One<WaterBubbleParticle>();
+    const Vec2 before = bubble->Object().LocalPosition2D();
+    Simulation().SetPaused(true);
+    Step(120);
+    EXPECT_EQ(bubble->Object().LocalPosition2D(), before);
+    EXPECT_EQ(ObjectTracker::Count<WaterBubbleParticle>(), 1);
+    Simulation().SetPaused(false);
+    Step(130);
+    EXPECT_FALSE(bubble);
+}
+
+TEST_F(WaterTest, OneSnailSinksTheCandyUntilItIsTappedOffAndASecondFallsAway) {
+    LoadObjects(R"({"template": "Elements/Water"}, {"template": "Elements/Candy"},
+                   {"template": "Elements/Snail"}, {"template": "Elements/Snail", "position": [0, -6]})");
+    DisplaceRoot();
+    Step(400);
+    EXPECT_NEAR(PointOf("Candy").position.y, -15.0f, 0.3f);
+    EXPECT_EQ(ObjectTracker::Count<Snail>(), 1);
+    Tap(PointOf("Candy").position);
+    Step(400);
+    EXPECT_NEAR(PointOf("Candy").position.y, 0.0f, 0.1f);
+    EXPECT_FALSE(ObjectTracker::Exists<Snail>());
+}
+
+TEST_F(WaterTest, ASnailComesOffACandyThatIsGone) {
+    LoadObjects(R"({"template": "Elements/Candy"}, {"template": "Elements/Snail"})");
+    Step(2);
+    std::vector<bool> pops;
+    const Subscription popping = One<Snail>().onPopped.Connect([&](bool byFinger) { pops.push_back(byFinger); });
+    One<Candy>().DestroyCandy();
+    Step(5);
+    EXPECT_EQ(pops, std::vector{false});
+}
+
+}  // namespace
+
+}  // namespace Tandwick
