@@ -1,12 +1,39 @@
 #include "Game/Events/LiveEventsManager.h"
 
+#include "Game/API/ApiUtils.h"
+#include "Game/API/ILeaderboardsApi.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
+#include "Game/Orvane/Leaderboards/LeaderboardsExtensions.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
+
+void LogInfo(std::string_view message) {
+    Log::Info("[OrvaneLeaguesService] {}", message);
+}
+
+/// The player's place last time once implausible rows are left out, or else the board's own.
+Task<int> FindHonestPlace(std::string board, LeaderboardEntry player) {
+    if (player.position > EventsConfig::kRibbonPlaces) {
+        co_return player.position;
+    }
+    auto& api = Services::Get<ILeaderboardsApi>();
+    const auto top = co_await ApiUtils::RunWithExponentialBackoffRetry(
+        [&] { return api.GetTopLeaderboardEntries(board, EventsConfig::kRibbonPlaces, true); });
+    const auto honest = LeaderboardsExtensions::FilterCheatersAway(top.payload, player.playerId);
+    const auto own = std::ranges::find(honest, player.playerId, &LeaderboardEntry::playerId);
+    co_return own == honest.end() ? player.position : own->position;
+}
+
+float PercentAhead(int position, int totalPlayers) {
+    if (totalPlayers < 2) {
+        return 100.0f;
+    }
+    return std::clamp(static_cast<float>(position - 1) / static_cast<float>(totalPlayers), 0.0f, 1.0f) * 100.0f;
+}
 
 void Raise(std::optional<EventData>& event, bool EventData::*flag) {
     if (event && !(*event.*flag)) {
@@ -98,6 +125,32 @@ bool LiveEventsManager::ShouldCheckMissionResult(const std::optional<EventData>&
 
 bool LiveEventsManager::ShouldCheckQuestResult(const std::optional<EventData>& eventData) const {
     return schedule.IsLatestCompletedScheduledEvent(eventData) && !eventData->isQuestResultProcessed;
+}
+
+Task<EventOutcome> LiveEventsManager::ProcessLastEvent() const {
+    const std::string& board = m_config->leaderboardName();
+    auto& api = Services::Get<ILeaderboardsApi>();
+    auto infoRequest = ApiUtils::RunWithExponentialBackoffRetry([&] { return api.GetLeaderboardInfo(board, true); });
+    auto entryRequest =
+        ApiUtils::RunWithExponentialBackoffRetry([&] { return api.GetPlayerLeaderboardEntry(board, true); });
+    const ApiResult<LeaderboardInfo> info = co_await infoRequest;
+    const ApiResult<LeaderboardEntry> entry = co_await entryRequest;
+
+    EventOutcome outcome{.result = EventResult::Error};
+    if (entry.status == ApiStatus::LeaderboardPlayerEntryNotFound) {
+        LogInfo("Player entry not found");
+        outcome.result = EventResult::NotPresentedInLeaderboard;
+    } else if (!entry.success()) {
+        LogInfo("Player entry error: " + entry.error);
+    } else if (!info.success()) {
+        LogInfo("Leaderboard info error: " + info.error);
+    } else {
+        const int place = co_await FindHonestPlace(board, entry.payload);
+        const int players = info.payload.totalPlayersCount;
+        outcome.result = EventResult::Completed;
+        outcome.data = {PercentAhead(entry.payload.position, players), {place, entry.payload.score}, players};
+    }
+    co_return outcome;
 }
 
 void LiveEventsManager::MarkEventResultAsProcessed() {

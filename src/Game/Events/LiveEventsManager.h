@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Events/EventLevels/EventRun.h"
+#include "Game/Events/EventResult.h"
 #include "Game/Events/EventSchedule.h"
 #include "Game/Events/Missions/EventMissionManager.h"
 #include "Game/Events/Quests/QuestManager.h"
@@ -53,6 +54,8 @@ public:
     bool ShouldCheckQuestResult(const std::optional<EventData>& eventData) const;
 
     // Of the previous event.
+    /// Reads where the player finished from its board. It stores nothing.
+    Task<EventOutcome> ProcessLastEvent() const;
     void MarkEventResultAsProcessed();
     void MarkMissionResultAsProcessed();
     void MarkQuestResultAsProcessed();

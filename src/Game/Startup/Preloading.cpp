@@ -33,6 +33,7 @@
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Services/CompetitionServices.h"
+#include "Game/Services/LiveEventsResultService.h"
 #include "Game/Skins/Traces/TracesService.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Tutorial/TutorialLevels.h"
@@ -82,6 +83,7 @@ void RegisterPlatformServices() {
     CompetitionServices::RegisterFriendsAndLeagues();
 
     LiveEventsManager::Register();
+    Services::Emplace<LiveEventsResultService>();
     CompetitionServices::RegisterLeaderboards();
 }
 

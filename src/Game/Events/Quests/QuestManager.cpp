@@ -4,11 +4,20 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
+#include "Game/Events/Quests/QuestTally.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Services/Friends/FriendsQuestService.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
+
+constexpr TimeSpan kMainMenuQuestLeaderboardRefreshCooldown = std::chrono::hours(1);
+
+LeaderboardInt& QuestBoard() {
+    return Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
+}
 
 EventRankTypeId Step(EventRankTypeId rank, int steps) {
     return static_cast<EventRankTypeId>(static_cast<int>(rank) + steps);
@@ -134,6 +143,15 @@ EventRankTypeId QuestManager::GetNextLowerPossibleRank(int activePlayersCount, i
     return badge ? badge->rank : EventRankTypeId::Diamond;
 }
 
+BadgeStageData QuestManager::GetEarnedStage(BadgeStageData stage) const {
+    if (stage.elementsCollected < stage.requiredElements) {
+        stage.rank = Step(stage.rank, -1);
+        stage.requiredElements =
+            GetElementsToCollectBadge(stage.activePlayersCount, std::max(stage.rank, EventRankTypeId::Bronze));
+    }
+    return stage;
+}
+
 void QuestManager::UpdateBadgeStageData(BadgeStageData& stage, int activePlayersCount,
                                         int friendsCollectedElements) const {
     const BadgeStageData before = stage;
@@ -164,6 +182,35 @@ void QuestManager::UpdateFriendsInfo(int activePlayersCount, int friendsCollecte
     CopyToCurrentEvent(*stage);
     EventProgress::Commit();
     EventBus::Post(QuestFriendsInfoUpdated{});
+}
+
+Task<> QuestManager::RefreshQuestLeaderboardData() {
+    QuestBoard().service().MarkToResync();
+    const ILeaderboard::Info standing = co_await QuestBoard().GetLeaderboardInfoTaskCached();
+    if (standing.error) {
+        co_return;
+    }
+    auto& friends = Services::Get<FriendsQuestService>();
+    friends.InvalidateCache();
+    co_await friends.Sync();
+    if (friends.status() == ServiceStatus::Synced) {
+        const QuestTally tally = QuestTally::Of(friends.list());
+        UpdateFriendsInfo(tally.activePlayers(), tally.friendsItems, false, friends.player().rawScore);
+    }
+}
+
+Task<> QuestManager::RefreshQuestLeaderboardDataFromMainMenu() {
+    const TimeSpan sinceLast = EventProgress::Now() - m_lastMainMenuQuestLeaderboardRefreshTime;
+    if (EventProgress::IsClockTrusted() && sinceLast >= kMainMenuQuestLeaderboardRefreshCooldown) {
+        m_lastMainMenuQuestLeaderboardRefreshTime = EventProgress::Now();
+        co_await RefreshQuestLeaderboardData();
+    }
+}
+
+void QuestManager::ReportToQuestLeaderboard(int itemsCollected) {
+    QuestBoard().service().MarkToResync();
+    QuestBoard().ReportMetric({itemsCollected});
+    Log::Info("[LB] Reporting quest leaderboard score: {}", itemsCollected);
 }
 
 void QuestManager::ResetSequenceCollectedItems() {
@@ -200,6 +247,7 @@ void QuestManager::TryApplyCollectedItems() {
     m_submittedItemsCollectedByLevel = std::move(items);
     stage->elementCollectedByPlayer += gained;
     CopyToCurrentEvent(*stage);
+    ReportToQuestLeaderboard(stage->elementCollectedByPlayer);
     EventProgress::Commit();
 }
 

@@ -53,6 +53,8 @@ public:
     const QuestBadgeConfig* GetNextPossibleBadgeConfig(int activePlayersCount, int totalCollectedElements) const;
     /// Its rank, or Diamond.
     EventRankTypeId GetNextLowerPossibleRank(int activePlayersCount, int totalCollectedElements) const;
+    /// A stage works towards its rank. This is the same stage at the rank that it has reached, which may be None.
+    BadgeStageData GetEarnedStage(BadgeStageData stage) const;
 
     // Friends.
     void UpdateBadgeStageData(BadgeStageData& stage, int activePlayersCount, int friendsCollectedElements) const;

@@ -11,6 +11,7 @@
 #include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Attractor/AttractorEnvironmentButton.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
@@ -169,6 +170,10 @@ void GameSceneController::OnAwake() {
         shadow->StopEffect(true);
     }
     Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(true);
+    if (const auto& missions = Player().GetProgress().eventData.mission;
+        isEvent() && missions && missions->hasActive()) {
+        Object().Add<MissionProcessor>();
+    }
 }
 
 void GameSceneController::FallBackToFirstLevel() {
@@ -215,6 +220,9 @@ void GameSceneController::OnStart() {
         m_doodlesVisuals->InitWithCurrentContext();
     }
     LevelReports::OnLevelStarted(play);
+    for (MissionProcessor& mission : ObjectTracker::Get<MissionProcessor>()) {
+        mission.ProcessSequenceStart();
+    }
 }
 
 void GameSceneController::ShowLabels(const LevelInfo& level) {
@@ -461,6 +469,9 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
         SendGameFinishedAnalytics(LevelFinishReason::Fail);
     }
     if (isEvent() || isEventTutorial()) {
+        for (MissionProcessor& mission : ObjectTracker::Get<MissionProcessor>()) {
+            mission.ProcessRestart(reason);
+        }
         CurrentRun().ProcessEventLevelRestart(eventLevelName(), SecondsPlayed());
     }
     RawRestartLevel([&](GameSceneSettings& next) {

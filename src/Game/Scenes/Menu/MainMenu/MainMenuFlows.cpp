@@ -1,6 +1,7 @@
 // Where an entry into the main menu leads before the menu itself is shown.
 
 #include "Game/Audio/PlayMusic.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Helpers/Anniversary.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -9,10 +10,12 @@
 #include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
 #include "Game/Scenes/Menu/About/AboutMenuController.h"
+#include "Game/Scenes/Menu/LiveEventsResultLoading/LiveEventsResultLoadingController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/RateMe/RateMeController.h"
 #include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
+#include "Game/Services/LiveEventsResultService.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -68,6 +71,15 @@ Task<> MainMenuController::StartDueFlow() {
     }
     if (settings().readyForRateMe && Services::Get<RateMeManager>().ShouldShowRateMe()) {
         return SwitchFlow<RateMeController>();
+    }
+
+    auto& results = Services::Get<LiveEventsResultService>();
+    results.CheckForPossibleResults();
+    if (progress.eventData.HasActive(Services::Get<ProtectedTime>().UtcNow())) {
+        RunUntilDestroyed(Services::Get<LiveEventsManager>().quest.RefreshQuestLeaderboardDataFromMainMenu());
+    }
+    if (results.HasResultsToCache()) {
+        return SwitchFlow<LiveEventsResultLoadingController>();
     }
     if (ShouldShowRestoreStreakPopup(progress)) {
         return SwitchFlow<RestoreStreakController>();

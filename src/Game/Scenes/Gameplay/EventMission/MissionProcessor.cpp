@@ -1,0 +1,90 @@
+#include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
+
+#include "Game/Events/EventProgress.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/LevelCompletion.h"
+#include "Game/Scenes/Gameplay/Logic/GameTime.h"
+#include "Modules/EventBus/EventBus.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(MissionProcessor);
+REGISTER_STEP(MissionProcessor);
+
+namespace {
+
+bool ShowsStatusAlways(EventMissionTypeId type) {
+    using enum EventMissionTypeId;
+    return type == EVENT_MISSION_AVOID_STARS || type == EVENT_MISSION_STARS_PRECISE ||
+           type == EVENT_MISSION_NO_CANDY_LOST || type == EVENT_MISSION_NO_RESTART_BUTTON;
+}
+
+}  // namespace
+
+void MissionProcessor::OnCreate() {
+    ObjectTracker::Track(*this);
+    const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
+    const auto& missions = EventProgress::Get().mission;
+    if (game && game->isEvent() && missions && missions->current) {
+        m_handler = BaseMissionHandler::Create(*missions->current, *this, *this);
+    }
+}
+
+void MissionProcessor::OnEnable() {
+    EventBus::Listen(*this, &MissionProcessor::ProcessLevelComplete);
+}
+
+void MissionProcessor::ProcessSequenceStart() {
+    if (m_handler) {
+        m_handler->ShowStatus(true);
+        m_handler->ProcessSequenceStart();
+    }
+}
+
+void MissionProcessor::ProcessRestart(LevelStartReason reason) {
+    if (m_handler) {
+        m_handler->ProcessSequenceRestart(reason);
+        // The level is stepped until its scene goes, but nothing in it counts any more.
+        m_handler.reset();
+    }
+}
+
+void MissionProcessor::SimulationStep(float) {
+    if (m_handler) {
+        m_handler->Process();
+    }
+}
+
+void MissionProcessor::ProcessLevelComplete(const OnEventLevelCompleted& event) {
+    if (!m_handler) {
+        return;
+    }
+    if (event.isLastInSequence) {
+        m_handler->ProcessSequenceEnd();
+    } else {
+        m_handler->ProcessNextLevelTransition();
+    }
+}
+
+bool MissionProcessor::HasAnyMissionResultToDisplay() const {
+    return m_handler && (m_handler->currentState() == MissionSequenceState::Active ||
+                         ShowsStatusAlways(m_handler->data().missionId));
+}
+
+void MissionProcessor::OnStatusChanged(const OnMissionStatusChanged& status) {
+    EventBus::Post(status);
+}
+
+std::string MissionProcessor::LevelName() const {
+    return ObjectTracker::GetAny<GameSceneController>()->eventLevelName();
+}
+
+int MissionProcessor::StarsThisTry() const {
+    return ObjectTracker::GetAny<GameSceneController>()->stars().collectedThisTry;
+}
+
+float MissionProcessor::SecondsThisTry() const {
+    return ObjectTracker::GetAny<GameTime>()->timeSinceGameStart();
+}
+
+}  // namespace Tandwick

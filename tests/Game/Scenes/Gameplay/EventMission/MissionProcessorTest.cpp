@@ -1,0 +1,40 @@
+#include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Scenes/Gameplay/EventMission/OnMissionStatusChanged.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ServiceLocator/Services.h"
+#include "Support/GameSceneTest.h"
+
+namespace Tandwick {
+
+using MissionProcessorTest = GameSceneTest;
+
+TEST_F(MissionProcessorTest, AMissionIsLostWonBackAndCompletedOverTheScenesOfARun) {
+    for (LevelPack& pack : Services::Get<LevelPackRegistry>().levelPacks) {
+        pack.levelTemplateNames = {"Tutorial1", "Tutorial2", "Practice1", "Practice2"};
+    }
+    auto& events = Services::Get<LiveEventsManager>();
+    events.ProcessCurrentEventProgress();
+    EventProgress::Get().mission->current =
+        CreateMission({EventMissionTypeId::EVENT_MISSION_AVOID_STARS, 1}, EventProgress::Now());
+    std::vector<MissionSequenceState> states;
+    const Subscription listening = EventBus::Subscribe<OnMissionStatusChanged>(
+        [&](const OnMissionStatusChanged& status) { states.push_back(status.state); });
+
+    Play(GameSceneSettings::ForEventLevel(events.run.GetNextLevel()));
+    RunSeconds(5);
+    Win(2);
+    Game().RestartLevel(LevelStartReason::ManualRestart);
+    for (const int stars : {1, 0, 0, 0}) {
+        RunUntilSceneChanges();
+        RunSeconds(5);
+        Win(stars);
+    }
+
+    using enum MissionSequenceState;
+    EXPECT_EQ(states, (std::vector{Active, Failed, Active, Active, Active, Active, Completed}));
+    EXPECT_EQ(EventProgress::Get().mission->current->progress, 1);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,91 @@
+#include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
+#include "Platform/ServiceConditions.h"
+#include "Support/LiveEventTest.h"
+
+namespace Tandwick {
+
+class LiveEventsResultServiceTest : public LiveEventTest {
+protected:
+    static LiveEventsResultService& Results() { return Services::Get<LiveEventsResultService>(); }
+
+    static void SubmitRun(const std::string& playerId, float seconds) {
+        Submit(playerId, Events().config().leaderboardStats(), LeaderboardEventScore::EncodeRawScore(seconds, 40, 500));
+    }
+
+    void EndEventAndCache() {
+        RunSeconds(1);
+        PassTheEnd();
+        ASSERT_TRUE(Results().CheckForPossibleResults());
+        const Completion<> caching = Results().CacheResults();
+        ASSERT_TRUE(RunUntil([&] { return caching.IsDone(); }));
+        caching.Result();
+    }
+};
+
+TEST_F(LiveEventsResultServiceTest, ChecksRestUntilTheEventEndsOrHalfAnHourPasses) {
+    EXPECT_FALSE(Results().CheckForPossibleResults());
+    Stored().previous.emplace().eventId = 1;
+    EXPECT_FALSE(Results().CheckForPossibleResults());
+    RunFrame(1800);
+    EXPECT_TRUE(Results().CheckForPossibleResults());
+
+    Results().ConsumeEventResult();
+    PassTheEnd();
+    EXPECT_TRUE(Results().CheckForPossibleResults());
+}
+
+TEST_F(LiveEventsResultServiceTest, ThePlaceLeavesOutCheatsAndThePercentDoesNot) {
+    SubmitRun(AddRival("Cheat"), 2);
+    SubmitRun(AddRival("Fast"), 20);
+    SubmitRun(Controller().PlayerId(), 30);
+    SubmitRun(AddRival("Slow"), 40);
+    EndEventAndCache();
+
+    ASSERT_EQ(Results().eventResult->result, EventResult::Completed);
+    const EventResultData& data = *Results().eventResult->data;
+    EXPECT_EQ(std::tuple(data.playerEntry.place, data.Percent, data.totalPlayers), std::tuple(2, 50.0f, 4));
+    EXPECT_FALSE(Results().HasResultsToCache());
+}
+
+TEST_F(LiveEventsResultServiceTest, AQuestEarnsTheRankBelowTheOneItWasWorkingTowards) {
+    AddQuestFriend("Ann", 30);
+    FinishRunWithItems(5);
+    EndEventAndCache();
+
+    const auto& [badge, friends] = Results().questResult.value();
+    EXPECT_EQ(std::tuple(badge.rank, badge.elementsCollected, badge.requiredElements, friends),
+              std::tuple(EventRankTypeId::Silver, 35, 30, 1));
+    EXPECT_EQ(Results().eventResult->result, EventResult::NotPresentedInLeaderboard);
+}
+
+TEST_F(LiveEventsResultServiceTest, AQuestShortOfItsFirstGoalIsDroppedForGood) {
+    FinishRunWithItems(9);
+    EndEventAndCache();
+    EXPECT_FALSE(Results().ShouldShowQuestResultPopup);
+    EXPECT_TRUE(Stored().previous->isQuestResultProcessed);
+}
+
+TEST_F(LiveEventsResultServiceTest, AnOutageOnlyPutsTheQuestOff) {
+    FinishRunWithItems(10);
+    RunSeconds(1);
+    ServiceConditions::Get().Fail(PlatformService::Leaderboards, Orvane::ErrorCode::kNetwork);
+    EndEventAndCache();
+    EXPECT_EQ(Results().eventResult->result, EventResult::Error);
+    EXPECT_FALSE(Results().ShouldShowQuestResultPopup);
+    EXPECT_FALSE(Stored().previous->isQuestResultProcessed);
+}
+
+TEST_F(LiveEventsResultServiceTest, TheNextPlayerInheritsNoResultsAndIsCheckedAtOnce) {
+    FinishRunWithItems(10);
+    EndEventAndCache();
+    auto& platform = Orvane::EmbeddedPlatform::Get();
+    const std::string next = platform.profiles().Add("Next", Orvane::ProfileStore::Kind::Local).playerId;
+    platform.SwitchPlayer(next);
+    ASSERT_TRUE(RunUntil([&] { return Controller().PlayerId() == next; }));
+
+    EXPECT_FALSE(Results().CheckForPossibleResults());
+    EXPECT_FALSE(Results().questResult);
+    EXPECT_TRUE(Stored().HasActive(Now()));
+}
+
+}  // namespace Tandwick

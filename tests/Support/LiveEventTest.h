@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Services/CompetitionServices.h"
+#include "Game/Services/LiveEventsResultService.h"
+#include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
+#include "Support/PlayerTest.h"
+
+namespace Tandwick {
+
+/// A PlayerTest with the boards and the live events registered, on the first day of event 2.
+class LiveEventTest : public PlayerTest {
+protected:
+    static constexpr int kEventId = 2;
+
+    LiveEventTest() {
+        CompetitionServices::RegisterFriendsAndLeagues();
+        LiveEventsManager::Register();
+        CompetitionServices::RegisterLeaderboards();
+        Services::Emplace<LiveEventsResultService>();
+        Events().ProcessCurrentEventProgress();
+    }
+
+    static LiveEventsManager& Events() { return Services::Get<LiveEventsManager>(); }
+    static LiveEventData& Stored() { return Progress().eventData; }
+    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
+
+    /// To the first instant of the next event. The record has yet to be moved on.
+    void PassTheEnd() { SetDate(Stored().current->endDate); }
+
+    static void GiveMission(EventMissionTypeId type, int goal) {
+        Stored().mission->current = CreateMission({type, goal}, Now());
+    }
+
+    static void Submit(const std::string& playerId, const std::string& stat, int score) {
+        Orvane::EmbeddedPlatform::Get().boards().Submit(playerId, {stat, score}, Now(), Orvane::Period::Current);
+    }
+
+    static std::string AddRival(const std::string& handle) {
+        return Orvane::EmbeddedPlatform::Get().profiles().Add(handle, Orvane::ProfileStore::Kind::Rival).playerId;
+    }
+
+    static void AddQuestFriend(const std::string& handle, int items) {
+        const std::string id = AddRival(handle);
+        Orvane::EmbeddedPlatform::Get().SetFriend(Controller().PlayerId(), id, true);
+        Submit(id, Events().quest.questLeaderboardParamName(), items);
+    }
+
+    static void FinishRunWithItems(int items) {
+        Events().quest.ResetSequenceCollectedItems();
+        Events().quest.CollectItems("Level", items);
+        Events().quest.TryApplyCollectedItems();
+    }
+};
+
+}  // namespace Tandwick
