@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 
 #include "Engine/Graphics/VirtualCamera.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
@@ -103,6 +104,9 @@ Task<> GameIntroArranger::RestartIntro(bool isBackFromHint) {
     if (isBackFromHint) {
         m_cameraLogic->SetCameraActive(m_cameraLogic->mainCamera());
         co_await NextFrame();
+        for (NightLight& light : ObjectTracker::Get<NightLight>()) {
+            light.PlayShowAnimation(true);
+        }
     } else {
         m_cameraLogic->SetCameraActive(m_cameraLogic->farAwayCamera());
         StartPencils();

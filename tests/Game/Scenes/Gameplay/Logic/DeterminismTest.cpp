@@ -38,11 +38,13 @@ TEST_F(Determinism, StateIsPinnedAtAnyFrameRateAndWhereverTheRootIs) {
     constexpr std::uint64_t kPinnedHash = 0x83c60641d2abc3be;
     using enum InputEventType;
     const HintLevelRecord touches{
+        .recordLength = kSteps,
         .inputEvents = {{10, 0, {8, 13}, {}, TouchDown},
                         {11, 0, {7, 13.5f}, {8, 13}, Drag},
                         {20, 0, {7, 13.5f}, {}, TouchUp},
                         {300, 0, {7, 4}, {}, TouchDown},
                         {301, 0, {7, 4}, {}, TouchUp}},
+        .starCollectedSteps = {76},
         .ropeCuts = {{40, 0, 3}, {41, 1, 2}, {400, 2, 5}, {421, 3, 1}},
     };
     for (const int framesPerSecond : {60, 30, 144, 7}) {
@@ -74,6 +76,42 @@ TEST_F(Determinism, ReplayOfLiveTouchesReachesTheSameState) {
     Load("Tests/Pinned");
     One<HintsPlayer>().Launch(FromJson<HintLevelRecord>(ToJson(record, JsonStyle::Authored), JsonStyle::Authored));
     EXPECT_EQ(PlayAndHash(30), live);
+}
+
+TEST_F(Determinism, ReplayRepeatsWaterLevelsAndNightCollisionsAtTheirSteps) {
+    constexpr std::string_view kSwing = R"(
+        {"template": "Elements/Hook", "position": [0, 12]}, {"template": "Elements/Candy", "position": [-7, 8]},
+        {"template": "Elements/NightLight", "position": [0, 4]},
+        {"template": "Elements/Rope", "Rope": {"from": "Hook", "to": "Candy"}},
+        {"template": "Elements/Rope", "Rope": {"from": "Hook", "to": "NightLight"}},
+        {"template": "Elements/Water"}, {"template": "Elements/WaterSource", "position": [8, 5]})";
+    for (const std::string_view night : {"Night", "NightWithSoftCollisions"}) {
+        SCOPED_TRACE(night);
+        const std::string objects = fmt::format(R"({{"template": "Elements/{}"}}, {})", night, kSwing);
+        const auto finalCandyPosition = [this](int framesPerSecond) {
+            Vec2 position;
+            const Subscription watching = Simulation().onStepCompleted.Connect([&] {
+                if (Simulation().simulationStep() == kSteps) {
+                    position = PointOf("Candy").position;
+                }
+            });
+            PlayAndHash(framesPerSecond);
+            return position;
+        };
+        LoadObjects(objects);
+        One<HintsRecorder>().StartRecording();
+        Step(60);
+        Tap({8, 5});
+        const Vec2 live = finalCandyPosition(60);
+        HintLevelRecord record = One<HintsRecorder>().currentRecording();
+        record.recordLength = kSteps;
+        EXPECT_EQ(record.waterLevelChangesSteps.size(), 1u);
+        EXPECT_FALSE(record.customCollisionImpulses.empty());
+
+        LoadObjects(objects);
+        One<HintsPlayer>().Launch(record);
+        EXPECT_EQ(finalCandyPosition(7), live);
+    }
 }
 
 TEST_F(Determinism, SteadyStepAllocatesNothing) {
