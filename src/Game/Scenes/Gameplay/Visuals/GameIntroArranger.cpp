@@ -1,11 +1,11 @@
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 
 #include "Engine/Graphics/VirtualCamera.h"
-#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/GlumphAnimations.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/Visuals/BulkAlphaChanger.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
