@@ -45,6 +45,7 @@
 #include "Modules/Storage/DefaultJsonStorage.h"
 #include "Platform/Analytics/AnalyticsLog.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
+#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 
 namespace Tandwick::Preloading {
 namespace {
@@ -101,7 +102,7 @@ void RegisterLevelLists() {
     Services::Emplace<TutorialLevels>();
     Services::Emplace<PracticeLevels>();
     Services::Emplace<ShuffledLevels>();
-    // Free hints.
+    Services::Emplace<FreeHintsLogic>();
     if (IsDebugMenuEnabled()) {
         Services::Emplace<DebugLevelPacks>().debugRegistry = Asset<LevelPackRegistry>("LevelPackRegistryDebug");
     }

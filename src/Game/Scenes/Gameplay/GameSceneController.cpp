@@ -46,6 +46,10 @@
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
+#include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 
 namespace Tandwick {
 
@@ -232,7 +236,19 @@ void GameSceneController::ShowLabels(const LevelInfo& level) {
         m_levelNumberText->text = LocalizedDateComponent::ToMonthDayString(settings().level.levelDate());
         m_levelNumber->SetActive(!ThemeHidesDayLabel());
     } else if (isTutorialOrPractice()) {
-        LessonsOf(settings()).PreloadLevel(settings().tutorialLevelId + 1);
+        const ITutorialLevels& lessons = LessonsOf(settings());
+        m_tutorialCounterIndicator->Init(settings().tutorialLevelId + 1, lessons.LevelsCount(),
+                                         isTutorial() ? CounterIndicatorType::Tutorial : CounterIndicatorType::Practice,
+                                         level.metadata.isDarkenedLevel);
+        lessons.PreloadLevel(settings().tutorialLevelId + 1);
+    } else if (isEvent()) {
+        auto& run = Services::Get<LiveEventsManager>().run;
+        m_eventLevelIndicator->Init(run.GetCurrentEventLevelNumber(eventLevelName()), run.GetLevelsTotalCount(),
+                                    CounterIndicatorType::Event, false);
+    } else if (isEventTutorial()) {
+        auto& run = Services::Get<LiveEventsManager>().run;
+        m_eventLevelIndicator->Init(run.GetCurrentEventTutorialNumber(eventLevelName()), run.GetTutorialTotalLevelCount(),
+                                    CounterIndicatorType::EventTutorial, false);
     }
 }
 
@@ -262,7 +278,11 @@ void GameSceneController::StartIntro() {
     }
     Keep(m_introArranger->onUiActivated.Connect([this] { m_allowBackButton = true; }));
     Keep(m_introArranger->onIntroFinished.Connect([this] { m_tips->OnIntroFinished(); }));
+    Services::Get<FreeHintsLogic>().OnLevelStarted(settings().startReason, settings().shouldPlayHintTransitionFinalizer);
     m_introArranger->PlayIntroAnimation(settings().startReason, settings().shouldPlayHintTransitionFinalizer);
+    if (settings().shouldPlayHintTransitionFinalizer) {
+        m_hintsTransitionFade->PlayTransitionFinalizer();
+    }
     EventBus::Post(NotepadAnimationEvents::OnNotepadShowAnimationStarted{});
 }
 
@@ -344,6 +364,9 @@ void GameSceneController::OnLevelPassed() {
     }
     if (!settings().level.isValid()) {
         SendGameFinishedAnalytics(LevelFinishReason::Success);
+    }
+    if (isEvent() || isEventTutorial()) {
+        m_eventLevelIndicator->PlayCurrentEventLevelCompletedAnimation();
     }
     if (isEvent()) {
         ProcessEventLevelEnd();
@@ -431,7 +454,10 @@ void GameSceneController::ShowResultScreen() {
         return;
     }
     if (isReplay()) {
-        RestartLevel(LevelStartReason::ManualRestart);
+        m_hintsTransitionFade->PlayTransitionHintToGameplay();
+    }
+    // A recording ends with its popup.
+    if (IsActiveReplayOrRecording()) {
         return;
     }
     m_allowBackButton = false;

@@ -14,14 +14,17 @@ namespace Tandwick {
 class CelebrationConfettiFall;
 class CelebrationMessage;
 class EventCelebrationMessage;
+class EventLevelIndicator;
 class FeedbackPlayer;
 class FullscreenTransition;
 class FullscreenTransitionLauncher;
 class GameIntroArranger;
+class HintsTransitionFade;
 class InGamePopup;
 class InLevelTips;
 class SeasonalDoodlesVisuals;
 class Text;
+class TutorialCounterIndicator;
 enum class LevelFinishReason;
 struct ResultScreenSettings;
 
@@ -126,6 +129,9 @@ private:
     Ref<GameIntroArranger> m_introArranger;
     Ref<InGamePopup> m_exitConfirmationPopup;
     Ref<InLevelTips> m_tips;
+    Ref<HintsTransitionFade> m_hintsTransitionFade;
+    Ref<TutorialCounterIndicator> m_tutorialCounterIndicator;
+    Ref<EventLevelIndicator> m_eventLevelIndicator;
     Ref<SeasonalDoodlesVisuals> m_doodlesVisuals;
     Template<FullscreenTransition> m_resultTransitionTemplate;
     Template<CelebrationMessage> m_celebrationMessageTemplate;
@@ -150,7 +156,7 @@ private:
 
     COMPONENT(GameSceneController, SceneController,
               (m_levelNameParent, m_levelNameText, m_levelNumber, m_levelNumberText, m_fullscreenTransition,
-               m_introArranger, m_exitConfirmationPopup, m_tips, m_doodlesVisuals, m_resultTransitionTemplate,
+               m_introArranger, m_exitConfirmationPopup, m_tips, m_hintsTransitionFade, m_tutorialCounterIndicator, m_eventLevelIndicator, m_doodlesVisuals, m_resultTransitionTemplate,
                m_celebrationMessageTemplate, m_eventCelebrationMessageTemplate, m_confettiAllStarsTemplate,
                m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton, m_levelExitFeedback,
                m_levelCompletedRegularAllStars, m_levelCompletedRegularSomeStars, m_levelCompletedProModeSomeScore,

@@ -9,6 +9,7 @@
 #include "Game/Scenes/Menu/Tooltips/SimpleAlphaContainer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"
+#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 
 namespace Tandwick {
 
@@ -106,7 +107,7 @@ bool InLevelTips::ShowFreeHintTooltip() {
     const HintLevelRecord& hint = ObjectTracker::GetAny<LevelInfo>()->hint;
     const LevelRecord& record = *play.GetLevelRecord();
     if (hint.recordLength < kShortestUsefulHint || hint.inputEvents.empty() || record.any.allStarsCollected() ||
-        record.hintUsed || !Progress().ShouldForceHintUsageInThisAttempt(record, 0)) {
+        record.hintUsed || !Services::Get<FreeHintsLogic>().ShouldForceHintUsageInThisAttempt(Progress(), record)) {
         return false;
     }
     Show(*m_freeHintHint);

@@ -5,18 +5,168 @@
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Text/Culture.h"
+#include "Engine/Text/Text.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/Hints/HandPlaced/GameplayHint.h"
+#include "Game/Scenes/Gameplay/Hints/HintOverrideConfirmationPopup.h"
+#include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
+#include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
+#include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
+#include "Modules/Localization/LocalizedText.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(HintsController);
 REGISTER_STEP(HintsController);
 
+namespace {
+
+GameProgress& Progress() {
+    return Services::Get<OrvaneController>().GetProgress();
+}
+
+const LevelInfo& OpenLevel() {
+    return *ObjectTracker::GetAny<LevelInfo>();
+}
+
+bool IsCalendarLevel(Ref<GameSceneController> game) {
+    return game && !game->isTutorialOrPractice() && game->levelDescription().isValid();
+}
+
+}  // namespace
+
 void HintsController::OnCreate() {
     ObjectTracker::Track(*this);
 }
 
 void HintsController::OnEnable() {
-    EventBus::Listen(*this, &HintsController::HandleStarCollected);
+    EventBus::Listen(*this, &HintsController::OnLevelFinished);
+    EventBus::Listen<Tandwick::OnStarCollected>(*this, &HintsController::OnStarCollected);
+}
+
+void HintsController::OnStart() {
+    if (!m_gameSceneController || !ObjectTracker::Exists<LevelInfo>()) {
+        return;
+    }
+    if (m_gameSceneController->isReplay()) {
+        StartReplay();
+    }
+    if (m_gameSceneController->isRecording()) {
+        m_recorder->StartRecording();
+    }
+    ArrangeButtons();
+}
+
+void HintsController::StartReplay() {
+    const LevelDescription level = m_gameSceneController->levelDescription();
+    if (m_gameSceneController->isTestReplay()) {
+        Log::Info("[Hints] Testing {}", Culture::Invariant().Format(level.levelDate(), "dd-MMMM-yyyy"));
+    }
+    if (!m_player->Launch(OpenLevel().hint)) {
+        Log::Error("[Hints] Failed to start hint");
+    } else if (Analytics* analytics = Services::TryGet<Analytics>()) {
+        analytics->OnHintStarted(level);
+        Keep(m_player->onFailed.Connect(
+            [analytics, level](std::string_view reason) { analytics->OnHintFailed(level, std::string(reason)); }));
+    }
+    for (const Ref<GameplayHint>& hint : OpenLevel().Object().GetAllInChildren<GameplayHint>()) {
+        hint->Object().SetActive(false);
+    }
+    for (const Ref<FeedbackPlayer>& feedback : OpenLevel().Object().GetAllInChildren<FeedbackPlayer>(true)) {
+        feedback->SetHapticsActive(false);
+    }
+}
+
+void HintsController::ArrangeButtons() {
+    const bool isUsed = HasAlreadyUsedHintInThisLevel();
+    const bool hasNoHint = !CanShowHint() && !m_gameSceneController->isTutorialOrPractice();
+    const bool isOffered = CanShowHint() && !m_gameSceneController->isReplay() && !isUsed;
+    if (isOffered && Progress().IsInfiniteHintsModeActive()) {
+        m_hintPlaybackButtonText->SetIdentifier("FREE_HINT_BUTTON");
+        EventBus::Listen<OnUpdateCameraZoomState>(
+            *this, [this](const OnUpdateCameraZoomState& zoom) { m_freeHintHighlight->SetActive(zoom.isZoomedOut); });
+    } else if (isOffered) {
+        m_hintsIndicatorText->text = std::to_string(Progress().GetHintsCurrent());
+    }
+    m_hintPlaybackButton->SetActive(isOffered);
+    m_hintsIndicator->SetActive(isOffered);
+    m_crossButton->SetActive(isOffered || hasNoHint);
+    m_noHintAvailableMessage->SetActive(hasNoHint);
+    m_regularHintButton->SetActive(isUsed);
+    m_zoomButton->SetActive(!isUsed);
+    m_recordButton->SetActive(Application::IsAuthoring());
+}
+
+bool HintsController::CanShowHint() const {
+    return IsCalendarLevel(m_gameSceneController) && !OpenLevel().hint.inputEvents.empty();
+}
+
+bool HintsController::HasAlreadyUsedHintInThisLevel() const {
+    if (!IsCalendarLevel(m_gameSceneController)) {
+        return false;
+    }
+    const LevelRecord* record = Progress().TryGetLevelProgress(m_gameSceneController->levelDescription().levelDate());
+    return record && record->hintUsed;
+}
+
+void HintsController::ShowHint() {
+    if (!CanShowHint()) {
+        return;
+    }
+    if (!TrySpendHint()) {
+        m_notEnoughHintsPopup->Show();
+        return;
+    }
+    m_hintsShowEffect->Play();
+    m_hintsTransitionFade->PlayTransitionGameplayToHint();
+    m_freeHintHighlight->SetActive(false);
+}
+
+bool HintsController::TrySpendHint() {
+    GameProgress& progress = Progress();
+    LevelRecord& record = progress.GetLevelProgress(m_gameSceneController->levelDescription().levelDate());
+    if (record.hintUsed) {
+        return true;
+    }
+    const bool isFree = progress.IsInfiniteHintsModeActive();
+    if (!isFree && progress.GetHintsCurrent() < 1) {
+        return false;
+    }
+    record.hintUsed = true;
+    record.hintUsedForFree = isFree;
+    progress.RecalculateHintsAmount();
+    Services::Get<OrvaneController>().CommitProgress();
+    return true;
+}
+
+void HintsController::OnCrossButtonPressed() {
+    for (CameraLogicNotepadScaling& camera : ObjectTracker::Get<CameraLogicNotepadScaling>()) {
+        camera.OnUnpauseButtonPressed();
+    }
+    m_player->OnHintsClosed();
+}
+
+void HintsController::OnRecordButtonPressed() {
+    if (recording()) {
+        m_recorder->AbortRecording();
+    } else {
+        m_gameSceneController->RestartLevel(LevelStartReason::RecordHintRequested);
+    }
+}
+
+void HintsController::OnLevelFinished(const OnGameFinished& finish) {
+    m_recorder->RecordLevelFinished(finish.victory);
+    m_player->OnLevelFinished(finish.victory, finish.starsCollected);
+    if (recording() && finish.victory) {
+        m_overrideConfirmationPopup->Show(!OpenLevel().hint.inputEvents.empty());
+    }
 }
 
 bool HintsController::playing() const {
@@ -51,7 +201,7 @@ Ref<Candy> HintsController::FindCandy() {
     return m_candy;
 }
 
-void HintsController::HandleStarCollected(const OnStarCollected&) {
+void HintsController::OnStarCollected() {
     m_recorder->RecordStarCollected();
     m_player->OnStarCollected();
 }

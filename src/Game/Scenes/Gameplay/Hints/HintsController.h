@@ -6,12 +6,19 @@
 namespace Tandwick {
 
 class Candy;
+class FeedbackPlayer;
+class GameSceneController;
+class HintOverrideConfirmationPopup;
 class HintsPlayer;
 class HintsRecorder;
-struct OnStarCollected;
+class HintsTransitionFade;
+class LocalizedText;
+class NotEnoughHintsPopup;
+class Text;
+struct OnGameFinished;
 
-/// What the simulation and the elements know of hints: whether one is played or recorded, and where to report what a
-/// recording must hold. It is the first thing that is stepped.
+/// The hub of hints. The elements ask it whether one is played or recorded, and tell it what a recording must hold; it
+/// is the first thing that is stepped. In the game scene it also offers the hint, spends it and starts the replay.
 class HintsController final : public Component, public ISimulationStepHandler {
 public:
     bool playing() const;
@@ -28,19 +35,59 @@ public:
     void OnCustomCollision(Vec2 impulse);
     void RecordNightLightsPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights);
 
+    /// Only levels of the calendar offer their hint.
+    bool CanShowHint() const;
+    bool HasAlreadyUsedHintInThisLevel() const;
+    /// A level's hint is paid for once.
+    void ShowHint();
+    void OnCrossButtonPressed();
+    /// Restarts the level to record it, or gives the recording up.
+    void OnRecordButtonPressed();
+
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
 
-    void HandleStarCollected(const OnStarCollected&);
+    void StartReplay();
+    void ArrangeButtons();
+    /// Says whether the hint is paid for.
+    bool TrySpendHint();
+    void OnLevelFinished(const OnGameFinished& finish);
+    void OnStarCollected();
     /// The candy whose way is recorded: a whole one, or else the left piece.
     Ref<Candy> FindCandy();
 
     Ref<HintsPlayer> m_player;
     Ref<HintsRecorder> m_recorder;
+
+    // All of these are empty where a level runs without the game scene.
+    Ref<GameSceneController> m_gameSceneController;
+    Ref<NotEnoughHintsPopup> m_notEnoughHintsPopup;
+    Ref<HintOverrideConfirmationPopup> m_overrideConfirmationPopup;
+    Ref<HintsTransitionFade> m_hintsTransitionFade;
+    Ref<FeedbackPlayer> m_hintsShowEffect;
+    Ref<SceneObject> m_hintPlaybackButton;
+    Ref<LocalizedText> m_hintPlaybackButtonText;
+    Ref<SceneObject> m_hintsIndicator;
+    Ref<Text> m_hintsIndicatorText;
+    /// Points at the playback button while that costs nothing.
+    Ref<SceneObject> m_freeHintHighlight;
+    Ref<SceneObject> m_crossButton;
+    /// Shows a hint that is paid for.
+    Ref<SceneObject> m_regularHintButton;
+    Ref<SceneObject> m_zoomButton;
+    Ref<SceneObject> m_recordButton;
+    Ref<SceneObject> m_noHintAvailableMessage;
+
     Ref<Candy> m_candy;
 
-    COMPONENT(HintsController, Component, (m_player, m_recorder))
+    COMPONENT(HintsController, Component,
+              (m_player, m_recorder, m_gameSceneController, m_notEnoughHintsPopup, m_overrideConfirmationPopup,
+               m_hintsTransitionFade, m_hintsShowEffect, m_hintPlaybackButton, m_hintPlaybackButtonText,
+               m_hintsIndicator, m_hintsIndicatorText, m_freeHintHighlight, m_crossButton, m_regularHintButton,
+               m_zoomButton, m_recordButton, m_noHintAvailableMessage),
+              (ShowHint, OnCrossButtonPressed, OnRecordButtonPressed))
 };
 
 }  // namespace Tandwick

@@ -4,6 +4,10 @@
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Engine/Data/Files.h"
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/Hints/HintFile.h"
 
 namespace Tandwick {
 namespace {
@@ -140,6 +144,20 @@ void HintsRecorder::CleanupGravityButtonTouches() {
         Log::Error("[Hints] Something went wrong with deleting gravity button touches.");
     }
     events = std::move(kept);
+}
+
+void HintsRecorder::SaveRecordedHint() {
+    GameSceneController& game = *ObjectTracker::GetAny<GameSceneController>();
+    if (m_recording && m_currentRecording.recordLength > 0) {
+        CleanupGravityButtonTouches();
+        const Template<LevelInfo> level = game.settings().levelTemplate();
+        const auto file = Resources::Require(Resources::JsonPath(ObjectTree::kAssetFolder, level.Name()));
+        WriteFile(file, HintFile::WithHint(ReadFile(file), m_currentRecording));
+        // The level stays cached for the rest of the run, so the file is not read again.
+        const_cast<LevelInfo&>(*level).hint = m_currentRecording;
+        Log::Info("[Hints] Saved the hint in {}", file.string());
+    }
+    game.RestartLevel(LevelStartReason::ManualRestart);
 }
 
 }  // namespace Tandwick

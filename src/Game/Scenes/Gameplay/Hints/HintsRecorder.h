@@ -32,6 +32,8 @@ public:
 
     /// Takes out the gestures that pressed the gravity button, whose flips a replay makes by itself.
     void CleanupGravityButtonTouches();
+    /// Writes a won recording into the file of the game scene's level, and restarts that. Throws if it cannot write.
+    void SaveRecordedHint();
 
 private:
     void OnCreate() override;

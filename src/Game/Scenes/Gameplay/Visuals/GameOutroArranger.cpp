@@ -21,6 +21,7 @@
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 
 namespace Tandwick {
 
@@ -69,7 +70,13 @@ void GameOutroArranger::HandleGameFinished(const OnGameFinished& result) {
 void GameOutroArranger::FadeUi(bool tooltipsOnly) {
     BulkAlphaChanger group(m_interfaceLinks->tooltips);
     if (!tooltipsOnly) {
-        group.Add(m_interfaceLinks->gameplayUiIntroOnly).Add(m_interfaceLinks->gameplayUi);
+        group.Add(m_interfaceLinks->gameplayUi);
+        for (const Ref<SceneObject>& part : m_interfaceLinks->gameplayUiIntroOnly) {
+            // The counter stays, to tick the level off.
+            if (!part->Get<TutorialCounterIndicator>()) {
+                group.Add(*part);
+            }
+        }
     }
     group.PerformFadeToState(false, kFadeSeconds, Ease::InOutQuad);
 }

@@ -14,6 +14,7 @@
 #include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
 
 namespace Tandwick {
 
@@ -222,7 +223,11 @@ void CameraLogicNotepadScaling::ShowInterfaces(bool isInstant) {
 }
 
 void CameraLogicNotepadScaling::OnUnpauseButtonPressed() {
-    if (m_isHintPlaybackActive || TooltipBoard::HideTooltipsOfAllBoards()) {
+    if (m_isHintPlaybackActive) {
+        m_hintsTransitionFade->PlayTransitionHintToGameplay();
+        return;
+    }
+    if (TooltipBoard::HideTooltipsOfAllBoards()) {
         return;
     }
     SetLevelPaused(false);

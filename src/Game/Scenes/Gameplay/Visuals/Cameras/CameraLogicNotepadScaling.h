@@ -7,6 +7,7 @@ namespace Tandwick {
 
 class FeedbackPlayer;
 class GameplayInterfaceLinks;
+class HintsTransitionFade;
 class InGameButton;
 class LevelInfo;
 class VirtualCamera;
@@ -70,6 +71,7 @@ private:
     float m_zoomDuration = 1.2f;
     Ref<InGameButton> m_unpauseButton;
     Ref<GameplayInterfaceLinks> m_interfaceLinks;
+    Ref<HintsTransitionFade> m_hintsTransitionFade;
     Ref<FeedbackPlayer> m_zoomInEffects;
     Ref<FeedbackPlayer> m_zoomOutEffects;
     /// As a share of the content's height.
@@ -93,7 +95,7 @@ private:
 
     COMPONENT(CameraLogicNotepadScaling, Component,
               (cameraPanningSpeed, followDeadAreaDistance, m_notepadAreaSize, m_scrollSpeed, m_zoomDuration,
-               m_unpauseButton, m_interfaceLinks, m_zoomInEffects, m_zoomOutEffects, m_extraEmptyTopSpaceZoomedOut,
+               m_unpauseButton, m_interfaceLinks, m_hintsTransitionFade, m_zoomInEffects, m_zoomOutEffects, m_extraEmptyTopSpaceZoomedOut,
                m_mainCamera, m_farAwayCamera),
               (OnUnpauseButtonPressed))
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/BoundEvent.h"
-#include "Engine/Scene/Component.h"
+#include "Game/Scenes/Gameplay/Visuals/Popups/PausingPopup.h"
 
 namespace Tandwick {
 
@@ -9,25 +9,18 @@ class LocalizedText;
 
 enum class InGamePopupType { None, TutorialExitConfirmation, PracticeExitConfirmation, PracticePrompt };
 
-/// A yes-or-no question over the paused level. Its object is inactive while it is hidden.
-class InGamePopup final : public Component {
+/// A yes-or-no question over the paused level.
+class InGamePopup final : public PausingPopup {
 public:
     /// Changes the question of a popup that is already shown.
     void Show(InGamePopupType type);
-    void Hide();
     void OnYesPressed();
     void OnNoPressed();
 
 private:
-    void OnCreate() override;
-    void SetVisible(bool visible);
     void UpdateQuestion();
     Task<> CrossFadeQuestion();
-    Task<> FinishHiding();
 
-    /// The interface behind it, which fades away meanwhile.
-    std::vector<Ref<SceneObject>> m_uiToFade;
-    float m_fadeDuration = 0.3f;
     BoundEvent<> m_onGoBackToMenu;
     BoundEvent<> m_onExitTutorial;
     BoundEvent<> m_onStartPractice;
@@ -37,12 +30,11 @@ private:
     Ref<SceneObject> m_window;
 
     InGamePopupType m_popupType = InGamePopupType::None;
-    bool m_visible = false;
 
-    COMPONENT(InGamePopup, Component,
-              (m_uiToFade, m_fadeDuration, m_onGoBackToMenu, m_onExitTutorial, m_onStartPractice, m_onFinishPractice,
+    COMPONENT(InGamePopup, PausingPopup,
+              (m_onGoBackToMenu, m_onExitTutorial, m_onStartPractice, m_onFinishPractice,
                m_message, m_window),
-              (Hide, OnYesPressed, OnNoPressed))
+              (OnYesPressed, OnNoPressed))
 };
 
 }  // namespace Tandwick

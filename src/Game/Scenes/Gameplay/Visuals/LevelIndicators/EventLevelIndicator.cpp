@@ -1,0 +1,29 @@
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
+
+#include "Engine/Animation/ClipPlayer.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicatorPoint.h"
+#include "Modules/Localization/LocalizedText.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(EventLevelIndicator);
+
+void EventLevelIndicator::OnCreate() {
+    ObjectTracker::Track(*this);
+}
+
+void EventLevelIndicator::PlayCurrentEventLevelCompletedAnimation() {
+    Run(PlayAsync());
+}
+
+Task<> EventLevelIndicator::PlayAsync() {
+    if (std::exchange(m_isPlaying, true)) {
+        co_return;
+    }
+    m_animation->Play(m_useShortVersion ? m_onLevelCompletedShortClip : m_onLevelCompletedFullClip);
+    co_await Seconds(GetDisplayTime());
+    m_isPlaying = false;
+}
+
+}  // namespace Tandwick

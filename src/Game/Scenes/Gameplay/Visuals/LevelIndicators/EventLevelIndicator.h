@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/LevelRunIndicator.h"
+
+namespace Tandwick {
+
+class Clip;
+
+/// The row of a live event's run. It comes back for a moment when the level is won, to tick it off.
+class EventLevelIndicator final : public LevelRunIndicator {
+public:
+    /// Ignored while the last request is still being served.
+    void PlayCurrentEventLevelCompletedAnimation();
+
+    float GetDisplayTime() const { return m_useShortVersion ? m_shortDisplayTime : m_displayTime; }
+    Task<> PlayAsync();
+
+private:
+    void OnCreate() override;
+
+    float m_displayTime = 3.0f;
+    float m_shortDisplayTime = 1.0f;
+    Asset<Clip> m_onLevelCompletedFullClip;
+    Asset<Clip> m_onLevelCompletedShortClip;
+
+    bool m_isPlaying = false;
+    /// For when other notifications are waiting.
+    bool m_useShortVersion = false;
+
+    COMPONENT(EventLevelIndicator, LevelRunIndicator,
+              (m_displayTime, m_shortDisplayTime, m_onLevelCompletedFullClip, m_onLevelCompletedShortClip))
+};
+
+}  // namespace Tandwick
