@@ -26,6 +26,7 @@
 #include "Game/Orvane/OrvaneProtectedTime.h"
 #include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/AnimationSpeedUpConfig.h"
+#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 #include "Game/Scenes/Menu/BackButton/BackButtonListener.h"
 #include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
 #include "Game/Scenes/Menu/Background/MenuBackgroundParallax.h"
@@ -45,7 +46,6 @@
 #include "Modules/Storage/DefaultJsonStorage.h"
 #include "Platform/Analytics/AnalyticsLog.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
-#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 
 namespace Tandwick::Preloading {
 namespace {

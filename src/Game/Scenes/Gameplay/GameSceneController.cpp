@@ -20,7 +20,9 @@
 #include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcherEnvironmentButton.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
+#include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
 #include "Game/Scenes/Gameplay/InLevelTips.h"
 #include "Game/Scenes/Gameplay/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
@@ -32,6 +34,8 @@
 #include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
 #include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
@@ -46,10 +50,6 @@
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
-#include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
-#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
-#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 
 namespace Tandwick {
 
@@ -247,8 +247,8 @@ void GameSceneController::ShowLabels(const LevelInfo& level) {
                                     CounterIndicatorType::Event, false);
     } else if (isEventTutorial()) {
         auto& run = Services::Get<LiveEventsManager>().run;
-        m_eventLevelIndicator->Init(run.GetCurrentEventTutorialNumber(eventLevelName()), run.GetTutorialTotalLevelCount(),
-                                    CounterIndicatorType::EventTutorial, false);
+        m_eventLevelIndicator->Init(run.GetCurrentEventTutorialNumber(eventLevelName()),
+                                    run.GetTutorialTotalLevelCount(), CounterIndicatorType::EventTutorial, false);
     }
 }
 
@@ -278,7 +278,8 @@ void GameSceneController::StartIntro() {
     }
     Keep(m_introArranger->onUiActivated.Connect([this] { m_allowBackButton = true; }));
     Keep(m_introArranger->onIntroFinished.Connect([this] { m_tips->OnIntroFinished(); }));
-    Services::Get<FreeHintsLogic>().OnLevelStarted(settings().startReason, settings().shouldPlayHintTransitionFinalizer);
+    Services::Get<FreeHintsLogic>().OnLevelStarted(settings().startReason,
+                                                   settings().shouldPlayHintTransitionFinalizer);
     m_introArranger->PlayIntroAnimation(settings().startReason, settings().shouldPlayHintTransitionFinalizer);
     if (settings().shouldPlayHintTransitionFinalizer) {
         m_hintsTransitionFade->PlayTransitionFinalizer();

@@ -5,11 +5,11 @@
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
 #include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
+#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Menu/Tooltips/SimpleAlphaContainer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"
-#include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 
 namespace Tandwick {
 

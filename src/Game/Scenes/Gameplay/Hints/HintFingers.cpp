@@ -3,6 +3,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
@@ -29,9 +31,11 @@ void Push(const HintLevelRecord::InputEvent& event) {
 }  // namespace
 
 HintFingers::HintFingers(HintLevelRecord hint) : m_hint(std::move(hint)) {
-    if (!m_hint.inputEvents.empty()) {
-        m_delay = std::max(CurrentStep() - m_hint.inputEvents.front().simulationStep, 0);
+    int firstStep = m_hint.inputEvents.empty() ? m_hint.recordLength : m_hint.inputEvents.front().simulationStep;
+    for (const std::vector<int>* presses : {&m_hint.gravitySwitchSteps, &m_hint.attractorEnabledSteps}) {
+        firstStep = presses->empty() ? firstStep : std::min(firstStep, presses->front());
     }
+    m_delay = std::max(CurrentStep() - firstStep, 0);
 }
 
 void HintFingers::Advance() {
@@ -39,6 +43,23 @@ void HintFingers::Advance() {
     while (m_inputEvents < m_hint.inputEvents.size() && m_hint.inputEvents[m_inputEvents].simulationStep <= step) {
         Push(m_hint.inputEvents[m_inputEvents++]);
     }
+    for (int presses = TakePresses(m_hint.gravitySwitchSteps, m_gravitySwitches, step); presses > 0; --presses) {
+        ObjectTracker::GetAny<GravitySwitcher>()->FlipGravity();
+    }
+    for (int presses = TakePresses(m_hint.attractorEnabledSteps, m_attractorToggles, step); presses > 0; --presses) {
+        ObjectTracker::GetAny<ObjectsAttractor>()->ToggleAttraction();
+    }
+}
+
+int HintFingers::TakePresses(const std::vector<int>& steps, std::size_t& cursor, int step) const {
+    int presses = 0;
+    for (; cursor < steps.size() && steps[cursor] <= step; ++cursor) {
+        // Where the hint holds the touch that pressed the button, that touch does it again.
+        presses += std::ranges::none_of(m_hint.inputEvents, [&](const HintLevelRecord::InputEvent& event) {
+            return event.simulationStep == steps[cursor] && event.eventType == InputEventType::TouchDown;
+        });
+    }
+    return presses;
 }
 
 }  // namespace Tandwick

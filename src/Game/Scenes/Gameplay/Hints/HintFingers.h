@@ -14,10 +14,15 @@ public:
     void Advance();
 
 private:
+    /// How often to press a button now, for the steps from the cursor on at which it was pressed.
+    int TakePresses(const std::vector<int>& steps, std::size_t& cursor, int step) const;
+
     HintLevelRecord m_hint;
     int m_delay = 0;
     // The next entry of each list of the hint.
     std::size_t m_inputEvents = 0;
+    std::size_t m_gravitySwitches = 0;
+    std::size_t m_attractorToggles = 0;
 };
 
 }  // namespace Tandwick

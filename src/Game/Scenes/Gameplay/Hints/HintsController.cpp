@@ -1,10 +1,5 @@
 #include "Game/Scenes/Gameplay/Hints/HintsController.h"
 
-#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
-#include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
-#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
-#include "Modules/EventBus/EventBus.h"
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Text/Culture.h"
@@ -14,11 +9,16 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Hints/HandPlaced/GameplayHint.h"
 #include "Game/Scenes/Gameplay/Hints/HintOverrideConfirmationPopup.h"
+#include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
+#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Modules/Localization/LocalizedText.h"
 
 namespace Tandwick {

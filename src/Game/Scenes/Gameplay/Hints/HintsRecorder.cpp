@@ -1,13 +1,13 @@
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 
 #include "Engine/Core/Application.h"
-#include "Game/Scenes/Gameplay/Logic/InputManager.h"
-#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Engine/Data/Files.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/Hints/HintFile.h"
+#include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
 namespace {

@@ -40,7 +40,8 @@ void HintsTransitionFade::StartTransition(bool toHint) {
 }
 
 Task<> HintsTransitionFade::Transition(bool toHint) {
-    const bool wasPaused = std::ranges::any_of(ObjectTracker::Get<SimulationController>(), &SimulationController::IsPaused);
+    const bool wasPaused =
+        std::ranges::any_of(ObjectTracker::Get<SimulationController>(), &SimulationController::IsPaused);
     for (CameraLogicNotepadScaling& camera : ObjectTracker::Get<CameraLogicNotepadScaling>()) {
         camera.SetZoomedOut(toHint);
     }

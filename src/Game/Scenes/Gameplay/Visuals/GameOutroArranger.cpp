@@ -16,12 +16,12 @@
 #include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 #include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 #include "Game/Scenes/Menu/Cameras/GlobalCamera.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 
 namespace Tandwick {
 

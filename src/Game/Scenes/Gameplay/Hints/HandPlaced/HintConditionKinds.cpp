@@ -3,9 +3,12 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bubble/Bubble.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyPiece.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Magnet/Magnet.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Pump/Pump.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RopeGun/RopeGun.h"
 #include "Game/Scenes/Gameplay/GameplayElements/SuctionCup/SuctionCup.h"
@@ -16,6 +19,7 @@ namespace Tandwick {
 
 BOOST_DEFINE_ENUM_CLASS(CandyConditionType, CandyInsideArea, CandyOutsideArea)
 BOOST_DEFINE_ENUM_CLASS(BubbleConditionType, CandyInside, Popped)
+BOOST_DEFINE_ENUM_CLASS(SwitchConditionType, Activated, Deactivated)
 
 /// So many seconds of play have passed since it was first asked.
 class HintConditionTimer final : public HintCondition {
@@ -111,6 +115,60 @@ class HintConditionSuctionCup final : public HintCondition {
     COMPONENT(HintConditionSuctionCup, HintCondition, (m_cup))
 };
 
+/// The pump has puffed.
+class HintConditionPump final : public HintCondition {
+    void OnStart() override {
+        if (m_pump) {
+            Keep(m_pump->onActivated.Connect([this](Vec2) { m_pumpActivated = true; }));
+        }
+    }
+
+    bool CheckCondition(float) override { return m_pumpActivated; }
+
+    Ref<Pump> m_pump;
+    bool m_pumpActivated = false;
+
+    COMPONENT(HintConditionPump, HintCondition, (m_pump))
+};
+
+/// An element has been switched on, or off, at some time since the start.
+class HintConditionSwitch : public HintCondition {
+protected:
+    template <class Element>
+    void Watch(Ref<Element> element) {
+        if (element) {
+            auto& signal =
+                m_conditionType == SwitchConditionType::Activated ? element->onActivated : element->onDeactivated;
+            Keep(signal.Connect([this] { m_hasSwitched = true; }));
+        }
+    }
+
+private:
+    bool CheckCondition(float) final { return m_hasSwitched; }
+
+    SwitchConditionType m_conditionType = SwitchConditionType::Activated;
+    bool m_hasSwitched = false;
+
+    COMPONENT(HintConditionSwitch, HintCondition, (m_conditionType))
+};
+
+class HintConditionMagnet final : public HintConditionSwitch {
+    void OnStart() override { Watch(m_magnet); }
+
+    Ref<Magnet> m_magnet;
+
+    COMPONENT(HintConditionMagnet, HintConditionSwitch, (m_magnet))
+};
+
+class HintConditionAttractor final : public HintConditionSwitch {
+    void OnStart() override { Watch(ObjectTracker::GetAny<ObjectsAttractor>()); }
+
+    COMPONENT(HintConditionAttractor, HintConditionSwitch, ())
+};
+
+REGISTER_COMPONENT(HintConditionPump);
+REGISTER_COMPONENT(HintConditionMagnet);
+REGISTER_COMPONENT(HintConditionAttractor);
 REGISTER_COMPONENT(HintConditionBubble);
 REGISTER_COMPONENT(HintConditionSuctionCup);
 REGISTER_COMPONENT(HintConditionTimer);

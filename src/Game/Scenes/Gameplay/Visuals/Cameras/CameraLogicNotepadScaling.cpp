@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/VirtualCamera.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/LevelPause.h"
 #include "Game/Scenes/Gameplay/Visuals/BulkAlphaChanger.h"
@@ -14,7 +15,6 @@
 #include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
 
 namespace Tandwick {
 

@@ -95,8 +95,8 @@ private:
 
     COMPONENT(CameraLogicNotepadScaling, Component,
               (cameraPanningSpeed, followDeadAreaDistance, m_notepadAreaSize, m_scrollSpeed, m_zoomDuration,
-               m_unpauseButton, m_interfaceLinks, m_hintsTransitionFade, m_zoomInEffects, m_zoomOutEffects, m_extraEmptyTopSpaceZoomedOut,
-               m_mainCamera, m_farAwayCamera),
+               m_unpauseButton, m_interfaceLinks, m_hintsTransitionFade, m_zoomInEffects, m_zoomOutEffects,
+               m_extraEmptyTopSpaceZoomedOut, m_mainCamera, m_farAwayCamera),
               (OnUnpauseButtonPressed))
 };
 

@@ -14,7 +14,8 @@ void LevelRunIndicator::Init(int currentLevelNumber, int totalLevels, CounterInd
     m_pointsContainer->DestroyChildren();
     const bool hideNumber = type == CounterIndicatorType::EventTutorial && totalLevels == 1;
     for (int number = 1; number <= totalLevels; ++number) {
-        auto& point = (isNightMode ? m_singlePointDarkenedTemplate : m_singlePointTemplate).Instantiate(m_pointsContainer);
+        auto& point =
+            (isNightMode ? m_singlePointDarkenedTemplate : m_singlePointTemplate).Instantiate(m_pointsContainer);
         point.Init(number, currentLevelNumber, number == totalLevels, hideNumber);
         const float fromMiddle = static_cast<float>(number) - static_cast<float>(totalLevels + 1) * 0.5f;
         point.Object().SetLocalPosition(Vec2(fromMiddle * m_pointsGap, 0.0f));
@@ -29,7 +30,8 @@ void LevelRunIndicator::ShowTitle(bool isNightMode) {
         m_title->Object().Get<Text>()->color = m_darkendedColor;
     }
     m_title->Object().SetActive(m_type != CounterIndicatorType::Event);
-    m_title->SetIdentifier(m_type == CounterIndicatorType::Practice ? "PROGRESS_BAR_PRACTICE" : "TUTORIAL_INDICATOR_TITLE");
+    m_title->SetIdentifier(m_type == CounterIndicatorType::Practice ? "PROGRESS_BAR_PRACTICE"
+                                                                    : "TUTORIAL_INDICATOR_TITLE");
 }
 
 void LevelRunIndicator::PlayCurrentLevelCompletedAnimation() {

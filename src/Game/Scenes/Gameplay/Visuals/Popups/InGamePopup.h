@@ -32,8 +32,7 @@ private:
     InGamePopupType m_popupType = InGamePopupType::None;
 
     COMPONENT(InGamePopup, PausingPopup,
-              (m_onGoBackToMenu, m_onExitTutorial, m_onStartPractice, m_onFinishPractice,
-               m_message, m_window),
+              (m_onGoBackToMenu, m_onExitTutorial, m_onStartPractice, m_onFinishPractice, m_message, m_window),
               (OnYesPressed, OnNoPressed))
 };
 
