@@ -1,0 +1,85 @@
+#include "Game/Debug/PageParts.h"
+#include "Game/Orvane/OrvaneProtectedTime.h"
+#include "Modules/ProtectedTime/DebugClocks.h"
+#include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
+
+namespace Tandwick {
+namespace {
+
+ProtectedTime& TrustedClock() {
+    return Services::Get<ProtectedTime>();
+}
+
+/// Empty unless the trusted clock is one.
+Ref<TimeTravelerTime> Traveler() {
+    return Ref(TrustedClock()).As<TimeTravelerTime>();
+}
+
+std::string Beautify(DateTime time) {
+    return time.ToString("dd/MM/y HH:mm:ss");
+}
+
+/// Shows the trusted clock beside the device's, and replaces it or moves it.
+class ProtectedTimeDebugMenu final : public ADebugMenu {
+    std::string Name() const override { return "Protected Time"; }
+
+    void Construct(IContainer& page) override {
+        page.Label("UTC time:");
+        page.LabelValue("System", [] { return Beautify(DateTime::UtcNow()); });
+        page.LabelValue("Protected", [] { return Beautify(TrustedClock().UtcNow()); });
+        page.Separator();
+        page.LabelValue("Is time protected", [] { return TrustedClock().isProtected(); });
+        page.LabelValue("Is time skip detected", [] { return TrustedClock().IsTimeSkipDetected(); });
+        page.LabelValue("Time skip", [] { return TrustedClock().TimeSkip(); });
+        page.Separator();
+        page.Button("Sync Protected Time").OnClick([] { TrustedClock().SynchroniseTime(); });
+        page.Button("Reset Protected Time").OnClick([] { TrustedClock().InvalidateProtection(); });
+        page.Separator();
+        page.Button("Disable Protected Time").OnClick(ProtectedTimeHelpers::Disable);
+        page.Separator();
+        page.Button("Set Time Unprotected").OnClick(ProtectedTimeHelpers::Unprotected);
+        page.Separator();
+        const auto isTravelling = [] { return static_cast<bool>(Traveler()); };
+        page.ToggleButton("Time Traveller", isTravelling).OnValueChanged(SetTravelling);
+        page.ShowIf(isTravelling, ConstructTraveler);
+    }
+
+    static void SetTravelling(bool travelling) {
+        if (!travelling) {
+            ProtectedTimeHelpers::SetNewProtectedTime<OrvaneProtectedTime>();
+            return;
+        }
+        const DateTime now = TrustedClock().UtcNow();
+        auto& traveler = ProtectedTimeHelpers::SetNewProtectedTime<TimeTravelerTime>();
+        traveler.SetCurrentTime(now);
+        traveler.Toggle();
+    }
+
+    static void ConstructTraveler(IContainer& block) {
+        block.CheckBox("Is Running", [] { return Traveler() && Traveler()->isRunning(); }).OnValueChanged([](bool running) {
+            if (running != Traveler()->isRunning()) {
+                Traveler()->Toggle();
+            }
+        });
+        IntStepper(block, "Day", 5, "d", TimeSpan::FromDays(1));
+        IntStepper(block, "Hour", 5, "HH", TimeSpan::FromHours(1));
+        IntStepper(block, "Minute", 10, "mm", TimeSpan::FromMinutes(1));
+    }
+
+    static void IntStepper(IContainer& block, const char* name, int largeStep, const char* pattern, TimeSpan unit) {
+        block.LabelValue(name, [pattern] { return TrustedClock().UtcNow().ToString(pattern); });
+        block.Horizontal([&](IContainer& row) {
+            const std::pair<const char*, int> steps[] = {{"--", -largeStep}, {"-", -1}, {"+", 1}, {"++", largeStep}};
+            for (const auto& [title, count] : steps) {
+                row.Button(title).OnClick([step = TimeSpan::FromSeconds(unit.TotalSeconds() * count)] {
+                    Traveler()->SetCurrentTime(Traveler()->UtcNow() + step);
+                });
+            }
+        });
+    }
+};
+
+REGISTER_DEBUG_MENU(ProtectedTimeDebugMenu);
+
+}  // namespace
+}  // namespace Tandwick
