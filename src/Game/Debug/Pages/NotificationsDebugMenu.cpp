@@ -121,7 +121,7 @@ class NotificationsDebugMenu final : public ADebugMenu {
         }
         Log::Info("Notifications:");
         for (const Notification& pending : manager->PendingNotifications()) {
-            Log::Info("Id: {}; Title: {}; DeliveryTime: {}", pending.id, pending.title, pending.deliveryTime.ToString());
+            Log::Info("Id: {}; Title: {}; DeliveryTime: {}", pending.id, pending.title, GeneralText(pending.deliveryTime));
         }
     }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Engine/Data/EnumNames.h"
 
 namespace Tandwick {
@@ -20,6 +21,8 @@ std::string GeneralText([[maybe_unused]] const T& value) {
         return std::to_string(static_cast<long>(value));
     } else if constexpr (requires { value.ToString(); }) {
         return value.ToString();
+    } else if constexpr (std::same_as<T, DateTime>) {
+        return value.ToString("yyyy-MM-dd HH:mm:ss");
     } else if constexpr (requires { value.has_value(); }) {
         return value ? GeneralText(*value) : "";
     } else if constexpr (std::is_arithmetic_v<T> || std::convertible_to<T, std::string_view>) {
