@@ -31,8 +31,10 @@ class EffectsDebugMenu final : public ADebugMenu {
     }
 
     static void ConstructAnimationSpeedUpConfig(IContainer& block) {
-        FieldSlider(block, "Speed Up Factor", 1, 4, []() -> float& { return Services::Get<AnimationSpeedUpConfig>().factor; });
-        FieldSlider(block, "Persist Time", 0, 2, []() -> float& { return Services::Get<AnimationSpeedUpConfig>().persistTime; });
+        FieldSlider(block, "Speed Up Factor", 1, 4,
+                    []() -> float& { return Services::Get<AnimationSpeedUpConfig>().factor; });
+        FieldSlider(block, "Persist Time", 0, 2,
+                    []() -> float& { return Services::Get<AnimationSpeedUpConfig>().persistTime; });
     }
 
     static void ConstructSeasonalVisualsConfig(IContainer& block) {
@@ -40,7 +42,8 @@ class EffectsDebugMenu final : public ADebugMenu {
         const auto addScreen = [&](const char* title, bool Config::*onEnter, bool Config::*onScrolling) {
             block.Label(title);
             FieldCheckBox(block, "Switch on Enter", [=]() -> bool& { return Services::Get<Config>().*onEnter; });
-            FieldCheckBox(block, "Switch on Scrolling", [=]() -> bool& { return Services::Get<Config>().*onScrolling; });
+            FieldCheckBox(block, "Switch on Scrolling",
+                          [=]() -> bool& { return Services::Get<Config>().*onScrolling; });
             block.Separator();
         };
         addScreen("Main Menu", &Config::switchInMainMenuOnEnter, &Config::switchInMainMenuOnScrolling);
@@ -56,14 +59,17 @@ class EffectsDebugMenu final : public ADebugMenu {
     static void ConstructRopeWheelEffectsConfig(IContainer& block) {
         block.Label("Rotation Feedback:");
         block.WithBackground([](IContainer& rotation) {
-            TitledSlider(rotation, "Degrees Threshold", 0.1f, 45, [] { return Wheel().rotationFeedbackDegreesThreshold(); },
-                         [](float degrees) { Wheel().SetRotationFeedbackDegreesThreshold(degrees); });
-            TitledSlider(rotation, "Degrees Delta To Ignore", 1, 45, [] { return Wheel().degreesDeltaToIgnore(); },
-                         [](float degrees) { Wheel().SetDegreesDeltaToIgnore(degrees); });
+            TitledSlider(
+                rotation, "Degrees Threshold", 0.1f, 45, [] { return Wheel().rotationFeedbackDegreesThreshold(); },
+                [](float degrees) { Wheel().SetRotationFeedbackDegreesThreshold(degrees); });
+            TitledSlider(
+                rotation, "Degrees Delta To Ignore", 1, 45, [] { return Wheel().degreesDeltaToIgnore(); },
+                [](float degrees) { Wheel().SetDegreesDeltaToIgnore(degrees); });
             ConstructHapticSettings(rotation, &RopeWheelFeedbacksConfig::rotationHaptic);
         });
         block.Label("Clamp Feedback:");
-        block.WithBackground([](IContainer& clamp) { ConstructHapticSettings(clamp, &RopeWheelFeedbacksConfig::clampHaptic); });
+        block.WithBackground(
+            [](IContainer& clamp) { ConstructHapticSettings(clamp, &RopeWheelFeedbacksConfig::clampHaptic); });
         block.Button("Update settings").OnClick([] {
             for (const auto& wheel : SceneManager::Get().FindAll<RopeWheelFeedbacks>(true)) {
                 wheel->UpdateSettings();
@@ -75,10 +81,12 @@ class EffectsDebugMenu final : public ADebugMenu {
         const auto haptic = [which]() -> HapticEmphasis& { return Wheel().*which; };
         parent.Label("Haptic:");
         parent.WithBackground([&](IContainer& block) {
-            TitledSlider(block, "Min Amplitude", 0, 1, [=] { return haptic().minAmplitude; },
-                         [=](float value) { SetHapticAmplitudeRange(haptic(), value, haptic().maxAmplitude); });
-            TitledSlider(block, "Max Amplitude", 0, 1, [=] { return haptic().maxAmplitude; },
-                         [=](float value) { SetHapticAmplitudeRange(haptic(), haptic().minAmplitude, value); });
+            TitledSlider(
+                block, "Min Amplitude", 0, 1, [=] { return haptic().minAmplitude; },
+                [=](float value) { SetHapticAmplitudeRange(haptic(), value, haptic().maxAmplitude); });
+            TitledSlider(
+                block, "Max Amplitude", 0, 1, [=] { return haptic().maxAmplitude; },
+                [=](float value) { SetHapticAmplitudeRange(haptic(), haptic().minAmplitude, value); });
             FieldSlider(block, "Min Frequency", 0, 1, [=]() -> float& { return haptic().minFrequency; });
             FieldSlider(block, "Max Frequency", 0, 1, [=]() -> float& { return haptic().maxFrequency; });
             block.Button("Play").OnClick([=] { haptic().Play(); });

@@ -40,11 +40,12 @@ Ref<SceneObject> FindByPath(std::string_view path) {
 }
 
 void ObjectCheckBox(IContainer& page, std::string title, std::function<Ref<SceneObject>()> find) {
-    page.CheckBox(std::move(title), [find] { return find() && find()->IsActive(); }).OnValueChanged([find](bool active) {
-        if (const Ref<SceneObject> object = find()) {
-            object->SetActive(active);
-        }
-    });
+    page.CheckBox(std::move(title), [find] { return find() && find()->IsActive(); })
+        .OnValueChanged([find](bool active) {
+            if (const Ref<SceneObject> object = find()) {
+                object->SetActive(active);
+            }
+        });
 }
 
 void SetWobble(bool enabled) {
@@ -86,8 +87,9 @@ class GraphicsDebugMenu final : public ADebugMenu {
             row.Button("Disable all").OnClick([] { SetAllLayersDrawn(false); });
         });
         for (const char* layer : kLayers) {
-            page.ToggleButton(layer, [layer] { return !IsLayerDrawn(layer); })
-                .OnValueChanged([layer](bool hidden) { SetLayerDrawn(layer, !hidden); });
+            page.ToggleButton(layer, [layer] { return !IsLayerDrawn(layer); }).OnValueChanged([layer](bool hidden) {
+                SetLayerDrawn(layer, !hidden);
+            });
         }
     }
 

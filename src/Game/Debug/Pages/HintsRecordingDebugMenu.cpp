@@ -31,7 +31,8 @@ class HintsRecordingDebugMenu final : public ADebugMenu {
         for (PackInfo& pack : m_packs) {
             packs.push_back(&pack);
         }
-        page.ShowForEach(packs, [](IContainer& block, PackInfo* pack) { ConstructPack(block, *pack); }, true)
+        page.ShowForEach(
+                packs, [](IContainer& block, PackInfo* pack) { ConstructPack(block, *pack); }, true)
             .CustomNaming([](PackInfo* pack) { return pack->title; })
             .OnValueChanged([this](PackInfo* pack) { UpdatePackInfo(*(m_currentPackInfo = pack)); });
     }
@@ -72,7 +73,8 @@ class HintsRecordingDebugMenu final : public ADebugMenu {
 
     static void ConstructLevel(IContainer& row, const Slot& slot, std::size_t number) {
         const auto title = [&slot, number] {
-            return slot.isMissing ? "-" : fmt::format("{}{} {}", slot.hint ? "[+]" : "[-]", slot.debug ? "[d]" : "", number);
+            return slot.isMissing ? "-"
+                                  : fmt::format("{}{} {}", slot.hint ? "[+]" : "[-]", slot.debug ? "[d]" : "", number);
         };
         row.Button(title).HideMenuOnClick().OnClick([&slot] {
             if (!slot.isMissing) {
@@ -98,7 +100,8 @@ class HintsRecordingDebugMenu final : public ADebugMenu {
     }
 
     static void StartLevel(const LevelDescription& level, LevelStartReason reason) {
-        Scenes::SwitchTo<GameSceneController>({.analyticsLevelLaunchedFrom = "Debug", .level = level, .startReason = reason});
+        Scenes::SwitchTo<GameSceneController>(
+            {.analyticsLevelLaunchedFrom = "Debug", .level = level, .startReason = reason});
     }
 
     /// Never resized once the page is built, because its widgets point into it.

@@ -46,7 +46,8 @@ class NotificationsDebugMenu final : public ADebugMenu {
         page.Button("Reschedule notifications").OnClick([] { Notifications().RescheduleAll(); }).HideMenuOnClick();
         page.Button("Log scheduled notifications").OnClick(LogScheduled).HideMenuOnClick();
         page.LabelValue("Prompt shown times", [] { return PromptData().streakPromptShowTimes; });
-        page.LabelValue("Last prompt time [UTC]", [] { return PromptData().lastPromptTimestamp; }).CustomNaming(BeautifyTimestamp);
+        page.LabelValue("Last prompt time [UTC]", [] { return PromptData().lastPromptTimestamp; })
+            .CustomNaming(BeautifyTimestamp);
         page.LabelValue("Prompt pending", [] { return PendingNotificationsPrompt::ShouldShow().has_value(); });
         page.Button("Reset prompt popup").OnClick([] { Services::Get<IStorage>().Erase<NotificationsPromptData>(); });
         page.Separator();
@@ -54,11 +55,15 @@ class NotificationsDebugMenu final : public ADebugMenu {
         page.LabelValue("Request result", [] { return Notifications().userRequestResult(); });
         page.LabelValue("Are notifications enabled", [] { return Notifications().AreNotificationsEnabled(); });
         page.Separator();
-        page.Button("Show prompt popup").OnClick([] { Scenes::SwitchTo<NotificationsPromptController>(); }).HideMenuOnClick();
+        page.Button("Show prompt popup")
+            .OnClick([] { Scenes::SwitchTo<NotificationsPromptController>(); })
+            .HideMenuOnClick();
     }
 
     void ConstructTests(IContainer& page) {
-        page.Label("Check the box below to schedule types of notifications in a quick succession next time you minimize the game.");
+        page.Label(
+            "Check the box below to schedule types of notifications in a quick succession next time you minimize the "
+            "game.");
         page.CheckBox("All", false).OnValueChanged([this](bool armed) {
             for (Test& test : m_tests) {
                 test.isArmed = armed;
@@ -121,7 +126,8 @@ class NotificationsDebugMenu final : public ADebugMenu {
         }
         Log::Info("Notifications:");
         for (const Notification& pending : manager->PendingNotifications()) {
-            Log::Info("Id: {}; Title: {}; DeliveryTime: {}", pending.id, pending.title, GeneralText(pending.deliveryTime));
+            Log::Info("Id: {}; Title: {}; DeliveryTime: {}", pending.id, pending.title,
+                      GeneralText(pending.deliveryTime));
         }
     }
 

@@ -56,11 +56,12 @@ class ProtectedTimeDebugMenu final : public ADebugMenu {
     }
 
     static void ConstructTraveler(IContainer& block) {
-        block.CheckBox("Is Running", [] { return Traveler() && Traveler()->isRunning(); }).OnValueChanged([](bool running) {
-            if (running != Traveler()->isRunning()) {
-                Traveler()->Toggle();
-            }
-        });
+        block.CheckBox("Is Running", [] { return Traveler() && Traveler()->isRunning(); })
+            .OnValueChanged([](bool running) {
+                if (running != Traveler()->isRunning()) {
+                    Traveler()->Toggle();
+                }
+            });
         IntStepper(block, "Day", 5, "d", TimeSpan::FromDays(1));
         IntStepper(block, "Hour", 5, "HH", TimeSpan::FromHours(1));
         IntStepper(block, "Minute", 10, "mm", TimeSpan::FromMinutes(1));
