@@ -47,6 +47,7 @@
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Shareables/ShareableProducer.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -403,7 +404,13 @@ void GameSceneController::ProcessScoredLevelEnd() {
     } else if (play.level.isValid()) {
         outcome = LevelCompletion::RecordCalendarLevel(play, m_stars, SecondsPlayed());
     }
+    const std::shared_ptr<ShareableInfo>& recording = m_shareableProducer->GetShareableInfo();
+    if (recording) {
+        recording->attempts = outcome.attempts;
+        recording->crownEarned = m_stars.crownEarned();
+    }
     m_resultScreenSettings = std::make_shared<ResultScreenSettings>(ResultScreenSettings{
+        .shareableInfo = recording,
         .customLevelTemplate = play.customLevelTemplate,
         .level = play.level,
         .backToMenuScreen = play.backToMenuScreen,
@@ -473,6 +480,7 @@ void GameSceneController::ShowResultScreen() {
                 background.Set(Services::Get<IMonthlyContext>().menuBackgroundGolden().cachedResource());
             }
         }
+        m_shareableProducer->CreateASharableRenderTexture();
         m_fullscreenTransition->Launch<ResultScreenController>(
             *m_resultScreenSettings, {.customTransitionTemplate = m_resultTransitionTemplate});
     }

@@ -23,6 +23,7 @@ class HintsTransitionFade;
 class InGamePopup;
 class InLevelTips;
 class SeasonalDoodlesVisuals;
+class ShareableProducer;
 class Text;
 class TutorialCounterIndicator;
 enum class LevelFinishReason;
@@ -129,6 +130,7 @@ private:
     Ref<GameIntroArranger> m_introArranger;
     Ref<InGamePopup> m_exitConfirmationPopup;
     Ref<InLevelTips> m_tips;
+    Ref<ShareableProducer> m_shareableProducer;
     Ref<HintsTransitionFade> m_hintsTransitionFade;
     Ref<TutorialCounterIndicator> m_tutorialCounterIndicator;
     Ref<EventLevelIndicator> m_eventLevelIndicator;
@@ -156,7 +158,7 @@ private:
 
     COMPONENT(GameSceneController, SceneController,
               (m_levelNameParent, m_levelNameText, m_levelNumber, m_levelNumberText, m_fullscreenTransition,
-               m_introArranger, m_exitConfirmationPopup, m_tips, m_hintsTransitionFade, m_tutorialCounterIndicator,
+               m_introArranger, m_exitConfirmationPopup, m_tips, m_shareableProducer, m_hintsTransitionFade, m_tutorialCounterIndicator,
                m_eventLevelIndicator, m_doodlesVisuals, m_resultTransitionTemplate, m_celebrationMessageTemplate,
                m_eventCelebrationMessageTemplate, m_confettiAllStarsTemplate, m_starDoodleTemplate,
                m_gravitySwitchButton, m_objectsAttractorButton, m_levelExitFeedback, m_levelCompletedRegularAllStars,

@@ -5,8 +5,12 @@
 
 namespace Tandwick {
 
+struct ShareableInfo;
+
 /// What a won try hands to the result screen. Most of it is passed on to the next try, or to the calendar.
 struct ResultScreenSettings : SceneSettings {
+    /// The recording of the try, if there is one.
+    std::shared_ptr<const ShareableInfo> shareableInfo{};
     Template<LevelInfo> customLevelTemplate{};
     LevelDescription level{};
     BackToMenu::Screen backToMenuScreen = BackToMenu::Screen::Unknown;

@@ -15,6 +15,7 @@ class MaterialPointAttached;
 /// outwards. Segments whose ends meet link up when the level loads; the leftmost watches for the whole chain.
 class BouncerOneWayWallSegment final : public Component, public ISimulationStepHandler {
 public:
+    Ref<Bouncer> bouncer() const { return m_bouncer; }
     /// Its two ends in level space, as its object is placed and as its point has moved.
     Vec2 leftSidePositionGlobal() const;
     Vec2 rightSidePositionGlobal() const;
