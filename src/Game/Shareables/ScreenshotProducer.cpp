@@ -6,7 +6,11 @@
 #include "Engine/Graphics/RenderTarget.h"
 #include "Engine/Graphics/Window.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerOneWayWallSegment.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Shareables/Photograph.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
 
@@ -19,10 +23,14 @@ constexpr float kTextureMinAspectRatio = 2.9f;
 
 struct LevelPictureCache final : System {
     std::string levelKey;
+    /// The picture is one or the other: it is encoded only when a try is won.
+    std::shared_ptr<RenderTarget> renderTexture;
     std::vector<std::uint8_t> png;
     ScreenshotData data;
     bool isInitialized = false;
     Signal<> screenshotCreated;
+
+    void OnShutdown() override { renderTexture.reset(); }
 };
 
 LevelPictureCache& Cache() {
@@ -32,6 +40,43 @@ LevelPictureCache& Cache() {
 const std::string& KeyOf(const LevelInfo& level) {
     return level.metadata.originalTemplateName.empty() ? level.Object().Name() : level.metadata.originalTemplateName;
 }
+
+/// While it exists, the hand-placed hints and all that the replay draws for itself are shrunk to nothing. Unlike
+/// switching them off, that goes unnoticed by their components.
+class LeftOutOfPicture {
+public:
+    explicit LeftOutOfPicture(const LevelInfo& level) {
+        if (level.hintsContainer) {
+            Hide(*level.hintsContainer);
+        }
+        HideAll<Glumph>();
+        HideAll<Water>();
+        HideAll<BouncerOneWayWallSegment>();
+    }
+    LeftOutOfPicture(const LeftOutOfPicture&) = delete;
+    LeftOutOfPicture& operator=(const LeftOutOfPicture&) = delete;
+
+    ~LeftOutOfPicture() {
+        for (const auto& [object, scale] : m_scales) {
+            object->SetLocalScale(scale);
+        }
+    }
+
+private:
+    template <class Element>
+    void HideAll() {
+        for (const Element& element : ObjectTracker::Get<Element>()) {
+            Hide(element.Object());
+        }
+    }
+
+    void Hide(SceneObject& object) {
+        m_scales.emplace_back(object, object.LocalScale());
+        object.SetLocalScale(0.0f);
+    }
+
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> m_scales;
+};
 
 }  // namespace
 
@@ -49,6 +94,7 @@ const ScreenshotData& ScreenshotProducer::screenshotData() {
 
 void ScreenshotProducer::ClearCache() {
     Cache().levelKey.clear();
+    Cache().renderTexture.reset();
     Cache().png = {};
     Cache().data = {};
 }
@@ -59,7 +105,7 @@ void ScreenshotProducer::MakeScreenshot(const LevelInfo& level) {
         ClearCache();
         cache.levelKey = KeyOf(level);
     }
-    if (cache.png.empty()) {
+    if (!cache.renderTexture && cache.png.empty()) {
         Render(level);
     }
     cache.isInitialized = true;
@@ -73,27 +119,19 @@ void ScreenshotProducer::Render(const LevelInfo& level) {
             .height = static_cast<int>(height * m_screenshotResolution),
             .cameraSize = height / 2};
 
-    // Hand-placed hints are no part of the level's picture.
-    const Ref<SceneObject> hints = level.hintsContainer;
-    const Vec3 hintsScale = hints ? hints->LocalScale() : Vec3(1.0f);
-    if (hints) {
-        hints->SetLocalScale(0.0f);
-    }
+    const LeftOutOfPicture leftOut(level);
     try {
         const float worldHeight = height * level.Object().WorldScale().y;
-        m_renderTexture = Photograph::Take(*m_camera, level.Object().Position(), worldHeight, data.width, data.height);
+        Cache().renderTexture =
+            Photograph::Take(*m_camera, level.Object().Position(), worldHeight, data.width, data.height);
     } catch (const NoGraphicsError& error) {
         Log::Warning("The level gets no picture: {}", error.what());
-        m_renderTexture.reset();
-    }
-    if (hints) {
-        hints->SetLocalScale(hintsScale);
     }
 }
 
 const std::vector<std::uint8_t>& ScreenshotProducer::GetRenderedTexturePNG() {
-    if (Cache().png.empty() && m_renderTexture) {
-        Cache().png = std::exchange(m_renderTexture, nullptr)->ReadPixels().EncodePng();
+    if (Cache().renderTexture) {
+        Cache().png = std::exchange(Cache().renderTexture, nullptr)->ReadPixels().EncodePng();
     }
     return Cache().png;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -10,7 +9,6 @@ namespace Tandwick {
 
 class Camera;
 class LevelInfo;
-class RenderTarget;
 
 /// The frame of a level's picture.
 struct ScreenshotData {
@@ -36,7 +34,7 @@ public:
 
     void MakeScreenshot(const LevelInfo& level);
     /// Empty on a machine that cannot draw.
-    const std::vector<std::uint8_t>& GetRenderedTexturePNG();
+    static const std::vector<std::uint8_t>& GetRenderedTexturePNG();
 
 private:
     void OnDestroy() override;
@@ -45,8 +43,6 @@ private:
     Ref<Camera> m_camera;
     /// Pixels to a level unit.
     float m_screenshotResolution = 64.0f;
-
-    std::shared_ptr<RenderTarget> m_renderTexture;
 
     COMPONENT(ScreenshotProducer, Component, (m_camera, m_screenshotResolution))
 };

@@ -11,6 +11,7 @@
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/Localization/Localization.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Platform/Orvane/IPlatform.h"
 
@@ -67,7 +68,7 @@ void AddRankLine(Lines& lines, const LeaderboardStanding& standing) {
 }
 
 std::string WeekLine() {
-    const DateTime today = Services::Get<LevelPackRegistry>().GetTodayLevel().levelDate();
+    const DateTime today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>()).levelDate();
     const DateTime monday = today.AddDays(-LeaderboardWeeklyScore::DayOfWeekToIndex(today.DayOfWeek()));
     const DateTime sunday = monday.AddDays(LeaderboardWeeklyScore::kDaysInWeek - 1);
     return Localization::Format("SHAREABLE_STATISTICS_WEEKLY_CHALLENGE_DATE",

@@ -104,7 +104,7 @@ float ShareableProducer::ReplayTime() const {
 
 void ShareableProducer::CreateASharableRenderTexture() {
     if (m_shareableInfo && m_shareableInfo->renderedTexturePNG.empty()) {
-        m_shareableInfo->renderedTexturePNG = m_screenshotProducer->GetRenderedTexturePNG();
+        m_shareableInfo->renderedTexturePNG = ScreenshotProducer::GetRenderedTexturePNG();
     }
 }
 

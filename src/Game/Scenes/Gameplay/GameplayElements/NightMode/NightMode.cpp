@@ -1,10 +1,12 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightMode.h"
 
+#include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/LightStarSoundPlayer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Shareables/ScreenshotProducer.h"
 #include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {
@@ -38,7 +40,12 @@ void RecordLights() {
 
 void NightMode::OnCreate() {
     ObjectTracker::Track(*this);
-    Initialize();
+    const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
+    if (game && game->isNewLevel() && !ScreenshotProducer::isInitialized()) {
+        ScreenshotProducer::screenshotCreated().Connect(*this, &NightMode::Initialize);
+    } else {
+        Initialize();
+    }
 }
 
 void NightMode::Initialize() {
