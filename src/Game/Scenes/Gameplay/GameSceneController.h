@@ -158,20 +158,12 @@ private:
 
     COMPONENT(GameSceneController, SceneController,
               (m_levelNameParent, m_levelNameText, m_levelNumber, m_levelNumberText, m_fullscreenTransition,
-<<<<<<< HEAD
                m_introArranger, m_exitConfirmationPopup, m_tips, m_shareableProducer, m_hintsTransitionFade,
                m_tutorialCounterIndicator, m_eventLevelIndicator, m_doodlesVisuals, m_resultTransitionTemplate,
                m_celebrationMessageTemplate, m_eventCelebrationMessageTemplate, m_confettiAllStarsTemplate,
                m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton, m_levelExitFeedback,
                m_levelCompletedRegularAllStars, m_levelCompletedRegularSomeStars, m_levelCompletedProModeSomeScore,
                m_levelCompletedProModeBestScore),
-=======
-               m_introArranger, m_exitConfirmationPopup, m_tips, m_shareableProducer, m_doodlesVisuals,
-               m_resultTransitionTemplate, m_celebrationMessageTemplate, m_eventCelebrationMessageTemplate,
-               m_confettiAllStarsTemplate, m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton,
-               m_levelExitFeedback, m_levelCompletedRegularAllStars, m_levelCompletedRegularSomeStars,
-               m_levelCompletedProModeSomeScore, m_levelCompletedProModeBestScore),
->>>>>>> 189679a (Record each try and its level picture for the result screen; add the share texts)
               (OnZoomLevelButtonPressed, OnExitButtonPressed, FlipGravity, ToggleObjectsAttraction, StartPractice,
                FinishPractice, OnExitTutorialPressed, GoBackToMenu))
 };
