@@ -4,6 +4,8 @@
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/MaterialPoint.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Logic/IInputListener.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
@@ -100,8 +102,11 @@ bool Hand::Perform(const TimedTouch& touch, int phase) {
         case TimedTouch::Kind::Drag:
             return Drag(touch, phase);
         case TimedTouch::Kind::Gravity:
+            std::ranges::for_each(ObjectTracker::Get<GravitySwitcher>(), &GravitySwitcher::FlipGravity);
+            return ObjectTracker::Exists<GravitySwitcher>() || Miss();
         case TimedTouch::Kind::Attractor:
-            break;
+            std::ranges::for_each(ObjectTracker::Get<ObjectsAttractor>(), &ObjectsAttractor::ToggleAttraction);
+            return ObjectTracker::Exists<ObjectsAttractor>() || Miss();
     }
     return Miss();
 }

@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/CustomCollisionSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/SimpleCollisionSystem.h"
@@ -67,6 +69,7 @@ void HintsPlayer::SimulationStep(float) {
     }
     ReplayInput();
     ReplayRopeCuts();
+    ReplaySwitches();
     ReplaySideEffects();
     ReplayWaterLevels();
     ReplayCollisions();
@@ -125,6 +128,15 @@ void HintsPlayer::ReplayNightLights() {
 void HintsPlayer::ReplayRopeCuts() {
     while (m_ropeCuts < Hint().ropeCuts.size() && Hint().ropeCuts[m_ropeCuts].simulationStep <= Step()) {
         ObjectTracker::GetAny<RopeCutter>()->OnHintRopeCut(Hint().ropeCuts[m_ropeCuts++]);
+    }
+}
+
+void HintsPlayer::ReplaySwitches() {
+    for (auto presses = std::ranges::count(Hint().gravitySwitchSteps, Step()); presses > 0; --presses) {
+        std::ranges::for_each(ObjectTracker::Get<GravitySwitcher>(), &GravitySwitcher::FlipGravityHint);
+    }
+    for (auto presses = std::ranges::count(Hint().attractorEnabledSteps, Step()); presses > 0; --presses) {
+        std::ranges::for_each(ObjectTracker::Get<ObjectsAttractor>(), &ObjectsAttractor::ToggleAttractionHint);
     }
 }
 

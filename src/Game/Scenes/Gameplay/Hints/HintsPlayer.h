@@ -44,6 +44,7 @@ private:
     void ReplayCollisions();
     void ReplayNightLights();
     void ReplayRopeCuts();
+    void ReplaySwitches();
     void ReplaySideEffects();
     void ValidateEndTime();
     void Fail(std::string_view reason, std::string_view details = {});
