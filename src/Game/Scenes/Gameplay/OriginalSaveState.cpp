@@ -25,6 +25,10 @@ std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDe
     state->hintsTotal = progress.GetHintsCurrent();
     state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, Services::Get<LevelPackRegistry>());
     state->freeHintsMode = progress.IsInfiniteHintsModeActive();
+    if (const LevelPackDescription month = level.levelPack(); month.isValid()) {
+        state->bookmarkState = CalendarBookmarkHelpers::GetBookmarksState(month);
+        state->collectionUnlockStatus = CollectionUnlockStatus::Create(month);
+    }
     return state;
 }
 

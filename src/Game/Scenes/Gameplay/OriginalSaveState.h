@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Game/GameProgress/LevelRecord.h"
+#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarkState.h"
+#include "Game/Skins/CollectionUnlockStatus.h"
 
 namespace Tandwick {
 
@@ -19,6 +21,10 @@ struct OriginalSaveState {
     int levelBonusStars = 0;
     int levelHintsAcquired = 0;
     int levelShieldsAcquired = 0;
+
+    // Of its month.
+    CalendarBookmarkState bookmarkState;
+    CollectionUnlockStatus collectionUnlockStatus;
 
     // Of the player.
     bool freeHintsMode = false;

@@ -12,12 +12,22 @@ namespace Tandwick {
 
 struct OriginalSaveState;
 
+/// A streak that the player has just restored with shields.
+struct StreakRestoredCalendarAnimationData {
+    bool isMedal = false;
+    int previousStreak = 0;
+    int currentStreak = 0;
+
+    int daysRestored() const { return currentStreak - previousStreak; }
+};
+
 /// How the calendar is entered.
 struct CalendarMenuSettings : SceneSettings {
     bool shakeStreakIndicator = true;
     /// The level just played, and where the player stood before it: these start the reward sequence.
     std::optional<LevelDescription> starAnimationLevel{};
     std::shared_ptr<const OriginalSaveState> starAnimationOriginalState{};
+    std::optional<StreakRestoredCalendarAnimationData> streakRestoredAnimationData{};
     BackToMenu::Screen backToMenuScreen = BackToMenu::Screen::Unknown;
     /// The month to open.
     std::optional<LevelPackDescription> desiredPack{};

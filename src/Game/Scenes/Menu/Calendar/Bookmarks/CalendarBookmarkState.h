@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Tandwick {
+
+class LevelPackDescription;
+
+/// A flag for each of a month's three achievements.
+struct CalendarBookmarkState {
+    /// Every day was won on its own day.
+    bool dailyPlayAcquired = false;
+    /// Every day has all its stars, whenever they were collected.
+    bool monthCompleteAcquired = false;
+    /// Every day has its medal, and all its stars.
+    bool perfectMonthAcquired = false;
+
+    bool operator==(const CalendarBookmarkState&) const = default;
+};
+
+/// The present player's achievements of a month.
+namespace CalendarBookmarkHelpers {
+
+CalendarBookmarkState GetBookmarksState(const LevelPackDescription& levelPack);
+/// Those that no day which is over has spoiled.
+CalendarBookmarkState GetBookmarksReachable(const LevelPackDescription& levelPack);
+
+}  // namespace CalendarBookmarkHelpers
+
+}  // namespace Tandwick

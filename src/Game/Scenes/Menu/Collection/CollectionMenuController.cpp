@@ -1,0 +1,7 @@
+#include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(CollectionMenuController);
+
+}  // namespace Tandwick
