@@ -5,6 +5,9 @@
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Engine/Ui/ScreenSpace.h"
+#include "Modules/Scenes/Scenes.h"
+#include "Engine/Input/Input.h"
 
 namespace Tandwick {
 namespace {
@@ -13,14 +16,34 @@ bool IsWon() {
     return std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
 }
 
+/// Holds the simulation until the intro's camera has come to rest: under a moving one, a finger drags what it holds.
+void WaitForSteadyView(Driver& driver, Ref<LevelInfo> level) {
+    constexpr float kSteadySeconds = 1.5f;
+    constexpr float kSteadyPixels = 0.05f;
+    const Ref<SimulationController> simulation = ObjectTracker::GetAny<SimulationController>();
+    const bool wasPaused = simulation->IsPaused();
+    simulation->SetPaused(true);
+
+    Vec2 corner{};
+    float steadySeconds = 0.0f;
+    const auto isSteady = [&] {
+        const Vec2 before = std::exchange(corner, LocalToScreen(level->Object(), level->size * 0.5f));
+        steadySeconds = Distance(before, corner) < kSteadyPixels ? steadySeconds + driver.FrameSeconds() : 0.0f;
+        return steadySeconds >= kSteadySeconds;
+    };
+    driver.RunUntil(isSteady, "steady view");
+    simulation->SetPaused(wasPaused);
+}
+
 /// Plays the open level, or the next to open, until Glumph has eaten. Where the time for the first touch has passed,
 /// all come that much later, which only a level that waits at rest will forgive.
 void Solve(Driver& driver, Arguments&) {
-    driver.RunUntil([] { return ObjectTracker::Exists<Candy>() && !IsWon(); }, "level to solve");
+    driver.RunUntil([] { return ObjectTracker::Exists<Candy>() && !IsWon() && !Scenes::IsSomeSceneCurrentlyLoading(); }, "level to solve");
     const Ref<LevelInfo> level = ObjectTracker::GetAny<LevelInfo>();
     if (!level->hint.IsPlayable()) {
         throw CommandError(fmt::format("{} has no solution", level->Object().Name()));
     }
+    WaitForSteadyView(driver, level);
     HintFingers fingers(level->hint);
     const auto play = [&] {
         if (!level) {
@@ -30,6 +53,8 @@ void Solve(Driver& driver, Arguments&) {
         return IsWon();
     };
     driver.RunUntil(play, "win");
+    // The level may be won in the middle of a drag.
+    Input::PushCancel();
 }
 
 const Command kCommand{"solve", Solve};

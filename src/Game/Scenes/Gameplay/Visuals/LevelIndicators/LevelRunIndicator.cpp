@@ -9,6 +9,7 @@ namespace Tandwick {
 void LevelRunIndicator::Init(int currentLevelNumber, int totalLevels, CounterIndicatorType type, bool isNightMode) {
     Object().SetActive(true);
     m_type = type;
+    m_backing->SetActive(!isNightMode);
     ShowTitle(isNightMode);
 
     m_pointsContainer->DestroyChildren();

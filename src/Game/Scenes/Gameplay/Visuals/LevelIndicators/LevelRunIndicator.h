@@ -28,6 +28,8 @@ private:
     void ShowTitle(bool isNightMode);
 
     Ref<SceneObject> m_pointsContainer;
+    /// Hidden at night.
+    Ref<SceneObject> m_backing;
     Template<TutorialCounterIndicatorPoint> m_singlePointTemplate;
     Template<TutorialCounterIndicatorPoint> m_singlePointDarkenedTemplate;
     /// From centre to centre.
@@ -38,7 +40,7 @@ private:
     Ref<TutorialCounterIndicatorPoint> m_currentLevelIndicator;
 
     COMPONENT(LevelRunIndicator, Component,
-              (m_title, m_animation, m_pointsContainer, m_singlePointTemplate, m_singlePointDarkenedTemplate,
+              (m_title, m_animation, m_pointsContainer, m_backing, m_singlePointTemplate, m_singlePointDarkenedTemplate,
                m_pointsGap, m_darkendedColor),
               (PlayCurrentLevelCompletedAnimation))
 };
