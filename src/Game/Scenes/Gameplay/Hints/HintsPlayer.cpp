@@ -83,6 +83,7 @@ void HintsPlayer::ReplayInput() {
     for (HintLevelRecord::InputEvent event : m_hintsQuery->GetEventsForStep(Step())) {
         event.pointerId += kTouchIdOffset;
         m_inputManager->OnHintInput(event);
+        onInputReplayed.Emit(event);
     }
 }
 

@@ -17,6 +17,7 @@ public:
 
     /// With the reason. A failure ends the replay's input and checks, but not the level.
     Signal<std::string_view> onFailed;
+    Signal<const HintLevelRecord::InputEvent&> onInputReplayed;
 
     /// To be called once, before the level's first step. Says whether there is anything to replay.
     bool Launch(HintLevelRecord hint);

@@ -2,6 +2,7 @@
 
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
+#include "Modules/ServiceLocator/Services.h"
 #include "Support/GameSceneTest.h"
 
 namespace Tandwick {
@@ -103,7 +104,7 @@ TEST_F(HintsControllerTest, ALevelWithoutAHintSaysSoUnlessItIsALesson) {
 TEST_F(HintsControllerTest, TheBatchTestReplaysEachDayAndStopsAfterTheLastPack) {
     GiveEveryDayAHint();
     GameSceneSettings settings = Today();
-    settings.level = LevelDescription(Services::Get<LevelPackRegistry>(), DateTime(2025, 7, 30, 12));
+    settings.level = LevelDescription(Services::Get<LevelPackRegistry>(), DateTime(2025, 7, 1, 2), DateTime(2025, 7, 30, 2));
     settings.startReason = LevelStartReason::DebugTestAllHints;
     Play(settings);
     ASSERT_TRUE(RunUntil([&] { return Logged("[Hints] Finished batch testing hints"); }));
