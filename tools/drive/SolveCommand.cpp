@@ -1,13 +1,13 @@
 #include "Driver.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Ui/ScreenSpace.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Engine/Ui/ScreenSpace.h"
 #include "Modules/Scenes/Scenes.h"
-#include "Engine/Input/Input.h"
 
 namespace Tandwick {
 namespace {
@@ -38,7 +38,8 @@ void WaitForSteadyView(Driver& driver, Ref<LevelInfo> level) {
 /// Plays the open level, or the next to open, until Glumph has eaten. Where the time for the first touch has passed,
 /// all come that much later, which only a level that waits at rest will forgive.
 void Solve(Driver& driver, Arguments&) {
-    driver.RunUntil([] { return ObjectTracker::Exists<Candy>() && !IsWon() && !Scenes::IsSomeSceneCurrentlyLoading(); }, "level to solve");
+    driver.RunUntil([] { return ObjectTracker::Exists<Candy>() && !IsWon() && !Scenes::IsSomeSceneCurrentlyLoading(); },
+                    "level to solve");
     const Ref<LevelInfo> level = ObjectTracker::GetAny<LevelInfo>();
     if (!level->hint.IsPlayable()) {
         throw CommandError(fmt::format("{} has no solution", level->Object().Name()));

@@ -92,7 +92,8 @@ TEST_F(HintReplayTest, AHintIsWrittenIntoALevelWithoutDisturbingTheRest) {
     const HintLevelRecord hint = Level().hint;
     for (const std::string text : {
              "{}",
-             "// { \"LevelInfo\"\n{\"name\": \"a \\\" } // b\", /* \"hint\": { */ \"x\": [{\"LevelInfo\": 1}] // end\n}",
+             "// { \"LevelInfo\"\n{\"name\": \"a \\\" } // b\", /* \"hint\": { */ \"x\": [{\"LevelInfo\": 1}] // "
+             "end\n}",
              R"({"LevelInfo": {"size": [1, 2], "hint": {"recordLength": 1, "ropeCuts": [[1,2,3]]}, "z": 5}, "y": 0})",
          }) {
         const std::string written = HintFile::WithHint(text, hint);

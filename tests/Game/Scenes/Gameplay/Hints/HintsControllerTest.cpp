@@ -1,5 +1,6 @@
 #include "Game/Scenes/Gameplay/Hints/HintsController.h"
 
+#include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -48,7 +49,7 @@ TEST_F(HintsControllerTest, AHintIsPaidForOnceAndReplaysToAWinThatCountsForNothi
     PauseAndTap("ShowHint");
     RunUntilSceneChanges();
     EXPECT_TRUE(One<HintsController>().playing());
-    EXPECT_FALSE(Find("Lasting").IsActive());
+    EXPECT_FALSE(One<LevelInfo>().hintsContainer->Find("Lasting")->IsActive());
     RunUntilSceneChanges();
     EXPECT_FALSE(Game().isReplay());
     EXPECT_FALSE(Logged("[Hints]"));
@@ -104,7 +105,8 @@ TEST_F(HintsControllerTest, ALevelWithoutAHintSaysSoUnlessItIsALesson) {
 TEST_F(HintsControllerTest, TheBatchTestReplaysEachDayAndStopsAfterTheLastPack) {
     GiveEveryDayAHint();
     GameSceneSettings settings = Today();
-    settings.level = LevelDescription(Services::Get<LevelPackRegistry>(), DateTime(2025, 7, 1, 2), DateTime(2025, 7, 30, 2));
+    settings.level =
+        LevelDescription(Services::Get<LevelPackRegistry>(), DateTime(2025, 7, 1, 2), DateTime(2025, 7, 30, 2));
     settings.startReason = LevelStartReason::DebugTestAllHints;
     Play(settings);
     ASSERT_TRUE(RunUntil([&] { return Logged("[Hints] Finished batch testing hints"); }));
