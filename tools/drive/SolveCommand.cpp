@@ -2,6 +2,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
@@ -35,11 +36,14 @@ void WaitForSteadyView(Driver& driver, Ref<LevelInfo> level) {
     simulation->SetPaused(wasPaused);
 }
 
-/// Plays the open level, or the next to open, until Glumph has eaten. Where the time for the first touch has passed,
-/// all come that much later, which only a level that waits at rest will forgive.
-void Solve(Driver& driver, Arguments&) {
+void WaitForLevel(Driver& driver) {
     driver.RunUntil([] { return ObjectTracker::Exists<Candy>() && !IsWon() && !Scenes::IsSomeSceneCurrentlyLoading(); },
                     "level to solve");
+}
+
+/// Plays until Glumph has eaten. Where the time for the first touch has passed,
+/// all come that much later, which only a level that waits at rest will forgive.
+void SolveOpenLevel(Driver& driver) {
     const Ref<LevelInfo> level = ObjectTracker::GetAny<LevelInfo>();
     if (!level->hint.IsPlayable()) {
         throw CommandError(fmt::format("{} has no solution", level->Object().Name()));
@@ -56,6 +60,19 @@ void Solve(Driver& driver, Arguments&) {
     driver.RunUntil(play, "win");
     // The level may be won in the middle of a drag.
     Input::PushCancel();
+}
+
+void Solve(Driver& driver, Arguments& arguments) {
+    WaitForLevel(driver);
+    if (!arguments.Take("tutorial")) {
+        SolveOpenLevel(driver);
+        return;
+    }
+    // How many lessons there are depends on the month.
+    while (ObjectTracker::GetAny<GameSceneController>()->isTutorial()) {
+        SolveOpenLevel(driver);
+        WaitForLevel(driver);
+    }
 }
 
 const Command kCommand{"solve", Solve};

@@ -70,7 +70,6 @@ void HintsPlayer::SimulationStep(float) {
     ReplayInput();
     ReplayRopeCuts();
     ReplaySwitches();
-    ReplaySideEffects();
     ReplayWaterLevels();
     ReplayCollisions();
     ReplayNightLights();
@@ -140,8 +139,6 @@ void HintsPlayer::ReplaySwitches() {
         std::ranges::for_each(ObjectTracker::Get<ObjectsAttractor>(), &ObjectsAttractor::ToggleAttractionHint);
     }
 }
-
-void HintsPlayer::ReplaySideEffects() {}
 
 void HintsPlayer::ValidateCandyPosition(Vec2 position) {
     if (!isRunning() || m_candyPositionsChecked >= Hint().candyPositions.size()) {

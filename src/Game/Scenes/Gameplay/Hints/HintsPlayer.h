@@ -46,7 +46,6 @@ private:
     void ReplayNightLights();
     void ReplayRopeCuts();
     void ReplaySwitches();
-    void ReplaySideEffects();
     void ValidateEndTime();
     void Fail(std::string_view reason, std::string_view details = {});
 
