@@ -41,42 +41,12 @@ const std::string& KeyOf(const LevelInfo& level) {
     return level.metadata.originalTemplateName.empty() ? level.Object().Name() : level.metadata.originalTemplateName;
 }
 
-/// While it exists, the hand-placed hints and all that the replay draws for itself are shrunk to nothing. Unlike
-/// switching them off, that goes unnoticed by their components.
-class LeftOutOfPicture {
-public:
-    explicit LeftOutOfPicture(const LevelInfo& level) {
-        if (level.hintsContainer) {
-            Hide(*level.hintsContainer);
-        }
-        HideAll<Glumph>();
-        HideAll<Water>();
-        HideAll<BouncerOneWayWallSegment>();
+template <class Element>
+void LeaveOutAll(Photograph::LeftOut& leftOut) {
+    for (const Element& element : ObjectTracker::Get<Element>()) {
+        leftOut.Add(element.Object());
     }
-    LeftOutOfPicture(const LeftOutOfPicture&) = delete;
-    LeftOutOfPicture& operator=(const LeftOutOfPicture&) = delete;
-
-    ~LeftOutOfPicture() {
-        for (const auto& [object, scale] : m_scales) {
-            object->SetLocalScale(scale);
-        }
-    }
-
-private:
-    template <class Element>
-    void HideAll() {
-        for (const Element& element : ObjectTracker::Get<Element>()) {
-            Hide(element.Object());
-        }
-    }
-
-    void Hide(SceneObject& object) {
-        m_scales.emplace_back(object, object.LocalScale());
-        object.SetLocalScale(0.0f);
-    }
-
-    std::vector<std::pair<Ref<SceneObject>, Vec3>> m_scales;
-};
+}
 
 }  // namespace
 
@@ -119,7 +89,14 @@ void ScreenshotProducer::Render(const LevelInfo& level) {
             .height = static_cast<int>(height * m_screenshotResolution),
             .cameraSize = height / 2};
 
-    const LeftOutOfPicture leftOut(level);
+    // The replay draws these for itself, and hints have no place in it.
+    Photograph::LeftOut leftOut;
+    LeaveOutAll<Glumph>(leftOut);
+    LeaveOutAll<Water>(leftOut);
+    LeaveOutAll<BouncerOneWayWallSegment>(leftOut);
+    if (level.hintsContainer) {
+        leftOut.Add(*level.hintsContainer);
+    }
     try {
         const float worldHeight = height * level.Object().WorldScale().y;
         Cache().renderTexture =
