@@ -32,7 +32,8 @@ void CandyPathVisual::Init(CandyPath points) {
         const float core = m_pathWidth.Evaluate(m_pathPoints[i].speed);
         const float edge = core + m_gradientWidth;
         const auto addVertex = [&, normal = NormalAt(i)](float offset, Color color) {
-            m_mesh->mesh.AddVertex({.position = Vec3(m_pathPoints[i].position + normal * offset, 0.0f), .color = color});
+            m_mesh->mesh.AddVertex(
+                {.position = Vec3(m_pathPoints[i].position + normal * offset, 0.0f), .color = color});
         };
         addVertex(edge, clear);
         addVertex(core, m_color);

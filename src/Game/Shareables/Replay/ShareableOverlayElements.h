@@ -37,7 +37,6 @@ private:
     void ShowMarksBefore(float time);
     void Cheer();
 
-    /// Back to front.
     Ref<SceneObject> m_figuresContainer;
     Ref<SceneObject> m_pathsContainer;
     Ref<SceneObject> m_marksContainer;

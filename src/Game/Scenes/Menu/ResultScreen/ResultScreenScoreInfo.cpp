@@ -61,7 +61,8 @@ Task<> ResultScreenScoreInfo::ShowSequence() {
 }
 
 Task<> ResultScreenScoreInfo::ShowPoints(LevelScoreRecord score) {
-    m_timeValue->text = fmt::format("{:.2f}{}", score.completionTime, Localization::GetTranslation("TIME_SECONDS_POSTFIX"));
+    m_timeValue->text =
+        fmt::format("{:.2f}{}", score.completionTime, Localization::GetTranslation("TIME_SECONDS_POSTFIX"));
     ScaleIn(m_timeValue->Object());
     ShowRow(m_time, score.scoreTime(), *m_rowEffect);
     co_await Seconds(m_pauseBetweenElements);
@@ -81,7 +82,8 @@ Task<> ResultScreenScoreInfo::ShowPoints(LevelScoreRecord score) {
     co_await Seconds(m_pauseBetweenElementsLong);
 
     m_separator2->SetLocalScale(1.0f);
-    ShowRow(m_bestScore, std::max(score.finalScore(), m_controller->todayLevelBestScore().finalScore()), *m_scoreEffect);
+    ShowRow(m_bestScore, std::max(score.finalScore(), m_controller->todayLevelBestScore().finalScore()),
+            *m_scoreEffect);
     co_await Seconds(m_pauseBetweenElementsLong);
 }
 

@@ -56,16 +56,14 @@ void ShareablePreview::ShowTitle(const LevelDescription& level) {
 void ShareablePreview::ShowPicture(const ShareableInfo& info) {
     const float top = m_previewTopOffset + (info.allStarsCollected() ? m_extraTopOffsetTenStars : 0.0f);
     const Vec2 fit = (m_positionMarker->Size() - Vec2(0.0f, top)) / info.levelSize;
-    const float levelUnit = std::min(fit.x, fit.y);
-    const Vec2 center(0.0f, -top / 2);
-    m_overlayElements->Object().SetLocalScale(levelUnit);
-    m_overlayElements->Object().SetLocalPosition(center);
+    m_overlayElements->Object().SetLocalScale(std::min(fit.x, fit.y));
+    m_overlayElements->Object().SetLocalPosition(Vec2(0.0f, -top / 2));
     if (info.renderedTexturePNG.empty()) {
         return;
     }
-    m_levelScreenshot->sprite = Sprite::FromTexture(std::make_shared<Texture>(Bitmap::DecodePng(info.renderedTexturePNG)));
-    m_levelScreenshot->Object().SetLocalScale(levelUnit * 2 * info.cameraSize / m_levelScreenshot->LocalBounds().Height());
-    m_levelScreenshot->Object().SetLocalPosition(center);
+    m_levelScreenshot->sprite =
+        Sprite::FromTexture(std::make_shared<Texture>(Bitmap::DecodePng(info.renderedTexturePNG)));
+    m_levelScreenshot->Object().SetLocalScale(2 * info.cameraSize / m_levelScreenshot->LocalBounds().Height());
 }
 
 void ShareablePreview::ShowDoodles(const ShareableInfo& info, const LevelDescription& level) {

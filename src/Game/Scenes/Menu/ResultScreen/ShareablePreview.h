@@ -48,6 +48,7 @@ private:
     Ref<RectTransform> m_positionMarker;
     float m_previewTopOffset = 150.0f;
     float m_extraTopOffsetTenStars = 50.0f;
+    /// A child of the overlay.
     Ref<SpriteRenderer> m_levelScreenshot;
     Ref<ShareableOverlayElements> m_overlayElements;
     Ref<SeasonalDoodlesVisuals> m_doodles;
