@@ -1,0 +1,40 @@
+#include "Game/Skins/Appliers/RopeSkinAppliers.h"
+
+#include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Ui/Image.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeVisual.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(RopeSkinApplier);
+REGISTER_COMPONENT(RopeWheelSkinApplier);
+
+void RopeSkinApplier::ApplySkin(const RopeSkin& skin) {
+    m_lineRenderer->material.texture = skin.texture ? skin.texture : m_defaultTexture;
+    if (m_ropeVisual) {
+        m_ropeVisual->SetBaseColor(skin.color);
+    } else {
+        m_lineRenderer->SetColor(skin.color);
+    }
+}
+
+const std::string& RopeSkinApplier::GetSaveStateReference(const GameProgress& progress) const {
+    return progress.ropeSkinName;
+}
+
+void RopeWheelSkinApplier::ApplySkin(const RopeSkin& skin) {
+    ShowSkinSprite(Object(), skin.texture ? skin.texture : m_defaultRopeTexture);
+    if (const auto coil = Object().Get<SpriteRenderer>()) {
+        coil->material.color = skin.color;
+    } else if (const auto preview = Object().Get<Image>()) {
+        preview->color = skin.color;
+    }
+}
+
+const std::string& RopeWheelSkinApplier::GetSaveStateReference(const GameProgress& progress) const {
+    return progress.ropeSkinName;
+}
+
+}  // namespace Tandwick
