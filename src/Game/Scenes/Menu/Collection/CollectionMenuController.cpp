@@ -1,7 +1,129 @@
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 
+#include "Engine/Ui/Image.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Menu/Collection/CollectionMenuAnimationHelper.h"
+#include "Game/Scenes/Menu/Collection/CollectionSingle.h"
+#include "Game/Scenes/Menu/Collection/CollectionsContainer.h"
+#include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
+#include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Skins/Badges/SeenCounts.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/Scenes/Scenes.h"
+#include "Modules/ServiceLocator/Services.h"
+#include "Modules/Storage/IStorage.h"
+
 namespace Tandwick {
+namespace {
+
+OrvaneController& Player() {
+    return Services::Get<OrvaneController>();
+}
+
+template <class Controller>
+void LeaveFor(typename Controller::Settings settings = {}) {
+    Player().SetOrvaneUIButtonVisible(false);
+    Scenes::SwitchTo<Controller>(std::move(settings));
+}
+
+void ChangeVisuals(const LevelPackDescription& focused) {
+    const auto pack = focused.isValid() ? focused : Services::Get<LevelPackRegistry>().GetFirstLevelPack();
+    auto& context = Services::Get<IMonthlyContext>();
+    const bool wasActive = context.activeVisuals() == pack.levelPack().seasonalVisuals;
+    context.SetActiveVisuals(pack);
+    // The anniversary's picture may stand in front of a month that is still the active one.
+    if (wasActive && !context.menuBackground().isLoadingRightNow()) {
+        for (MenuBackgroundLogic& background : ObjectTracker::Get<MenuBackgroundLogic>()) {
+            background.AnimateTo(context.menuBackground().cachedResource());
+        }
+    }
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(CollectionMenuController);
+
+void CollectionMenuController::OnStart() {
+    Player().SetOrvaneUIButtonVisible(false);
+    Log::Info("[AccessRequests] CollectionMenuController::LoginIfNecessary");
+    Player().LoginIfNecessary();
+
+    ShowPages();
+    m_confettiEffect->SetActive(settings().showAnniversary);
+    m_backButtonImage->sprite = leadsBackToMainMenu() ? m_backButtonSpriteHome : m_backButtonSpriteCross;
+    Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(false);
+    Services::Get<DustParticlesEffect>().StartEffect();
+    Services::Get<ScreenShadowEffect>().StartEffect();
+    ReportVisit();
+}
+
+void CollectionMenuController::ShowPages() {
+    Keep(EventBus::Subscribe(*this, &CollectionMenuController::OnItemFocused));
+    m_collectionsContainer->Init(settings().selectedPack, settings().showAnniversary);
+    m_collectionsContainer->HideCollections();
+    m_collectionsContainer->onCollectionPressed.Connect(*this, &CollectionMenuController::OnCollectionPressed);
+    m_animationHelper->onShowCollections.Connect(*m_collectionsContainer, &CollectionsContainer::ShowCollections);
+    m_animationHelper->PlayAppearance(!settings().showAnniversary);
+}
+
+void CollectionMenuController::ReportVisit() const {
+    auto& storage = Services::Get<IStorage>();
+    storage.GetRef<NewItemUnlockedBadgeLogic>().OnCollectionsScreenShown();
+    storage.Commit<NewItemUnlockedBadgeLogic>();
+
+    if (auto* analytics = Services::TryGet<Analytics>()) {
+        analytics->OnScreenShown("Collection");
+        if (settings().showAnniversary) {
+            analytics->ShowAnniversary(Player().GetProgress().anniversaryYearsUnlocked);
+        }
+    }
+}
+
+bool CollectionMenuController::leadsBackToMainMenu() const {
+    const BackToMenu::Screen back = settings().backToMenuScreen;
+    return back == BackToMenu::Screen::Unknown || back == BackToMenu::Screen::MainMenu;
+}
+
+void CollectionMenuController::OnItemFocused(const CollectionItemFocusedEvent& event) {
+    const auto& config = Services::Get<VisualsContextConfig>();
+    const bool isScrolling = std::exchange(m_firedEnterVisualsChange, true);
+    if (isScrolling ? config.switchInCollectionsOnScrolling : config.switchInCollectionsOnEnable) {
+        ChangeVisuals(event.pack);
+    }
+}
+
+void CollectionMenuController::OnCollectionPressed(CollectionSingle& page) {
+    if (page.levelPack().isValid()) {
+        ShowCalendar(page.levelPack());
+    }
+}
+
+void CollectionMenuController::ShowCalendar(const LevelPackDescription& levelPack) {
+    CalendarMenuSettings calendar{.backToMenuScreen = BackToMenu::Screen::Collections};
+    if (levelPack.isValid()) {
+        Services::Get<MenuContext>().OnPackSelected(levelPack, false);
+        calendar.desiredPack = levelPack;
+    }
+    LeaveFor<CalendarMenuController>(std::move(calendar));
+}
+
+void CollectionMenuController::OnBackButtonPressed() {
+    if (leadsBackToMainMenu()) {
+        LeaveFor<MainMenuController>();
+    } else if (settings().backToMenuScreen == BackToMenu::Screen::Calendar) {
+        LeaveFor<CalendarMenuController>();
+    } else {
+        throw std::out_of_range("The collection leads back to the main menu or the calendar only.");
+    }
+}
 
 }  // namespace Tandwick

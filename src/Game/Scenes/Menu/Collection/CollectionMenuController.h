@@ -8,6 +8,13 @@
 
 namespace Tandwick {
 
+class CollectionMenuAnimationHelper;
+class CollectionSingle;
+class CollectionsContainer;
+class Image;
+struct CollectionItemFocusedEvent;
+struct Sprite;
+
 /// How the collection is entered.
 struct CollectionMenuSettings : SceneSettings {
     /// Opens on the anniversary page, with its celebration.
@@ -17,12 +24,36 @@ struct CollectionMenuSettings : SceneSettings {
     BackToMenu::Screen backToMenuScreen = BackToMenu::Screen::Unknown;
 };
 
-/// The skins that the months' stars unlock.
+/// The skins that the months' stars unlock, a notepad page for each month.
 class CollectionMenuController final : public SceneController<CollectionMenuController, CollectionMenuSettings> {
 public:
     static constexpr std::string_view kSceneName = "CollectionMenuScene";
 
-    COMPONENT(CollectionMenuController, SceneController, ())
+    void ShowCalendar(const LevelPackDescription& levelPack);
+    void OnBackButtonPressed();
+
+private:
+    void OnStart() override;
+
+    void ShowPages();
+    void ReportVisit() const;
+    bool leadsBackToMainMenu() const;
+    void OnItemFocused(const CollectionItemFocusedEvent& event);
+    void OnCollectionPressed(CollectionSingle& page);
+
+    Ref<CollectionsContainer> m_collectionsContainer;
+    Ref<CollectionMenuAnimationHelper> m_animationHelper;
+    Ref<SceneObject> m_confettiEffect;
+    Ref<Image> m_backButtonImage;
+    Asset<Sprite> m_backButtonSpriteHome;
+    Asset<Sprite> m_backButtonSpriteCross;
+
+    bool m_firedEnterVisualsChange = false;
+
+    COMPONENT(CollectionMenuController, SceneController,
+              (m_collectionsContainer, m_animationHelper, m_confettiEffect, m_backButtonImage, m_backButtonSpriteHome,
+               m_backButtonSpriteCross),
+              (OnBackButtonPressed))
 };
 
 }  // namespace Tandwick

@@ -7,6 +7,7 @@
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
@@ -144,6 +145,14 @@ void MainMenuController::LaunchLevel(GameSceneSettings play) {
 
 void MainMenuController::ShowOptions() {
     ApplyTransition<OptionsMenuController>(true);
+}
+
+void MainMenuController::ShowCollection() {
+    CollectionMenuSettings collection{.backToMenuScreen = BackToMenu::Screen::MainMenu};
+    if (const auto level = m_previewsContainer->SelectedLevel()) {
+        collection.selectedPack = level->levelPack();
+    }
+    ApplyTransition<CollectionMenuController>(false, collection);
 }
 
 void MainMenuController::OnExitButtonPressed() {

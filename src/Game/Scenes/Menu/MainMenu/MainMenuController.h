@@ -31,6 +31,7 @@ public:
     /// The selected card's level.
     void Play();
     void ShowOptions();
+    void ShowCollection();
     void OnExitButtonPressed();
 
     static bool AlreadyTriedToShowAnniversaryDebug();
@@ -78,7 +79,7 @@ private:
     COMPONENT(MainMenuController, SceneController,
               (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,
                m_calendarButton, m_collectionButton, m_settingsButton, m_eventButton),
-              (Play, ShowOptions, OnExitButtonPressed))
+              (Play, ShowOptions, ShowCollection, OnExitButtonPressed))
 };
 
 }  // namespace Tandwick

@@ -10,6 +10,7 @@
 #include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
 #include "Game/Scenes/Menu/About/AboutMenuController.h"
+#include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/LiveEventsResultLoading/LiveEventsResultLoadingController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
@@ -58,7 +59,7 @@ Task<> MainMenuController::SwitchFlow(typename Controller::Settings settings) {
 
 Task<> MainMenuController::StartDueFlow() {
     GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
-    [[maybe_unused]] const bool isAnniversaryDue = TakeAnniversaryOffer(progress);
+    const bool isAnniversaryDue = TakeAnniversaryOffer(progress);
 
     if (progress.tutorialLevelsCompleted < Services::Get<TutorialLevels>().LevelsCount()) {
         return StartTutorial();
@@ -83,6 +84,9 @@ Task<> MainMenuController::StartDueFlow() {
     }
     if (ShouldShowRestoreStreakPopup(progress)) {
         return SwitchFlow<RestoreStreakController>();
+    }
+    if (isAnniversaryDue) {
+        return SwitchFlow<CollectionMenuController>({.showAnniversary = true});
     }
     return {};
 }

@@ -1,0 +1,103 @@
+#include "Game/Scenes/Menu/Collection/CollectionsContainer.h"
+
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/SeasonalDoodlesVisuals.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
+#include "Game/Scenes/Menu/Carousel/MenuNotepadSwinging.h"
+#include "Game/Scenes/Menu/Carousel/SnapScroll.h"
+#include "Game/Scenes/Menu/Collection/CollectionAnniversary.h"
+#include "Game/Scenes/Menu/Collection/CollectionSingle.h"
+#include "Game/Scenes/Menu/Effects/NotepadUi.h"
+#include "Game/Skins/LockedSkinsAccessor.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+namespace {
+
+/// A player who has won something in a month that has left the calendar keeps such months in the collection.
+std::vector<LevelPackDescription> ListMonths(const LevelPackRegistry& registry, const ProtectedTime& clock) {
+    const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [](const auto& pack) {
+        return LockedSkinsAccessor(pack).UnlockedItemsAmount() > 0;
+    });
+    return registry.GetCollectionLevelPacks(clock, isOldPlayer);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CollectionsContainer);
+
+void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary) {
+    const auto* registry = Services::TryGet<LevelPackRegistry>();
+    if (!registry) {
+        return;
+    }
+    const auto& clock = Services::Get<ProtectedTime>();
+    std::optional<int> anniversary;
+    std::optional<int> desired;
+    std::optional<int> today;
+
+    if (Services::Get<OrvaneController>().GetProgress().anniversaryYearsUnlocked > 0) {
+        CollectionAnniversary& page = m_collectionAnniversaryTemplate.Instantiate(Object());
+        AddPage(page.Object());
+        if (focusOnAnniversary) {
+            page.ShowAnniversaryBackground();
+            anniversary = lastPage();
+        }
+    }
+    AddCollection(m_collectionClassicTemplate, LevelPackDescription::invalid());
+    for (const LevelPackDescription& pack : ListMonths(*registry, clock)) {
+        AddCollection(m_collectionTemplate, pack);
+        today = pack.IsToday(clock) ? lastPage() : today;
+        desired = desiredLevelPack && pack.IsSame(*desiredLevelPack) ? lastPage() : desired;
+    }
+    const int first = anniversary.value_or(desired.value_or(today.value_or(lastPage())));
+    AddComingSoon();
+
+    m_scrollSnap->DoLayout();
+    MenuNotepadSwinging::Link(m_swinging, *m_scrollSnap);
+    m_scrollSnap->JumpToElement(first, true);
+    for (const Ref<MenuNotepadSwinging>& page : m_swinging) {
+        page->SetInitialState(-page->angleMax());
+    }
+}
+
+void CollectionsContainer::AddCollection(const Template<CollectionSingle>& pageTemplate,
+                                         const LevelPackDescription& pack) {
+    CollectionSingle& page = pageTemplate.Instantiate(Object());
+    page.Init(pack);
+    page.onLevelPressed.Connect(*this, [this](CollectionSingle& pressed) { onCollectionPressed.Emit(pressed); });
+    AddPage(page.Object());
+}
+
+void CollectionsContainer::AddComingSoon() {
+    SceneObject& page = m_comingSoonTemplate.Instantiate(Object());
+    page.Get<SeasonalDoodlesVisuals>()->InitWithCurrentContext();
+    AddPage(page);
+}
+
+void CollectionsContainer::AddPage(SceneObject& page) {
+    m_scrollSnap->AddPanel(page, false);
+    m_swinging.push_back(page.Get<MenuNotepadSwinging>());
+    page.Get<NotepadUi>()->Init(lastPage());
+}
+
+// The carousel has switched off all pages that are more than two from the centre.
+void CollectionsContainer::ShowCollections(float singleItemDelay) {
+    float delay = 0.0f;
+    for (int i = 0; i <= lastPage(); ++i) {
+        if (const SceneObject& page = m_swinging[i]->Object(); page.IsActive()) {
+            page.Get<MenuNotepadAnimationHelper>()->PlayAppearance(delay);
+            delay += i >= m_scrollSnap->GetSelectedPanelId() ? singleItemDelay : 0.0f;
+        }
+    }
+}
+
+void CollectionsContainer::HideCollections() {
+    for (const auto& page : Object().GetAllInChildren<MenuNotepadAnimationHelper>()) {
+        page->HideVisuals();
+    }
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Engine/Scene/Template.h"
+#include "Game/Levels/LevelPackDescription.h"
+
+namespace Tandwick {
+
+class CollectionAnniversary;
+class CollectionSingle;
+class MenuNotepadSwinging;
+class SnapScroll;
+
+/// Fills the collection's carousel: the anniversary once it is won, the classic looks, the months, and "coming soon".
+class CollectionsContainer final : public Component {
+public:
+    void Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary);
+    /// Flies the pages in view in, one after another.
+    void ShowCollections(float singleItemDelay);
+    void HideCollections();
+
+    Signal<CollectionSingle&> onCollectionPressed;
+
+private:
+    void AddCollection(const Template<CollectionSingle>& pageTemplate, const LevelPackDescription& pack);
+    void AddComingSoon();
+    void AddPage(SceneObject& page);
+    int lastPage() const { return static_cast<int>(m_swinging.size()) - 1; }
+
+    Template<CollectionSingle> m_collectionTemplate;
+    Template<CollectionSingle> m_collectionClassicTemplate;
+    Template<CollectionAnniversary> m_collectionAnniversaryTemplate;
+    Template<> m_comingSoonTemplate;
+    Ref<SnapScroll> m_scrollSnap;
+
+    /// One for each page, in their order.
+    std::vector<Ref<MenuNotepadSwinging>> m_swinging;
+
+    COMPONENT(CollectionsContainer, Component,
+              (m_collectionTemplate, m_collectionClassicTemplate, m_collectionAnniversaryTemplate, m_comingSoonTemplate,
+               m_scrollSnap))
+};
+
+}  // namespace Tandwick
