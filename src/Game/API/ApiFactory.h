@@ -12,18 +12,24 @@ namespace Tandwick {
 enum class ApiType { Undefined = 0, Local = 1, Orvane = 3 };
 BOOST_DESCRIBE_ENUM(ApiType, Undefined, Local, Orvane)
 
-/// Makes the implementations that the game uses, which are always the platform's.
+/// Makes the implementations that the game uses: the platform's, unless a debug build was started with --local-api
+/// and the local ones are selected.
 namespace ApiFactory {
 
-inline ApiType GetSelectedApiType() {
-    return ApiType::Orvane;
-}
-
+ApiType GetSelectedApiType();
 /// Notes the choice in the preferences, and changes nothing else.
 void SetSelectedApiType(ApiType type);
 
 std::shared_ptr<ILeaderboardsApi> ProduceLeaderboardsApi();
 std::shared_ptr<ISocialApi> ProduceSocialApi();
+
+/// How the local implementations, which only some executables link, make themselves known before main.
+struct LocalApi {
+    std::shared_ptr<ILeaderboardsApi> (*produceLeaderboards)() = nullptr;
+    std::shared_ptr<ISocialApi> (*produceSocial)() = nullptr;
+};
+
+bool ProvideLocalApi(LocalApi api);
 
 }  // namespace ApiFactory
 }  // namespace Tandwick

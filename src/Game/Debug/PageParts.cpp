@@ -20,6 +20,16 @@ void FieldSlider(IContainer& page, std::string title, float min, float max, std:
     TitledSlider(page, std::move(title), min, max, field, [field](float value) { field() = value; });
 }
 
+DefaultIntSlider& SliderFor(IContainer& page, int& value, int min, int max) {
+    value = Clamp(value, min, max);
+    return page.IntSlider([&value] { return value; }).MinMax(min, max).OnValueChanged([&value](int v) { value = v; });
+}
+
+DefaultFloatSlider& SliderFor(IContainer& page, float& value, float min, float max) {
+    value = Clamp(value, min, max);
+    return page.FloatSlider([&value] { return value; }).MinMax(min, max).OnValueChanged([&value](float v) { value = v; });
+}
+
 void TitledSlider(IContainer& page, std::string title, float min, float max, std::function<float()> getter,
                   std::function<void(float)> setter) {
     page.Label(std::move(title));

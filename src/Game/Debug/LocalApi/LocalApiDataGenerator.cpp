@@ -1,0 +1,203 @@
+#include "Game/Debug/LocalApi/LocalApiDataGenerator.h"
+
+#include <bit>
+#include <sstream>
+
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Resources.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Services/Leagues/ILeaguesService.h"
+#include "Game/Services/Leagues/LeaguesConfig.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+#include "Modules/Utility/TimeExtensions.h"
+
+namespace Tandwick {
+
+void LocalApiGenerationParams::SetTime(float a, float b) {
+    minTime = std::min(a, b);
+    maxTime = std::max(a, b);
+}
+
+void LocalApiGenerationParams::SetAttempts(int a, int b) {
+    minAttempts = std::min(a, b);
+    maxAttempts = std::max(a, b);
+}
+
+void LocalApiGenerationParams::SetPlayersCount(int count) {
+    playersCount = count;
+    launchedButNotCompletedCount = std::min(launchedButNotCompletedCount, count);
+}
+
+namespace LocalApiDataGenerator {
+namespace {
+
+constexpr int kAllStars = 10;
+
+/// A list of invented handles, one to a line.
+struct FakeNames {
+    std::vector<std::string> names;
+
+    static std::shared_ptr<FakeNames> LoadAsset(std::string_view name) {
+        std::istringstream lines(ReadFile(Resources::Require(fmt::format("debug/{}.txt", name))));
+        auto list = std::make_shared<FakeNames>();
+        for (std::string line; std::getline(lines >> std::ws, line);) {
+            list->names.push_back(line);
+        }
+        return list;
+    }
+};
+
+OrvaneLeaderboards& Boards() {
+    return Services::Get<OrvaneLeaderboards>();
+}
+
+LocalApiLeaderboardData& CompletedBoard(LocalApiData& data) {
+    return data.GetLeaderboardData(Boards().leaderboardTodayLevelCompleted().name());
+}
+
+std::vector<std::string> GenerateNames(int count, RandomGenerator& random, std::set<std::string> taken = {}) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(GenerateFakeGoodName([&](const std::string& name) { return !taken.contains(name); }, random));
+        taken.insert(names.back());
+    }
+    return names;
+}
+
+/// One generation of the daily, streak and weekly boards.
+class DayGeneration {
+public:
+    DayGeneration(const LocalApiGenerationParams& parameters, LocalApiData& data, RandomGenerator& random)
+        : m_params(parameters), m_data(data), m_random(random) {}
+
+    void Run() {
+        GeneratePlayers();
+        PopulateDailyCompletedLeaderboards();
+        PopulateLaunchedLeaderboard();
+        PopulateStreakLeaderboard();
+        PopulateWeeklyLeaderboards();
+    }
+
+private:
+    void Add(const std::string& board, std::string id, std::int64_t score) {
+        m_data.GetLeaderboardData(board).records.push_back({std::move(id), score});
+    }
+
+    int Between(int a, int b) { return m_random.Range(std::min(a, b), std::max(a, b) + 1); }
+
+    void GeneratePlayers() {
+        for (std::string& name : GenerateNames(m_params.playersCount, m_random)) {
+            LeaderboardLevelScore score;
+            score.completionTime = m_random.Range(m_params.minTime, m_params.maxTime);
+            score.crownEarned = m_random.Value() <= m_params.tenStarsChance;
+            score.starsCollected = score.crownEarned ? kAllStars : Between(1, kAllStars - 1);
+            score.attempts = Between(m_params.minAttempts, m_params.maxAttempts);
+            score.leagueLevel = Between(1, Services::Get<ILeaguesService>().MaxLeagueLevel());
+            m_players.emplace_back(std::move(name), score);
+        }
+    }
+
+    void PopulateDailyCompletedLeaderboards() {
+        for (const auto& [name, score] : m_players) {
+            Add(Boards().leaderboardTodayLevelCompleted().name(), name, score.leaderboardRawScore());
+            if (score.crownEarned) {
+                Add(Boards().leaderboardTodayLevelCompletedAllStars().name(), name, score.leaderboardRawScore());
+            }
+        }
+    }
+
+    void PopulateLaunchedLeaderboard() {
+        const std::string board = Boards().leaderboardTodayLevelLaunched().name();
+        for (const auto& [name, score] : m_players) {
+            Add(board, name, score.finalScore());
+        }
+        for (int i = 0; i < m_params.launchedButNotCompletedCount; ++i) {
+            Add(board, LocalApiRecord::GenerateId(m_random), 1);
+        }
+    }
+
+    void PopulateStreakLeaderboard() {
+        for (const auto& [name, score] : m_players) {
+            const int regular = Between(m_params.minStreak, m_params.maxStreak);
+            const LeaderboardStreakScore streak{regular, Between(score.crownEarned, regular), score.leagueLevel};
+            Add(Boards().leaderboardTodayStreak().name(), name, streak.leaderboardRawScore());
+        }
+    }
+
+    void PopulateWeeklyLeaderboards() {
+        const int allDays = (1 << GetDayNumberFromMonday(Services::Get<ProtectedTime>().UtcNow())) - 1;
+        for (const auto& [name, score] : m_players) {
+            const int days = m_random.Value() <= m_params.allDaysWeeklyChance ? allDays : m_random.Range(1, allDays);
+            const LeaderboardWeeklyScore week{days, score.finalScore() * std::popcount(static_cast<unsigned>(days))};
+            Add(LeaguesConfig::instance().GetLeagueInfo(score.leagueLevel)->LeaderboardName, name, week.leaderboardRawScore());
+        }
+    }
+
+    const LocalApiGenerationParams& m_params;
+    LocalApiData& m_data;
+    RandomGenerator& m_random;
+    std::vector<std::pair<std::string, LeaderboardLevelScore>> m_players;
+};
+
+}  // namespace
+
+void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, bool includeEvents) {
+    RandomGenerator random(parameters.randomSeed);
+    DayGeneration(parameters, data, random).Run();
+    if (includeEvents) {
+        GenerateEventLeaderboard({}, data, random);
+    }
+}
+
+void GenerateEventLeaderboard(const LocalApiEventGenerationParams& parameters, LocalApiData& data, RandomGenerator& random) {
+    LocalApiLeaderboardData& board = data.GetLeaderboardData(Boards().leaderboardEvent().name());
+    for (std::string& name : GenerateNames(parameters.PlayersCount, random)) {
+        const int stars = random.Range(parameters.MinStars, parameters.MaxStars);
+        const float seconds = random.Range(parameters.MinTime, parameters.MaxTime);
+        const LeaderboardEventScore score{seconds, stars, LeaderboardEventScore::kDefaultStarPrice};
+        board.records.push_back({std::move(name), score.leaderboardRawScore()});
+    }
+}
+
+std::string GenerateFakeGoodName(const std::function<bool(const std::string&)>& isFree, RandomGenerator& random) {
+    constexpr int kListedTries = 101;
+    constexpr int kMadeUpTries = 11;
+    const std::vector<std::string>& names = Resources::Load<FakeNames>("fake_names")->names;
+    for (int tries = 0; tries < kListedTries + kMadeUpTries; ++tries) {
+        std::string name = tries < kListedTries ? names.at(random.Range(0, static_cast<int>(names.size())))
+                                                : LocalApiRecord::GenerateId(random);
+        if (isFree(name)) {
+            return name;
+        }
+    }
+    Log::Error("Failed to generate unique id");
+    return LocalApiRecord::GenerateId(random);
+}
+
+std::vector<std::string> CreateFriends(LocalApiData& data, int count, RandomGenerator& random) {
+    std::set<std::string> taken(data.GetFriends().begin(), data.GetFriends().end());
+    for (const LocalApiRecord& record : CompletedBoard(data).records) {
+        taken.insert(record.id);
+    }
+    return GenerateNames(count, random, std::move(taken));
+}
+
+std::vector<std::string> FindFriends(LocalApiData& data, int count, RandomGenerator& random) {
+    LocalApiLeaderboardData others = CompletedBoard(data);
+    others.RemoveLocalPlayer();
+    std::vector<std::string> found;
+    while (std::ssize(found) < count && !others.records.empty()) {
+        found.push_back(others.records[random.Range(0, static_cast<int>(others.records.size()))].id);
+        others.Remove(found.back());
+    }
+    for (const std::string& id : data.GetFriends()) {
+        if (std::ranges::count(found, id) == 0) {
+            found.push_back(id);
+        }
+    }
+    return found;
+}
+
+}  // namespace LocalApiDataGenerator
+}  // namespace Tandwick

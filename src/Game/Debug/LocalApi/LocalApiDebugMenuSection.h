@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Game/Debug/LocalApi/LocalApiDataGenerator.h"
+#include "Modules/DebugMenu/ADebugMenu.h"
+
+namespace Tandwick {
+
+/// The widgets that fill the mock's boards with fake players.
+class LocalApiGeneratePlayersSection {
+public:
+    void Construct(IContainer& block);
+
+private:
+    void GeneratePlayers();
+
+    LocalApiGenerationParams m_params;
+};
+
+/// The widgets that work the mock: its delays and outages, its players and friends, and its viewer.
+class LocalApiDebugMenuSection {
+public:
+    void Construct(IContainer& block);
+
+private:
+    static void DrawResponseDelaySection(IContainer& block);
+    void DrawViewerSection(IContainer& block);
+    void DrawFriendsSection(IContainer& block);
+
+    LocalApiGeneratePlayersSection m_generation;
+    std::string m_currentLeaderboardNameSelection;
+    int m_createFriendsCount = 1;
+    int m_findFriendsCount = 1;
+};
+
+}  // namespace Tandwick

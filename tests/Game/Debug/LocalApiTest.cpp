@@ -1,0 +1,64 @@
+#include "Game/Debug/LocalApi/LocalApi.h"
+
+#include "Engine/Storage/Preferences.h"
+#include "Game/Debug/LocalApi/LocalApiDataGenerator.h"
+#include "Game/Debug/LocalApi/LocalApiDataStorage.h"
+#include "Game/Debug/LocalApi/LocalApiSettings.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Support/BoardsTest.h"
+
+namespace Tandwick {
+namespace {
+
+using LocalApiDataStorage::GetData;
+
+class LocalApiTest : public BoardsTest {
+protected:
+    static constexpr const char* kBoard = "TWKD_LB_TODAY_COMPLETED_U8";
+    static constexpr const char* kStat = "TWKD_STAT_TODAY_COMPLETED_U8";
+
+    static LocalApiLeaderboardData& Board() { return GetData().GetLeaderboardData(kBoard); }
+
+    LocalLeaderboardsApi api;
+};
+
+TEST_F(LocalApiTest, ASubmissionReplacesTheOwnScoreAndRanksAfterItsEquals) {
+    EXPECT_EQ(Finish(api.GetPlayerLeaderboardEntry(kBoard, false)).status, ApiStatus::LeaderboardPlayerEntryNotFound);
+    Board().records = {{"Low", 80}, {LocalApiRecord::GetLocalPlayerHandle(), 999}, {"Top", 100}, {"Equal", 90}};
+    EXPECT_TRUE(Finish(api.Submit(kStat, 90)).success());
+
+    const auto entries = Finish(api.GetTopLeaderboardEntries(kBoard, 10, false)).payload;
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[2], (LeaderboardEntry{Controller().PlayerId(), LocalApiRecord::GetLocalPlayerHandle(), 90, 2, 3}));
+    EXPECT_EQ(entries[3].rank, 4);
+    EXPECT_THAT(Preferences::GetString("localApi.data"),
+                testing::HasSubstr(R"("score":90,"isValid":true}],"resetTime":null})"));
+}
+
+TEST_F(LocalApiTest, AnOutageFailsTheCallButADueResetStillHappens) {
+    Board() = {{{"Old", 1}}, DateTime(2024, 10, 15)};
+    EXPECT_EQ(FromJson<LocalApiData>(ToJson(GetData())).GetLeaderboardData(kBoard).resetTime, Board().resetTime);
+    LocalApiSettings::SetSimulateUnavailable(true);
+    EXPECT_EQ(Finish(api.Submit(kStat, 5)).error, "ServiceUnavailable");
+    EXPECT_TRUE(GetData().IsEmpty());
+    EXPECT_FALSE(Board().resetTime);
+}
+
+TEST_F(LocalApiTest, ADamagedDocumentIsAnInternalErrorUntilItIsReplaced) {
+    Preferences::SetString("localApi.data", "{\"m_data\":7}");
+    EXPECT_EQ(Finish(LocalSocialApi().GetFriends()).status, ApiStatus::InternalError);
+    LocalApiDataStorage::SetData({});
+    EXPECT_TRUE(Finish(LocalSocialApi().GetFriends()).success());
+}
+
+TEST_F(LocalApiTest, ASeedGivesTheSameDistinctPlayersEvenBeyondTheListOfNames) {
+    const LocalApiGenerationParams parameters{.minStreak = 50, .maxStreak = 3, .playersCount = 400, .randomSeed = 7};
+    LocalApiData again = GetData();
+    LocalApiDataGenerator::Generate(parameters, GetData(), true);
+    LocalApiDataGenerator::Generate(parameters, again, true);
+    EXPECT_EQ(ToJson(GetData()), ToJson(again));
+    EXPECT_EQ(LocalApiDataGenerator::FindFriends(GetData(), 1000).size(), 400u);
+}
+
+}  // namespace
+}  // namespace Tandwick
