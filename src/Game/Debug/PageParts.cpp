@@ -27,7 +27,9 @@ DefaultIntSlider& SliderFor(IContainer& page, int& value, int min, int max) {
 
 DefaultFloatSlider& SliderFor(IContainer& page, float& value, float min, float max) {
     value = Clamp(value, min, max);
-    return page.FloatSlider([&value] { return value; }).MinMax(min, max).OnValueChanged([&value](float v) { value = v; });
+    return page.FloatSlider([&value] { return value; }).MinMax(min, max).OnValueChanged([&value](float v) {
+        value = v;
+    });
 }
 
 void TitledSlider(IContainer& page, std::string title, float min, float max, std::function<float()> getter,

@@ -29,7 +29,8 @@ TEST_F(LocalApiTest, ASubmissionReplacesTheOwnScoreAndRanksAfterItsEquals) {
 
     const auto entries = Finish(api.GetTopLeaderboardEntries(kBoard, 10, false)).payload;
     ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[2], (LeaderboardEntry{Controller().PlayerId(), LocalApiRecord::GetLocalPlayerHandle(), 90, 2, 3}));
+    EXPECT_EQ(entries[2],
+              (LeaderboardEntry{Controller().PlayerId(), LocalApiRecord::GetLocalPlayerHandle(), 90, 2, 3}));
     EXPECT_EQ(entries[3].rank, 4);
     EXPECT_THAT(Preferences::GetString("localApi.data"),
                 testing::HasSubstr(R"("score":90,"isValid":true}],"resetTime":null})"));

@@ -81,8 +81,8 @@ Task<ApiResult<LeaderboardEntry>> AskForOwnEntry(Resets resets, std::string name
 
 }  // namespace
 
-Task<ApiResult<std::vector<LeaderboardEntry>>> LocalLeaderboardsApi::GetTopLeaderboardEntries(std::string leaderboardName,
-                                                                                              int maxEntries, bool) {
+Task<ApiResult<std::vector<LeaderboardEntry>>> LocalLeaderboardsApi::GetTopLeaderboardEntries(
+    std::string leaderboardName, int maxEntries, bool) {
     return WrapWithCommonLogics<std::vector<LeaderboardEntry>>(Resets::Apply, [=](LocalApiData& data) {
         std::vector<LeaderboardEntry> entries = data.GetLeaderboardData(leaderboardName).AsSortedEntries();
         entries.resize(Clamp(maxEntries, 0, static_cast<int>(entries.size())));

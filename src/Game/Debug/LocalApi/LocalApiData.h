@@ -80,7 +80,8 @@ private:
     std::map<std::string, std::vector<std::string>> m_statNameToLeaderboards;
     std::vector<std::string> m_friends;
 
-    RECORD(LocalApiData, ((m_data, "m_data"), (m_statNameToLeaderboards, "m_statNameToLeaderboards"), (m_friends, "m_friends")))
+    RECORD(LocalApiData,
+           ((m_data, "m_data"), (m_statNameToLeaderboards, "m_statNameToLeaderboards"), (m_friends, "m_friends")))
 };
 
 }  // namespace Tandwick

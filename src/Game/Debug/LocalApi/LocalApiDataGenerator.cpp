@@ -130,7 +130,8 @@ private:
         for (const auto& [name, score] : m_players) {
             const int days = m_random.Value() <= m_params.allDaysWeeklyChance ? allDays : m_random.Range(1, allDays);
             const LeaderboardWeeklyScore week{days, score.finalScore() * std::popcount(static_cast<unsigned>(days))};
-            Add(LeaguesConfig::instance().GetLeagueInfo(score.leagueLevel)->LeaderboardName, name, week.leaderboardRawScore());
+            Add(LeaguesConfig::instance().GetLeagueInfo(score.leagueLevel)->LeaderboardName, name,
+                week.leaderboardRawScore());
         }
     }
 
@@ -150,7 +151,8 @@ void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, bo
     }
 }
 
-void GenerateEventLeaderboard(const LocalApiEventGenerationParams& parameters, LocalApiData& data, RandomGenerator& random) {
+void GenerateEventLeaderboard(const LocalApiEventGenerationParams& parameters, LocalApiData& data,
+                              RandomGenerator& random) {
     LocalApiLeaderboardData& board = data.GetLeaderboardData(Boards().leaderboardEvent().name());
     for (std::string& name : GenerateNames(parameters.PlayersCount, random)) {
         const int stars = random.Range(parameters.MinStars, parameters.MaxStars);

@@ -42,7 +42,8 @@ void Save() {
 
 }  // namespace
 
-void LocalApiEntryRow::Init(const LeaderboardEntry& entry, std::function<void()> onDelete, std::function<void()> onEdit) {
+void LocalApiEntryRow::Init(const LeaderboardEntry& entry, std::function<void()> onDelete,
+                            std::function<void()> onEdit) {
     m_position->text = std::to_string(entry.position);
     m_score->text = std::to_string(entry.score);
     m_playerName->text = entry.playerHandle.empty() ? "???" : entry.playerHandle;
@@ -171,7 +172,8 @@ void LocalApiDataViewer::OnEditEntryRequest(const LeaderboardEntry& entry) {
 void LocalApiDataViewer::OnAddEntryRequest() {
     const auto isFree = [this](const std::string& name) { return !Board().Has(name); };
     const bool isOnBoard = Board().GetLocalPlayerEntry().isValid();
-    m_recordEditorPopup->Open({isOnBoard ? LocalApiDataGenerator::GenerateFakeGoodName(isFree) : LocalApiRecord::GetLocalPlayerId()});
+    m_recordEditorPopup->Open(
+        {isOnBoard ? LocalApiDataGenerator::GenerateFakeGoodName(isFree) : LocalApiRecord::GetLocalPlayerId()});
 }
 
 void LocalApiDataViewer::OnSubmitRequestFromPopup(const LocalApiRecord& record) {

@@ -43,13 +43,20 @@ void LocalApiGeneratePlayersSection::Construct(IContainer& block) {
         p.launchedButNotCompletedCount = std::min(count, p.playersCount);
     });
     block.Label("Completion time range:");
-    SliderFor(block, p.minTime, Params::minPossibleTime, Params::maxPossibleTime).OnValueChanged([&p](float time) { p.SetTime(time, p.maxTime); });
-    SliderFor(block, p.maxTime, Params::minPossibleTime, Params::maxPossibleTime).OnValueChanged([&p](float time) { p.SetTime(p.minTime, time); });
+    SliderFor(block, p.minTime, Params::minPossibleTime, Params::maxPossibleTime).OnValueChanged([&p](float time) {
+        p.SetTime(time, p.maxTime);
+    });
+    SliderFor(block, p.maxTime, Params::minPossibleTime, Params::maxPossibleTime).OnValueChanged([&p](float time) {
+        p.SetTime(p.minTime, time);
+    });
     block.Label("Chance for 10 stars:");
     SliderFor(block, p.tenStarsChance, 0.0f, 1.0f);
     block.Label("Attempts range:");
-    SliderFor(block, p.minAttempts, Params::minPossibleAttempts, Params::maxPossibleAttempts).OnValueChanged([&p](int count) { p.SetAttempts(count, p.maxAttempts); });
-    SliderFor(block, p.maxAttempts, 1, 10).OnValueChanged([&p](int count) { p.SetAttempts(std::min(p.minAttempts, 10), count); });
+    SliderFor(block, p.minAttempts, Params::minPossibleAttempts, Params::maxPossibleAttempts)
+        .OnValueChanged([&p](int count) { p.SetAttempts(count, p.maxAttempts); });
+    SliderFor(block, p.maxAttempts, 1, 10).OnValueChanged([&p](int count) {
+        p.SetAttempts(std::min(p.minAttempts, 10), count);
+    });
     block.Label("Streak range:");
     SliderFor(block, p.minStreak, 1, 100);
     SliderFor(block, p.maxStreak, 1, 100);
@@ -80,10 +87,16 @@ void LocalApiDebugMenuSection::Construct(IContainer& block) {
 
 void LocalApiDebugMenuSection::DrawResponseDelaySection(IContainer& block) {
     using namespace LocalApiSettings;
-    TitledSlider(block, "Min response delay sec:", 0, 5, [] { return minMaxFakeDelaySec().x; },
-                 [](float seconds) { SetMinMaxFakeDelaySec({seconds, minMaxFakeDelaySec().y}); });
-    TitledSlider(block, "Max response delay sec:", 0, 5, [] { return minMaxFakeDelaySec().y; },
-                 [](float seconds) { SetMinMaxFakeDelaySec({minMaxFakeDelaySec().x, seconds}); });
+    TitledSlider(
+        block, "Min response delay sec:", 0, 5, [] { return minMaxFakeDelaySec().x; },
+        [](float seconds) {
+            SetMinMaxFakeDelaySec({seconds, minMaxFakeDelaySec().y});
+        });
+    TitledSlider(
+        block, "Max response delay sec:", 0, 5, [] { return minMaxFakeDelaySec().y; },
+        [](float seconds) {
+            SetMinMaxFakeDelaySec({minMaxFakeDelaySec().x, seconds});
+        });
     block.Button("Disable response delay").OnClick([] {
         SetMinMaxFakeDelaySec({});
         SetSimulateResponseDelay(false);
@@ -93,8 +106,12 @@ void LocalApiDebugMenuSection::DrawResponseDelaySection(IContainer& block) {
 void LocalApiDebugMenuSection::DrawViewerSection(IContainer& block) {
     const std::vector<std::string> names = LocalApiDataViewer::BoardNames();
     block.Label("Leaderboard name:");
-    block.Dropdown(names.front(), names).OnValueChanged([this](const std::string& name) { m_currentLeaderboardNameSelection = name; });
-    block.Button("Open data wizard").OnClick([this] { LocalApiDataViewer::Open(m_currentLeaderboardNameSelection); }).HideMenuOnClick();
+    block.Dropdown(names.front(), names).OnValueChanged([this](const std::string& name) {
+        m_currentLeaderboardNameSelection = name;
+    });
+    block.Button("Open data wizard")
+        .OnClick([this] { LocalApiDataViewer::Open(m_currentLeaderboardNameSelection); })
+        .HideMenuOnClick();
 }
 
 void LocalApiDebugMenuSection::DrawFriendsSection(IContainer& block) {
@@ -103,7 +120,8 @@ void LocalApiDebugMenuSection::DrawFriendsSection(IContainer& block) {
     SliderFor(block, m_createFriendsCount, 0, 10);
     block.Button("Create friends").OnClick([this] {
         std::vector<std::string> friends = GetData().GetFriends();
-        std::ranges::move(LocalApiDataGenerator::CreateFriends(GetData(), m_createFriendsCount), std::back_inserter(friends));
+        std::ranges::move(LocalApiDataGenerator::CreateFriends(GetData(), m_createFriendsCount),
+                          std::back_inserter(friends));
         SetFriends(std::move(friends));
     });
     block.Separator();

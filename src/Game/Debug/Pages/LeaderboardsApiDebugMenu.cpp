@@ -11,7 +11,8 @@ class LeaderboardsApiDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "API"; }
 
     void Construct(IContainer& page) override {
-        page.Dropdown(ApiFactory::GetSelectedApiType, std::vector{ApiType::Local, ApiType::Orvane}).OnValueChanged(SetApiByType);
+        page.Dropdown(ApiFactory::GetSelectedApiType, std::vector{ApiType::Local, ApiType::Orvane})
+            .OnValueChanged(SetApiByType);
         AddSection(page, ApiType::Local, [this](IContainer& block) { m_localSection.Construct(block); });
         AddSection(page, ApiType::Orvane, [](IContainer& block) { block.Label("Orvane API is enabled"); });
     }
