@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Engine/Text/Text.h"
 #include "Platform/Orvane/Records.h"
 #include "Platform/Orvane/Sheets/OrvaneSheet.h"
@@ -13,8 +15,10 @@ public:
 
 private:
     Ref<Text> m_message;
+    /// The fonts have no emoji, so the preview shows the text sprites of these names in their place.
+    std::map<std::string, std::string> m_emoji;
 
-    COMPONENT(ShareSheet, OrvaneSheet, (m_message))
+    COMPONENT(ShareSheet, OrvaneSheet, (m_message, m_emoji))
 };
 
 }  // namespace Tandwick::Orvane

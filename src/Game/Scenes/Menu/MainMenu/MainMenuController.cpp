@@ -16,6 +16,8 @@
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/Options/OptionsMenuController.h"
 #include "Game/Scenes/Menu/QuitConfirm/QuitConfirmController.h"
+#include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
+#include "Game/Scenes/Menu/Statistics/StatisticsMenuController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Startup/StartupController.h"
 #include "Modules/EventBus/EventBus.h"
@@ -58,6 +60,7 @@ void MainMenuController::OnStart() {
     Log::Info("[AccessRequests] MainMenuController::LoginIfNecessary");
     Player().LoginIfNecessary();
     ConnectCarousel();
+    m_animationHelper->onAppeared.Connect(*m_statisticsButtonIndicator, &StatisticsButtonIndicator::ShakeWinStreaks);
     JuneLostStreakFiasco::TryToRestoreStreak();
 
     if (Task<> flow = StartDueFlow(); flow.IsValid()) {
@@ -85,6 +88,7 @@ void MainMenuController::ConnectCarousel() {
 void MainMenuController::ShowButtons() {
     const GameProgress& progress = Player().GetProgress();
     const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
+    m_statisticsButtonIndicator->Object().SetActive(hasPlayed);
     m_calendarButton->SetActive(hasPlayed);
     m_collectionButton->SetActive(hasPlayed);
     m_eventButton->SetActive(hasPlayed && progress.eventData.HasActive(Services::Get<ProtectedTime>().UtcNow()));
@@ -153,6 +157,10 @@ void MainMenuController::ShowCollection() {
         collection.selectedPack = level->levelPack();
     }
     ApplyTransition<CollectionMenuController>(false, collection);
+}
+
+void MainMenuController::ShowStatistics() {
+    ApplyTransition<StatisticsMenuController>(true, {.backToMainMenu = true});
 }
 
 void MainMenuController::OnExitButtonPressed() {

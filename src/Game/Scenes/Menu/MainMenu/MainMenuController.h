@@ -10,6 +10,7 @@ class FullscreenTransitionLauncher;
 class LevelPreview;
 class LevelPreviewsContainer;
 class MainMenuAnimationHelper;
+class StatisticsButtonIndicator;
 struct GameSceneSettings;
 struct LevelPack;
 struct LevelPreviewFocusedEvent;
@@ -31,6 +32,7 @@ public:
     /// The selected card's level.
     void Play();
     void ShowOptions();
+    void ShowStatistics();
     void ShowCollection();
     void OnExitButtonPressed();
 
@@ -69,6 +71,7 @@ private:
     Ref<SceneObject> m_collectionButton;
     Ref<SceneObject> m_settingsButton;
     Ref<SceneObject> m_eventButton;
+    Ref<StatisticsButtonIndicator> m_statisticsButtonIndicator;
 
     /// A card has switched the month's visuals in this visit.
     bool m_changedVisuals = false;
@@ -78,8 +81,8 @@ private:
 
     COMPONENT(MainMenuController, SceneController,
               (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,
-               m_calendarButton, m_collectionButton, m_settingsButton, m_eventButton),
-              (Play, ShowOptions, ShowCollection, OnExitButtonPressed))
+               m_calendarButton, m_collectionButton, m_settingsButton, m_statisticsButtonIndicator, m_eventButton),
+              (Play, ShowOptions, ShowStatistics, ShowCollection, OnExitButtonPressed))
 };
 
 }  // namespace Tandwick

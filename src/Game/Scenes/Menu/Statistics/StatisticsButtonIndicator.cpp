@@ -1,0 +1,78 @@
+#include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
+
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Orvane/PlayerEvents.h"
+#include "Game/Scenes/Menu/Statistics/WinStreakIndicator.h"
+#include "Game/Skins/Badges/SeenCounts.h"
+#include "Game/Skins/Badges/UnlockedBadges.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+#include "Modules/Storage/IStorage.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(StatisticsButtonIndicator);
+
+namespace {
+
+constexpr float kDayWatchSeconds = 2.0f;
+
+DateTime Today() {
+    return Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>()).levelDate();
+}
+
+}  // namespace
+
+void StatisticsButtonIndicator::OnStart() {
+    if (m_starUnlockedBadge) {
+        CheckNewStarBadge();
+        Keep(EventBus::Subscribe<OnPlayerStateChanged>([this] { CheckNewStarBadge(); }));
+    }
+    UpdateStreakVisuals();
+    if (Services::Get<ProtectedTime>().isProtected()) {
+        RunUntilDestroyed(WatchForNewDay());
+    }
+}
+
+void StatisticsButtonIndicator::ShakeWinStreaks() {
+    m_dailyIndicator->Shake();
+    m_medalIndicator->Shake();
+}
+
+void StatisticsButtonIndicator::CheckNewStarBadge() {
+    m_newStarBadgeIsActive = Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>().ShouldShowNewSkinUnlockedBadge();
+    m_starUnlockedBadge->UpdateVisibility(m_newStarBadgeIsActive);
+}
+
+void StatisticsButtonIndicator::UpdateStreakVisuals() {
+    m_dailyIndicator->UpdateState(false);
+    m_medalIndicator->UpdateState(false);
+    if (!Services::Get<ProtectedTime>().isProtected()) {
+        return;
+    }
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const CurrentStreak medal = GetWinSteakCurrentMedals(progress);
+    const CurrentStreak daily = GetWinSteakCurrentDaily(progress);
+    if (medal.days > 0) {
+        m_medalIndicator->SetMedalsStreak(medal.days, medal.streakIsSafe);
+    }
+    // The button carries two badges at most, and never the same number twice.
+    const bool givesWay = medal.days > 0 && (daily.days == medal.days || m_newStarBadgeIsActive);
+    if (daily.days > 0 && !givesWay) {
+        m_dailyIndicator->SetDailyStreak(daily.days, daily.streakIsSafe);
+    }
+}
+
+Task<> StatisticsButtonIndicator::WatchForNewDay() {
+    for (DateTime shownDay = Today();;) {
+        co_await Seconds(kDayWatchSeconds);
+        if (std::exchange(shownDay, Today()) != Today()) {
+            UpdateStreakVisuals();
+        }
+    }
+}
+
+}  // namespace Tandwick
