@@ -30,7 +30,8 @@ void ShowEither(bool first, const std::vector<Ref<SceneObject>>& ifTrue, const s
 void StarSkinItem::Init(int starSkinId, int streakCost, bool isUnlocked) {
     m_starSkinId = starSkinId;
     ShowEither(isUnlocked, m_unlockedVisuals, m_lockedVisuals);
-    m_streakValueText->text = streakCost > 0 ? fmt::format(R"(<sprite name="TextIconStreakMedal"> {})", streakCost) : "";
+    m_streakValueText->text =
+        streakCost > 0 ? fmt::format(R"(<sprite name="TextIconStreakMedal"> {})", streakCost) : "";
     const WinStreakRewards::StarEntry* entry = Services::Get<WinStreakRewards>().GetStarSkin(starSkinId);
     const bool hasShape = entry && entry->starLockedShapeSprite;
     m_starShapeImage->sprite = hasShape ? entry->starLockedShapeSprite : m_starShapeSpriteDefault;

@@ -43,7 +43,8 @@ void StatisticsButtonIndicator::ShakeWinStreaks() {
 }
 
 void StatisticsButtonIndicator::CheckNewStarBadge() {
-    m_newStarBadgeIsActive = Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>().ShouldShowNewSkinUnlockedBadge();
+    m_newStarBadgeIsActive =
+        Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>().ShouldShowNewSkinUnlockedBadge();
     m_starUnlockedBadge->UpdateVisibility(m_newStarBadgeIsActive);
 }
 

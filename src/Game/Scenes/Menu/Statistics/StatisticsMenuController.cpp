@@ -37,7 +37,8 @@ void StatisticsMenuController::StreakView::Show(CurrentStreak current, int longe
 }
 
 void StatisticsMenuController::OnStart() {
-    m_statistics = PlayerStatistics::Of(Services::Get<OrvaneController>().GetProgress(), Services::Get<LevelPackRegistry>());
+    m_statistics =
+        PlayerStatistics::Of(Services::Get<OrvaneController>().GetProgress(), Services::Get<LevelPackRegistry>());
     m_dailyStreak.Show(m_statistics.currentStreak, m_statistics.longestStreak);
     m_medalsStreak.Show(m_statistics.currentStreakMedals, m_statistics.longestStreakMedals);
     m_starsCollectedText->text = std::to_string(m_statistics.starsCollected);
