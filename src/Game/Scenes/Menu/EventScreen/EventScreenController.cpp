@@ -1,7 +1,207 @@
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Levels/FeaturedElementsResources.h"
+#include "Game/Levels/LevelLoader.h"
+#include "Game/Levels/LevelPack.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Orvane/Leaderboards/EventLeaderboardExtensions.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Menu/EventBadges/EventBadgesController.h"
+#include "Game/Scenes/Menu/EventScreen/EventCurrentRankVisual.h"
+#include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
+#include "Game/Scenes/Menu/EventScreen/Notifications/AttentionBadge.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Scenes/Menu/Widgets/DaysCountdown.h"
+#include "Game/Scenes/Menu/Widgets/ScreenAnimationHelper.h"
+#include "Modules/Localization/LocalizedText.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ServiceLocator/Services.h"
+
 namespace Tandwick {
 
 REGISTER_COMPONENT(EventScreenController);
+
+namespace {
+
+LiveEventsManager& Events() {
+    return Services::Get<LiveEventsManager>();
+}
+
+/// Loads the first level now and the others in the background.
+bool LoadLevels(const std::vector<std::string>& names) {
+    auto& loader = Services::Get<LevelLoader>();
+    if (names.empty() || !loader.LoadSync(names.front())) {
+        return false;
+    }
+    for (auto name = names.begin() + 1; name != names.end(); ++name) {
+        loader.LoadAsync(*name);
+    }
+    return true;
+}
+
+/// The first level of a fresh run, which is a lesson until the player has had the event's. None without levels.
+std::optional<GameSceneSettings> DrawRun(const LevelPack& pack) {
+    EventRun& run = Events().run;
+    run.ClearCachedEventResult();
+    if (!EventProgress::Get().current->isEventTutorialPassed) {
+        if (LoadLevels(pack.additionalTutorialLevelNames)) {
+            return GameSceneSettings::ForEventTutorial(pack.additionalTutorialLevelNames.front());
+        }
+        run.MarkEventTutorialAsCompleted();
+    }
+    const std::string first = run.GetNextLevel();
+    if (!LoadLevels(run.GetLevelsSequence())) {
+        Log::Error("The event's levels could not be loaded");
+        return std::nullopt;
+    }
+    return GameSceneSettings::ForEventLevel(first);
+}
+
+std::string GetRunType(const GameSceneSettings& play) {
+    if (play.isEventTutorial) {
+        return "Tutorial";
+    }
+    return EventProgress::Get().current->bestLevelSequenceResult.IsEmpty() ? "FirstTry" : "Replay";
+}
+
+}  // namespace
+
+void EventScreenController::OnAwake() {
+    ObjectTracker::Track(*this);
+}
+
+Task<> EventScreenController::Open() {
+    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
+    const EventConfig* config = Events().GetActiveConfig();
+    Services::Get<Analytics>().OnScreenShown("EventScreen");
+    m_animationController->PlayAppearance();
+    if (EventProgress::Get().HasData()) {
+        m_countdown->Start(EventProgress::Get().current->endDate);
+    }
+    if (config) {
+        Services::Get<Analytics>().EventScreenViewed(config->eventName);
+        m_eventTitleText->SetIdentifier(config->titleLocalizationIdentifier);
+        co_await ShowFeaturedImage(config);
+    }
+    if (!TryCheckConnection()) {
+        co_return;
+    }
+
+    Run(Events().quest.RefreshQuestLeaderboardData());
+    m_missionInfoPanel->UpdateMissionStatus();
+    const bool isRanked = co_await LoadStanding();
+    if (isRanked && ShowRankAnimation()) {
+        co_await m_rankCurrentRankState->PlayAppearAnimation([this] { m_missionAnimator->SetTrigger("Appear"); });
+    } else {
+        m_missionAnimator->SetTrigger("SetOn");
+    }
+    ShowNotifications();
+}
+
+Task<> EventScreenController::ShowFeaturedImage(const EventConfig* config) {
+    Asset<Sprite> picture = config->eventIcon;
+    if (const auto& visuals = config->levelPack().seasonalVisuals; visuals && visuals->featuredElementSpritePath) {
+        picture = co_await m_featuredElements->GetSprite(visuals->featuredElementSpritePath.Name());
+    }
+    m_eventLevelPackImage->sprite = picture;
+    m_eventLevelPackImage->Object().SetActive(static_cast<bool>(picture));
+}
+
+Task<bool> EventScreenController::LoadStanding() {
+    const LevelSequenceData bestRun = EventProgress::Get().current->bestLevelSequenceResult;
+    if (bestRun.score <= 0) {
+        ShowStanding(Standing::NonRanked);
+        co_return false;
+    }
+
+    LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
+    LeaderboardStanding info = board.service().info();
+    if (bestRun.IsNew) {
+        board.service().MarkToResync();
+    }
+    if (bestRun.IsNew || !board.synced()) {
+        ShowStanding(Standing::Loading);
+        info = co_await board.GetLeaderboardInfoTaskCached();
+    }
+    if (info.error || info.self.rank < 1 || !EventProgress::Get().HasData()) {
+        ShowStanding(Standing::Error);
+        co_return false;
+    }
+
+    info = EventLeaderboardExtensions::FilterCheatersAway(std::move(info));
+    EventProgress::Get().current->bestLevelSequenceResult.IsNew = false;
+    Events().UpdateLastKnownLeaderboardData(info.progressPercentage(), info.self.rank);
+    ShowStanding(Standing::Ranked);
+    m_rankCurrentRankState->Set(info);
+    co_return true;
+}
+
+void EventScreenController::ShowStanding(Standing standing) {
+    m_noConnectionStateHolder->SetActive(standing == Standing::NoConnection);
+    m_nonRankedState->SetActive(standing == Standing::NonRanked);
+    m_loadingParent->SetActive(standing == Standing::Loading);
+    m_errorParent->SetActive(standing == Standing::Error);
+    m_rankCurrentRankState->Object().SetActive(standing == Standing::Ranked);
+}
+
+void EventScreenController::ShowNotifications() {
+    m_canShowQuestNotifications = true;
+    m_badgeNotificationLogic->TryShowBadge();
+    m_leaderboardNotificationLogic->TryShowBadge();
+    m_questNotificationLogic->TryShowBadge();
+}
+
+bool EventScreenController::TryCheckConnection() {
+    // An event is stored only under a trusted clock.
+    const bool isConnected = EventProgress::IsClockTrusted() && EventProgress::Get().HasData() && Events().GetActiveConfig();
+    if (!isConnected) {
+        ShowStanding(Standing::NoConnection);
+    }
+    return isConnected;
+}
+
+void EventScreenController::OnPlayButtonPressed() {
+    if (m_isStartingRun || !TryCheckConnection()) {
+        return;
+    }
+    const LevelPack& pack = Events().GetActiveConfig()->levelPack();
+    std::optional<GameSceneSettings> play = DrawRun(pack);
+    if (!play) {
+        return;
+    }
+    m_isStartingRun = true;
+    m_levelStartFeedback->Play();
+    Services::Get<IMonthlyContext>().SetActiveVisuals(pack.seasonalVisuals);
+    Events().mission.EraseMissionSequenceData();
+    Events().quest.ResetSequenceCollectedItems();
+    Services::Get<Analytics>().EventStarted(GetRunType(*play));
+    m_fullscreenTransition->Launch<GameSceneController>(std::move(*play));
+}
+
+void EventScreenController::OnCloseButtonPressed() {
+    if (!m_isStartingRun) {
+        Scenes::SwitchTo<MainMenuController>({.readyForRateMe = true});
+    }
+}
+
+void EventScreenController::OpenEventLeaderboardScreen() {
+}
+
+void EventScreenController::OpenBadgeCollectionScreen() {
+    const auto unseen = BadgeCollection::FirstUnseen(EventProgress::Get());
+    Scenes::OpenPopup<EventBadgesController>({.tabToShow = unseen.value_or(BadgesMenuTab::Events)});
+}
+
+void EventScreenController::OpenQuestScreen() {
+}
 
 }  // namespace Tandwick

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/GameProgress/JuneLostStreakFiasco.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -10,6 +11,8 @@
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
+#include "Game/Scenes/Menu/EventScreen/EventButtonVisual.h"
+#include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
@@ -54,6 +57,7 @@ void MainMenuController::OnEnable() {
     m_changedVisuals = false;
     EventBus::Listen(*this, &MainMenuController::OnCardFocused);
     EventBus::Listen(*this, &MainMenuController::ProtectedTimeChanged);
+    EventBus::Listen<OnEventTimeExpired>(*this, &MainMenuController::ProcessEventTimeExpired);
 }
 
 void MainMenuController::OnStart() {
@@ -122,6 +126,12 @@ void MainMenuController::ProtectedTimeChanged(const OnProtectedTimeChanged& even
     }
 }
 
+void MainMenuController::ProcessEventTimeExpired() {
+    if (!m_isStartingLevel) {
+        Scenes::SwitchTo<MainMenuController>();
+    }
+}
+
 void MainMenuController::Play() {
     if (const auto level = m_previewsContainer->SelectedLevel(); RequireLogin() && level) {
         PlayLevel(*level);
@@ -161,6 +171,11 @@ void MainMenuController::ShowCollection() {
 
 void MainMenuController::ShowStatistics() {
     ApplyTransition<StatisticsMenuController>(true, {.backToMainMenu = true});
+}
+
+void MainMenuController::ShowEventScreen() {
+    Services::Get<LiveEventsManager>().MarkEventScreenAsAnnounced();
+    Scenes::SwitchTo<EventScreenController>();
 }
 
 void MainMenuController::OnExitButtonPressed() {

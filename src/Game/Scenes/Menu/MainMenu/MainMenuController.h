@@ -34,6 +34,7 @@ public:
     void ShowOptions();
     void ShowStatistics();
     void ShowCollection();
+    void ShowEventScreen();
     void OnExitButtonPressed();
 
     static bool AlreadyTriedToShowAnniversaryDebug();
@@ -50,6 +51,7 @@ private:
     void OnLevelPreviewPressed(LevelPreview& card);
     void OnCardFocused(const LevelPreviewFocusedEvent& event);
     void ProtectedTimeChanged(const OnProtectedTimeChanged& event);
+    void ProcessEventTimeExpired();
     void PlayLevel(const LevelDescription& level);
     void LaunchLevel(GameSceneSettings play);
 
@@ -82,7 +84,7 @@ private:
     COMPONENT(MainMenuController, SceneController,
               (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,
                m_calendarButton, m_collectionButton, m_settingsButton, m_statisticsButtonIndicator, m_eventButton),
-              (Play, ShowOptions, ShowStatistics, ShowCollection, OnExitButtonPressed))
+              (Play, ShowOptions, ShowStatistics, ShowCollection, ShowEventScreen, OnExitButtonPressed))
 };
 
 }  // namespace Tandwick

@@ -11,6 +11,7 @@
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
 #include "Game/Scenes/Menu/About/AboutMenuController.h"
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
+#include "Game/Scenes/Menu/EventResult/EventResultController.h"
 #include "Game/Scenes/Menu/LiveEventsResultLoading/LiveEventsResultLoadingController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
@@ -81,6 +82,10 @@ Task<> MainMenuController::StartDueFlow() {
     }
     if (results.HasResultsToCache()) {
         return SwitchFlow<LiveEventsResultLoadingController>();
+    }
+    if (results.ShouldShowEventResultPopup) {
+        Log::Info("Show event result screen");
+        return SwitchFlow<EventResultController>();
     }
     if (ShouldShowRestoreStreakPopup(progress)) {
         return SwitchFlow<RestoreStreakController>();

@@ -1,0 +1,38 @@
+#include "Game/Orvane/Leaderboards/EventLeaderboardExtensions.h"
+
+#include <algorithm>
+
+#include "Game/Orvane/Leaderboards/EventLeaderboardFiltering.h"
+#include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+namespace EventLeaderboardExtensions {
+
+LeaderboardStanding FilterCheatersAway(LeaderboardStanding info) {
+    const auto& filtering = EventLeaderboardFiltering::Get();
+    const float minTime = filtering.MinTime(filtering.TryGetMedianCompletionTime(info));
+    const int maxScore = LeaderboardEventScore::GetScoreLimit().leaderboardRawScore();
+    std::erase_if(info.entries, [&](const LeaderboardEntry& entry) {
+        return entry.playerId != info.self.playerId &&
+               (entry.score > maxScore || LeaderboardEventScore::ExtractTime(entry.score) < minTime);
+    });
+    Renumber(info.entries);
+
+    const auto own = std::ranges::find(info.entries, info.self.playerId, &LeaderboardEntry::playerId);
+    if (own == info.entries.end() || !info.self.isValid()) {
+        return info;
+    }
+    info.self = info.self.WithNewScore(info.self.score, own->rank, own->position);
+    auto& player = Services::Get<OrvaneController>();
+    if (own->score > maxScore && std::exchange(player.GetProgress().amIAwesome, false)) {
+        player.CommitProgress();
+    }
+    return info;
+}
+
+}  // namespace EventLeaderboardExtensions
+
+}  // namespace Tandwick

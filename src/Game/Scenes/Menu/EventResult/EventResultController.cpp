@@ -1,0 +1,81 @@
+#include "Game/Scenes/Menu/EventResult/EventResultController.h"
+
+#include <cmath>
+
+#include "Game/Analytics/Analytics.h"
+#include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Scenes/Menu/EventResult/EventResultView.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
+#include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
+#include "Game/Services/LiveEventsResultService.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(EventResultController);
+
+namespace {
+
+/// For a player who is missing from the board, the standing that they saw last, if they ever had one.
+std::optional<EventResultData> LastKnownResult(const EventData& event) {
+    const int score = event.bestLevelSequenceResult.score;
+    if (score < 1 || event.lastKnownGlobalPlace < 1) {
+        return std::nullopt;
+    }
+    return EventResultData{.Percent = static_cast<float>(event.lastKnownRankPercent),
+                           .playerEntry = {event.lastKnownGlobalPlace, score}};
+}
+
+std::optional<EventBadgeData> BadgeOf(int eventId) {
+    const auto& badges = EventProgress::Get().eventBadges;
+    return badges && badges->contains(eventId) ? std::optional(badges->at(eventId)) : std::nullopt;
+}
+
+}  // namespace
+
+Task<> EventResultController::Open() {
+    auto& events = Services::Get<LiveEventsManager>();
+    auto& results = Services::Get<LiveEventsResultService>();
+    Services::Get<Analytics>().OnScreenShown("EventResultScreen");
+
+    std::optional<EventOutcome> outcome = results.eventResult;
+    if (!outcome) {
+        m_resultView->SetLoadingState();
+        outcome = co_await events.ProcessLastEvent();
+    }
+
+    const std::optional<EventData> previous = EventProgress::Get().previous;
+    std::optional<EventResultData> result;
+    if (outcome->result == EventResult::Error) {
+        Log::Error("Failed to get previous event result");
+    } else if (!previous) {
+        Log::Error("Previous event result is null, cannot show result screen");
+    } else {
+        result = outcome->result == EventResult::Completed ? outcome->data : LastKnownResult(*previous);
+    }
+
+    if (result) {
+        ShowAndAward(*result, previous->eventId);
+    } else {
+        ReturnToMainScreen();
+    }
+    events.MarkEventResultAsProcessed();
+    results.ConsumeEventResult();
+}
+
+void EventResultController::ShowAndAward(const EventResultData& result, int eventId) {
+    auto& events = Services::Get<LiveEventsManager>();
+    m_resultView->UpdateView(result, eventId, BadgeOf(eventId));
+    events.CollectBadge(eventId, result.playerEntry.place, result.Percent);
+    m_mainScreenAnimationHelper->PlayAppearance();
+    Services::Get<Analytics>().EventResultShown(events.config().GetRankTypeId(result.Percent),
+                                                static_cast<int>(std::lrint(result.Percent)));
+}
+
+void EventResultController::ReturnToMainScreen() {
+    LeaveScreenFor<MainMenuController>(*m_mainScreenAnimationHelper);
+}
+
+}  // namespace Tandwick

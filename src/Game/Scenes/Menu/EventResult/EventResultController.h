@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Modules/Scenes/SceneController.h"
+
+namespace Tandwick {
+
+class EventResultView;
+class FlowScaleAnimation;
+struct EventData;
+struct EventResultData;
+
+/// The event's result screen needs nothing to be told.
+struct EventResultSettings : SceneSettings {};
+
+/// Tells the player, once, how the event that has ended went, and awards its badge.
+class EventResultController final : public SceneController<EventResultController, EventResultSettings> {
+public:
+    static constexpr std::string_view kSceneName = "EventResultScene";
+
+    void OnContinueButtonPressed() { ReturnToMainScreen(); }
+
+private:
+    void OnStart() override { Run(Open()); }
+
+    Task<> Open();
+    void ShowAndAward(const EventResultData& result, int eventId);
+    void ReturnToMainScreen();
+
+    Ref<EventResultView> m_resultView;
+    Ref<FlowScaleAnimation> m_mainScreenAnimationHelper;
+
+    COMPONENT(EventResultController, SceneController, (m_resultView, m_mainScreenAnimationHelper),
+              (OnContinueButtonPressed))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,77 @@
+#include "Game/Scenes/Menu/EventResult/EventResultView.h"
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/MoreLocalization/PercentText.h"
+#include "Game/Scenes/Menu/EventResult/EventBadgeView.h"
+#include "Modules/Localization/Localization.h"
+#include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(EventResultView);
+
+void EventResultView::SetLoadingState() {
+    m_loader->SetActive(true);
+}
+
+void EventResultView::UpdateView(const EventResultData& resultData, int eventId,
+                                 const std::optional<EventBadgeData>& previousBadge) {
+    const EventsConfig& config = Services::Get<LiveEventsManager>().config();
+    const EventVerdict verdict = EventVerdict::Of(resultData, previousBadge, config);
+    if (const EventConfig* event = config.GetConfig(eventId)) {
+        m_eventName->SetIdentifier(event->titleLocalizationIdentifier);
+    }
+    m_badge->Set(eventId, verdict.rank, verdict.ribbonPlace);
+    UpdateDescription(verdict, resultData.playerEntry.place);
+
+    m_viewContainer->SetActive(true);
+    m_loader->SetActive(false);
+    UpdateParticles(verdict.rank);
+    PlaySFX(verdict.rank);
+}
+
+void EventResultView::UpdateDescription(const EventVerdict& verdict, int place) {
+    const auto asRank = [&](const std::string& text) { return m_rankStylesFormat->Apply(verdict.rank, text); };
+    const auto asBadge = [&](const std::string& text) { return m_badgeStylesFormat->Apply(verdict.rank, text); };
+    const RankVisual& visual = Services::Get<LiveEventsManager>().config().GetRankVisual(verdict.rank);
+    const std::string rankName = Localization::GetTranslation(visual.fullNameIdentifier);
+    const std::string percent = PercentText(verdict.percent);
+    const auto describeRibbon = [&](const TextId& sentence) {
+        m_eventResultDescription->UpdateIdentifierAndArguments(
+            sentence, asRank(CompositeFormat("#{0}", place)), asRank(rankName),
+            asBadge(Localization::GetTranslation("EVENT_RANK_RIBBON_NAME")));
+    };
+
+    switch (verdict.award) {
+        case EventVerdict::Award::BadgeAndRibbon:
+            describeRibbon("EVENT_RESULT_TEXT_TOP");
+            break;
+        case EventVerdict::Award::Ribbon:
+            describeRibbon("EVENT_RESULT_KEEP_AND_GET_RIBBON");
+            break;
+        case EventVerdict::Award::Badge:
+            m_eventResultDescription->UpdateIdentifierAndArguments("EVENT_RESULT_TEXT", asRank(percent), asBadge(rankName));
+            break;
+        case EventVerdict::Award::Nothing:
+            m_eventResultDescription->UpdateIdentifierAndArguments("EVENT_RESULT_TEXT_KEEP", percent, asBadge(rankName));
+            break;
+    }
+}
+
+void EventResultView::UpdateParticles(EventRankTypeId rank) {
+    for (std::size_t index = 0; index < m_particles.size(); ++index) {
+        m_particles[index]->SetActive(index == RankIndex(rank));
+    }
+}
+
+void EventResultView::PlaySFX(EventRankTypeId rank) {
+    for (const EventSFXData& sound : m_sfx) {
+        if (sound.RankTypeId == rank && sound.SFX) {
+            sound.SFX->Play();
+        }
+    }
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,15 @@
+#include "Game/Scenes/Menu/EventScreen/EventTitleTooltipController.h"
+
+#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(EventTitleTooltipController);
+
+void EventTitleTooltipController::ShowTooltip() {
+    m_tooltipBoard->ShowTooltip(TooltipDynamicLocalizedMessage::FromTranslationIdentifier("EVENT_INFO_TEXT"),
+                                m_tooltipPositionProvider);
+}
+
+}  // namespace Tandwick

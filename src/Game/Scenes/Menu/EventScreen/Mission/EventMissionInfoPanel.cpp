@@ -1,0 +1,132 @@
+#include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
+
+#include "Engine/Ui/Image.h"
+#include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Scenes/Menu/EventScreen/Mission/MissionHoldState.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(EventMissionInfoPanel);
+
+namespace {
+
+EventMissionManager& Missions() {
+    return Services::Get<LiveEventsManager>().mission;
+}
+
+int CompletedMissions() {
+    const auto& event = EventProgress::Get().current;
+    return event ? event->completedMissions : 0;
+}
+
+/// Null when all have been earned.
+const MissionBadgeConfig* NextBadge() {
+    const auto& badges = Missions().GetBadgeConfigs();
+    const auto next = std::ranges::upper_bound(badges, CompletedMissions(), {}, &MissionBadgeConfig::MissionToComplete);
+    return next == badges.end() ? nullptr : &*next;
+}
+
+/// A badge that has just been earned stays on show through the cooldown.
+const MissionBadgeConfig& BadgeOnShow() {
+    const MissionBadgeConfig* badge = NextBadge();
+    if (const auto& data = EventProgress::Get().mission; badge && data && data->rankToShowDuringCooldown) {
+        badge = Missions().config().GetBadgeConfig(*data->rankToShowDuringCooldown);
+    }
+    return badge ? *badge : Missions().GetBadgeConfigs().back();
+}
+
+}  // namespace
+
+MissionPanelState EventMissionInfoPanel::DetermineState() {
+    using enum MissionPanelState;
+    if (!NextBadge()) {
+        return Completed;
+    }
+    const auto& data = EventProgress::Get().mission;
+    if (!data || !data->current) {
+        return data && data->HasCooldown() ? Hold : None;
+    }
+    if (data->current->isEndProcessed) {
+        return Hold;
+    }
+    return data->current->IsMissionCompleted() || !data->HasCooldown() ? Active : Hold;
+}
+
+void EventMissionInfoPanel::OnEnable() {
+    WhileEnabled().Keep(m_missionHoldState->OnTimerStopped.Connect([this] { ProcessNextMissionTimerEnd(); }));
+}
+
+void EventMissionInfoPanel::Set() {
+    const auto& data = EventProgress::Get().mission;
+    m_currentState = DetermineState();
+    m_endTime.reset();
+    if (m_currentState == MissionPanelState::Active) {
+        UpdateMissionDescription(*data->current);
+        m_endTime = data->current->activeUntil;
+    } else if (m_currentState == MissionPanelState::Hold) {
+        const auto& end = data->nextMissionCooldownDate;
+        m_missionHoldState->SetEndTime(end > EventProgress::Now() ? end : std::nullopt);
+    }
+    SetIcons(BadgeOnShow());
+    m_backgroundImage->Object().SetActive(m_currentState != MissionPanelState::None);
+    m_allCompletedState->SetActive(m_currentState == MissionPanelState::Completed);
+    m_missionActiveState->SetActive(m_currentState == MissionPanelState::Active);
+    m_missionHoldState->Object().SetActive(m_currentState == MissionPanelState::Hold);
+}
+
+void EventMissionInfoPanel::UpdateMissionStatus() {
+    Missions().CountCompletedMission();
+    // The cooldown may have passed while the player was away.
+    ProcessNextMissionTimerEnd();
+}
+
+void EventMissionInfoPanel::ProcessNextMissionTimerEnd() {
+    Missions().TryProcessMissionStart();
+    Set();
+}
+
+void EventMissionInfoPanel::OnLateUpdate() {
+    if (m_currentState == MissionPanelState::Hold) {
+        m_missionHoldState->UpdateTimeLeftText();
+    } else if (m_endTime && *m_endTime < EventProgress::Now()) {
+        const DateTime ended = *m_endTime;
+        ProcessNextMissionTimerEnd();
+        // No mission follows the event's last.
+        if (m_endTime == ended) {
+            m_endTime.reset();
+        }
+    }
+}
+
+void EventMissionInfoPanel::UpdateMissionDescription(const EventMission& currentMission) {
+    if (const EventMissionType* type = Missions().GetData(currentMission.missionId)) {
+        m_missionDescriptionLabel->UpdateIdentifierAndArguments(type->localizationIdentifier, currentMission.goalValue);
+    }
+}
+
+void EventMissionInfoPanel::SetIcons(const MissionBadgeConfig& badge) {
+    m_missionIconImage->sprite = badge.IconSprite;
+    m_missionIconImage->Object().SetActive(m_currentState != MissionPanelState::Hold);
+    m_backgroundImage->sprite = m_backgroundSprites.at(RankIndex(badge.Rank));
+}
+
+void EventMissionInfoPanel::ShowMissionTooltip() {
+    const MissionBadgeConfig* badge = NextBadge();
+    if (!badge || !m_endTime) {
+        return;
+    }
+    const std::string name = m_rankStylesFormat->Apply(badge->Rank, Localization::GetTranslation(badge->fullNameIdentifier));
+    const int missing = badge->MissionToComplete - CompletedMissions();
+    const std::string text = missing == 1 ? Localization::Format("EVENT_MISSION_ONE_TO_NEXT_CHALLENGE", name)
+                                          : Localization::Format("EVENT_INFO_MISSIONS", missing, name);
+    auto message = TooltipWithTimerMessage::FromString(text, *m_endTime, badge->Rank != EventRankTypeId::Bronze);
+    message.WithTimerHeader(Localization::GetTranslation("EVENT_INFO_REFRESH"));
+    m_tooltipBoard->ShowTooltip(std::move(message), m_tooltipPositionProvider);
+}
+
+}  // namespace Tandwick
