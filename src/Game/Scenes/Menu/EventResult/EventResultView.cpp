@@ -52,10 +52,12 @@ void EventResultView::UpdateDescription(const EventVerdict& verdict, int place) 
             describeRibbon("EVENT_RESULT_KEEP_AND_GET_RIBBON");
             break;
         case EventVerdict::Award::Badge:
-            m_eventResultDescription->UpdateIdentifierAndArguments("EVENT_RESULT_TEXT", asRank(percent), asBadge(rankName));
+            m_eventResultDescription->UpdateIdentifierAndArguments("EVENT_RESULT_TEXT", asRank(percent),
+                                                                   asBadge(rankName));
             break;
         case EventVerdict::Award::Nothing:
-            m_eventResultDescription->UpdateIdentifierAndArguments("EVENT_RESULT_TEXT_KEEP", percent, asBadge(rankName));
+            m_eventResultDescription->UpdateIdentifierAndArguments("EVENT_RESULT_TEXT_KEEP", percent,
+                                                                   asBadge(rankName));
             break;
     }
 }

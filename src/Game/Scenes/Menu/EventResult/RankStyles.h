@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Game/GameProgress/Events/EventRankTypeId.h"
 #include "Engine/Data/Fields.h"
+#include "Game/GameProgress/Events/EventRankTypeId.h"
 
 namespace Tandwick {
 

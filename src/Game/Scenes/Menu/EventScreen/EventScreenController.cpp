@@ -162,7 +162,8 @@ void EventScreenController::ShowNotifications() {
 
 bool EventScreenController::TryCheckConnection() {
     // An event is stored only under a trusted clock.
-    const bool isConnected = EventProgress::IsClockTrusted() && EventProgress::Get().HasData() && Events().GetActiveConfig();
+    const bool isConnected =
+        EventProgress::IsClockTrusted() && EventProgress::Get().HasData() && Events().GetActiveConfig();
     if (!isConnected) {
         ShowStanding(Standing::NoConnection);
     }
@@ -193,15 +194,13 @@ void EventScreenController::OnCloseButtonPressed() {
     }
 }
 
-void EventScreenController::OpenEventLeaderboardScreen() {
-}
+void EventScreenController::OpenEventLeaderboardScreen() {}
 
 void EventScreenController::OpenBadgeCollectionScreen() {
     const auto unseen = BadgeCollection::FirstUnseen(EventProgress::Get());
     Scenes::OpenPopup<EventBadgesController>({.tabToShow = unseen.value_or(BadgesMenuTab::Events)});
 }
 
-void EventScreenController::OpenQuestScreen() {
-}
+void EventScreenController::OpenQuestScreen() {}
 
 }  // namespace Tandwick

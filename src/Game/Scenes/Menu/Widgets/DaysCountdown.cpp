@@ -51,7 +51,8 @@ void DaysCountdown::Write(TimeSpan remaining) {
     if (days < 1) {
         m_twoUnitTimerComponent->SetTime(remaining);
     } else {
-        m_daysTimeComponent->UpdateIdentifierAndArguments(days < 2 ? "MORE_ONE_DAY_LEAGUE" : "MORE_TWO_DAYS_LEAGUE", days);
+        m_daysTimeComponent->UpdateIdentifierAndArguments(days < 2 ? "MORE_ONE_DAY_LEAGUE" : "MORE_TWO_DAYS_LEAGUE",
+                                                          days);
     }
 }
 

@@ -120,7 +120,8 @@ void EventMissionInfoPanel::ShowMissionTooltip() {
     if (!badge || !m_endTime) {
         return;
     }
-    const std::string name = m_rankStylesFormat->Apply(badge->Rank, Localization::GetTranslation(badge->fullNameIdentifier));
+    const std::string name =
+        m_rankStylesFormat->Apply(badge->Rank, Localization::GetTranslation(badge->fullNameIdentifier));
     const int missing = badge->MissionToComplete - CompletedMissions();
     const std::string text = missing == 1 ? Localization::Format("EVENT_MISSION_ONE_TO_NEXT_CHALLENGE", name)
                                           : Localization::Format("EVENT_INFO_MISSIONS", missing, name);

@@ -24,7 +24,8 @@ void MissionHoldState::UpdateTimeLeftText() {
     if (remaining <= TimeSpan()) {
         SetEndTime(std::nullopt);
         OnTimerStopped.Emit();
-    } else if (TimeSpanExtensions::ShouldUpdateTime(remaining, m_timeComponent->time(), m_timeComponent->maxComponents())) {
+    } else if (TimeSpanExtensions::ShouldUpdateTime(remaining, m_timeComponent->time(),
+                                                    m_timeComponent->maxComponents())) {
         m_timeComponent->SetTime(remaining);
     }
 }

@@ -62,8 +62,8 @@ bool EventQuestNotificationLogic::ShouldShowBadge() const {
         return false;
     }
     const auto& lastVisit = Services::Get<IStorage>().GetRef<QuestScreenStorageData>();
-    return ShouldShowQuestRankUpBadge(*data.quest->badgeStageData,
-                                      lastVisit.GetLastSeenBadgeStageData(data.current->eventId, data.current->endDate));
+    return ShouldShowQuestRankUpBadge(
+        *data.quest->badgeStageData, lastVisit.GetLastSeenBadgeStageData(data.current->eventId, data.current->endDate));
 }
 
 bool EventQuestNotificationLogic::ShouldShowQuestRankUpBadge(const BadgeStageData& stage,
