@@ -12,6 +12,7 @@
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Orvane/PlayerEvents.h"
+#include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/LevelPreviewElements.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewBonus.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewEffects.h"
 #include "Game/Scenes/Menu/MenuContext.h"
@@ -133,11 +134,21 @@ void LevelPreview::TryLazyLoadLevel() {
 }
 
 void LevelPreview::InitializeElementsPreview(const Template<LevelInfo>& level) {
-    // A level that does not load leaves its card without a miniature.
-    if (!std::exchange(m_shouldLazyLoadLevel, false) || !level) {
+    if (!std::exchange(m_shouldLazyLoadLevel, false)) {
         return;
     }
+    // A level that does not load leaves its card without a miniature.
+    level ? m_elementsContainer->Init(level, m_isToday) : m_elementsContainer->Clear();
     m_levelPreviewEffects->OnElementFocused(m_isFocused);
+    UpdateTopGradientVisibility();
+}
+
+void LevelPreview::UpdateTopGradientVisibility() {
+    const bool isHidden =
+        m_elementsContainer->IsLevelSelected() && m_elementsContainer->generationParameters().hideTopGradient;
+    for (const Ref<SceneObject>& gradient : m_topGradient) {
+        gradient->SetActive(!isHidden);
+    }
 }
 
 void LevelPreview::OnElementFocused(bool value) {

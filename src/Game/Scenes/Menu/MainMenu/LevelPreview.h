@@ -10,6 +10,7 @@ class Image;
 class LevelPreviewBonusContainer;
 class LevelPreviewDifficultyIndicator;
 class LevelPreviewEffects;
+class LevelPreviewElements;
 class LocalizedDateComponent;
 class LocalizedDayOfWeekComponent;
 class SeasonalDoodlesVisuals;
@@ -27,6 +28,7 @@ public:
     void Init(const LevelDescription& level);
     const LevelDescription& description() const { return m_description; }
 
+    void UpdateTopGradientVisibility();
     void OnElementFocused(bool value);
     void OnLevelPreviewPressed() { onLevelPressed.Emit(*this); }
 
@@ -52,6 +54,8 @@ private:
     Ref<LocalizedDayOfWeekComponent> m_dayOfWeek;
     Ref<LocalizedDateComponent> m_date;
     Ref<SceneObject> m_loadingIndicator;
+    Ref<LevelPreviewElements> m_elementsContainer;
+    std::vector<Ref<SceneObject>> m_topGradient;
     Ref<SceneObject> m_pressHandler;
     Ref<SeasonalDoodlesVisuals> m_doodlesVisuals;
     Ref<LevelPreviewEffects> m_levelPreviewEffects;
@@ -75,7 +79,7 @@ private:
     bool m_isToday = false;
 
     COMPONENT(LevelPreview, Component,
-              (m_dayOfWeek, m_date, m_loadingIndicator, m_pressHandler, m_doodlesVisuals, m_levelPreviewEffects,
+              (m_dayOfWeek, m_date, m_loadingIndicator, m_elementsContainer, m_topGradient, m_pressHandler, m_doodlesVisuals, m_levelPreviewEffects,
                m_lockedLevelTimerText, m_lockedLevelOverlay, m_lockedLevelTextIdentifier, m_starCounterContainer,
                m_starCounterForeground, m_starCounterColorAllStars, m_starCounterColorNotAllStars, m_starCounterText,
                m_levelCrownIndicator, m_difficultyIndicator, m_bonusContainer),

@@ -18,6 +18,9 @@ class TriggerZoneActivator final : public ElementTarget<TriggerZoneActivator> {
 /// A circle that keeps its targets locked until an activator first comes into it.
 class TriggerZone final : public Component, public ISimulationStepHandler {
 public:
+    const std::vector<Ref<TriggerZoneTarget>>& targets() const { return m_targets; }
+    const TriggerActivationVisualSettings& visualSettings() const { return m_triggerActivationVisualSettings; }
+
     /// Only the first call counts.
     void ActivateTrigger();
 

@@ -22,6 +22,9 @@ public:
     void Init(Vec3 initialPosition);
 
 protected:
+    /// In seconds.
+    float age() const { return m_time; }
+
     virtual void SetPosition(Vec3 position) = 0;
     virtual float DistanceToSurface(Vec2 position) const = 0;
 

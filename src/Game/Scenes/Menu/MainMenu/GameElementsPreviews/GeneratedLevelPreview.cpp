@@ -1,0 +1,8 @@
+#include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/GeneratedLevelPreview.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(GeneratedLevelPreview);
+REGISTER_COMPONENT(GameplayElementPreview);
+
+}  // namespace Tandwick

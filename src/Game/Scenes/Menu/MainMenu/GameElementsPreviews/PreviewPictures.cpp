@@ -1,0 +1,7 @@
+#include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/PreviewPictures.h"
+
+namespace Tandwick {
+
+REGISTER_ASSET(PreviewPictures);
+
+}  // namespace Tandwick
