@@ -5,6 +5,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeVisual.h"
+#include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/RopePreview.h"
 
 namespace Tandwick {
 
@@ -12,7 +13,13 @@ REGISTER_COMPONENT(RopeSkinApplier);
 REGISTER_COMPONENT(RopeWheelSkinApplier);
 
 void RopeSkinApplier::ApplySkin(const RopeSkin& skin) {
-    m_lineRenderer->material.texture = skin.texture ? skin.texture : m_defaultTexture;
+    const Asset<Sprite>& texture = skin.texture ? skin.texture : m_defaultTexture;
+    if (m_ropePreview) {
+        m_ropePreview->texture = texture;
+        m_ropePreview->color = skin.color;
+        return;
+    }
+    m_lineRenderer->material.texture = texture;
     if (m_ropeVisual) {
         m_ropeVisual->SetBaseColor(skin.color);
     } else {

@@ -79,10 +79,11 @@ private:
     bool m_isToday = false;
 
     COMPONENT(LevelPreview, Component,
-              (m_dayOfWeek, m_date, m_loadingIndicator, m_elementsContainer, m_topGradient, m_pressHandler, m_doodlesVisuals, m_levelPreviewEffects,
-               m_lockedLevelTimerText, m_lockedLevelOverlay, m_lockedLevelTextIdentifier, m_starCounterContainer,
-               m_starCounterForeground, m_starCounterColorAllStars, m_starCounterColorNotAllStars, m_starCounterText,
-               m_levelCrownIndicator, m_difficultyIndicator, m_bonusContainer),
+              (m_dayOfWeek, m_date, m_loadingIndicator, m_elementsContainer, m_topGradient, m_pressHandler,
+               m_doodlesVisuals, m_levelPreviewEffects, m_lockedLevelTimerText, m_lockedLevelOverlay,
+               m_lockedLevelTextIdentifier, m_starCounterContainer, m_starCounterForeground, m_starCounterColorAllStars,
+               m_starCounterColorNotAllStars, m_starCounterText, m_levelCrownIndicator, m_difficultyIndicator,
+               m_bonusContainer),
               (OnElementFocused, OnLevelPreviewPressed))
 };
 

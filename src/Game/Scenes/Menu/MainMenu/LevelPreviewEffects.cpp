@@ -2,9 +2,9 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton.h"
-#include "Game/Scenes/Menu/Effects/UiImageDoodleEffect.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Material.h"
+#include "Game/Scenes/Menu/Effects/UiImageDoodleEffect.h"
 #include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/GlumphPreview.h"
 #include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/MagicPathMeshPreview.h"
 #include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/MagicPathPreview.h"

@@ -28,7 +28,8 @@ private:
     std::shared_ptr<Material> m_magicPathAnimatedMaterial;
     bool m_isSoundEffectPlayed = false;
 
-    COMPONENT(LevelPreviewEffects, Component, (m_scaleTarget, m_minScale, m_maxScale, m_levelTransitionEffect, m_magicPathMovementSpeed),
+    COMPONENT(LevelPreviewEffects, Component,
+              (m_scaleTarget, m_minScale, m_maxScale, m_levelTransitionEffect, m_magicPathMovementSpeed),
               (OnDistanceToCenterChanged, OnElementFocused))
 };
 

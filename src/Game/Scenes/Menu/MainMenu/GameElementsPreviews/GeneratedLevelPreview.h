@@ -11,7 +11,8 @@ struct PreviewGenerationParameters {
     float allElementsScale = 1.0f;
     /// Where the level's origin is.
     Vec2 offset{};
-    /// Elements nearer than this to an edge are left out. "Left" is kept from the right edge, and "right" from the left.
+    /// Elements nearer than this to an edge are left out. "Left" is kept from the right edge, and "right" from the
+    /// left.
     float cullingLeft = 0.0f;
     float cullingRight = 0.0f;
     float cullingTop = 0.0f;

@@ -41,8 +41,8 @@ void LevelPreviewElements::Init(const Template<LevelInfo>& levelTemplate, bool i
               .cullingRight = m_minSideElementDistance,
               .cullingTop = m_minTopElementDistance,
               .cullingBottom = m_minBottomElementDistance,
-.gravitySwitchPosition = PlaceOf<GravitySwitcher>(*level) * scale,
-.attractorPosition = PlaceOf<ObjectsAttractor>(*level) * scale});
+              .gravitySwitchPosition = PlaceOf<GravitySwitcher>(*level) * scale,
+              .attractorPosition = PlaceOf<ObjectsAttractor>(*level) * scale});
 }
 
 void LevelPreviewElements::ShowStored(const Template<>& miniature) {

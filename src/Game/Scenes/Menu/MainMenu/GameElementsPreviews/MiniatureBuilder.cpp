@@ -213,7 +213,8 @@ private:
             AddScaled(m_pictures.hookTemplate, position).SetRopeAttached(!grabber);
         } else if (const auto gun = element.Get<RopeGun>()) {
             const auto& picture = gun->IsPulling() ? m_pictures.pullingRopeGunTemplate : m_pictures.ropeGunTemplate;
-            const Ref<SceneObject> tip = AddScaled(picture, position, TurnOf(element)).Object().Find("VisualRoot/TipHolder");
+            const Ref<SceneObject> tip =
+                AddScaled(picture, position, TurnOf(element)).Object().Find("VisualRoot/TipHolder");
             tip->SetLocalAngle(AngleToCandy(element) - TurnOf(element));
         } else if (IsAnyOf<RopeWheel>(element)) {
             const auto handle = element.GetInChildren<RotatingRecordTouchZone>();

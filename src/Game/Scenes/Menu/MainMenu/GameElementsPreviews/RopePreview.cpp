@@ -48,9 +48,9 @@ void RopePreview::FillMesh(Mesh& mesh) {
         const Vec2 point = m_points[i];
         const Vec2 normal = NormalAt(i);
         u += i > 0 ? Distance(point, m_points[i - 1]) / repeat : 0.0f;
-        m_sections.push_back(
-            {.positions = {point + normal * outer, point + normal * half, point - normal * half, point - normal * outer},
-             .uvs = {{{u, 0.0f}, {u, edge}, {u, 1.0f - edge}, {u, 1.0f}}}});
+        m_sections.push_back({.positions = {point + normal * outer, point + normal * half, point - normal * half,
+                                            point - normal * outer},
+                              .uvs = {{{u, 0.0f}, {u, edge}, {u, 1.0f - edge}, {u, 1.0f}}}});
     }
     AddSoftStrip(mesh, m_sections, color);
 }

@@ -60,7 +60,8 @@ void WaterPreview::OnUpdate() {
     }
     m_spawnDelay -= Time::Delta();
     if (m_spawnDelay <= 0.0f) {
-        m_bubbleParticles.at(Random::Range(0, static_cast<int>(m_bubbleParticles.size()))).Instantiate(m_bubblesContainer);
+        m_bubbleParticles.at(Random::Range(0, static_cast<int>(m_bubbleParticles.size())))
+            .Instantiate(m_bubblesContainer);
         m_spawnDelay = Random::Range(m_bubblesSpawnDelayRandom.x, m_bubblesSpawnDelayRandom.y);
     }
 }
