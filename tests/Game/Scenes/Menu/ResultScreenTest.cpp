@@ -36,7 +36,8 @@ protected:
     static bool IsCardAtRest() { return !Part("ScoreCard").Get<ResultScreenScoreInfo>()->isAnimating(); }
 
     static GameSceneSettings Yesterday() {
-        return GameSceneSettings::ForCalendarLevel(*Today().level.TryGetPreviousLevel(), BackToMenu::Screen::Calendar, "");
+        return GameSceneSettings::ForCalendarLevel(*Today().level.TryGetPreviousLevel(), BackToMenu::Screen::Calendar,
+                                                   "");
     }
 
     void WinAndWait(int stars) {
@@ -89,7 +90,8 @@ TEST_F(ResultScreenTest, StarsStayCollectedForTheNextTry) {
     EXPECT_TRUE(Part("GoldConfetti").IsActive());
 
     Tap(Part("Next"));
-    ASSERT_TRUE(RunUntil([] { return SceneManager::Get().ActiveScene().Name() == CalendarMenuController::kSceneName; }));
+    ASSERT_TRUE(
+        RunUntil([] { return SceneManager::Get().ActiveScene().Name() == CalendarMenuController::kSceneName; }));
 }
 
 TEST_F(ResultScreenTest, TheCardPollsASlowStandingSevenTimesAndForgivesEarlyErrors) {
@@ -120,7 +122,8 @@ TEST_F(ResultScreenTest, SharingGivesTheTextAndExportsThePage) {
     WinAndWait(3);
     Tap(Part("Share"));
     RunFrames(5);
-    EXPECT_TRUE(Application::Clipboard().starts_with("#TandwickDaily\n🧩 October 14\n⭐ 3/3\n")) << Application::Clipboard();
+    EXPECT_TRUE(Application::Clipboard().starts_with("#TandwickDaily\n🧩 October 14\n⭐ 3/3\n"))
+        << Application::Clipboard();
     EXPECT_NE(Application::Clipboard().find("\n👑 First try, no hints\n"), std::string::npos);
 
     const Bitmap picture = Bitmap::LoadPng(Photograph::PathOf(ShareablePreview::kFileName));
