@@ -38,6 +38,9 @@ void Recolor(const std::vector<Ref<T>>& targets, Color color) {
 }  // namespace
 
 void DoodleLinks::Update(const std::vector<Asset<Sprite>>& sprites, Color color) const {
+    if (sprites.empty()) {
+        color = Color::Clear();  // An image without a sprite would be a solid box.
+    }
     if (animatedSprite) {
         animatedSprite->SetNewSprites(sprites, color);
     }

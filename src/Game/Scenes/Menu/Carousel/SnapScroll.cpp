@@ -106,7 +106,10 @@ void SnapScroll::OnEndDrag(const PointerEvent&) {
 void SnapScroll::OnScroll(const PointerEvent& event) {
     constexpr double kSecondsBetweenTurns = 0.15;
     const float push = event.delta.x + event.delta.y;
-    if (push != 0.0f && !m_isDragging && Time::UnscaledNow() >= m_nextWheelTime) {
+    // One notch arrives as a run of ever smaller pushes, of which only the first counts.
+    const float previous = std::exchange(m_lastWheelPush, push);
+    const bool isNewNotch = std::abs(push) > std::max(std::abs(previous), 1.0f);
+    if (isNewNotch && !m_isDragging && Time::UnscaledNow() >= m_nextWheelTime) {
         m_nextWheelTime = Time::UnscaledNow() + kSecondsBetweenTurns;
         GoToPanel(m_selectedPanel + (push > 0.0f ? -1 : 1));
     }

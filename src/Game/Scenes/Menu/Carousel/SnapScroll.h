@@ -88,6 +88,7 @@ private:
     float m_snappingSpeed = 0.0f;
     float m_laidOutWidth = 0.0f;
     double m_nextWheelTime = 0.0;
+    float m_lastWheelPush = 0.0f;
 
     COMPONENT(SnapScroll, Component,
               (m_scrollRect, m_snapToNearest, m_spacing, m_snapTime, m_speedThresholdToSnap, m_minimumSwipeSpeed))

@@ -1,0 +1,54 @@
+#include "Game/Scenes/Menu/Collection/CollectionTexts.h"
+#include "Game/Skins/Badges/SeenCounts.h"
+#include "Modules/Storage/IStorage.h"
+#include "Support/PlayerTest.h"
+
+namespace Tandwick {
+namespace {
+
+using testing::StartsWith;
+
+class CollectionProgressTest : public PlayerTest {
+protected:
+    static auto& Items() { return Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>(); }
+    static auto& Stars() { return Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>(); }
+
+    static void PassDays(int count) {
+        for (int daysAgo = 1; daysAgo <= count; ++daysAgo) {
+            Pass(daysAgo);
+        }
+    }
+};
+
+TEST_F(CollectionProgressTest, EachBadgeShowsUntilItsOwnScreenHasBeenSeen) {
+    EXPECT_FALSE(Items().ShouldShowNewItemUnlockedBadge());
+    EXPECT_FALSE(Stars().ShouldShowNewSkinUnlockedBadge());
+
+    PassDays(3);
+    EXPECT_TRUE(Items().ShouldShowNewItemUnlockedBadge());
+    Items().OnCollectionsScreenShown();
+    Controller().CommitProgress();
+    Services::Get<IStorage>().Commit<NewItemUnlockedBadgeLogic>();
+    Relaunch();
+    EXPECT_EQ(Items().TryGetItemsSeenAmount(), 1);
+    EXPECT_FALSE(Items().ShouldShowNewItemUnlockedBadge());
+    EXPECT_TRUE(Stars().ShouldShowNewSkinUnlockedBadge());
+
+    Stars().OnStarSkinsScreenShown();
+    PassDays(5);
+    EXPECT_TRUE(Items().ShouldShowNewItemUnlockedBadge());
+    EXPECT_FALSE(Stars().ShouldShowNewSkinUnlockedBadge());
+}
+
+TEST_F(CollectionProgressTest, AMonthNamesItsNextItemAndOtherPagesCountTheMonthsSoFar) {
+    PassDays(3);
+    const LevelPackDescription october = TodayLevel().levelPack();
+    EXPECT_EQ(CollectionTexts::ForMonth(october), "20 <sprite name=\"TextIconStar\"> to go for the rope");
+    EXPECT_THAT(CollectionTexts::ForMonth(*october.TryGetNextMonthLevelPack()), StartsWith("1 of 18 "));
+
+    Progress().anniversaryYearsUnlocked = 2;
+    EXPECT_THAT(CollectionTexts::ForMonth(LevelPackDescription::invalid()), StartsWith("4 of 21 "));
+}
+
+}  // namespace
+}  // namespace Tandwick
