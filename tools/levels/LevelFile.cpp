@@ -10,10 +10,21 @@ namespace Tandwick {
 namespace {
 
 constexpr std::string_view kSolutionLabel = "// Solution:";
+/// New levels go beside this one.
+constexpr std::string_view kFirstLevel = "Tutorial1";
 
 /// A debug level may be there only to be looked at.
 bool IsUnsolvedTestBed(const std::string& name) {
     return name.starts_with("Debug/") && LevelFile::Read(name).text.find("\"hint\"") == std::string::npos;
+}
+
+std::string RestOfLine(const std::string& text, std::string_view label) {
+    const std::size_t found = text.find(label);
+    if (found == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = found + label.size();
+    return text.substr(start, text.find('\n', start) - start);
 }
 
 }  // namespace
@@ -21,6 +32,18 @@ bool IsUnsolvedTestBed(const std::string& name) {
 LevelFile LevelFile::Read(const std::string& name) {
     const std::filesystem::path path = name.ends_with(".json") ? std::filesystem::path(name) : HintFile::Locate(name);
     return {path, ReadFile(path)};
+}
+
+std::optional<LevelFile> LevelFile::TryRead(const std::string& name) {
+    try {
+        return Read(name);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+LevelFile LevelFile::Create(const std::string& name) {
+    return {HintFile::Locate(kFirstLevel).replace_filename(name + ".json"), {}};
 }
 
 std::vector<std::string> LevelFile::Select(const std::vector<std::string>& names) {
@@ -45,12 +68,11 @@ std::vector<std::string> LevelFile::Select(const std::vector<std::string>& names
 }
 
 Solution LevelFile::GetSolution() const {
-    const std::size_t label = text.find(kSolutionLabel);
-    if (label == std::string::npos) {
-        return {};
-    }
-    const std::size_t start = label + kSolutionLabel.size();
-    return ParseSolution(text.substr(start, text.find('\n', start) - start));
+    return ParseSolution(RestOfLine(text, kSolutionLabel));
+}
+
+std::string LevelFile::GetMotifs() const {
+    return RestOfLine(text, kMotifsLabel);
 }
 
 void LevelFile::SetSolution(const Solution& solution, const HintLevelRecord& hint) {

@@ -2,11 +2,14 @@
 
 #include <thread>
 
+#include "Compose/Composer.h"
+#include "DailyRules.h"
 #include "Engine/Host/CommandLine.h"
 #include "LevelFile.h"
 #include "Record.h"
 #include "Sheet.h"
 #include "Stage.h"
+#include "Stats.h"
 #include "Verify.h"
 #include "Workers.h"
 
@@ -14,6 +17,7 @@ namespace Tandwick {
 namespace {
 
 constexpr const char* kLevelsHelp = "Names such as Dec26 or Debug/Ropes, beginnings such as 'Dec*', or files";
+constexpr const char* kDaysHelp = "Names such as Dec26, or beginnings such as 'Dec*'. By default, the whole year";
 
 struct Options {
     int processes = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
@@ -26,6 +30,8 @@ struct Options {
     std::string picture;
     int columns = 8;
     int width = 240;
+
+    int seed = 0;
 };
 
 using LevelJob = std::function<std::string(Stage&, const std::string& name)>;
@@ -79,10 +85,66 @@ int RunRecord(const Options& options) {
 
 int RunVerify(const Options& options) {
     const Batch batch(options.levels, options.processes, [](Stage& stage, const std::string& name) {
-        VerifyLevel(stage, name);
+        VerifyLevel(stage, LevelFile::Read(name));
         return name;
     });
-    fmt::print("{} passed, {} failed\n", batch.Texts().size(), batch.Failures());
+    const Runtime runtime;
+    const std::vector<std::string> faults = options.levels.empty() ? FindFaultsOfYear() : std::vector<std::string>();
+    for (const std::string& fault : faults) {
+        fmt::print("{}\n", fault);
+    }
+    fmt::print("{} passed, {} failed\n", batch.Texts().size(), batch.Failures() + faults.size());
+    return faults.empty() ? batch.ExitCode() : EXIT_FAILURE;
+}
+
+/// The days that names such as "Dec26" and "Dec*" stand for, in the calendar's order. No names are the whole year.
+std::vector<Day> SelectDays(const std::vector<std::string>& names) {
+    const auto means = [](std::string_view name, Day day) {
+        return name.ends_with('*') ? day.Name().starts_with(name.substr(0, name.size() - 1)) : day.Name() == name;
+    };
+    std::vector<Day> days = Day::Year();
+    for (const std::string& name : names) {
+        if (std::ranges::none_of(days, std::bind_front(means, name))) {
+            throw DataError(fmt::format("{} is no day of the year", name));
+        }
+    }
+    std::erase_if(days, [&](Day day) {
+        return !names.empty() && std::ranges::none_of(names, [&](const auto& name) { return means(name, day); });
+    });
+    return days;
+}
+
+int RunCompose(const Options& options) {
+    // A month is one job, since each of its levels has to know the chains that the others use.
+    std::vector<std::vector<Day>> months;
+    for (const Day& day : SelectDays(options.levels)) {
+        if (months.empty() || months.back().front().date.month() != day.date.month()) {
+            months.emplace_back();
+        }
+        months.back().push_back(day);
+    }
+    const auto results = RunJobs(months.size(), options.processes, [&](Stage& stage, std::size_t month) {
+        ComposeDays(stage, months[month], options.seed);
+        return std::string();
+    });
+    for (std::size_t month = 0; month < months.size(); ++month) {
+        if (!results[month].succeeded) {
+            fmt::print("{} failed: {}\n", months[month].front().MonthName(), results[month].text);
+        }
+    }
+    return std::ranges::all_of(results, &JobResult::succeeded) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int RunStats(const Options& options) {
+    std::vector<std::string> names;
+    std::ranges::transform(SelectDays(options.levels), std::back_inserter(names), &Day::Name);
+    const Batch batch(names, options.processes,
+                      [](Stage& stage, const std::string& name) { return ToJson(LevelStats::Measure(stage, name)); });
+    std::vector<LevelStats> levels;
+    for (const std::string& json : batch.Texts()) {
+        levels.push_back(FromJson<LevelStats>(json));
+    }
+    fmt::print("{}", FormatStats(levels));
     return batch.ExitCode();
 }
 
@@ -107,7 +169,7 @@ int RunSheet(const Options& options) {
 int main(int argc, char** argv) {
     using namespace Tandwick;
     Options options;
-    CommandLine commandLine("Records, checks and draws Tandwick's levels. See docs/content.md.");
+    CommandLine commandLine("Composes, records, checks and draws Tandwick's levels. See docs/content.md.");
     std::vector<std::pair<CommandLine, int (*)(const Options&)>> commands;
     const auto add = [&](const std::string& name, int (*run)(const Options&), const std::string& description) {
         CommandLine command = commands.emplace_back(commandLine.Subcommand(name, description), run).first;
@@ -128,6 +190,14 @@ int main(int argc, char** argv) {
     sheet.Option("LEVEL", options.levels, kLevelsHelp);
     sheet.Option("--columns", options.columns, 1, 64, "Levels in a row");
     sheet.Option("--width", options.width, 32, 2048, "Of each level, in pixels");
+
+    CommandLine compose =
+        add("compose", RunCompose, "Make new levels for days of the year, in place of their old ones");
+    compose.Option("DAY", options.levels, kDaysHelp);
+    compose.Option("--seed", options.seed, 0, 1'000'000, "Another number gives other levels");
+
+    CommandLine stats = add("stats", RunStats, "Print the figures of each month, and of each kind of element");
+    stats.Option("DAY", options.levels, kDaysHelp);
 
     return commandLine.Run(argc, argv, [&] {
         return std::ranges::find_if(commands, [](const auto& each) { return each.first.WasGiven(); })->second(options);

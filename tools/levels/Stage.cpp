@@ -1,11 +1,14 @@
 #include "Stage.h"
 
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/Input.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerOneWayWallSegment.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/WaterSource.h"
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
@@ -39,6 +42,11 @@ Ref<Candy> CandyInPlay() {
     }
     const auto& [whole, left, right] = byType;
     return whole || !right ? whole : left;
+}
+
+/// Whether the open level has something that waits by the frame's clock, which long frames would make late.
+bool FollowsFrameTime() {
+    return ObjectTracker::Exists<BouncerOneWayWallSegment>() || ObjectTracker::Exists<WaterSource>();
 }
 
 /// Notes where the candy is, or how the play ended.
@@ -89,7 +97,10 @@ LevelInfo& Stage::Open(const Template<LevelInfo>& level) {
         RunFrame(0.0f);
         RunFrame(0.0f);
     }
+    ++m_playCount;
     m_problems.clear();
+    // Steam wavers at random, and a verdict must not.
+    Random::Generator() = RandomGenerator();
     m_root = SceneObject::Create("Play");
     m_simulation = Template<SimulationController>("Gameplay/Simulation").Instantiate(m_root);
     m_level = level.Instantiate(m_root);
@@ -99,9 +110,10 @@ LevelInfo& Stage::Open(const Template<LevelInfo>& level) {
 
 Play Stage::Try(const Template<LevelInfo>& level, const Solution& solution, int maxSteps, const Watcher& watcher) {
     Hand hand(solution, Open(level));
+    const int mostSteps = FollowsFrameTime() ? 1 : kMostStepsInFrame;
     const auto prepareFrame = [&](int step) {
         hand.Advance(step);
-        return static_cast<float>(std::min(hand.StepsOfRest(step), kMostStepsInFrame)) * PHYSICS_STEP_DELTA;
+        return static_cast<float>(std::min(hand.StepsOfRest(step), mostSteps)) * PHYSICS_STEP_DELTA;
     };
     Play play = Run(maxSteps, prepareFrame, watcher);
     play.misses = hand.Misses();

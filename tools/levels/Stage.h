@@ -59,6 +59,8 @@ public:
     /// Wakes a level in place of the last one, without running a step. The plays above begin with this.
     LevelInfo& Open(const Template<LevelInfo>& level);
     void RunFrame(float seconds) { m_host.RunFrame(seconds); }
+    /// How many levels it has opened: a measure of work that is the same on every machine.
+    int PlayCount() const { return m_playCount; }
 
 private:
     /// Runs the open level to its end. `prepareFrame` is given the step, and says how long the next frame is.
@@ -70,6 +72,7 @@ private:
     Ref<SimulationController> m_simulation;
     Ref<LevelInfo> m_level;
     std::vector<std::string> m_problems;
+    int m_playCount = 0;
     Subscription m_logging;
 };
 

@@ -1,5 +1,6 @@
 #include "Verify.h"
 
+#include "DailyRules.h"
 #include "LevelFile.h"
 #include "Stage.h"
 
@@ -16,8 +17,9 @@ void Require(bool isGood, const Play& play, std::string_view how) {
 
 }  // namespace
 
-void VerifyLevel(Stage& stage, const std::string& name) {
-    const Template<LevelInfo> level = stage.Load(LevelFile::Read(name).text, name);
+void VerifyLevel(Stage& stage, const LevelFile& file) {
+    const std::string name = file.path.stem();
+    const Template<LevelInfo> level = stage.Load(file.text, name);
     if (!level->hint.IsPlayable()) {
         throw DataError("it has no hint");
     }
@@ -26,6 +28,9 @@ void VerifyLevel(Stage& stage, const std::string& name) {
     for (const int framesPerSecond : kFrameRates) {
         const Play live = stage.PlayLive(level, framesPerSecond);
         Require(live.IsWon(), live, fmt::format("live at {} frames a second", framesPerSecond));
+    }
+    if (const std::optional<Day> day = Day::Parse(name)) {
+        CheckDailyRules(stage, file, *day);
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-
 namespace Tandwick {
 
 class Stage;
+struct LevelFile;
 
 /// Throws, saying why, unless the level's hint replays to a win with every star and no complaint, and its touches win
-/// when they are made live at low, common and high frame rates.
-void VerifyLevel(Stage& stage, const std::string& name);
+/// when they are made live at low, common and high frame rates. A day's level must keep the daily rules too.
+void VerifyLevel(Stage& stage, const LevelFile& file);
 
 }  // namespace Tandwick

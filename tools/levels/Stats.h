@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Engine/Data/Codec.h"
+
+namespace Tandwick {
+
+class Stage;
+
+/// The figures of one day's level.
+struct LevelStats {
+    std::string name;
+    std::string motifs;
+    int touches = 0;
+    int steps = 0;
+    int kinds = 0;
+    /// The kinds without which the solution fails, or a slip in it ends another way.
+    std::vector<std::string> kindsThatMatter;
+    bool keepsTheRules = false;
+
+    static LevelStats Measure(Stage& stage, const std::string& name);
+
+    RECORD(LevelStats, (name, motifs, touches, steps, kinds, kindsThatMatter, keepsTheRules))
+};
+
+/// A table of the months and one of the kinds. The last line counts the levels, and the kinds that matter often enough.
+std::string FormatStats(std::span<const LevelStats> levels);
+
+}  // namespace Tandwick
