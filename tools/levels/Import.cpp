@@ -48,8 +48,11 @@ std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch) {
     if (const std::vector<std::string> errors = imported.Errors(); !errors.empty()) {
         throw DataError(fmt::format("{}: {}", sketch.string(), fmt::join(errors, "; ")));
     }
-    LevelInfo& level = Template<LevelInfo>(std::string(kLevelTemplate)).Instantiate();
-    LevelImport& import = SceneObject::Create("LevelImport").Add<LevelImport>();
+    // Asleep, the level's elements keep what their templates and the import gave them, and no more.
+    SceneObject& holder = SceneObject::Create("Sleeping");
+    holder.SetActive(false);
+    LevelInfo& level = Template<LevelInfo>(std::string(kLevelTemplate)).Instantiate(holder);
+    LevelImport& import = holder.Add<LevelImport>();
     import.CreateLevel(imported, false);
     level.size = imported.mapSize * import.ProcessDistance(1.0f);
     level.AdjustContentOffsets();
@@ -68,6 +71,8 @@ std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch) {
     std::filesystem::create_directories(file.path.parent_path());
     file.Write();
     const std::size_t elements = level.objectsContainer->ChildCount();
+    holder.Destroy();
+    stage.RunFrame(0.0f);
     return fmt::format("{}: {} elements, in {}{}", levelName, elements, file.path.string(), DescribeNotes(imported));
 }
 

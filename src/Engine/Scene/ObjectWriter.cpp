@@ -33,47 +33,77 @@ json::array ArrayOf(Vec3 vector, bool withZ) {
     return array;
 }
 
-/// Copies a parsed value to the writer, which indents it.
-void Emit(JsonWriter& writer, const json::value& value) {
+std::string ScalarText(const json::value& value) {
+    JsonWriter writer(JsonStyle::Authored);
     switch (value.kind()) {
-        case json::kind::null:
-            writer.Null();
-            break;
-        case json::kind::bool_:
-            writer.Bool(value.get_bool());
-            break;
-        case json::kind::int64:
-            writer.Integer(value.get_int64());
-            break;
-        case json::kind::uint64:
-            writer.Unsigned(value.get_uint64());
-            break;
-        case json::kind::double_: {
-            // Placements are floats, whose shortest text is shorter than that of the same double.
-            const double number = value.get_double();
-            const auto single = static_cast<float>(number);
-            static_cast<double>(single) == number ? writer.Number(single) : writer.Number(number);
-            break;
-        }
-        case json::kind::string:
-            writer.String(std::string_view(value.get_string()));
-            break;
-        case json::kind::array:
-            writer.BeginArray();
-            for (const json::value& item : value.get_array()) {
-                Emit(writer, item);
-            }
-            writer.EndArray();
-            break;
-        case json::kind::object:
-            writer.BeginObject();
-            for (const auto& member : value.get_object()) {
-                writer.Key(member.key());
-                Emit(writer, member.value());
-            }
-            writer.EndObject();
-            break;
+    case json::kind::bool_:
+        writer.Bool(value.get_bool());
+        break;
+    case json::kind::int64:
+        writer.Integer(value.get_int64());
+        break;
+    case json::kind::uint64:
+        writer.Unsigned(value.get_uint64());
+        break;
+    case json::kind::double_: {
+        // Placements are floats, whose shortest text is shorter than that of the same double.
+        const double number = value.get_double();
+        const auto single = static_cast<float>(number);
+        static_cast<double>(single) == number ? writer.Number(single) : writer.Number(number);
+        break;
     }
+    case json::kind::string:
+        writer.String(std::string_view(value.get_string()));
+        break;
+    default:
+        writer.Null();
+    }
+    return writer.TakeText();
+}
+
+/// Indents as files are written by hand: a list of numbers or names, such as a position, stays on one line.
+std::string Format(const json::value& value, const std::string& indent = {}) {
+    const std::string inner = indent + "  ";
+    if (const json::object* object = value.if_object()) {
+        if (object->empty()) {
+            return "{}";
+        }
+        std::string text = "{";
+        for (const auto& member : *object) {
+            text += fmt::format("{}\n{}{}: {}", text.size() > 1 ? "," : "", inner,
+                                ScalarText(json::value(member.key())), Format(member.value(), inner));
+        }
+        return text + "\n" + indent + "}";
+    }
+    if (const json::array* array = value.if_array()) {
+        const bool isFlat = std::ranges::none_of(*array, [](const json::value& item) { return item.is_structured(); });
+        std::string text = "[";
+        for (const json::value& item : *array) {
+            const std::string separator = text.size() > 1 ? (isFlat ? ", " : ",") : "";
+            text += isFlat ? separator + Format(item) : fmt::format("{}\n{}{}", separator, inner, Format(item, inner));
+        }
+        return text + (isFlat || array->empty() ? "]" : "\n" + indent + "]");
+    }
+    return ScalarText(value);
+}
+
+/// What a record changes of its base: the members that differ, down to lists and values, which go whole. Unchanged,
+/// it is an empty record.
+json::value Difference(const json::value& value, const json::value& base) {
+    const json::object* record = value.if_object();
+    const json::object* baseRecord = base.if_object();
+    if (!record || !baseRecord) {
+        return value;
+    }
+    json::object changes;
+    for (const auto& [key, member] : *record) {
+        const json::value* baseMember = baseRecord->if_contains(key);
+        // A variant is read by its type, which goes along with any change.
+        if (!baseMember || *baseMember != member || key == "type") {
+            changes[key] = baseMember ? Difference(member, *baseMember) : member;
+        }
+    }
+    return changes;
 }
 
 class ObjectWriter {
@@ -171,7 +201,7 @@ private:
             // A blank component refers to nothing, so any scope writes its references.
             const std::optional<std::string> baseText = TextOf(baseFields[i], baseScope ? *baseScope : scope);
             if (text != baseText) {
-                written[fields[i].name] = json::parse(*text);
+                written[fields[i].name] = Difference(json::parse(*text), baseText ? json::parse(*baseText) : nullptr);
             }
         }
         return written;
@@ -220,9 +250,7 @@ private:
 }  // namespace
 
 std::string WriteObjects(const SceneObject& top, const TemplateOf& templateOf, const IsRebuilt& isRebuilt) {
-    JsonWriter writer(JsonStyle::Authored, true);
-    Emit(writer, ObjectWriter(top, templateOf, isRebuilt).Write(top));
-    return writer.TakeText();
+    return Format(ObjectWriter(top, templateOf, isRebuilt).Write(top));
 }
 
 }  // namespace Tandwick

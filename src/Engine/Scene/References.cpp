@@ -102,7 +102,16 @@ std::string ReferenceScope::NameOf(const EngineObject& target) const {
             return false;
         }
     };
+    // An ancestor is named by the way up to it, which reads the same in a template and in each copy of it.
     std::string name = object.Name();
+    std::string wayUp = ".";
+    for (const SceneObject* step = &m_owner; step; step = step == &m_top ? nullptr : step->Parent().Get()) {
+        if (step == &object) {
+            name = wayUp;
+            break;
+        }
+        wayUp = wayUp == "." ? ".." : wayUp + "/..";
+    }
     if (!leadsThere(name)) {
         name = "/";
         for (const SceneObject* step = &object; step != &m_top; step = step->Parent().Get()) {

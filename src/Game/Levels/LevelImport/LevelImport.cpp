@@ -18,7 +18,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Teleport/Teleport.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
-#include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Engine/Scene/SceneManager.h"
 
 namespace Tandwick {
 
@@ -114,7 +114,8 @@ LevelInfo& LevelImport::CreateLevel(const ImportedLevel& importedLevel, bool cle
 
 Ref<LevelInfo> LevelImport::FindOrCreateRoot(const ImportedLevel& importedLevel, bool cleanUp,
                                              const std::string& name) {
-    Ref<LevelInfo> level = ObjectTracker::GetAny<LevelInfo>();
+    // A level that is built to be written sleeps, so that nothing of its play gets into its file.
+    Ref<LevelInfo> level = SceneManager::Get().FindFirst<LevelInfo>(true);
     if (cleanUp && level) {
         level->Object().Destroy();
         level = nullptr;

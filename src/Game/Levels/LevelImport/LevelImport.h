@@ -10,7 +10,8 @@ class LevelInfo;
 class RotatingChildElement;
 
 /// Builds the elements of a sketched level in the open scene's level root, from the templates of the registry.
-/// Sketch units become level units at `m_scaling`, and y turns upwards about the middle of the map.
+/// Sketch units become level units at `m_scaling`, and y turns upwards about the middle of the map. The root may be
+/// asleep under an inactive object, as it is when the level is to be written to a file.
 class LevelImport final : public Component {
 public:
     /// Where the level tool writes imported levels, and keeps the imports that they replace, among the levels.
