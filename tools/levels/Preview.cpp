@@ -18,22 +18,59 @@ constexpr std::string_view kMiniatureTemplate = "MainMenu/Miniature";
 constexpr std::string_view kPreviewFolder = "LevelPreviews";
 constexpr std::string_view kPreviewKey = "\"levelPreviewTemplate\"";
 
+/// Where the value of `key` starts, among the members of the object that opens at `object`; npos when it has none.
+/// Strings and comments are skipped, so that only the object's own members are found.
+std::size_t FindMember(const std::string& text, std::size_t object, std::string_view key) {
+    int depth = 0;
+    for (std::size_t at = object; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '/' && text.compare(at, 2, "//") == 0) {
+            at = text.find('\n', at);
+        } else if (c == '"') {
+            const std::size_t end = text.find('"', at + 1);
+            if (depth == 1 && std::string_view(text).substr(at + 1, end - at - 1) == key) {
+                return text.find_first_not_of(" \t\n:", end + 1);
+            }
+            at = end;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return std::string::npos;
+        }
+        if (at == std::string::npos) {
+            break;
+        }
+    }
+    return std::string::npos;
+}
+
+/// Puts a member first in the object that opens at `object`.
+void InsertMember(std::string& text, std::size_t object, const std::string& member) {
+    const bool isEmpty = text[text.find_first_not_of(" \t\n", object + 1)] == '}';
+    text.insert(object + 1, fmt::format(" {}{}", member, isEmpty ? " " : ","));
+}
+
 /// Names the miniature in the level's metadata, in place of one it named before.
 void NamePreview(LevelFile& file, const std::string& previewName) {
     std::string& text = file.text;
+    std::size_t root = 0;
+    while (text.compare(root = text.find_first_not_of(" \t\n", root), 2, "//") == 0) {
+        root = text.find('\n', root);
+    }
     const std::string value = fmt::format("\"{}\"", previewName);
-    if (const std::size_t key = text.find(kPreviewKey); key != std::string::npos) {
-        const std::size_t start = text.find('"', key + kPreviewKey.size());
-        const std::size_t end = text.find('"', start + 1);
-        text.replace(start, end + 1 - start, value);
-        return;
+    const std::size_t info = FindMember(text, root, "LevelInfo");
+    if (info == std::string::npos) {
+        return InsertMember(text, root, fmt::format("\"LevelInfo\": {{ \"metadata\": {{ {}: {} }} }}", kPreviewKey, value));
     }
-    const std::string metadata = fmt::format("\"metadata\": {{ {}: {} }}", kPreviewKey, value);
-    if (const std::size_t info = text.rfind("\"LevelInfo\": {"); info != std::string::npos) {
-        text.insert(info + std::string_view("\"LevelInfo\": {").size(), fmt::format(" {},", metadata));
-        return;
+    const std::size_t metadata = FindMember(text, info, "metadata");
+    if (metadata == std::string::npos) {
+        return InsertMember(text, info, fmt::format("\"metadata\": {{ {}: {} }}", kPreviewKey, value));
     }
-    text.insert(text.rfind('}'), fmt::format(",\n  \"LevelInfo\": {{ {} }}\n", metadata));
+    const std::size_t old = FindMember(text, metadata, kPreviewKey.substr(1, kPreviewKey.size() - 2));
+    if (old == std::string::npos) {
+        return InsertMember(text, metadata, fmt::format("{}: {}", kPreviewKey, value));
+    }
+    text.replace(old, text.find('"', old + 1) + 1 - old, value);
 }
 
 LevelPreviewGenerator& MakeCard() {
@@ -41,6 +78,7 @@ LevelPreviewGenerator& MakeCard() {
     canvas.Add<Canvas>();
     canvas.RequireRect();
     SceneObject& card = SceneObject::Create("Card", canvas);
+    card.SetActive(false);
     card.RequireRect().SetSize(kCardSize);
     card.Add<Image>().sprite = Asset<Sprite>("Ui/Page");
     Template<LevelPreviewElements>(std::string(kMiniatureTemplate)).Instantiate(card);
@@ -58,7 +96,6 @@ std::string StorePreview(Stage& stage, const std::string& level,
     generator.LoadLevel(levelTemplate, file.path.string());
     adjust(generator.generationParameters());
     generator.Regenerate();
-    stage.RunFrame(1 / 60.0f);
 
     const std::string previewName =
         fmt::format("{}/{}", kPreviewFolder, std::filesystem::path(level).filename().replace_extension().string());
@@ -72,6 +109,8 @@ std::string StorePreview(Stage& stage, const std::string& level,
     NamePreview(file, previewName);
     file.Write();
     if (!picture.empty()) {
+        generator.Object().SetActive(true);
+        stage.RunFrame(1 / 60.0f);
         Graphics::Capture().SavePng(picture);
     }
     const std::size_t pictures = generator.currentPreview()->Object().ChildCount();

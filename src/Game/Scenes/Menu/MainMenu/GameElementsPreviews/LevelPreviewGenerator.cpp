@@ -13,7 +13,7 @@ REGISTER_COMPONENT(LevelPreviewGenerator);
 
 LevelPreviewElements& LevelPreviewGenerator::Elements() {
     if (!m_previewElements) {
-        m_previewElements = SceneManager::Get().FindFirst<LevelPreviewElements>();
+        m_previewElements = SceneManager::Get().FindFirst<LevelPreviewElements>(true);
     }
     return *m_previewElements;
 }
@@ -27,7 +27,7 @@ void LevelPreviewGenerator::LoadLevel(const Template<LevelInfo>& levelTemplate, 
 void LevelPreviewGenerator::Regenerate() {
     LevelPreviewElements& elements = Elements();
     if (!m_preview) {
-        m_preview = SceneManager::Get().FindFirst<LevelPreview>();
+        m_preview = SceneManager::Get().FindFirst<LevelPreview>(true);
     }
     UpdateGravitySwitchPosition();
     UpdateAttractorPosition();

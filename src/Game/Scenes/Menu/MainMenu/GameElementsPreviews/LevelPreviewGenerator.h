@@ -7,7 +7,8 @@ namespace Tandwick {
 class LevelPreview;
 
 /// The authoring side of miniatures: lays a level onto a card with parameters set by hand, and writes the result as
-/// the template that the level then stores. The game never calls it; the level tool does.
+/// the template that the level then stores. The game never calls it; the level tool does, on a card that sleeps
+/// while it is written, so that no animation gets into the template.
 class LevelPreviewGenerator final : public Component {
 public:
     /// Shows the level as a card would, and takes the parameters that it was shown with.
