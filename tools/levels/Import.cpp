@@ -43,7 +43,7 @@ void Archive(const LevelFile& file, const std::string& name) {
 
 }  // namespace
 
-std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch) {
+std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch, bool onlyCheck) {
     const ImportedLevel imported = ReadLevelSketch(sketch);
     if (const std::vector<std::string> errors = imported.Errors(); !errors.empty()) {
         throw DataError(fmt::format("{}: {}", sketch.string(), fmt::join(errors, "; ")));
@@ -64,15 +64,18 @@ std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch) {
     // It must load as any level does before it goes among them.
     const std::string levelName = fmt::format("{}/{}", LevelImport::LevelTemplatesDirectory, name);
     stage.Load(text, levelName);
+    const std::size_t elements = level.objectsContainer->ChildCount();
+    holder.Destroy();
+    stage.RunFrame(0.0f);
+    if (onlyCheck) {
+        return fmt::format("{}: {} elements{}", levelName, elements, DescribeNotes(imported));
+    }
     LevelFile file = LevelFile::Create(levelName);
     Archive(file, name);
     file.text = fmt::format("// Imported from the sketch {}. Record its hint before it joins the calendar.\n{}\n",
                             sketch.filename().string(), text);
     std::filesystem::create_directories(file.path.parent_path());
     file.Write();
-    const std::size_t elements = level.objectsContainer->ChildCount();
-    holder.Destroy();
-    stage.RunFrame(0.0f);
     return fmt::format("{}: {} elements, in {}{}", levelName, elements, file.path.string(), DescribeNotes(imported));
 }
 

@@ -37,6 +37,7 @@ struct Options {
     int seed = 0;
 
     std::vector<std::string> sketches;
+    bool onlyCheck = false;
 
     /// Of the miniature; those not given keep what the card would choose.
     std::string previewScale;
@@ -171,7 +172,7 @@ int RunImport(const Options& options) {
     int failures = 0;
     for (const std::string& sketch : options.sketches) {
         try {
-            fmt::print("{}\n", ImportSketch(stage, sketch));
+            fmt::print("{}\n", ImportSketch(stage, sketch, options.onlyCheck));
         } catch (const std::exception& problem) {
             fmt::print("{} failed: {}\n", sketch, problem.what());
             ++failures;
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
     CommandLine import =
         add("import", RunImport, "Build levels from sketches of the old editor, among the debug levels");
     import.Option("SKETCH", options.sketches, "Files such as data/levels/Sketches/Winter/level7.sketch");
+    import.Flag("--check", options.onlyCheck, "Build and load each level, and write nothing");
 
     CommandLine preview = add("preview", RunPreview, "Store a miniature of a level for its card in the main menu");
     preview.Required("LEVEL", options.level, kLevelsHelp);
