@@ -60,7 +60,8 @@ void NamePreview(LevelFile& file, const std::string& previewName) {
     const std::string value = fmt::format("\"{}\"", previewName);
     const std::size_t info = FindMember(text, root, "LevelInfo");
     if (info == std::string::npos) {
-        return InsertMember(text, root, fmt::format("\"LevelInfo\": {{ \"metadata\": {{ {}: {} }} }}", kPreviewKey, value));
+        return InsertMember(text, root,
+                            fmt::format("\"LevelInfo\": {{ \"metadata\": {{ {}: {} }} }}", kPreviewKey, value));
     }
     const std::size_t metadata = FindMember(text, info, "metadata");
     if (metadata == std::string::npos) {

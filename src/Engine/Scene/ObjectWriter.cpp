@@ -36,27 +36,27 @@ json::array ArrayOf(Vec3 vector, bool withZ) {
 std::string ScalarText(const json::value& value) {
     JsonWriter writer(JsonStyle::Authored);
     switch (value.kind()) {
-    case json::kind::bool_:
-        writer.Bool(value.get_bool());
-        break;
-    case json::kind::int64:
-        writer.Integer(value.get_int64());
-        break;
-    case json::kind::uint64:
-        writer.Unsigned(value.get_uint64());
-        break;
-    case json::kind::double_: {
-        // Placements are floats, whose shortest text is shorter than that of the same double.
-        const double number = value.get_double();
-        const auto single = static_cast<float>(number);
-        static_cast<double>(single) == number ? writer.Number(single) : writer.Number(number);
-        break;
-    }
-    case json::kind::string:
-        writer.String(std::string_view(value.get_string()));
-        break;
-    default:
-        writer.Null();
+        case json::kind::bool_:
+            writer.Bool(value.get_bool());
+            break;
+        case json::kind::int64:
+            writer.Integer(value.get_int64());
+            break;
+        case json::kind::uint64:
+            writer.Unsigned(value.get_uint64());
+            break;
+        case json::kind::double_: {
+            // Placements are floats, whose shortest text is shorter than that of the same double.
+            const double number = value.get_double();
+            const auto single = static_cast<float>(number);
+            static_cast<double>(single) == number ? writer.Number(single) : writer.Number(number);
+            break;
+        }
+        case json::kind::string:
+            writer.String(std::string_view(value.get_string()));
+            break;
+        default:
+            writer.Null();
     }
     return writer.TakeText();
 }

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "Engine/Scene/SceneManager.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/BambooChute/BambooChute.h"
 #include "Game/Scenes/Gameplay/GameplayElements/CircularMover/CircularMovingObject.h"
@@ -18,7 +19,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Teleport/Teleport.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
-#include "Engine/Scene/SceneManager.h"
 
 namespace Tandwick {
 
