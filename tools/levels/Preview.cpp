@@ -5,6 +5,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScreenSpace.h"
 #include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/LevelPreviewGenerator.h"
 #include "LevelFile.h"
 #include "Stage.h"
@@ -74,6 +75,21 @@ void NamePreview(LevelFile& file, const std::string& previewName) {
     text.replace(old, text.find('"', old + 1) + 1 - old, value);
 }
 
+/// The card alone, cut out of the screen.
+Bitmap PictureOf(const SceneObject& card) {
+    const Bitmap screen = Graphics::Capture();
+    const Rect rect = ScreenRectOf(card);
+    const Vec2i from = glm::clamp(Vec2i(glm::round(rect.min)), Vec2i(0), Vec2i(screen.width, screen.height));
+    const Vec2i to = glm::clamp(Vec2i(glm::round(rect.max)), from, Vec2i(screen.width, screen.height));
+    Bitmap picture(to.x - from.x, to.y - from.y);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.SetPixel(x, y, screen.GetPixel(from.x + x, from.y + y));
+        }
+    }
+    return picture;
+}
+
 LevelPreviewGenerator& MakeCard() {
     SceneObject& canvas = SceneObject::Create("Canvas");
     canvas.Add<Canvas>();
@@ -112,7 +128,7 @@ std::string StorePreview(Stage& stage, const std::string& level,
     if (!picture.empty()) {
         generator.Object().SetActive(true);
         stage.RunFrame(1 / 60.0f);
-        Graphics::Capture().SavePng(picture);
+        PictureOf(generator.Object()).SavePng(picture);
     }
     const std::size_t pictures = generator.currentPreview()->Object().ChildCount();
     return fmt::format("{}: {} pictures, in {}", level, pictures, templateFile.lexically_normal().string());
