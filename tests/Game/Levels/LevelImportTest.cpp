@@ -163,6 +163,18 @@ TEST_F(LevelImporting, NamesAnAutoNamedRootAfterAllItsImports) {
     EXPECT_EQ(m_import->CreateLevel(second, false).Object().Name(), "pack_level7__pack_level8");
 }
 
+TEST_F(LevelImporting, FitsTheMaskAndLaysTheTestBackgroundUnderTheLevel) {
+    SceneObject& tool = Spawn(R"({"children": [{"name": "Mask", "position": [4, 4]},
+                                               {"name": "Import", "LevelImport": {"mask": "Mask"}}]})");
+    const ImportedLevel level = Sketch(kCandyAndGlumph);
+    tool.Find("Import")->Get<LevelImport>()->CreateLevel(level, false);
+    EXPECT_EQ(tool.Find("Mask")->Position(), Vec3(0));
+    EXPECT_EQ(tool.Find("Mask")->LocalScale(), Vec3(2, 1, 3.6f));
+    const std::vector<Ref<SceneObject>> background = Level().backgroundContainer->Children();
+    ASSERT_EQ(background.size(), 1u);
+    EXPECT_EQ(background[0]->LocalScale(), Vec3(20, 36, 1));
+}
+
 TEST_F(LevelImporting, WritesALevelThatLoadsAsItWasBuilt) {
     LevelInfo& level = Import(R"({"kind": "hook", "position": [500, 500], "length": 700},
                                  {"kind": "teleport", "position": [300, 300], "group": 1, "angle": 90},
