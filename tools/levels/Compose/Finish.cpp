@@ -12,8 +12,9 @@ using Path = std::vector<Vec2>;
 
 /// A star is taken within 1.6, and Glumph eats within 2.1.
 constexpr float kStarReach = 1.5f;
-/// Glumph is drawn 2.4 round his middle, and the candy 1: a play that comes nearer before its end brushes past him.
-constexpr float kGlumphsRoom = 3.6f;
+/// Glumph's wings reach 3.5 from his middle, and the candy is 1 round: a play that comes nearer before its end brushes
+/// past him.
+constexpr float kGlumphsRoom = 4.5f;
 /// A candy that starts beside Glumph only seems to have lost its way.
 constexpr float kNearestStart = 7.0f;
 constexpr float kLampsReach = 4.6f;
