@@ -164,6 +164,7 @@ void Attraction(Draft& draft) {
 void WindIn(Draft& draft, const std::string& wheel, float ropeLength) {
     constexpr float kDegreesPerUnit = 80.0f;
     constexpr float kShortestRope = 3.0f;
+    // A little more than 144/60, for the wheel to reach its stop at 144 frames a second too.
     constexpr float kOverwinding = 2.6f;
     constexpr float kDegreesPerStep = 12.0f;
     const float degrees = (ropeLength - kShortestRope) * kDegreesPerUnit * kOverwinding;
