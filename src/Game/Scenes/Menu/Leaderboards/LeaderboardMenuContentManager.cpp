@@ -33,6 +33,7 @@ bool IsAnyFingerPressed() {
 }  // namespace
 
 void LeaderboardMenuContentManager::SetSpecialState(SpecialState state) {
+    m_specialState = state;
     m_noEntriesParent->SetActive(state == SpecialState::NoEntries);
     m_errorParent->SetActive(state == SpecialState::Error);
     m_loadingParent->SetActive(state == SpecialState::Loading);

@@ -24,6 +24,7 @@ public:
     SceneObject& entriesContainer() const { return *m_entriesContainer; }
 
     void SetSpecialState(SpecialState state);
+    SpecialState specialState() const { return m_specialState; }
     /// Nothing and nothing turns sharing off.
     void SetShareButtonState(ILeaderboard* leaderboard, std::function<void()> shareButtonCallback);
 
@@ -68,6 +69,7 @@ private:
     float m_scrollToSelfDuration = 1.0f;
     float m_scrollToSelfDelay = 0.5f;
 
+    SpecialState m_specialState = SpecialState::None;
     bool m_alwaysShowBottomEntry = false;
     Tween m_initialScrolling;
     Ref<LeaderboardMenuEntry> m_selfEntry;

@@ -145,8 +145,13 @@ void LeaderboardMenuContentLeagues::SetHideEntriesAndFreeze(bool hidden) {
     m_currentContent->SetScrollingEnabled(!hidden);
     m_currentContent->SetSelfEntriesVisibility(!hidden);
     m_currentContent->SetBottomPanelsVisibility(!hidden);
+    // A loading, empty or error note would lie over the open panel.
     if (hidden) {
+        m_stateUnderPanel = m_currentContent->specialState();
+        m_currentContent->SetSpecialState(LeaderboardMenuContentManager::SpecialState::None);
         m_currentContent->ScrollContentToTop();
+    } else {
+        m_currentContent->SetSpecialState(m_stateUnderPanel);
     }
 }
 

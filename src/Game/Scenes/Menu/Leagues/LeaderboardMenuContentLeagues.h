@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/BoundEvent.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentStanding.h"
 
 namespace Tandwick {
@@ -49,6 +50,8 @@ private:
     int m_coloredRowsCount = 3;
 
     bool m_hiddenAndFrozen = false;
+    /// What the list said before the rewards panel covered it.
+    LeaderboardMenuContentManager::SpecialState m_stateUnderPanel = LeaderboardMenuContentManager::SpecialState::None;
     Ref<LeaderboardMenuContentManager> m_currentContent;
 
     COMPONENT(LeaderboardMenuContentLeagues, LeaderboardMenuContentStanding,

@@ -25,6 +25,7 @@ void LeaderboardMenuLeagueRewards::OnStart() {
 
 void LeaderboardMenuLeagueRewards::AddRow(std::string traceId) {
     TraceRewardItem& row = m_rewardTemplate.Instantiate(*m_rewardsRoot);
+    row.Object().SetName(traceId);
     row.Initialize(std::move(traceId));
     row.OnEquippedItem.Connect(*this, &LeaderboardMenuLeagueRewards::RefreshRows);
     m_rows.emplace_back(row);
