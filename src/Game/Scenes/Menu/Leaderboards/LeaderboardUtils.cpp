@@ -17,7 +17,8 @@ LevelDescription WalkTo(LevelDescription level, DayOfWeek day, bool backwards) {
     // A week has at most seven levels, so the walk needs no other end.
     for (int step = 1; step < kDaysInWeek && level.levelDate().DayOfWeek() != day; ++step) {
         auto next = backwards ? level.TryGetPreviousLevel() : level.TryGetNextLevel();
-        if (!next) {
+        // Before the calendar's first day come the practice levels, which belong to no week.
+        if (!next || next->isPractice()) {
             break;
         }
         level = *next;
