@@ -63,7 +63,7 @@ Task<> LeaderboardMenuContentStanding::Fill(Ref<LeaderboardMenuContentManager> c
         const std::optional<std::int64_t> provisional = ProvisionalScore();
         content->SetAlwaysShowBottomSelfEntry(provisional.has_value());
         if (provisional) {
-            ShowBottomRow(*content, LeaderboardMenuContentManager::CreatePlayerEntry(*provisional));
+            ShowBottomRow(LeaderboardMenuContentManager::CreatePlayerEntry(*provisional));
         }
         Task<LeaderboardStanding> loading = board.GetLeaderboardInfoTaskCached();
         co_await Until([&loading] { return loading.IsDone(); });
@@ -83,7 +83,7 @@ Task<> LeaderboardMenuContentStanding::Fill(Ref<LeaderboardMenuContentManager> c
     OnBoardLoaded();
     const LeaderboardStanding info = board.service().info();
     if (info.self.rank > 0 && !info.self.playerHandle.empty()) {
-        ShowBottomRow(*content, info.self);
+        ShowBottomRow(info.self);
         content->SetAlwaysShowBottomSelfEntry(true);
     }
     if (ShowsPercentile(info)) {
@@ -99,7 +99,7 @@ Task<> LeaderboardMenuContentStanding::Fill(Ref<LeaderboardMenuContentManager> c
     content->SetContentInteractable(true);
 }
 
-void LeaderboardMenuContentStanding::ShowBottomRow(LeaderboardMenuContentManager&, const LeaderboardEntry& entry) {
+void LeaderboardMenuContentStanding::ShowBottomRow(const LeaderboardEntry& entry) {
     m_selfEntryBottom->Object().SetActive(true);
     m_selfEntryBottom->Init(entry);
 }

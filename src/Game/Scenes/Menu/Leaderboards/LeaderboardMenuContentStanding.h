@@ -50,7 +50,7 @@ private:
     virtual void OnBoardLoaded() {}
 
     Task<> Fill(Ref<LeaderboardMenuContentManager> content);
-    void ShowBottomRow(LeaderboardMenuContentManager& content, const LeaderboardEntry& entry);
+    void ShowBottomRow(const LeaderboardEntry& entry);
     void FillList(LeaderboardMenuContentManager& content, const LeaderboardStanding& info, float headerHeight);
 
     TaskHandle m_filling;

@@ -152,6 +152,11 @@ void LeaguesConfirmController::LeaveForMainMenu() {
         Scenes::SwitchTo<MainMenuController>();
         return;
     }
+    if (!m_mainScreenContainer->IsActiveInHierarchy()) {
+        // Nothing was shown, so nothing has to animate away.
+        Scenes::SwitchTo<MainMenuController>();
+        return;
+    }
     LeaveScreenFor<MainMenuController>(*m_mainScreenAnimation);
 }
 
