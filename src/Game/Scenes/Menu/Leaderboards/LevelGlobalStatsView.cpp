@@ -7,6 +7,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Tweens.h"
+#include "Engine/Data/DataCheck.h"
 #include "Engine/Data/EnumNames.h"
 #include "Engine/Tasks/Wait.h"
 #include "Engine/Ui/Image.h"
@@ -37,6 +38,15 @@ std::vector<int> LevelGlobalStatsView::BounceValues(int from, int to, int bounce
         }
     }
     return values;
+}
+
+void LevelGlobalStatsView::Validate() const {
+    for (const LevelDifficulty difficulty : {LevelDifficulty::Unknown, LevelDifficulty::Easy, LevelDifficulty::Medium,
+                                             LevelDifficulty::Hard, LevelDifficulty::Extreme}) {
+        if (std::ranges::find(m_colorsInfo, difficulty, &GlobalStatsColorInfo::levelDifficulty) == m_colorsInfo.end()) {
+            throw DataError(fmt::format("There are no colours for {}", EnumName(difficulty)));
+        }
+    }
 }
 
 void LevelGlobalStatsView::OnEnable() {

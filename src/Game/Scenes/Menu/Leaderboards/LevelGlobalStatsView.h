@@ -49,6 +49,8 @@ public:
     /// The values of each bounce of the change animation, the last one `to`.
     static std::vector<int> BounceValues(int from, int to, int bounces);
 
+    void Validate() const override;
+
 private:
     void OnEnable() override;
     Task<> AnimateChange(int from, int to, float duration, float delay);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Data/DataCheck.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -43,6 +44,12 @@ bool MenuStatsBlock::IsTodayLevelCompleted() const {
 void MenuStatsBlock::UpdateTodayLevel() {
     m_todayLevelDescription = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
     m_isTodayLevelCompleted = IsTodayLevelCompleted();
+}
+
+void MenuStatsBlock::Validate() const {
+    if (m_stats.empty()) {
+        throw DataError("The block needs a badge to show");
+    }
 }
 
 void MenuStatsBlock::OnCreate() {

@@ -22,6 +22,8 @@ public:
     bool IsTodayLevelCompleted() const;
     void UpdateTodayLevel();
 
+    void Validate() const override;
+
 private:
     void OnCreate() override;
     void OnEnable() override;

@@ -7,6 +7,7 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Data/DataCheck.h"
 #include "Engine/Data/EnumNames.h"
 #include "Engine/Ui/Image.h"
 #include "Game/MoreLocalization/LocalizedCulture.h"
@@ -57,6 +58,21 @@ std::string LeagueResultView::ApplyLeagueStyle(const std::string& translation, c
     ReplaceAll(styled, "<style1>", fmt::format("<material=\"{}\">", style));
     ReplaceAll(styled, "</style1>", "</material>");
     return styled;
+}
+
+void LeagueResultView::Validate() const {
+    for (const LeagueResultViewState state :
+         {LeagueResultViewState::Promoted, LeagueResultViewState::RemainedInCurrentLeague,
+          LeagueResultViewState::NotEnoughPlayers, LeagueResultViewState::InLastLeague,
+          LeagueResultViewState::InLastLeagueInTopRange}) {
+        if (!m_localization.GetLocalizationByState(state)) {
+            throw DataError(fmt::format("There are no texts for {}", EnumName(state)));
+        }
+    }
+    const auto leagues = static_cast<size_t>(LeaguesConfig::instance().GetLeaguesCount());
+    if (m_skins.size() != leagues || m_particles.size() != leagues) {
+        throw DataError(fmt::format("There must be a skin and confetti for each of the {} leagues", leagues));
+    }
 }
 
 void LeagueResultView::OnCreate() {

@@ -78,6 +78,8 @@ public:
     /// Replaces the style tags of a translation with the league's text material.
     static std::string ApplyLeagueStyle(const std::string& translation, const std::string& style);
 
+    void Validate() const override;
+
 private:
     void OnCreate() override;
     std::string PositionText() const;
