@@ -13,6 +13,7 @@
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/EventScreen/EventButtonVisual.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
@@ -58,6 +59,7 @@ void MainMenuController::OnEnable() {
     EventBus::Listen(*this, &MainMenuController::OnCardFocused);
     EventBus::Listen(*this, &MainMenuController::ProtectedTimeChanged);
     EventBus::Listen<OnEventTimeExpired>(*this, &MainMenuController::ProcessEventTimeExpired);
+    EventBus::Listen<OnLeaderboardMenuHidden>(*this, [] { Player().SetOrvaneUIButtonVisible(true); });
 }
 
 void MainMenuController::OnStart() {
