@@ -358,19 +358,21 @@ void QuestGameplayManager::ProcessElementCollected(const OnQuestElementCollected
 }
 
 void QuestGameplayManager::ProcessLevelSequenceEnd(const OnEventLevelCompleted& event) {
-    Quests().CollectItems(GetLevelId(event.levelId), m_collectedCount);
+    m_appliedLevelId = GetLevelId(event.levelId);
+    Quests().CollectItems(m_appliedLevelId, m_collectedCount);
     m_isCollectedApplied = true;
 }
 
 void QuestGameplayManager::ProcessSequenceCompleted(const OnEventSequenceCompleted& event) {
-    Quests().CollectItems(GetLevelId(event.levelId), m_collectedCount);
+    m_appliedLevelId = GetLevelId(event.levelId);
+    Quests().CollectItems(m_appliedLevelId, m_collectedCount);
     Quests().TryApplyCollectedItems();
     m_isCollectedApplied = true;
 }
 
 void QuestGameplayManager::ProcessRestart(LevelStartReason) {
     if (m_isCollectedApplied) {
-        Quests().TryUndoCollectedItems(GetLevelId());
+        Quests().TryUndoCollectedItems(GetLevelId(m_appliedLevelId));
     }
     m_collectedCount = 0;
 }

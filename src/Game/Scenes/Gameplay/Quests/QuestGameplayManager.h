@@ -79,6 +79,8 @@ private:
     int m_collectedCount = 0;
     int m_currentQuestElementIndex = 0;
     bool m_isCollectedApplied = false;
+    /// The level under which the count was handed over.
+    std::string m_appliedLevelId;
     Ref<LevelInfo> m_levelInfo;
 
     COMPONENT(QuestGameplayManager, Component, ())
