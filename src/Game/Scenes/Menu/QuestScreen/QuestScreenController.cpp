@@ -17,6 +17,7 @@
 #include "Game/Scenes/Menu/QuestScreen/QuestSliderView.h"
 #include "Game/Scenes/Menu/Widgets/DaysCountdown.h"
 #include "Game/Scenes/Menu/Widgets/ScrollContainerExtensions.h"
+#include "Game/Services/Friends/FriendRecommendService.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
 #include "Modules/Localization/LocalizedText.h"
@@ -100,6 +101,11 @@ Task<> QuestScreenController::Open() {
     storage.Commit<QuestScreenStorageData>();
 
     AddFriendsWithoutScore();
+    std::vector<std::string> friendIds;
+    for (const FriendLeaderboardModel& friendModel : friends.list()) {
+        friendIds.push_back(friendModel.id);
+    }
+    Run(LoadFriendRecommendation(std::move(friendIds)));
     co_await EndOfFrame();
     co_await EndOfFrame();
     ScrollToY(*m_scrollView, 1.0f);
@@ -178,6 +184,50 @@ void QuestScreenController::AddFriendsWithoutScore() {
     for (const std::string& name : idle) {
         SceneObject& row = m_friendWithoutScoreTemplate.Instantiate(m_scrollContent);
         row.GetInChildren<Text>()->text = name;
+    }
+}
+
+Task<> QuestScreenController::LoadFriendRecommendation(std::vector<std::string> friendIds) {
+    m_recommendationContainer->SetAsLastSibling();
+    m_recommendationContainer->SetActive(true);
+    m_recommendationLoading->SetActive(true);
+    auto& events = Services::Get<LiveEventsManager>();
+    const EventConfig* event = events.GetActiveConfig();
+    auto& recommendations = Services::Get<FriendRecommendService>();
+    if (event && recommendations.status() != ServiceStatus::Synced) {
+        co_await recommendations.Sync(event->eventId, events.config().leaderboardName());
+    }
+    m_recommendationLoading->SetActive(false);
+    if (!event || recommendations.status() != ServiceStatus::Synced) {
+        m_recommendationContainer->SetActive(false);
+        co_return;
+    }
+    const std::vector<FriendRecommendEntry> found =
+        recommendations.GetRecommendations(event->eventId, friendIds, events.quest.config().numberOfRecommendation);
+    if (found.empty()) {
+        m_recommendationContainer->SetActive(false);
+        co_return;
+    }
+    for (const Ref<EventQuestEntryRecommendation>& row : m_recommendationEntries) {
+        if (row) {
+            row->Object().Destroy();
+        }
+    }
+    m_recommendationEntries.clear();
+    for (const FriendRecommendEntry& entry : found) {
+        EventQuestEntryRecommendation& row = m_recommendationTemplate.Instantiate(m_recommendationList);
+        row.Init(entry, [this](EventQuestEntryRecommendation& clicked) { ProcessRequest(clicked); });
+        m_recommendationEntries.emplace_back(row);
+    }
+}
+
+void QuestScreenController::ProcessRequest(EventQuestEntryRecommendation& row) {
+    row.Object().SetActive(false);
+    const bool allHidden = std::ranges::none_of(
+        m_recommendationEntries,
+        [](const Ref<EventQuestEntryRecommendation>& each) { return each && each->Object().IsActive(); });
+    if (allHidden) {
+        m_recommendationContainer->SetActive(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Engine/Ui/Image.h"
 #include "Game/GameProgress/Events/QuestData.h"
+#include "Game/Scenes/Menu/QuestScreen/EventQuestEntryRecommendation.h"
 #include "Game/Scenes/Menu/QuestScreen/QuestLeaderboardEntry.h"
 #include "Game/Scenes/Menu/QuestScreen/QuestScreenAnimationController.h"
 #include "Game/Scenes/Menu/QuestScreen/QuestSliderView.h"
@@ -41,6 +42,9 @@ private:
     void FillEntriesWithScore(const std::vector<LeaderboardEntry>& board, const QuestScreenStorageData& record,
                               int eventId, DateTime eventEndDate);
     void AddFriendsWithoutScore();
+    /// Suggests players of the event's board whom the player is not friends with.
+    Task<> LoadFriendRecommendation(std::vector<std::string> friendIds);
+    void ProcessRequest(EventQuestEntryRecommendation& row);
     void PlayPreparedTweens();
     void TryPlayPreparedTweens();
     void ApplyTransition(std::function<void()> action);
@@ -60,12 +64,17 @@ private:
     Template<QuestLeaderboardEntry> m_entryOthersTemplate;
     Template<> m_titleTemplate;
     Template<> m_friendWithoutScoreTemplate;
+    Ref<SceneObject> m_recommendationContainer;
+    Ref<SceneObject> m_recommendationLoading;
+    Ref<SceneObject> m_recommendationList;
+    Template<EventQuestEntryRecommendation> m_recommendationTemplate;
     /// Whether a badge that was lost since the last visit is shown going down.
     bool m_animateDemotion = false;
 
     SpecialState m_specialState = SpecialState::None;
     std::string m_selfId;
     std::vector<Ref<QuestLeaderboardEntry>> m_scoreTweenEntries;
+    std::vector<Ref<EventQuestEntryRecommendation>> m_recommendationEntries;
     bool m_tweensPrepared = false;
     bool m_tweenPlaybackRequested = false;
     bool m_tweensPlayed = false;
@@ -75,7 +84,8 @@ private:
               (m_animationController, m_eventIcon, m_questIcon, m_countdown, m_questSliderView,
                m_coopWithFriendsDescription, m_entriesContainer, m_scrollContent, m_scrollView, m_errorParent,
                m_loadingParent, m_entrySelfTemplate, m_entryOthersTemplate, m_titleTemplate,
-               m_friendWithoutScoreTemplate, m_animateDemotion),
+               m_friendWithoutScoreTemplate, m_recommendationContainer, m_recommendationLoading, m_recommendationList,
+               m_recommendationTemplate, m_animateDemotion),
               (OnExitClick, OnTimerEnded))
 };
 
