@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Engine/Core/Random.h"
-#include "Game/Levels/LevelInfo.h"
 
 namespace Tandwick {
 
@@ -49,21 +48,6 @@ void SquareEdgeMovingElement::SimulationStep(float delta) {
 
 float SquareEdgeMovingElement::FarthestFromStar(const QuestConfig& questConfig) const {
     return std::hypot(questConfig.placing.distanceFromStar, questConfig.move.distance * 0.5f);
-}
-
-bool SquareEdgeMovingElement::CheckForLevelBounds() const {
-    const Ref<LevelInfo> level = ObjectTracker::GetAny<LevelInfo>();
-    const Vec2 point = BodyPosition();
-    const float margin = config().placing.validationRadius;
-    const Vec2 half = level ? level->size * 0.5f : Vec2(std::numeric_limits<float>::max());
-    const bool isOut = point.x - margin < -half.x || half.x < point.x + margin || point.y - margin < -half.y ||
-                       half.y < point.y + margin;
-    if (isOut) {
-        Log::Error("[QuestElementsManager] Is point out of level bounds: True StarID: {}", starId());
-    } else {
-        Log::Warning("[QuestElementsManager] Is point out of level bounds: False StarID: {}", starId());
-    }
-    return !isOut;
 }
 
 }  // namespace Tandwick

@@ -13,9 +13,6 @@ public:
     void SimulationStep(float delta) override;
     float FarthestFromStar(const QuestConfig& questConfig) const override;
 
-    /// Whether the body lies inside the level, kept clear of its edges by the validation radius. Logs the answer.
-    bool CheckForLevelBounds() const;
-
 private:
     /// Degrees.
     float m_horizontalRotationAngle = 90.0f;

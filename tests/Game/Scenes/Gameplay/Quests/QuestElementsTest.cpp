@@ -86,10 +86,10 @@ protected:
 TEST_F(QuestElementsTest, EachFreeStarGetsOneUpToTheLevelsShareAndAnotherTryFindsThemInPlace) {
     UseKind(QuestElementTypeId::Apple);
     LoadObjects(kStars);
-    const QuestGameplayManager& first = Place();
+    QuestGameplayManager& manager = Place();
 
     std::map<int, Vec2> places;
-    for (const auto& [starId, element] : first.questElements()) {
+    for (const auto& [starId, element] : manager.questElements()) {
         const Vec2 offset = BodyOf(*element) - Vec2(element->starCachedPosition());
         EXPECT_NEAR(Length(offset), 1.4f, 1e-4f);
         EXPECT_NEAR(std::abs(offset.x) * std::abs(offset.y), 0.0f, 1e-4f) << "along an axis";
@@ -98,12 +98,10 @@ TEST_F(QuestElementsTest, EachFreeStarGetsOneUpToTheLevelsShareAndAnotherTryFind
     }
     EXPECT_EQ(places.size(), 3u);
 
-    for (const Ref<QuestElement>& element : Elements()) {
-        element->Object().Destroy();
-    }
+    manager.RecreateQuestElements();
     RunFrames(1);
-    const QuestGameplayManager& again = Place();
-    for (const auto& [starId, element] : again.questElements()) {
+    EXPECT_EQ(Elements().size(), 3u);
+    for (const auto& [starId, element] : manager.questElements()) {
         EXPECT_EQ(BodyOf(*element), places.at(starId));
     }
 }
