@@ -137,12 +137,7 @@ void QuestScreenController::UpdateSlider(int activePlayersCount,
                                       .collected = static_cast<float>(lastSeenStageData->elementsCollected),
                                       .totalElements = lastSeenStageData->requiredElements,
                                       .previousRankGoal = PreviousRankGoal(players, lastSeenStageData->rank)};
-        const bool lowered = last->rank > current.rank;
-        const bool raised = last->rank < current.rank;
-        const bool grewWithinStage = last->rank == current.rank && last->totalElements == current.totalElements &&
-                                     last->previousRankGoal == current.previousRankGoal &&
-                                     last->collected < current.collected;
-        if (!(lowered && m_animateDemotion) && !raised && !grewWithinStage) {
+        if (!QuestSliderView::ShouldAnimateFrom(*last, current, m_animateDemotion)) {
             last.reset();
         }
     }

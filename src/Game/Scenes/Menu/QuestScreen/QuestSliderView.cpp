@@ -19,6 +19,14 @@ std::string QuestSliderView::ProgressText(const std::string& format, float colle
     return CompositeFormat(format, static_cast<int>(shown), total);
 }
 
+bool QuestSliderView::ShouldAnimateFrom(const Stage& last, const Stage& current, bool animateDemotion) {
+    if (last.rank != current.rank) {
+        return last.rank < current.rank || animateDemotion;
+    }
+    return last.totalElements == current.totalElements && last.previousRankGoal == current.previousRankGoal &&
+           last.collected < current.collected;
+}
+
 void QuestSliderView::Set(const Stage& current, const std::optional<Stage>& last) {
     m_from = current;
     m_hasStageChange = false;

@@ -45,6 +45,10 @@ public:
     std::string sliderText() const;
     float sliderShare() const;
 
+    /// Whether the slider counts from what was seen last: across a raised badge, within an unchanged stage that has
+    /// grown, and across a lowered badge only when asked to. A goal that moved with the number of players is shown as
+    /// it stands.
+    static bool ShouldAnimateFrom(const Stage& last, const Stage& current, bool animateDemotion);
     /// The text of a count out of a total: rounded half to even, within 0 and the total.
     static std::string ProgressText(const std::string& format, float collected, int total);
 

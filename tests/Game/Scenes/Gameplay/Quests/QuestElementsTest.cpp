@@ -1,3 +1,4 @@
+#include "Engine/Data/EnumNames.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
@@ -233,6 +234,28 @@ TEST_F(QuestElementsTest, AKindOutOfReachOfItsStarIsRefused) {
 TEST(QuestSliderText, RoundsHalvesToEvenWithinTheTotal) {
     for (const auto& [collected, text] : {std::pair{7.5f, "8/10"}, {6.5f, "6/10"}, {-2.0f, "0/10"}, {12.0f, "10/10"}}) {
         EXPECT_EQ(QuestSliderView::ProgressText("{0}/{1}", collected, 10), text);
+    }
+}
+
+TEST(QuestSliderAnimation, CountsFromTheLastVisitOnlyWhereThatReadsAsProgress) {
+    using enum EventRankTypeId;
+    using Stage = QuestSliderView::Stage;
+    const Stage now{Silver, 16, 30, 10};
+    struct Case {
+        Stage last;
+        bool animateDemotion;
+        bool animates;
+    };
+    for (const auto& [last, animateDemotion, animates] : {
+             Case{{Bronze, 4, 10, 0}, false, true},     // a badge raised since
+             Case{{Silver, 12, 30, 10}, false, true},   // more within the same stage
+             Case{{Silver, 12, 38, 13}, false, false},  // another friend moved the goal
+             Case{{Silver, 16, 30, 10}, false, false},  // nothing new
+             Case{{Gold, 40, 60, 30}, false, false},    // a lowered badge
+             Case{{Gold, 40, 60, 30}, true, true},
+         }) {
+        EXPECT_EQ(QuestSliderView::ShouldAnimateFrom(last, now, animateDemotion), animates)
+            << EnumName(last.rank) << " " << last.collected << "/" << last.totalElements;
     }
 }
 
