@@ -1,6 +1,9 @@
+#include <regex>
 #include "Engine/Scene/SceneManager.h"
+
 #include "Engine/Text/Text.h"
 #include "Game/Events/EventProgress.h"
+#include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Support/LiveEventTest.h"
@@ -14,17 +17,31 @@ class QuestResultTest : public LiveEventTest {
 protected:
     static constexpr int kEndedEvent = 2;
 
+    template <class Controller>
+    void Open() {
+        Scenes::SwitchTo<Controller>();
+        RunUntil([] { return SceneManager::Get().ActiveScene().Name() == Controller::kSceneName; });
+        RunFrames(30);
+    }
+
+    void ShowMissions(int completed) {
+        Stored().previous = EventData{.eventId = kEndedEvent, .completedMissions = completed};
+        Services::Get<LiveEventsResultService>().ShouldShowMissionResultPopup = true;
+        Open<MissionResultController>();
+    }
+
     void Show(const BadgeStageData& stage, int activeFriends) {
         Stored().previous = EventData{.eventId = kEndedEvent, .lastKnownQuestBadgeStage = stage};
         auto& results = Services::Get<LiveEventsResultService>();
         results.ShouldShowQuestResultPopup = true;
         results.questResult = CachedQuestResult{stage, activeFriends};
-        Scenes::SwitchTo<QuestResultController>();
-        RunUntil([] { return SceneManager::Get().ActiveScene().Name() == QuestResultController::kSceneName; });
-        RunFrames(30);
+        Open<QuestResultController>();
     }
 
-    static std::string Description() {
+    /// Without its markup.
+    static std::string Description() { return std::regex_replace(MarkedUpDescription(), std::regex("<[^>]*>"), ""); }
+
+    static std::string MarkedUpDescription() {
         for (const auto& root : SceneManager::Get().ActiveScene().Roots()) {
             if (const Ref<SceneObject> description = root->FindInChildren("Description")) {
                 return description->Get<Text>()->text;
@@ -71,6 +88,19 @@ TEST_F(QuestResultTest, ABetterBadgeHeldAlreadyIsKept) {
     EXPECT_THAT(Description(), testing::HasSubstr("You keep your"));
     EXPECT_THAT(Description(), testing::HasSubstr("Gold"));
     EXPECT_EQ(StoredBadge(), Gold);
+}
+
+TEST_F(QuestResultTest, OneMissionEarnsTheFirstMissionBadgeUnlessABetterOneIsHeld) {
+    ShowMissions(1);
+    EXPECT_EQ(Description(), "You completed 1 mission and earned the Bronze Mission Badge!");
+    ASSERT_TRUE(Stored().missionBadge && Stored().missionBadge->contains(kEndedEvent));
+    EXPECT_TRUE(Stored().previous->isMissionResultProcessed);
+
+    Stored().missionBadge->at(kEndedEvent).typeId = Gold;
+    Stored().previous->isMissionResultProcessed = false;
+    ShowMissions(1);
+    EXPECT_EQ(Description(), "One mission done! You keep your Gold Mission Badge.");
+    EXPECT_EQ(Stored().missionBadge->at(kEndedEvent).typeId, Gold);
 }
 
 }  // namespace Tandwick
