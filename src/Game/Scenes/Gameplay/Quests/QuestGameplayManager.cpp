@@ -12,6 +12,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/CircularMover/CircularMovingObject.h"
 #include "Game/Scenes/Gameplay/GameplayElements/GameplayElement.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/GameplayElements/RotatingRecord/RotatingChildElement.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
@@ -41,6 +42,16 @@ Vec3 StarPosition(const SceneObject& star) {
 
 bool Contains(const std::vector<Ref<Star>>& stars, const SceneObject& object) {
     return std::ranges::any_of(stars, [&](const Ref<Star>& star) { return &star->Object() == &object; });
+}
+
+/// Whether something carries it about: a mover of its own or of an object that it rides on, or a record or an axis.
+bool IsMoving(const SceneObject& star) {
+    for (const SceneObject* object = &star; object; object = object->Parent().Get()) {
+        if (object->Get<CircularMovingObject>() || object->Get<MovingObject>() || object->Get<RotatingChildElement>()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Ref<Star>> TrackedStars() {
@@ -142,7 +153,7 @@ bool QuestGameplayManager::IsValidStar(const Star& star, const QuestConfig& conf
     if (star.disabled()) {
         return false;
     }
-    if (!config.placing.movingStarsAllowed && (object.Get<CircularMovingObject>() || object.Get<MovingObject>())) {
+    if (!config.placing.movingStarsAllowed && IsMoving(object)) {
         return false;
     }
     return config.placing.starsInBubblesAllowed ||

@@ -19,11 +19,12 @@
 namespace Tandwick {
 namespace {
 
-/// Four stars with room around them, a fifth in a bubble, and the candy held far away.
+/// Four stars with room around them, a fifth in a bubble, a sixth that circles, and the candy held far away.
 constexpr std::string_view kStars = R"(
     { "template": "Elements/Star", "position": [-5, 10] }, { "template": "Elements/Star", "position": [5, 10] },
     { "template": "Elements/Star", "position": [-5, -2] }, { "template": "Elements/Star", "position": [5, -2] },
     { "template": "Elements/Star", "position": [0, -10] }, { "template": "Elements/Bubble", "position": [0, -10.5] },
+    { "template": "Elements/Star", "position": [0, 4], "CircularMovingObject": { "radius": 2 } },
     { "template": "Elements/Candy", "position": [8, -16] })";
 
 }  // namespace
@@ -94,7 +95,7 @@ TEST_F(QuestElementsTest, EachFreeStarGetsOneUpToTheLevelsShareAndAnotherTryFind
         const Vec2 offset = BodyOf(*element) - Vec2(element->starCachedPosition());
         EXPECT_NEAR(Length(offset), 1.4f, 1e-4f);
         EXPECT_NEAR(std::abs(offset.x) * std::abs(offset.y), 0.0f, 1e-4f) << "along an axis";
-        EXPECT_NE(starId, 4) << "the star in the bubble";
+        EXPECT_LT(starId, 4) << "the star in the bubble, or the one that circles";
         places[starId] = BodyOf(*element);
     }
     EXPECT_EQ(places.size(), 3u);
