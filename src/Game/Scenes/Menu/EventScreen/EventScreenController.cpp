@@ -19,6 +19,7 @@
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
 #include "Game/Scenes/Menu/EventScreen/Notifications/AttentionBadge.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/QuestScreen/QuestScreenController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Scenes/Menu/Widgets/DaysCountdown.h"
 #include "Game/Scenes/Menu/Widgets/ScreenAnimationHelper.h"
@@ -201,6 +202,8 @@ void EventScreenController::OpenBadgeCollectionScreen() {
     Scenes::OpenPopup<EventBadgesController>({.tabToShow = unseen.value_or(BadgesMenuTab::Events)});
 }
 
-void EventScreenController::OpenQuestScreen() {}
+void EventScreenController::OpenQuestScreen() {
+    Scenes::OpenPopup<QuestScreenController>();
+}
 
 }  // namespace Tandwick

@@ -16,6 +16,8 @@
 #include "Game/Scenes/Menu/LiveEventsResultLoading/LiveEventsResultLoadingController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
+#include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Game/Scenes/Menu/RateMe/RateMeController.h"
 #include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
 #include "Game/Services/LiveEventsResultService.h"
@@ -90,6 +92,14 @@ Task<> MainMenuController::StartDueFlow() {
     if (results.ShouldShowEventResultPopup) {
         Log::Info("Show event result screen");
         return SwitchFlow<EventResultController>();
+    }
+    if (results.ShouldShowMissionResultPopup) {
+        Log::Info("Show mission result screen");
+        return SwitchFlow<MissionResultController>();
+    }
+    if (results.ShouldShowQuestResultPopup) {
+        Log::Info("Show quest result screen");
+        return SwitchFlow<QuestResultController>();
     }
     if (ShouldShowRestoreStreakPopup(progress)) {
         return SwitchFlow<RestoreStreakController>();
