@@ -15,6 +15,7 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Menu/EventBadges/EventBadgesController.h"
+#include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventCurrentRankVisual.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
 #include "Game/Scenes/Menu/EventScreen/Notifications/AttentionBadge.h"
@@ -194,7 +195,9 @@ void EventScreenController::OnCloseButtonPressed() {
     }
 }
 
-void EventScreenController::OpenEventLeaderboardScreen() {}
+void EventScreenController::OpenEventLeaderboardScreen() {
+    Scenes::OpenPopup<LeaderboardEventMenuController>({.initialTab = Events().GetLastOpenedLeaderboardTab()});
+}
 
 void EventScreenController::OpenBadgeCollectionScreen() {
     const auto unseen = BadgeCollection::FirstUnseen(EventProgress::Get());
