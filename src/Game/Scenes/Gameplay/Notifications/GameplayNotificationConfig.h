@@ -25,6 +25,9 @@ struct GameplayNotificationConfigEntry {
 
 /// The in-level notifications of event levels. A kind without an entry has no time, no template and is not updatable.
 struct GameplayNotificationConfig {
+    /// A scene may give its own in place of the packaged one.
+    static constexpr bool kMayBeInline = true;
+
     std::vector<GameplayNotificationConfigEntry> entries;
 
     /// Null when there is none.
