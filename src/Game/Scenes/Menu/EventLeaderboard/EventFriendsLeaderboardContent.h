@@ -8,7 +8,6 @@ namespace Tandwick {
 
 class EventLeaderboardEntry;
 class LocalizedText;
-class TextElement;
 
 /// The event's board among the player's friends: those who have played it, then those who have not yet.
 class EventFriendsLeaderboardContent final : public BaseEventLeaderboardContent {
@@ -22,8 +21,8 @@ private:
     Template<EventLeaderboardEntry> m_entryTemplate;
     Template<EventLeaderboardEntry> m_selfScoreTemplate;
     Template<LocalizedText> m_titleTemplate;
-    /// A friend's name alone.
-    Template<TextElement> m_friendWithoutScoreTemplate;
+    /// A row with a friend's name alone.
+    Template<SceneObject> m_friendWithoutScoreTemplate;
     Ref<SceneObject> m_noFriendsBlock;
     /// Whether a board of the player alone is left empty.
     bool m_hidePlayerIfNoFriendsResult = true;
