@@ -53,7 +53,8 @@ Task<> EventFriendsLeaderboardContent::SetupLeaderboard() {
     if (!notPlayed.empty()) {
         m_titleTemplate.Instantiate(m_entriesContainer).SetIdentifier("EVENT_LEADERBOARD_FRIENDS_NOT_PARTICIPATED");
         for (const FriendLeaderboardModel& friendRow : notPlayed) {
-            const Ref<TextElement> name = m_friendWithoutScoreTemplate.Instantiate(m_entriesContainer).GetInChildren<TextElement>();
+            const Ref<TextElement> name =
+                m_friendWithoutScoreTemplate.Instantiate(m_entriesContainer).GetInChildren<TextElement>();
             name->format.richText = false;
             name->text = friendRow.displayName;
         }
