@@ -73,6 +73,7 @@ bool MissionProcessor::HasAnyMissionResultToDisplay() const {
 }
 
 void MissionProcessor::OnStatusChanged(const OnMissionStatusChanged& status) {
+    EventBus::Post(status);
     const Ref<GameplayNotificationManager> notifications = ObjectTracker::GetAny<GameplayNotificationManager>();
     if (!notifications) {
         return;
