@@ -171,3 +171,41 @@ TEST_F(GameplayNotificationManagerTest, TheMissionIsToldWithItsGoalInTheColourOf
 }
 
 }  // namespace Tandwick
+
+namespace Tandwick {
+
+class QuestItemNotificationTest : public GameplayNotificationManagerTest {
+protected:
+    GameplayNotificationManager& m_manager = *Spawn(R"({"Canvas": {}, "GameplayNotificationManager": {
+        "notificationContainer": ".", "config": "GameplayNotificationConfig"}})")
+                                                  .Get<GameplayNotificationManager>();
+
+    void Collect(int total) { m_manager.ShowNotification(Request(GameplayNotificationType::QuestProgress, total)); }
+
+    std::vector<std::string> Counts() const {
+        std::vector<std::string> counts;
+        for (const Ref<SceneObject>& shown : m_manager.Object().Children()) {
+            counts.push_back(shown->FindInChildren("Count")->Get<TextElement>()->text);
+        }
+        return counts;
+    }
+};
+
+TEST_F(QuestItemNotificationTest, APickUpWhileOnShowCountsOnAndKeepsItUpButNotOnceItFades) {
+    Collect(1);
+    RunSeconds(1);
+    Collect(2);
+    EXPECT_THAT(Counts(), ElementsAre("2"));
+    // The update was asked for while one was on show, so it keeps it up for the short time from then on.
+    RunSeconds(1.3f);
+    EXPECT_THAT(Counts(), ElementsAre("2"));
+    RunSeconds(0.3f);
+    Collect(3);
+    EXPECT_THAT(Counts(), ElementsAre("2"));
+    RunSeconds(0.5f);
+    EXPECT_THAT(Counts(), ElementsAre("3"));
+    RunUntil([&] { return !m_manager.hasPendingNotifications(); });
+    EXPECT_THAT(Counts(), IsEmpty());
+}
+
+}  // namespace Tandwick
