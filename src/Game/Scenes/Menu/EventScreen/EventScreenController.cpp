@@ -1,6 +1,5 @@
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
@@ -18,6 +17,7 @@
 #include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventCurrentRankVisual.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
+#include "Game/Scenes/Menu/EventScreen/Mission/MissionAnimationController.h"
 #include "Game/Scenes/Menu/EventScreen/Notifications/AttentionBadge.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
@@ -101,11 +101,33 @@ Task<> EventScreenController::Open() {
     m_missionInfoPanel->UpdateMissionStatus();
     const bool isRanked = co_await LoadStanding();
     if (isRanked && ShowRankAnimation()) {
-        co_await m_rankCurrentRankState->PlayAppearAnimation([this] { m_missionAnimator->SetTrigger("Appear"); });
+        ProcessMissionEnd();
+        co_await m_rankCurrentRankState->PlayAppearAnimation(
+            [this] { m_missionAnimationController->PlayMissionAppear(); });
     } else {
-        m_missionAnimator->SetTrigger("SetOn");
+        PrepareMissionToShow();
     }
     ShowNotifications();
+}
+
+void EventScreenController::PrepareMissionToShow() {
+    const auto& missions = EventProgress::Get().mission;
+    if (!missions || (!missions->current && !missions->HasCooldown())) {
+        return;
+    }
+    m_missionAnimationController->EnableMissionContent(true);
+    if (missions->current && missions->current->IsMissionCompleted() && !missions->current->isEndProcessed) {
+        m_missionInfoPanel->UpdateMissionStatus();
+    }
+}
+
+void EventScreenController::ProcessMissionEnd() {
+    m_missionAnimationController->EnableMissionContent(false);
+    const auto& missions = EventProgress::Get().mission;
+    if (missions && missions->current && missions->current->IsMissionCompleted() &&
+        !missions->current->isEndProcessed) {
+        m_missionInfoPanel->UpdateMissionStatus();
+    }
 }
 
 Task<> EventScreenController::ShowFeaturedImage(const EventConfig* config) {
