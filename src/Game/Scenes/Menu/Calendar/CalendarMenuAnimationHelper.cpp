@@ -40,9 +40,9 @@ float CalendarMenuAnimationHelper::ScrollCalendarIn() {
     carousel->SetInertia(false);
     carousel->SetPosition(start);
     carousel->customItemScale = 0;
-    Tweens::Value<float>(*carousel, 0.0f, 1.0f, m_scrollCalendarScaleInDuration,
-                         [carousel](float scale) { carousel->customItemScale = scale; })
-        .SetEase(m_scrollCalendarScaleInEase);
+    Tweens::Value<float>(*carousel, 0.0f, 1.0f, m_scrollCalendarScaleInDuration, [carousel](float scale) {
+        carousel->customItemScale = scale;
+    }).SetEase(m_scrollCalendarScaleInEase);
     Tweens::Value<float>(*carousel, start, end, m_scrollCalendarAnimationDuration,
                          [carousel](float position) { carousel->SetPosition(position); })
         .SetEase(m_scrollCalendarAnimationEase)

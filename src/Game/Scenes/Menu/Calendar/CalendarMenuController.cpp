@@ -15,12 +15,23 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Menu/BackButton/BackButton.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
+#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarNewBookmarkAnimation.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuAnimationHelper.h"
 #include "Game/Scenes/Menu/Calendar/Carousel/CalendarsInfiniteList.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/CalendarTutorialDynamicMask.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarCrownAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewHintAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewOutfitAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewShieldAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarStarAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarStreakAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/StreakRestorationViaShieldsAnimation.h"
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/FakeUiParticlesFlying.h"
@@ -28,27 +39,16 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/NotificationsPrompt/NotificationsPromptController.h"
+#include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
 #include "Game/Scenes/Menu/Statistics/StatisticsMenuController.h"
 #include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Shareables/ScreenshotProducer.h"
+#include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/ServiceLocator/Services.h"
-#include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
-#include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/StreakRestorationViaShieldsAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarStreakAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarStarAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewShieldAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewOutfitAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewHintAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarCrownAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Indicators/CalendarTutorialDynamicMask.h"
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarNewBookmarkAnimation.h"
-#include "Game/Scenes/Menu/BackButton/BackButton.h"
 
 namespace Tandwick {
 
@@ -94,14 +94,16 @@ void CalendarMenuController::OnStart() {
 
     std::vector<OldYearInfo> years;
     if (!m_levelPacks.empty()) {
-        for (const OldYearInfo& year : FetchYearStats(Registry(), Player().GetProgress(), m_levelPacks.front().packDate())) {
+        for (const OldYearInfo& year :
+             FetchYearStats(Registry(), Player().GetProgress(), m_levelPacks.front().packDate())) {
             if (year.starsCollected > 0) {
                 years.push_back(year);
             }
         }
     }
     m_oldYears = years;
-    m_calendarsList->Initialize(std::move(years), m_levelPacks, static_cast<int>(m_oldYears->size()) + m_initialPackIndex);
+    m_calendarsList->Initialize(std::move(years), m_levelPacks,
+                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex);
 
     ResetInteractionAndAnimations();
     if (const auto& restored = settings().streakRestoredAnimationData) {

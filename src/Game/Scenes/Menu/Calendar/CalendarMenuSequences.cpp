@@ -144,8 +144,9 @@ Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
 
     if (CalendarItem* page = currentCalendar()) {
         if (const auto hints = page->hintsIndicator()) {
-            hints->ForceSetValueOrInfinity(before->freeHintsMode ? before->hintsTotal - kStartingHints
-                                                                 : std::min(before->hintsTotal, Progress().GetHintsCurrent()));
+            hints->ForceSetValueOrInfinity(before->freeHintsMode
+                                               ? before->hintsTotal - kStartingHints
+                                               : std::min(before->hintsTotal, Progress().GetHintsCurrent()));
         }
         if (const auto shields = page->shieldsIndicator()) {
             shields->ForceSetValue(before->shieldsTotal);
@@ -193,7 +194,8 @@ Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
     if (newShields > 0 || shieldWasDue) {
         co_await Seconds(appearance);
         CalendarItem* page = currentCalendar();
-        const float seconds = m_newShieldAnimation->PlayAnimation(page ? page->shieldsIndicator().Get() : nullptr, newShields);
+        const float seconds =
+            m_newShieldAnimation->PlayAnimation(page ? page->shieldsIndicator().Get() : nullptr, newShields);
         co_await Seconds(seconds);
     }
 
@@ -201,7 +203,8 @@ Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
     if (newHints > 0) {
         co_await Seconds(appearance);
         CalendarItem* page = currentCalendar();
-        const float seconds = m_newHintAnimation->PlayAnimation(page ? page->hintsIndicator().Get() : nullptr, newHints);
+        const float seconds =
+            m_newHintAnimation->PlayAnimation(page ? page->hintsIndicator().Get() : nullptr, newHints);
         co_await Seconds(seconds);
     }
 

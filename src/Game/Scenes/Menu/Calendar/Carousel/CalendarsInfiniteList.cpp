@@ -14,6 +14,7 @@
 #include "Game/Scenes/Menu/Calendar/Previews/CalendarOldYearItem.h"
 #include "Game/Scenes/Menu/Carousel/InfiniteList.h"
 #include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -35,6 +36,7 @@ void PutAway(SceneObject& view) {
 }  // namespace
 
 void CalendarsInfiniteList::OnCreate() {
+    ObjectTracker::Track(*this);
     const Ref<SceneObject> viewport = m_infiniteList->viewRect()->Object();
     m_calendarsPool.emplace(ObjectPool<Ref<CalendarItem>>::Callbacks{
         .create = [this, viewport] { return Ref<CalendarItem>(m_itemTemplate.Instantiate(viewport)); },
@@ -77,8 +79,8 @@ void CalendarsInfiniteList::SetPosition(float position) {
 
 CalendarItem* CalendarsInfiniteList::GetViewAtPosition(int index) const {
     const auto found = m_calendarViews.find(index);
-    const bool isMonth = index >= static_cast<int>(m_oldYears.size()) &&
-                         index < static_cast<int>(m_oldYears.size() + m_packs.size());
+    const bool isMonth =
+        index >= static_cast<int>(m_oldYears.size()) && index < static_cast<int>(m_oldYears.size() + m_packs.size());
     return found != m_calendarViews.end() && isMonth ? found->second.item.Get() : nullptr;
 }
 
@@ -169,7 +171,8 @@ void CalendarsInfiniteList::CreateView(int index) {
     Ref<CalendarItem> item = m_calendarsPool->Get();
     item->Object().SetName("Calendar_" + std::to_string(index));
     if (index - years < packs) {
-        item->Init(m_packs[index - years], 0, index > 0, index < packs + years - 1, m_alwaysLoadedIndices.contains(index));
+        item->Init(m_packs[index - years], 0, index > 0, index < packs + years - 1,
+                   m_alwaysLoadedIndices.contains(index));
     } else {
         item->InitAsComingSoon(m_packs.back());
     }
@@ -189,8 +192,8 @@ void CalendarsInfiniteList::OnNavigation(int step) {
 
 void CalendarsInfiniteList::LayOut() {
     const float target = m_infiniteList->velocity() * m_rotationAnimationVelocitySensitivity;
-    m_smoothedVelocity = SmoothDamp(m_smoothedVelocity, target, m_velocityOfSmoothing, m_rotationSmoothTime,
-                                    Time::Delta());
+    m_smoothedVelocity =
+        SmoothDamp(m_smoothedVelocity, target, m_velocityOfSmoothing, m_rotationSmoothTime, Time::Delta());
     m_smoothedVelocity = std::clamp(m_smoothedVelocity, -1.0f, 1.0f);
     if (std::abs(m_smoothedVelocity) < kRestingVelocity) {
         m_smoothedVelocity = 0;

@@ -175,9 +175,8 @@ void CalendarDay::UpdateWinStreakVisuals(DateTime currentLevelDate, bool ignoreL
                ignoreSelfStreak, ignoreRightStreak);
 }
 
-void CalendarDay::ShowStreak(const StreakVisuals& visuals, DateTime day, int column,
-                             bool (*counts)(const LevelRecord&), bool ignoreLeft, bool ignoreSelf,
-                             bool ignoreRight) const {
+void CalendarDay::ShowStreak(const StreakVisuals& visuals, DateTime day, int column, bool (*counts)(const LevelRecord&),
+                             bool ignoreLeft, bool ignoreSelf, bool ignoreRight) const {
     visuals.Hide();
     const LevelRecord* self = RecordOf(day);
     if (!self || !counts(*self) || ignoreSelf) {

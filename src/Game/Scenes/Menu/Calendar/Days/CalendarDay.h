@@ -106,8 +106,8 @@ private:
               (m_dayNumberText, m_bonusText, m_bonusShield, m_bonusHint, m_tooltipOriginMarker, m_visualsToHide,
                m_levelInvalid, m_startLevelButton, m_unavailableAlpha, m_bigBonusHighlight, m_bigBonusHighlightDelay,
                m_specialDayBounceElements, m_specialDayBounceDuration, m_starsContainer, m_levelNotCompleted,
-               m_levelNotCompletedDouble, m_starsGold, m_crownIndicatorContainer, m_crownIndicator,
-               m_streakDailyMedals, m_streakDaily),
+               m_levelNotCompletedDouble, m_starsGold, m_crownIndicatorContainer, m_crownIndicator, m_streakDailyMedals,
+               m_streakDaily),
               (LaunchLevel))
 };
 

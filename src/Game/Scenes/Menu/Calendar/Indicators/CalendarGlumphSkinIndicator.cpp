@@ -52,8 +52,8 @@ void CalendarGlumphSkinIndicator::Init(const LevelPackDescription& levelPack,
     }
 
     const CollectionUnlockStatus::SlotStatus& slot = unlockStatus.slotsYetToUnlockSorted.empty()
-                                                          ? unlockStatus.slotsUnlocked.back()
-                                                          : unlockStatus.slotsYetToUnlockSorted.front();
+                                                         ? unlockStatus.slotsUnlocked.back()
+                                                         : unlockStatus.slotsYetToUnlockSorted.front();
     Tweens::Kill(m_skinsPreview->Object());
     m_skinsPreview->Object().SetLocalScale(1.0f);
     m_skinsPreview->Init(levelPack, slot.type);

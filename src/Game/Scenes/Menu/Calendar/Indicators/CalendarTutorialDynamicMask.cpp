@@ -54,8 +54,8 @@ void CalendarTutorialDynamicMask::AdaptMask(const std::vector<Ref<CalendarRow>>&
     }
 
     const auto& firstDays = rows.front()->days();
-    const auto firstValid =
-        std::find_if(firstDays.begin(), firstDays.end(), [](const Ref<CalendarDay>& day) { return day->level().isValid(); });
+    const auto firstValid = std::find_if(firstDays.begin(), firstDays.end(),
+                                         [](const Ref<CalendarDay>& day) { return day->level().isValid(); });
     const int first = firstValid == firstDays.end() ? 0 : static_cast<int>(firstValid - firstDays.begin());
     const auto& lastDays = rows[pastRows - 1]->days();
     int lastPast = 0;

@@ -13,7 +13,6 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(HintsIndicator);
 
-
 void HintsIndicator::OnEnable() {
     if (IndicatorTooltips::Progress().IsInfiniteHintsModeActive()) {
         ForceSetInfinity();
@@ -44,10 +43,11 @@ void HintsIndicator::ForceSetValueOrInfinity(int newHints) {
 }
 
 void HintsIndicator::OnIndicatorClicked() {
-    auto message = m_infiniteHintsMode ? TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
-                                             "HINTS_INDICATOR_TOOLTIP_FREE", std::string(kInfinitySign))
-                                       : TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
-                                             "HINTS_INDICATOR_TOOLTIP", IndicatorTooltips::Progress().GetHintsCurrent());
+    auto message = m_infiniteHintsMode
+                       ? TooltipDynamicLocalizedMessage::FromTranslationIdentifier("HINTS_INDICATOR_TOOLTIP_FREE",
+                                                                                   std::string(kInfinitySign))
+                       : TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
+                             "HINTS_INDICATOR_TOOLTIP", IndicatorTooltips::Progress().GetHintsCurrent());
     IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips, std::move(message), Object());
 }
 

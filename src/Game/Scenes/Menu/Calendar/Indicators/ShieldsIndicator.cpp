@@ -20,9 +20,9 @@ void ShieldsIndicator::ForceSetValue(int newShields) {
 void ShieldsIndicator::OnIndicatorClicked() {
     GameProgress& progress = IndicatorTooltips::Progress();
     IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips,
-                  TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
-                      "SHIELDS_INDICATOR_TOOLTIP", progress.GetShieldsCurrent(), progress.GetShieldsMax()),
-                  Object());
+                              TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
+                                  "SHIELDS_INDICATOR_TOOLTIP", progress.GetShieldsCurrent(), progress.GetShieldsMax()),
+                              Object());
 }
 
 }  // namespace Tandwick

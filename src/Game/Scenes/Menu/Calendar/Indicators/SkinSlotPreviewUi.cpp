@@ -36,7 +36,8 @@ void SkinSlotPreviewUi::Init(const LevelPackDescription& levelPack, SlotType slo
     switch (slotType) {
         case SlotType::GlumphOutfit: {
             const std::string& skin = visuals.glumphSkin.value;
-            const std::string& chosen = skin.empty() || !m_glumphAnimation->HasSkin(skin) ? m_defaultGlumphOutfitSkin : skin;
+            const std::string& chosen =
+                skin.empty() || !m_glumphAnimation->HasSkin(skin) ? m_defaultGlumphOutfitSkin : skin;
             m_glumphAnimation->SetSkin(chosen);
             return;
         }
@@ -56,7 +57,8 @@ void SkinSlotPreviewUi::Init(const LevelPackDescription& levelPack, SlotType slo
             return;
         case SlotType::Hook: {
             const auto& hooks = visuals.hookSprites.value.withRope;
-            m_hookImage->sprite = hooks.empty() ? m_defaultHook : hooks[Random::Range(0, static_cast<int>(hooks.size()))];
+            m_hookImage->sprite =
+                hooks.empty() ? m_defaultHook : hooks[Random::Range(0, static_cast<int>(hooks.size()))];
             return;
         }
     }

@@ -9,6 +9,8 @@
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/HintsIndicator.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarComponentsPool.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarHeader.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
@@ -17,8 +19,6 @@
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
-#include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
-#include "Game/Scenes/Menu/Calendar/Indicators/HintsIndicator.h"
 
 namespace Tandwick {
 
@@ -143,9 +143,8 @@ void CalendarItem::LoadMonth() {
         }
     }
     m_month->Init(m_pack, m_bonusStars);
-    m_monthPressed = m_month->OnLevelPressed.Connect([this](const LevelDescription& level) {
-        OnLevelPressedEvent.Emit(level);
-    });
+    m_monthPressed =
+        m_month->OnLevelPressed.Connect([this](const LevelDescription& level) { OnLevelPressedEvent.Emit(level); });
     m_collectionPressed = m_month->glumphSkinIndicator().onCollectionItemPressed.Connect(
         [this](const LevelPackDescription& pack) { OnCollectionItemPressedEvent.Emit(pack); });
 }

@@ -73,8 +73,8 @@ private:
     Subscription m_collectionPressed;
 
     COMPONENT(CalendarItem, Component,
-              (m_preview, m_previewGroup, m_header, m_bookmarks, m_doodlesVisuals, m_shieldsIndicator,
-               m_hintsIndicator, m_indicatorsGroup, m_coomingSoonGroup, m_monthContentParent))
+              (m_preview, m_previewGroup, m_header, m_bookmarks, m_doodlesVisuals, m_shieldsIndicator, m_hintsIndicator,
+               m_indicatorsGroup, m_coomingSoonGroup, m_monthContentParent))
 };
 
 }  // namespace Tandwick

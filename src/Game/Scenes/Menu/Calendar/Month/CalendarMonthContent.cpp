@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Data/JsonReader.h"
 #include "Engine/Scene/RectTransform.h"
@@ -24,7 +25,6 @@
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
-#include "Engine/Animation/FeedbackPlayer.h"
 
 namespace Tandwick {
 
@@ -179,8 +179,9 @@ void CalendarMonthContent::ShowLockedDayTooltip(const CalendarDay& day, int colu
     const Template<Tooltip>& bubble = column <= 1   ? m_tooltipTemplateLeft
                                       : column >= 5 ? m_tooltipTemplateRight
                                                     : m_tooltipTemplateMiddle;
-    m_tooltipBoard->ShowTooltip(TooltipDynamicLocalizedMessage([date, isOffline] { return LockedDayText(date, isOffline); }),
-                                day.tooltipOriginMarker(), bubble);
+    m_tooltipBoard->ShowTooltip(
+        TooltipDynamicLocalizedMessage([date, isOffline] { return LockedDayText(date, isOffline); }),
+        day.tooltipOriginMarker(), bubble);
 }
 
 CalendarDay* CalendarMonthContent::GetDay(const LevelDescription& levelDescription) const {

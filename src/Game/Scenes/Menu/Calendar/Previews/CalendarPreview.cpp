@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/FeaturedElementsResources.h"
@@ -14,7 +15,6 @@
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
-#include "Engine/Ui/Controls/Button.h"
 
 namespace Tandwick {
 
@@ -49,8 +49,9 @@ void CalendarPreview::Init(const LevelPackDescription& levelPack, Type type) {
 
     m_loading = {};
     const bool locked = levelPack.packDate() > Services::Get<ProtectedTime>().UtcNow();
-    m_loading = Run(LoadFeaturedElement(ObjectTracker::GetAny<FeaturedElementsResources>(),
-                                        levelPack.levelPack().seasonalVisuals->featuredElementSpritePath.Name(), locked));
+    m_loading =
+        Run(LoadFeaturedElement(ObjectTracker::GetAny<FeaturedElementsResources>(),
+                                levelPack.levelPack().seasonalVisuals->featuredElementSpritePath.Name(), locked));
 }
 
 void CalendarPreview::Deinit() {

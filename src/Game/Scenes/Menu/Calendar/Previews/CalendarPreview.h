@@ -58,8 +58,8 @@ private:
     TaskHandle m_loading;
 
     COMPONENT(CalendarPreview, Component,
-              (m_doodlesVisuals, m_featuredElementImage, m_lockImage, m_starsCounter, m_starsGroup,
-               m_playButtonGroup, m_playButton),
+              (m_doodlesVisuals, m_featuredElementImage, m_lockImage, m_starsCounter, m_starsGroup, m_playButtonGroup,
+               m_playButton),
               (OnPlayButtonClicked))
 };
 

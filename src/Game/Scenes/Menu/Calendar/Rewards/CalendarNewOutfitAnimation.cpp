@@ -1,10 +1,10 @@
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewOutfitAnimation.h"
 
+#include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Game/Levels/LevelPackDescription.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/SkinSlotPreviewUi.h"
 #include "Modules/Localization/LocalizedText.h"
-#include "Engine/Animation/FeedbackPlayer.h"
 
 namespace Tandwick {
 
@@ -13,7 +13,8 @@ REGISTER_COMPONENT(CalendarNewOutfitAnimation);
 void CalendarNewOutfitAnimation::OnCreate() {
     m_unlock = {m_unlockAnimation, m_animationUnlockName, m_soundEffects, m_visualsContainer};
     m_visualsContainer->SetActive(false);
-    m_unlockAnimation->onComplete.Connect(*this, [this](int, std::string_view name) { m_unlock.OnAnimationComplete(name); });
+    m_unlockAnimation->onComplete.Connect(*this,
+                                          [this](int, std::string_view name) { m_unlock.OnAnimationComplete(name); });
 }
 
 float CalendarNewOutfitAnimation::PlayAnimation(const LevelPackDescription& levelPack,

@@ -37,8 +37,8 @@ private:
     Ref<ShieldsIndicator> m_shieldsIndicator;
 
     COMPONENT(CalendarNewShieldAnimation, Component,
-              (m_animation, m_animationClipNewShield, m_animationClipMaxedShields, m_visualsContainer,
-               m_newShieldsText, m_newShieldsSoundEffect, m_maxedShieldSoundEffect, m_shieldReceivedHudEffect,
+              (m_animation, m_animationClipNewShield, m_animationClipMaxedShields, m_visualsContainer, m_newShieldsText,
+               m_newShieldsSoundEffect, m_maxedShieldSoundEffect, m_shieldReceivedHudEffect,
                m_startNextAnimationEarlier),
               (OnPlaySoundEffect, OnSetCorrectShieldsNumber, OnAnimationFinished))
 };

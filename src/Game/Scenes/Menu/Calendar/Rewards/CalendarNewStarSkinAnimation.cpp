@@ -1,12 +1,12 @@
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
 
+#include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Skins/Appliers/StarSkinApplier.h"
 #include "Modules/ServiceLocator/Services.h"
-#include "Engine/Animation/FeedbackPlayer.h"
 
 namespace Tandwick {
 
@@ -15,7 +15,8 @@ REGISTER_COMPONENT(CalendarNewStarSkinAnimation);
 void CalendarNewStarSkinAnimation::OnCreate() {
     m_unlock = {m_unlockAnimation, m_animationUnlockName, m_soundEffects, m_visualsContainer};
     m_visualsContainer->SetActive(false);
-    m_unlockAnimation->onComplete.Connect(*this, [this](int, std::string_view name) { m_unlock.OnAnimationComplete(name); });
+    m_unlockAnimation->onComplete.Connect(*this,
+                                          [this](int, std::string_view name) { m_unlock.OnAnimationComplete(name); });
 }
 
 float CalendarNewStarSkinAnimation::PlayAnimation() {

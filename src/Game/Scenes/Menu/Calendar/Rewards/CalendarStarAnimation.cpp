@@ -36,8 +36,8 @@ float CalendarStarAnimation::PlayAnimation(CalendarDay& calendarDay, const Level
 
 void CalendarStarAnimation::OnLateUpdate() {
     if (m_calendarDay) {
-        m_starsGolden.m_starsProgressRing->SetProgress(m_starFrom +
-                                                       (m_starTo - m_starFrom) * std::clamp(m_starProgress, 0.0f, 1.0f));
+        m_starsGolden.m_starsProgressRing->SetProgress(m_starFrom + (m_starTo - m_starFrom) *
+                                                                        std::clamp(m_starProgress, 0.0f, 1.0f));
     }
 }
 

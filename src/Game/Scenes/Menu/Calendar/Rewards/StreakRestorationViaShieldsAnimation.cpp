@@ -26,7 +26,7 @@ CalendarDay* CellOf(CalendarItem* calendar, const LevelDescription& level) {
 }  // namespace
 
 std::vector<Ref<CalendarDay>> StreakRestorationViaShieldsAnimation::RestoredCells(const LevelDescription& todayLevel,
-                                                                                 int days) const {
+                                                                                  int days) const {
     std::vector<Ref<CalendarDay>> cells;
     std::optional<LevelDescription> day = todayLevel.TryGetPreviousLevel();
     for (int i = 0; i < days && day; ++i, day = day->TryGetPreviousLevel()) {
