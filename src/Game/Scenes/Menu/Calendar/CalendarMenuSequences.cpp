@@ -160,9 +160,16 @@ Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
     const CalendarBookmarkState had = before->bookmarkState;
     if (CalendarItem* page = currentCalendar()) {
         CalendarBookmarks& bookmarks = page->bookmarks();
-        bookmarks.dailyPlay().Object().SetActive(!Gained(had.dailyPlayAcquired, earned.dailyPlayAcquired));
-        bookmarks.monthCompleted().Object().SetActive(!Gained(had.monthCompleteAcquired, earned.monthCompleteAcquired));
-        bookmarks.perfectMonth().Object().SetActive(!Gained(had.perfectMonthAcquired, earned.perfectMonthAcquired));
+        const std::pair<CalendarBookmark*, bool> gains[] = {
+            {&bookmarks.dailyPlay(), Gained(had.dailyPlayAcquired, earned.dailyPlayAcquired)},
+            {&bookmarks.monthCompleted(), Gained(had.monthCompleteAcquired, earned.monthCompleteAcquired)},
+            {&bookmarks.perfectMonth(), Gained(had.perfectMonthAcquired, earned.perfectMonthAcquired)},
+        };
+        for (const auto& [bookmark, gained] : gains) {
+            if (gained) {
+                bookmark->Object().SetActive(false);
+            }
+        }
     }
 
     m_speedUpTouchBlocker->SetActive(true);
