@@ -7,6 +7,7 @@
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/Calendar/Carousel/CalendarsInfiniteList.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -20,14 +21,14 @@ namespace {
 /// The calendar on 15 October 2024, in a registry that begins on 1 August 2024.
 class CalendarScreenTest : public GameSceneTest {
 protected:
-    CalendarMenuController& Open(CalendarMenuSettings settings = {}) {
+    CalendarMenuController& Open(CalendarMenuSettings settings = {}, float seconds = 3) {
         RunUntil([] { return !Scenes::IsSomeSceneCurrentlyLoading(); });
         Scenes::SwitchTo<CalendarMenuController>(std::move(settings));
         EXPECT_TRUE(RunUntil([] {
             return SceneManager::Get().ActiveScene().Name() == CalendarMenuController::kSceneName &&
                    ObjectTracker::Exists<CalendarsInfiniteList>() && Carousel().selectedCalendar();
         }));
-        RunSeconds(3);
+        RunSeconds(seconds);
         for (const Ref<SceneObject>& root : SceneManager::Get().AllRoots()) {
             if (const auto controller = root->Get<CalendarMenuController>()) {
                 return *controller;
@@ -140,6 +141,17 @@ TEST_F(CalendarScreenTest, ALockedDayIsStillReportedButDoesNotOpen) {
     EXPECT_EQ(pressed, std::vector{16});
     EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), CalendarMenuController::kSceneName);
     EXPECT_FALSE(calendar.isPlayingAnimation());
+}
+
+TEST_F(CalendarScreenTest, RestoredShieldsFlyOnlyIntoTheDaysThatThePageShows) {
+    const int shields = Progress().GetShieldsCurrent();
+    // Fifteen days before the 15th of October were saved: the 30th of September is not on October's page.
+    const StreakRestoredCalendarAnimationData restored{.previousStreak = 2, .currentStreak = 17};
+    Open({.streakRestoredAnimationData = restored}, 0.1f);
+    const Text& counter = *Page().shieldsIndicator()->Object().GetInChildren<Text>();
+    EXPECT_EQ(counter.text, std::to_string(shields + 14));
+    RunSeconds(10);
+    EXPECT_EQ(counter.text, std::to_string(shields));
 }
 
 }  // namespace
