@@ -1,3 +1,4 @@
+#include "Engine/Core/Application.h"
 #include "Engine/Text/Text.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -10,6 +11,7 @@
 #include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -152,6 +154,21 @@ TEST_F(CalendarScreenTest, RestoredShieldsFlyOnlyIntoTheDaysThatThePageShows) {
     EXPECT_EQ(counter.text, std::to_string(shields + 14));
     RunSeconds(10);
     EXPECT_EQ(counter.text, std::to_string(shields));
+}
+
+TEST_F(CalendarScreenTest, ComingBackOnAnotherDayLeavesForTheMainMenu) {
+    Open();
+    Application::SetPaused(true);
+    RunFrame();
+    Application::SetPaused(false);
+    RunSeconds(1);
+    EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), CalendarMenuController::kSceneName);
+
+    Application::SetPaused(true);
+    Clocks().Advance(24 * 60 * 60);
+    RunFrame();
+    Application::SetPaused(false);
+    EXPECT_TRUE(RunUntil([] { return SceneManager::Get().ActiveScene().Name() == MainMenuController::kSceneName; }));
 }
 
 }  // namespace
