@@ -8,6 +8,7 @@
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
@@ -161,6 +162,10 @@ void MainMenuController::LaunchLevel(GameSceneSettings play) {
 
 void MainMenuController::ShowOptions() {
     ApplyTransition<OptionsMenuController>(true);
+}
+
+void MainMenuController::ShowCalendar() {
+    ApplyTransition<CalendarMenuController>(false, {.backToMenuScreen = BackToMenu::Screen::MainMenu});
 }
 
 void MainMenuController::ShowCollection() {
