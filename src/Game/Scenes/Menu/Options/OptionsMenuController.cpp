@@ -17,6 +17,7 @@
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
 #include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
 #include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/Localization/Localization.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -38,6 +39,16 @@ void ResetForTutorialReplay(GameProgress& progress) {
             record.starsCollectedIds.clear();
         }
     }
+}
+
+/// A packaged page in the player's language, such as pages/help.ja.html beside pages/help.html, else the page itself.
+std::optional<std::filesystem::path> FindPageInLanguage(const std::string& page) {
+    std::filesystem::path translated(page);
+    translated.replace_extension(Localization::language().id + translated.extension().string());
+    if (auto found = Resources::Find(translated.generic_string())) {
+        return found;
+    }
+    return Resources::Find(page);
 }
 
 }  // namespace
@@ -90,7 +101,7 @@ void OptionsMenuController::OnLanguagePressed() {
 }
 
 void OptionsMenuController::OnSupportPressed() {
-    const auto packaged = Resources::Find(m_supportPage);
+    const auto packaged = FindPageInLanguage(m_supportPage);
     Application::OpenUrl(packaged ? "file://" + packaged->string() : m_supportPage);
 }
 
