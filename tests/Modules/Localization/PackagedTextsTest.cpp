@@ -120,5 +120,16 @@ TEST_F(PackagedTextsTest, EveryWordHasAPackagedFont) {
     }
 }
 
+/// Earlier versions had one Spanish; a choice saved then still finds Spanish, and each kind has its own texts.
+TEST_F(PackagedTextsTest, BothKindsOfSpanishHaveTheirOwnTexts) {
+    Localization::SetLanguage("Spanish");
+    EXPECT_EQ(Localization::language().id, "es-ES");
+    EXPECT_EQ(Localization::GetTranslation("CALENDAR_WEEKDAY_WEDNESDAY"), "X");
+
+    Localization::SetLanguage("Spanish (Latin America)");
+    EXPECT_EQ(Localization::language().id, "es-419");
+    EXPECT_EQ(Localization::GetTranslation("CALENDAR_WEEKDAY_WEDNESDAY"), "M");
+}
+
 }  // namespace
 }  // namespace Tandwick
