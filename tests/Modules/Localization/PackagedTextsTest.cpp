@@ -88,10 +88,12 @@ TEST_F(PackagedTextsTest, TranslationsKeepHolesTagsAndVariables) {
     }
 }
 
-/// Pictographs appear only in the texts that players share, where the reader's own fonts draw them.
-bool IsPictograph(char32_t character) {
-    return character >= 0x1F000 || (character >= 0x2600 && character <= 0x27BF) || character == 0x2B50 ||
-           character == 0xFE0F;
+/// Whether no font has to draw the character: an inline picture stands in its place, or it is a pictograph, which
+/// appears only in texts that players share, where the reader's own fonts draw it.
+bool NeedsNoFont(char32_t character) {
+    constexpr char32_t kPicture = U'\uFFFC';
+    return character == kPicture || character >= 0x1F000 || (character >= 0x2600 && character <= 0x27BF) ||
+           character == 0x2B50 || character == 0xFE0F;
 }
 
 /// A word is set in one font, so each word of every text must be covered whole by one of the packaged fonts.
@@ -118,7 +120,7 @@ TEST_F(PackagedTextsTest, EveryWordHasAPackagedFont) {
                 const auto wordEnd = std::ranges::find_if_not(rest, Unicode::IsWordCharacter);
                 const std::size_t length = std::max<std::size_t>(1, wordEnd - rest.begin());
                 const std::u32string_view word = rest.substr(0, length);
-                EXPECT_TRUE(IsPictograph(word.front()) || isCovered(word))
+                EXPECT_TRUE(NeedsNoFont(word.front()) || isCovered(word))
                     << text.identifier << " in " << tag << ": no packaged font has all of \"" << Unicode::Encode(word)
                     << "\"";
                 rest.remove_prefix(length);
