@@ -1,6 +1,5 @@
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
@@ -15,8 +14,10 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Menu/EventBadges/EventBadgesController.h"
+#include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventCurrentRankVisual.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
+#include "Game/Scenes/Menu/EventScreen/Mission/MissionAnimationController.h"
 #include "Game/Scenes/Menu/EventScreen/Notifications/AttentionBadge.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/QuestScreen/QuestScreenController.h"
@@ -101,11 +102,33 @@ Task<> EventScreenController::Open() {
     m_missionInfoPanel->UpdateMissionStatus();
     const bool isRanked = co_await LoadStanding();
     if (isRanked && ShowRankAnimation()) {
-        co_await m_rankCurrentRankState->PlayAppearAnimation([this] { m_missionAnimator->SetTrigger("Appear"); });
+        ProcessMissionEnd();
+        co_await m_rankCurrentRankState->PlayAppearAnimation(
+            [this] { m_missionAnimationController->PlayMissionAppear(); });
     } else {
-        m_missionAnimator->SetTrigger("SetOn");
+        PrepareMissionToShow();
     }
     ShowNotifications();
+}
+
+void EventScreenController::PrepareMissionToShow() {
+    const auto& missions = EventProgress::Get().mission;
+    if (!missions || (!missions->current && !missions->HasCooldown())) {
+        return;
+    }
+    m_missionAnimationController->EnableMissionContent(true);
+    if (missions->current && missions->current->IsMissionCompleted() && !missions->current->isEndProcessed) {
+        m_missionInfoPanel->UpdateMissionStatus();
+    }
+}
+
+void EventScreenController::ProcessMissionEnd() {
+    m_missionAnimationController->EnableMissionContent(false);
+    const auto& missions = EventProgress::Get().mission;
+    if (missions && missions->current && missions->current->IsMissionCompleted() &&
+        !missions->current->isEndProcessed) {
+        m_missionInfoPanel->UpdateMissionStatus();
+    }
 }
 
 Task<> EventScreenController::ShowFeaturedImage(const EventConfig* config) {
@@ -195,7 +218,9 @@ void EventScreenController::OnCloseButtonPressed() {
     }
 }
 
-void EventScreenController::OpenEventLeaderboardScreen() {}
+void EventScreenController::OpenEventLeaderboardScreen() {
+    Scenes::OpenPopup<LeaderboardEventMenuController>({.initialTab = Events().GetLastOpenedLeaderboardTab()});
+}
 
 void EventScreenController::OpenBadgeCollectionScreen() {
     const auto unseen = BadgeCollection::FirstUnseen(EventProgress::Get());

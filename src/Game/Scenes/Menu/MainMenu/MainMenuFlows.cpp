@@ -12,6 +12,7 @@
 #include "Game/Scenes/Menu/About/AboutMenuController.h"
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/EventResult/EventResultController.h"
+#include "Game/Scenes/Menu/Leagues/LeaguesConfirmController.h"
 #include "Game/Scenes/Menu/LiveEventsResultLoading/LiveEventsResultLoadingController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
@@ -84,6 +85,9 @@ Task<> MainMenuController::StartDueFlow() {
     }
     if (results.HasResultsToCache()) {
         return SwitchFlow<LiveEventsResultLoadingController>();
+    }
+    if (results.ShouldShowLeaguesPopup && !results.HasResultsToCache()) {
+        return SwitchFlow<LeaguesConfirmController>();
     }
     if (results.ShouldShowEventResultPopup) {
         Log::Info("Show event result screen");
