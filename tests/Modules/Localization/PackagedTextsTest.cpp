@@ -129,6 +129,14 @@ TEST_F(PackagedTextsTest, EveryWordHasAPackagedFont) {
     }
 }
 
+/// The options open the help page in the player's language; English is the page without a tag.
+TEST_F(PackagedTextsTest, TheHelpPageIsInEveryLanguage) {
+    for (const Language& language : Localization::languages()) {
+        const std::string page = language.id == "en" ? "pages/help.html" : "pages/help." + language.id + ".html";
+        EXPECT_TRUE(Resources::Find(page)) << page;
+    }
+}
+
 /// Earlier versions had one Spanish; a choice saved then still finds Spanish, and each kind has its own texts.
 TEST_F(PackagedTextsTest, BothKindsOfSpanishHaveTheirOwnTexts) {
     Localization::SetLanguage("Spanish");
