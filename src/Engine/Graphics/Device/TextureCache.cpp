@@ -50,20 +50,62 @@ std::size_t BytesOf(const Texture& texture, int levels) {
     return pixels * (IsAlpha(texture) ? 1 : 4);
 }
 
-std::vector<std::uint8_t> ReadBakedLevels(const Texture& texture, const std::filesystem::path& file) {
+/// The mipmap levels of a texture that the device holds: the largest is `first`.
+struct Levels {
+    int first = 0;
+    int count = 1;
+};
+
+Levels LevelsOnDevice(const Texture& texture, bool isBaked, int skipped) {
+    const int count = LevelsInUse(texture);
+    const int first = isBaked ? std::min(skipped, count - 1) : 0;
+    return {first, count - first};
+}
+
+std::size_t BytesOf(const Texture& texture, Levels levels) {
+    return BytesOf(texture, levels.first + levels.count) - BytesOf(texture, levels.first);
+}
+
+using Decompression = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
+
+/// Fills `out` from `in`; returns false when the stream fails or ends first.
+bool Inflate(ZSTD_DCtx& context, ZSTD_inBuffer& in, ZSTD_outBuffer out) {
+    while (out.pos < out.size) {
+        const std::size_t before = in.pos + out.pos;
+        if (ZSTD_isError(ZSTD_decompressStream(&context, &out, &in)) || in.pos + out.pos == before) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Reads the levels that the device is to have. The file holds every level, largest first; those before `first` are
+/// decompressed a slice at a time and thrown away, so that a level the screen does not need never takes memory.
+std::vector<std::uint8_t> ReadBakedLevels(const Texture& texture, const std::filesystem::path& file, Levels levels) {
+    constexpr std::size_t kSliceBytes = 1 << 20;
     const std::string compressed = ReadFile(file);
-    std::vector<std::uint8_t> pixels(BytesOf(texture, AllLevels(texture)));
-    if (ZSTD_decompress(pixels.data(), pixels.size(), compressed.data(), compressed.size()) != pixels.size()) {
+    const Decompression context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
+
+    bool isWhole = context != nullptr;
+    std::vector<std::uint8_t> slice(std::min(kSliceBytes, BytesOf(texture, levels.first)));
+    for (std::size_t left = BytesOf(texture, levels.first); isWhole && left > 0; left -= slice.size()) {
+        slice.resize(std::min(left, slice.size()));
+        isWhole = Inflate(*context, in, {slice.data(), slice.size(), 0});
+    }
+    std::vector<std::uint8_t> pixels(BytesOf(texture, levels));
+    if (!isWhole || !Inflate(*context, in, {pixels.data(), pixels.size(), 0})) {
         throw std::runtime_error(fmt::format("The texture {} is damaged", file.string()));
     }
     return pixels;
 }
 
-void UploadLevels(const Texture& texture, const std::vector<std::uint8_t>& pixels) {
-    for (int level = 0; level < LevelsInUse(texture); ++level) {
+void UploadLevels(const Texture& texture, const std::vector<std::uint8_t>& pixels, Levels levels) {
+    for (int index = 0; index < levels.count; ++index) {
+        const int level = levels.first + index;
         const Vec2i size = SizeOf(texture, level);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data() + BytesOf(texture, level));
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data() + BytesOf(texture, level) - BytesOf(texture, levels.first));
     }
 }
 
@@ -76,10 +118,10 @@ void UploadRows(const Texture& texture, const std::vector<std::uint8_t>& pixels,
     }
 }
 
-void Allocate(const Texture& texture) {
+void Allocate(const Texture& texture, Levels levels) {
     const Texture::Settings& settings = texture.GetSettings();
-    glTexStorage2D(GL_TEXTURE_2D, LevelsInUse(texture), IsAlpha(texture) ? GL_R8 : GL_RGBA8, texture.Width(),
-                   texture.Height());
+    const Vec2i size = SizeOf(texture, levels.first);
+    glTexStorage2D(GL_TEXTURE_2D, levels.count, IsAlpha(texture) ? GL_R8 : GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -105,6 +147,10 @@ TextureCache::~TextureCache() {
 }
 
 unsigned TextureCache::Bind(const Texture& texture) {
+    if (texture.m_gpu && texture.m_gpu->canReload &&
+        texture.m_gpu->skippedLevels != LevelsOnDevice(texture, true, m_skippedLevels).first) {
+        Drop(*texture.m_gpu);
+    }
     if (!texture.m_gpu || texture.m_gpu->name == 0) {
         Create(texture);
     }
@@ -119,15 +165,16 @@ unsigned TextureCache::Bind(const Texture& texture) {
 
 void TextureCache::Create(const Texture& texture) {
     const bool isBaked = !texture.m_file.empty();
-    std::vector<std::uint8_t> pixels = isBaked ? ReadBakedLevels(texture, texture.m_file) : texture.m_pixels;
+    const Levels levels = LevelsOnDevice(texture, isBaked, m_skippedLevels);
+    std::vector<std::uint8_t> pixels = isBaked ? ReadBakedLevels(texture, texture.m_file, levels) : texture.m_pixels;
 
     texture.m_gpu = m_resident.emplace_back(std::make_shared<GpuTexture>(
-        GpuTexture{.bytes = BytesOf(texture, LevelsInUse(texture)), .canReload = isBaked}));
+        GpuTexture{.bytes = BytesOf(texture, levels), .canReload = isBaked, .skippedLevels = levels.first}));
     glGenTextures(1, &texture.m_gpu->name);
     glBindTexture(GL_TEXTURE_2D, texture.m_gpu->name);
-    Allocate(texture);
+    Allocate(texture, levels);
     if (isBaked) {
-        UploadLevels(texture, pixels);
+        UploadLevels(texture, pixels, levels);
     } else {
         pixels.resize(BytesOf(texture, 1));
         UploadRows(texture, pixels, 0, texture.Height());
