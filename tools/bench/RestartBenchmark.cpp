@@ -29,19 +29,17 @@ public:
     }
 
     /// Runs frames until the try that was open has gone.
-    void Restart(const std::function<void()>& afterFrame = [] {}) {
+    void Restart() {
         const Ref<GameSceneController> previous = ObjectTracker::GetAny<GameSceneController>();
         previous->RawRestartLevel();
         while (previous) {
             m_host.RunFrame();
-            afterFrame();
         }
     }
 
     void Play(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             m_host.RunFrame();
-            Graphics::Capture();
         }
     }
 
@@ -57,8 +55,8 @@ void RestartLevel(benchmark::State& state) {
     }
 }
 
-/// The busiest level, restarted 200 times and played for half a second each time, in a window of the default size.
-/// Reports the resident memory after the first ten restarts and what it grew by over the rest.
+/// The busiest level, restarted 200 times and played for half a second each time, then drawn at the window's default
+/// size. Reports the resident memory after the first ten restarts and what it grew by over the rest.
 void RestartsResident(benchmark::State& state) {
     constexpr int kRestarts = 200;
     constexpr int kWarmRestarts = 10;
@@ -67,8 +65,9 @@ void RestartsResident(benchmark::State& state) {
     for (auto _ : state) {
         double warmBytes = 0;
         for (int restart = 1; restart <= kRestarts; ++restart) {
-            level.Restart([] { Graphics::Capture(); });
+            level.Restart();
             level.Play(kFramesPlayed);
+            Graphics::Capture();
             if (restart == kWarmRestarts) {
                 warmBytes = static_cast<double>(ResidentBytes());
             }

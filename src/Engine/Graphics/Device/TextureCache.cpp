@@ -79,33 +79,34 @@ bool Inflate(ZSTD_DCtx& context, ZSTD_inBuffer& in, ZSTD_outBuffer out) {
     return true;
 }
 
-/// Reads the levels that the device is to have. The file holds every level, largest first; those before `first` are
-/// decompressed a slice at a time and thrown away, so that a level the screen does not need never takes memory.
-std::vector<std::uint8_t> ReadBakedLevels(const Texture& texture, const std::filesystem::path& file, Levels levels) {
-    constexpr std::size_t kSliceBytes = 1 << 20;
+/// Decompresses a baked texture's levels straight to the device, a band of rows at a time, so that the whole picture
+/// is never held in memory. The file holds every level, largest first; those before `levels.first` are passed over.
+void UploadBakedLevels(const Texture& texture, const std::filesystem::path& file, Levels levels) {
+    constexpr std::size_t kBandBytes = 1 << 20;
     const std::string compressed = ReadFile(file);
     const Decompression context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
+    std::vector<std::uint8_t> band(kBandBytes);
 
     bool isWhole = context != nullptr;
-    std::vector<std::uint8_t> slice(std::min(kSliceBytes, BytesOf(texture, levels.first)));
-    for (std::size_t left = BytesOf(texture, levels.first); isWhole && left > 0; left -= slice.size()) {
-        slice.resize(std::min(left, slice.size()));
-        isWhole = Inflate(*context, in, {slice.data(), slice.size(), 0});
+    for (std::size_t left = BytesOf(texture, levels.first); isWhole && left > 0;) {
+        const std::size_t bytes = std::min(left, band.size());
+        isWhole = Inflate(*context, in, {band.data(), bytes, 0});
+        left -= bytes;
     }
-    std::vector<std::uint8_t> pixels(BytesOf(texture, levels));
-    if (!isWhole || !Inflate(*context, in, {pixels.data(), pixels.size(), 0})) {
+    for (int index = 0; isWhole && index < levels.count; ++index) {
+        const Vec2i size = SizeOf(texture, levels.first + index);
+        const std::size_t rowBytes = static_cast<std::size_t>(size.x) * 4;
+        const int bandRows = static_cast<int>(std::max<std::size_t>(1, band.size() / rowBytes));
+        band.resize(std::max(band.size(), rowBytes));
+        for (int row = 0; isWhole && row < size.y; row += bandRows) {
+            const int rows = std::min(bandRows, size.y - row);
+            isWhole = Inflate(*context, in, {band.data(), rows * rowBytes, 0});
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        }
+    }
+    if (!isWhole) {
         throw std::runtime_error(fmt::format("The texture {} is damaged", file.string()));
-    }
-    return pixels;
-}
-
-void UploadLevels(const Texture& texture, const std::vector<std::uint8_t>& pixels, Levels levels) {
-    for (int index = 0; index < levels.count; ++index) {
-        const int level = levels.first + index;
-        const Vec2i size = SizeOf(texture, level);
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data() + BytesOf(texture, level) - BytesOf(texture, levels.first));
     }
 }
 
@@ -166,7 +167,6 @@ unsigned TextureCache::Bind(const Texture& texture) {
 void TextureCache::Create(const Texture& texture) {
     const bool isBaked = !texture.m_file.empty();
     const Levels levels = LevelsOnDevice(texture, isBaked, m_skippedLevels);
-    std::vector<std::uint8_t> pixels = isBaked ? ReadBakedLevels(texture, texture.m_file, levels) : texture.m_pixels;
 
     texture.m_gpu = m_resident.emplace_back(std::make_shared<GpuTexture>(
         GpuTexture{.bytes = BytesOf(texture, levels), .canReload = isBaked, .skippedLevels = levels.first}));
@@ -174,10 +174,16 @@ void TextureCache::Create(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, texture.m_gpu->name);
     Allocate(texture, levels);
     if (isBaked) {
-        UploadLevels(texture, pixels, levels);
+        try {
+            UploadBakedLevels(texture, texture.m_file, levels);
+        } catch (...) {
+            Drop(*texture.m_gpu);
+            throw;
+        }
+    } else if (texture.m_pixels.size() == BytesOf(texture, 1)) {
+        UploadRows(texture, texture.m_pixels, 0, texture.Height());
     } else {
-        pixels.resize(BytesOf(texture, 1));
-        UploadRows(texture, pixels, 0, texture.Height());
+        UploadRows(texture, std::vector<std::uint8_t>(BytesOf(texture, 1)), 0, texture.Height());
     }
     texture.m_endChangedRow = 0;
 }
