@@ -35,7 +35,7 @@ namespace {
 /// The portrait window of a phone held upright, at the size that the software renderer is held to.
 constexpr Vec2i kWindowSize{540, 1170};
 constexpr int kFramesToSettle = 120;
-/// The day whose level takes the longest frames of all, with the most elements and effects.
+/// The day whose level, as its hint plays it, takes the longest frames of the year's.
 constexpr std::chrono::sys_days kBusiestLevelDay = std::chrono::year(2026) / 12 / 6;
 
 /// The whole game on virtual clocks, at 60 frames a second.
