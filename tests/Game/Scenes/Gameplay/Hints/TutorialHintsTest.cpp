@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Game/Scenes/Gameplay/Hints/HandPlaced/GameplayHint.h"
 #include "Support/LevelTest.h"
 
@@ -14,27 +16,22 @@ TEST_F(TutorialHintsTest, AnElementsHintHidesWhenThatElementIsUsed) {
     struct Case {
         std::string_view level;
         std::string_view hint;
-        /// Brings the hint up, if its timer alone does not.
-        void (*before)(TutorialHintsTest&);
+        /// A swipe that brings the hint up, when its timer alone does not.
+        std::optional<std::pair<Vec2, Vec2>> cut;
         Vec2 tap;
     };
     const Case cases[] = {
-        {"TutorialFeb", "SwitchOn", nullptr, {7, 0}},
-        {"TutorialMar", "Shoot", nullptr, {0, 11}},
-        {"TutorialAug",
-         "Puff",
-         [](TutorialHintsTest& test) {
-             test.Swipe({-6, -3}, {-2, -3});
-             test.RunUntil([&] { return test.Hint("Puff").IsShown(); }, 10.0f);
-         },
-         {-8, 2}},
+        {"TutorialFeb", "SwitchOn", {}, {7, 0}},
+        {"TutorialMar", "Shoot", {}, {0, 11}},
+        {"TutorialAug", "Puff", {{{-6, -3}, {-2, -3}}}, {-8, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Load(c.level);
         RunSeconds(0.7f);
-        if (c.before) {
-            c.before(*this);
+        if (c.cut) {
+            Swipe(c.cut->first, c.cut->second);
+            RunUntil([&] { return Hint(c.hint).IsShown(); }, 10.0f);
         }
         ASSERT_TRUE(Hint(c.hint).IsShown());
         EXPECT_FALSE(Hint(c.hint).IsHidden());
