@@ -1,14 +1,21 @@
+#include <array>
+
 #include "Driver.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Data/EnumNames.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
+#include "Platform/Orvane/Reply.h"
+#include "Platform/ServiceConditions.h"
 #include "ScreenView.h"
 
 namespace Tandwick {
 namespace {
 
-/// Plays at random, and fails when the game throws or it finds no way off a screen.
+/// Plays at random, and fails when the game throws or it finds no way off a screen. Now and then the connection drops
+/// or comes back, and another of the machine's players takes over.
 class Monkey {
 public:
     Monkey(Driver& driver, int seed) : m_driver(driver), m_random(seed) {}
@@ -39,11 +46,44 @@ private:
             const Vec2 from = AnyPoint();
             const Vec2 to = AnyPoint();
             m_driver.Swipe(from, to, m_random.Range(0.05f, 0.5f));
-        } else if (roll < 194) {
+        } else if (roll < 190) {
             Input::PushBack();
+        } else if (roll < 194) {
+            LeaveFor(roll < 193 ? std::chrono::hours(0) : std::chrono::hours(m_random.Range(12, 60)));
+        } else if (roll < 198) {
+            ToggleOutage();
         } else {
-            LeaveFor(roll < 198 ? std::chrono::hours(0) : std::chrono::hours(m_random.Range(12, 60)));
+            SwitchPlayer();
         }
+    }
+
+    /// Takes every service away, or one of them, or gives them all back.
+    void ToggleOutage() {
+        static constexpr auto kServices = Enumerators<PlatformService>();
+        auto& conditions = ServiceConditions::Get();
+        const int choice = m_random.Range(0, static_cast<int>(kServices.size()) + 2);
+        for (const auto& [name, service] : kServices) {
+            if (choice == 0) {
+                conditions.Restore(service);
+            } else if (choice == 1 || service == kServices[choice - 2].second) {
+                conditions.Fail(service, Orvane::ErrorCode::kNetwork);
+            }
+        }
+        Log::Info("[Monkey] {}", choice == 0 ? "back online" : choice == 1 ? "offline" : "one service down");
+    }
+
+    /// Hands the game to one of a few players of this machine, or to nobody.
+    void SwitchPlayer() {
+        static constexpr std::array kHandles{"", "Pipkin", "Marlow", "Quenby"};
+        const std::string_view handle = kHandles[m_random.Range(0, static_cast<int>(kHandles.size()))];
+        auto& platform = Orvane::EmbeddedPlatform::Get();
+        std::string playerId;
+        if (!handle.empty()) {
+            const std::optional<Orvane::Profile> known = platform.profiles().FindByHandle(handle);
+            playerId = (known ? *known : platform.profiles().Add(handle, Orvane::ProfileStore::Kind::Local)).playerId;
+        }
+        Log::Info("[Monkey] switch to {}", handle.empty() ? "nobody" : handle);
+        platform.SwitchPlayer(std::move(playerId));
     }
 
     void TapSomething() {
