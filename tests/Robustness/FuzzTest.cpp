@@ -135,5 +135,27 @@ TEST_F(FuzzTest, TimeReplies) {
     });
 }
 
+// Inputs that a hunt once found a fault with.
+
+TEST_F(FuzzTest, StarsBeyondWhatAnIntHoldsAddUpToTheMost) {
+    const GameProgress doctored =
+        FromJson<GameProgress>(R"({"levels":{"2024_10_12":{"any":{"completed":true,"starsCollected":2147483647}},)"
+                               R"("2024_10_13":{"any":{"completed":true,"starsCollected":8},"bonusStars":8}}})");
+
+    EXPECT_EQ(GetCollectedStarsTotal(doctored), std::numeric_limits<int>::max());
+    Use(doctored);
+}
+
+TEST_F(FuzzTest, AMaterialWithAnEmptyNameIsADataError) {
+    const std::string level = R"({"template": "Notepad/Environment", "overrides": {"Frame": {"children": [
+        {"name": "Keepsake", "SpriteRenderer": {"sprite": "Seasons/November/Keepsake", "material": ""}}]}}})";
+    const auto build = [&] {
+        const ObjectTree tree(JsonDocument(level, JsonStyle::Authored).Root(), "Fuzzed");
+        CloneTree(tree.Root());
+    };
+
+    EXPECT_THROW(build(), DataError);
+}
+
 }  // namespace
 }  // namespace Tandwick
