@@ -86,8 +86,8 @@ void Forget(Driver& driver, Arguments&) {
     driver.ForgetLog(driver.LogLines().size());
 }
 
-void Shot(Driver&, Arguments& arguments) {
-    Graphics::Capture().SavePng(arguments.Word());
+void Shot(Driver& driver, Arguments& arguments) {
+    Graphics::Capture().SavePng(driver.ShotPath(arguments.Word()));
 }
 
 void Dump(Driver&, Arguments&) {
