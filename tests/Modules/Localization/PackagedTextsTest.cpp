@@ -1,5 +1,4 @@
 #include <regex>
-#include <set>
 
 #include "Engine/Data/Resources.h"
 #include "Engine/Text/Font.h"
@@ -11,12 +10,6 @@
 
 namespace Tandwick {
 namespace {
-
-/// Feature files whose texts are still being translated; they may lack languages until then.
-const std::set<std::string> kFilesBeingTranslated{
-    "Orvane",     "Quests",        "RestoreStreak", "Result",     "Share",    "Startup",
-    "Statistics", "SystemDialogs", "Time",          "TraceSkins", "Tutorial", "TutorialMonths",
-};
 
 /// The file that the tests bring along; it holds a few languages on purpose.
 constexpr std::string_view kTestFile = "Test";
@@ -64,9 +57,6 @@ protected:
 TEST_F(PackagedTextsTest, EveryTextIsInEveryLanguage) {
     ASSERT_FALSE(m_texts.empty());
     for (const PackagedText& text : m_texts) {
-        if (kFilesBeingTranslated.contains(text.file)) {
-            continue;
-        }
         for (const Language& language : Localization::languages()) {
             EXPECT_TRUE(text.byTag.contains(language.id))
                 << text.identifier << " in localization/" << text.file << ".json has no \"" << language.id << "\"";
