@@ -1,5 +1,5 @@
-// One commit of a player's progress: the local record with its hash, then the cloud blob. Processor time leaves out
-// the waits for the disk.
+// One commit of a player's progress: the local record with its hash, then the cloud blob. Processor time is the main
+// thread's, without the waits for the disk; the blob is encoded on a worker thread while a frame goes by.
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,13 @@ void CommitYearsOfProgress(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(CommitYearsOfProgress)->Arg(1)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(CommitYearsOfProgress)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace Tandwick

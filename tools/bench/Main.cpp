@@ -1,9 +1,11 @@
-// tandwick-bench: runs every benchmark of this folder, then says how many times faster than Chipmunk2D the solver is.
+// tandwick-bench: runs every benchmark of this folder, then says how many times faster than Chipmunk2D the solver is,
+// and how long the slowest of the busiest screens takes for 99 frames in 100.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 double& best = m_times.try_emplace(run.benchmark_name(), run.GetAdjustedCPUTime()).first->second;
                 best = std::min(best, run.GetAdjustedCPUTime());
+                if (const auto p99 = run.counters.find("p99_ms"); p99 != run.counters.end()) {
+                    m_worstFrameP99 = std::max(m_worstFrameP99.value_or(0.0), p99->second.value);
+                }
             }
         }
     }
@@ -32,8 +37,15 @@ public:
         }
     }
 
+    void PrintWorstFrame() const {
+        if (m_worstFrameP99) {
+            fmt::print("frame_p99_ms {:.3f}\n", *m_worstFrameP99);
+        }
+    }
+
 private:
     std::map<std::string, double> m_times;
+    std::optional<double> m_worstFrameP99;
 };
 
 }  // namespace
@@ -47,5 +59,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reporter.PrintSpeedup();
+    reporter.PrintWorstFrame();
     return 0;
 }

@@ -5,7 +5,10 @@
 #include "Compose/Composer.h"
 #include "DailyRules.h"
 #include "Engine/Host/CommandLine.h"
+#include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/GeneratedLevelPreview.h"
+#include "Import.h"
 #include "LevelFile.h"
+#include "Preview.h"
 #include "Record.h"
 #include "Sheet.h"
 #include "Stage.h"
@@ -32,6 +35,18 @@ struct Options {
     int width = 240;
 
     int seed = 0;
+
+    std::vector<std::string> sketches;
+    bool onlyCheck = false;
+
+    /// Of the miniature; those not given keep what the card would choose.
+    std::string previewScale;
+    std::string previewOffset;
+    bool withoutGlumph = false;
+    bool withGlumphBubble = false;
+    bool withoutStars = false;
+    bool wholeMagicPaths = false;
+    bool hideTopGradient = false;
 };
 
 using LevelJob = std::function<std::string(Stage&, const std::string& name)>;
@@ -148,6 +163,50 @@ int RunStats(const Options& options) {
     return batch.ExitCode();
 }
 
+int RunImport(const Options& options) {
+    if (options.sketches.empty()) {
+        fmt::print("Name one or more sketches to import\n");
+        return EXIT_FAILURE;
+    }
+    Stage stage;
+    int failures = 0;
+    for (const std::string& sketch : options.sketches) {
+        try {
+            fmt::print("{}\n", ImportSketch(stage, sketch, options.onlyCheck));
+        } catch (const std::exception& problem) {
+            fmt::print("{} failed: {}\n", sketch, problem.what());
+            ++failures;
+        }
+    }
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int RunPreview(const Options& options) {
+    Stage stage;
+    const auto adjust = [&](PreviewGenerationParameters& parameters) {
+        if (!options.previewScale.empty()) {
+            parameters.scale = std::stof(options.previewScale);
+        }
+        if (!options.previewOffset.empty()) {
+            const std::size_t comma = options.previewOffset.find(',');
+            parameters.offset = {std::stof(options.previewOffset.substr(0, comma)),
+                                 std::stof(options.previewOffset.substr(comma + 1))};
+        }
+        parameters.showGlumph = !options.withoutGlumph;
+        parameters.showGlumphBubble = options.withGlumphBubble;
+        parameters.showStars = !options.withoutStars;
+        parameters.cutMagicPaths = !options.wholeMagicPaths;
+        parameters.hideTopGradient = options.hideTopGradient;
+    };
+    try {
+        fmt::print("{}\n", StorePreview(stage, options.level, adjust, options.picture));
+    } catch (const std::exception& problem) {
+        fmt::print("{} failed: {}\n", options.level, problem.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 int RunSheet(const Options& options) {
     const Batch batch(options.levels, options.processes, [&](Stage& stage, const std::string& name) {
         const std::vector<std::uint8_t> png = DrawLevel(stage, name, options.width).EncodePng();
@@ -198,6 +257,22 @@ int main(int argc, char** argv) {
 
     CommandLine stats = add("stats", RunStats, "Print the figures of each month, and of each kind of element");
     stats.Option("DAY", options.levels, kDaysHelp);
+
+    CommandLine import =
+        add("import", RunImport, "Build levels from sketches of the old editor, among the debug levels");
+    import.Option("SKETCH", options.sketches, "Files such as data/levels/Sketches/Winter/level7.sketch");
+    import.Flag("--check", options.onlyCheck, "Build and load each level, and write nothing");
+
+    CommandLine preview = add("preview", RunPreview, "Store a miniature of a level for its card in the main menu");
+    preview.Required("LEVEL", options.level, kLevelsHelp);
+    preview.Option("--offset", options.previewOffset, "X,Y: where the level's middle lies on the card, in its units");
+    preview.Flag("--no-glumph", options.withoutGlumph, "Leave the mascot out");
+    preview.Flag("--glumph-bubble", options.withGlumphBubble, "Show the mascot's bubble");
+    preview.Flag("--no-stars", options.withoutStars, "Leave the stars out");
+    preview.Flag("--whole-paths", options.wholeMagicPaths, "Draw magic paths beyond the card's edges too");
+    preview.Flag("--hide-top-gradient", options.hideTopGradient, "Take the fade from the top of the card");
+    preview.Option("--picture", options.picture, "A PNG file to draw the card in");
+    preview.Option("--scale", options.previewScale, "At 1 the level is as wide as the card");
 
     return commandLine.Run(argc, argv, [&] {
         return std::ranges::find_if(commands, [](const auto& each) { return each.first.WasGiven(); })->second(options);

@@ -8,6 +8,8 @@
 
 namespace Tandwick {
 
+class ReferenceScope;
+
 /// Writes JSON text as it is called, without building a document first.
 class JsonWriter {
 public:
@@ -45,6 +47,11 @@ public:
 
     std::string TakeText() { return std::move(m_text); }
 
+    /// Where references to scene objects are written from while a component is written. Null outside scenes and
+    /// templates, where a reference cannot be written.
+    void SetReferences(const ReferenceScope* scope) { m_scope = scope; }
+    const ReferenceScope* References() const { return m_scope; }
+
 private:
     enum class After { Opening, Key, Value };
 
@@ -59,6 +66,7 @@ private:
     bool m_indented;
     int m_depth = 0;
     After m_after = After::Key;
+    const ReferenceScope* m_scope = nullptr;
 };
 
 }  // namespace Tandwick

@@ -36,32 +36,43 @@ int SamplesFor(const Device& device) {
     return wanted > 0 ? wanted : (device.IsSoftware() ? 1 : kHardwareSamples);
 }
 
-/// Draws what a camera sees, or without one the overlays.
-void DrawView(Device& device, const Camera* camera, const Texture& target) {
+/// What a camera sees, or without one the overlays, for a target of that many pixels.
+DrawList BuildView(const Camera* camera, Vec2 targetSize) {
     const Vec2 screen = Screen::Size();
     DrawList list(
         camera ? camera->WorldToClip() : glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -kOverlayDepth, kOverlayDepth),
-        Vec2(target.Width(), target.Height()));
+        targetSize);
     RenderQueue::ForView(camera).Submit(list);
+    return list;
+}
 
-    if (camera && camera->clears) {
-        // The screen has nothing behind it to show through.
-        device.Clear(camera->target ? camera->background : camera->background.WithAlpha(1));
-    }
-    device.Draw(list, camera ? Light::Gather() : Lighting{}, static_cast<float>(std::fmod(Time::Now(), kTimeWrap)));
-
-    Statistics& statistics = GetState().statistics;
+void Count(const DrawList& list, Statistics& statistics) {
     for (const DrawList::Batch& batch : list.Batches()) {
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(batch.indices.size() / 3);
     }
 }
 
+std::vector<Ref<Camera>> CamerasInOrder() {
+    std::vector<Ref<Camera>> cameras = EnabledSet<Camera>::All();
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    return cameras;
+}
+
+void DrawView(Device& device, const Camera* camera, const Texture& target) {
+    const DrawList list = BuildView(camera, Vec2(target.Width(), target.Height()));
+    if (camera && camera->clears) {
+        // The screen has nothing behind it to show through.
+        device.Clear(camera->target ? camera->background : camera->background.WithAlpha(1));
+    }
+    device.Draw(list, camera ? Light::Gather() : Lighting{}, static_cast<float>(std::fmod(Time::Now(), kTimeWrap)));
+    Count(list, GetState().statistics);
+}
+
 const RenderTarget& DrawScreen(Device& device, float scale) {
     State& state = GetState();
     state.statistics = {};
-    std::vector<Ref<Camera>> cameras = EnabledSet<Camera>::All();
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    const std::vector<Ref<Camera>> cameras = CamerasInOrder();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->target) {
             RenderToTarget(*camera);
@@ -105,6 +116,18 @@ void Render(Window& window) {
     Device& device = window.GetDevice();
     device.CopyToWindow(DrawScreen(device, state.settings.renderScale), window.PixelSize());
     window.Present();
+}
+
+Statistics BuildScreen() {
+    Statistics statistics;
+    const Vec2 size = glm::max(glm::round(Screen::Size()), 1.0f);
+    for (const Ref<Camera>& camera : CamerasInOrder()) {
+        if (!camera->target) {
+            Count(BuildView(camera.Get(), size), statistics);
+        }
+    }
+    Count(BuildView(nullptr, size), statistics);
+    return statistics;
 }
 
 Bitmap Capture() {

@@ -37,6 +37,9 @@ const Statistics& LastFrame();
 void Render(Window& window);
 /// Draws the same, and returns it at the screen's size.
 Bitmap Capture();
+/// Builds what Render would draw on the screen, without a device, and counts it: for measuring a frame's own work.
+/// Cameras with targets are left out, as they draw only when asked.
+Statistics BuildScreen();
 /// Throws unless the camera has a target.
 void RenderToTarget(const Camera& camera);
 

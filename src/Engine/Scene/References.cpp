@@ -1,6 +1,7 @@
 #include "Engine/Scene/References.h"
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentType.h"
 
 namespace Tandwick {
 namespace {
@@ -86,6 +87,63 @@ EngineObject* ReferenceScope::Resolve(const JsonReader& json, Filter filter) {
     } catch (const DataError& problem) {
         json.Fail(problem.what());
     }
+}
+
+std::string ReferenceScope::NameOf(const EngineObject& target) const {
+    const auto* component = dynamic_cast<const Component*>(&target);
+    const SceneObject& object = component ? component->Object() : dynamic_cast<const SceneObject&>(target);
+    if (!object.IsUnder(m_top)) {
+        throw DataError(fmt::format("\"{}\" lies outside the file", object.Path()));
+    }
+    const auto leadsThere = [&](const std::string& name) {
+        try {
+            return &FindObject(name) == &object;
+        } catch (const DataError&) {
+            return false;
+        }
+    };
+    // An ancestor is named by the way up to it, which reads the same in a template and in each copy of it.
+    std::string name = object.Name();
+    std::string wayUp = ".";
+    for (const SceneObject* step = &m_owner; step; step = step == &m_top ? nullptr : step->Parent().Get()) {
+        if (step == &object) {
+            name = wayUp;
+            break;
+        }
+        wayUp = wayUp == "." ? ".." : wayUp + "/..";
+    }
+    if (!leadsThere(name)) {
+        name = "/";
+        for (const SceneObject* step = &object; step != &m_top; step = step->Parent().Get()) {
+            name.insert(1, step->Name() + (name.size() > 1 ? "/" : ""));
+        }
+    }
+    if (!component) {
+        return name;
+    }
+    // The first component that the reader's filter passes may be another one of the same object.
+    const std::string typeName = fmt::format("{}", ComponentType::Of(*component).Name());
+    int number = 0;
+    for (const auto& each : object.OwnedComponents()) {
+        if (&ComponentType::Of(*each) == &ComponentType::Of(*component)) {
+            ++number;
+        }
+        if (each.get() == component) {
+            break;
+        }
+    }
+    return number > 1 ? fmt::format("{}:{}#{}", name, typeName, number) : fmt::format("{}:{}", name, typeName);
+}
+
+void ReferenceScope::Write(JsonWriter& json, const EngineObject* target) {
+    if (!target) {
+        json.Null();
+        return;
+    }
+    if (!json.References()) {
+        throw std::logic_error("a reference to a scene object can only be written in a scene or template");
+    }
+    json.String(json.References()->NameOf(*target));
 }
 
 EngineObject* CloneMap::CopyOf(ObjectId original) const {

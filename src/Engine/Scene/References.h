@@ -31,6 +31,10 @@ public:
 
     /// Resolves the text at `json`, in its own scope and with its location in any error. Null names nothing.
     static EngineObject* Resolve(const JsonReader& json, Filter filter);
+    /// The shortest name that leads from the owner to `target`, which must lie in the file.
+    std::string NameOf(const EngineObject& target) const;
+    /// Writes the name of `target` in the writer's scope. Null writes null.
+    static void Write(JsonWriter& json, const EngineObject* target);
 
 private:
     SceneObject& FindNearest(std::string_view name) const;
@@ -65,7 +69,9 @@ struct Codec<Ref<T>> {
         ref = Ref<T>::Cast(ReferenceScope::Resolve(json, isOfType));
     }
 
-    static void Write(JsonWriter&, const Ref<T>&) { ThrowNotWritable(typeid(Ref<T>)); }
+    static void Write(JsonWriter& json, const Ref<T>& ref) {
+        ReferenceScope::Write(json, ref ? EngineObject::Lookup(ref.Id()) : nullptr);
+    }
     static bool IsUnset(const Ref<T>& ref) { return !ref; }
     static void Relink(Ref<T>& ref, const CloneMap& clones) { clones.Relink(ref); }
 };

@@ -237,4 +237,13 @@ void LiveEventsManager::MarkLeaderboardsAsSeen() {
     }
 }
 
+void LiveEventsManager::SaveLastOpenedLeaderboardTab(EventLeaderboardTab tab) {
+    EventProgress::Get().openedLeaderboardTab = LeaderboardTabStamp::From(tab, EventProgress::Now());
+    EventProgress::Commit();
+}
+
+EventLeaderboardTab LiveEventsManager::GetLastOpenedLeaderboardTab() const {
+    return EventProgress::Get().openedLeaderboardTab.Tab();
+}
+
 }  // namespace Tandwick

@@ -10,6 +10,7 @@
 #include "Game/Events/EventSchedule.h"
 #include "Game/Events/Missions/EventMissionManager.h"
 #include "Game/Events/Quests/QuestManager.h"
+#include "Game/GameProgress/Events/LiveEventData.h"
 
 namespace Tandwick {
 
@@ -74,6 +75,8 @@ public:
     /// Draws the player's attention to the event's leaderboard, unless that has been done.
     void ShouldShowLeaderboardAnnounce();
     void MarkLeaderboardsAsSeen();
+    void SaveLastOpenedLeaderboardTab(EventLeaderboardTab tab);
+    EventLeaderboardTab GetLastOpenedLeaderboardTab() const;
 
     const EventSchedule schedule;
     EventRun run;

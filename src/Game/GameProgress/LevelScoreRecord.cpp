@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Tandwick {
 namespace {
@@ -13,6 +15,12 @@ constexpr float kPointsLostPerSecond = 100.0f;
 constexpr int kRewardedAttempts = 100;
 constexpr int kPointsPerSpareAttempt = 50;
 
+/// A record read from the disk or the cloud may hold any count: its points saturate rather than overflow.
+int Saturate(std::int64_t points) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(points, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 bool LevelScoreRecord::isEmpty() const {
@@ -20,7 +28,7 @@ bool LevelScoreRecord::isEmpty() const {
 }
 
 int LevelScoreRecord::scoreStars() const {
-    return starsCollected * kPointsPerStar;
+    return Saturate(std::int64_t{starsCollected} * kPointsPerStar);
 }
 
 int LevelScoreRecord::scoreTime() const {
@@ -35,7 +43,11 @@ int LevelScoreRecord::scoreAttempts() const {
 }
 
 int LevelScoreRecord::finalScore() const {
-    return isEmpty() ? 0 : std::max(scoreStars() + scoreTime() + scoreAttempts(), 0);
+    if (isEmpty()) {
+        return 0;
+    }
+    const std::int64_t sum = std::int64_t{scoreStars()} + scoreTime() + scoreAttempts();
+    return std::max(Saturate(sum), 0);
 }
 
 void LevelScoreRecord::WriteJson(JsonWriter& json) const {

@@ -1,5 +1,7 @@
 #include "Game/Orvane/CloudSaves.h"
 
+#include "Engine/Tasks/Worker.h"
+
 #include "Game/Orvane/Api/OrvaneApiExtensions.h"
 #include "Game/Orvane/GameProgressEncoding.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -58,7 +60,15 @@ void CloudSaves::OnUpdate() {
 Task<> CloudSaves::Upload(std::string playerId) {
     bool isDue = true;
     while (isDue) {
-        Bytes blob = GameProgressEncoding::Encode(m_controller->GetProgress());
+        // Years of records take the encoder several milliseconds, which the frame of a commit need not spend.
+        std::function<Bytes()> encode = [progress = m_controller->GetProgress()] {
+            return GameProgressEncoding::Encode(progress);
+        };
+        Task<Bytes> encoding = OnWorkerThread(std::move(encode));
+        Bytes blob = co_await encoding;
+        if (!IsPlaying(playerId)) {
+            co_return;
+        }
         const BlobReply reply = co_await CallPlatform(&IPlatform::WritePlayerBlob, m_slotName, std::move(blob));
         LogOutcome("Cloud save", reply.error);
         const auto* conflict = ConflictOf(reply, playerId);

@@ -43,10 +43,11 @@ std::optional<CachedQuestResult> SettlePreviousQuest() {
     if (own <= 0) {
         return std::nullopt;
     }
-    if (!stage) {
-        stage.emplace();
-    }
     QuestManager& quest = Events().quest;
+    if (!stage) {
+        stage = LiveEventsResultService::CreateRestoredQuestBadgeStage(Events(), tally.activePlayers(), own,
+                                                                       tally.friendsItems);
+    }
     quest.UpdateFriendsInfo(tally.activePlayers(), tally.friendsItems, true, own);
 
     const BadgeStageData earned = quest.GetEarnedStage(*stage);
@@ -58,6 +59,20 @@ std::optional<CachedQuestResult> SettlePreviousQuest() {
 }
 
 }  // namespace
+
+BadgeStageData LiveEventsResultService::CreateRestoredQuestBadgeStage(const LiveEventsManager& liveEventsManager,
+                                                                      int activePlayersCount,
+                                                                      int playerCollectedElements,
+                                                                      int friendsCollectedElements) {
+    const QuestManager& quest = liveEventsManager.quest;
+    const int total = playerCollectedElements + friendsCollectedElements;
+    const EventRankTypeId rank = quest.GetNextLowerPossibleRank(activePlayersCount, total);
+    return {.activePlayersCount = activePlayersCount,
+            .elementsCollected = total,
+            .elementCollectedByPlayer = playerCollectedElements,
+            .requiredElements = quest.GetElementsToCollectBadge(activePlayersCount, rank),
+            .rank = rank};
+}
 
 LiveEventsResultService::LiveEventsResultService()
     : m_onPlayerChanged(EventBus::Subscribe<OnPlayerStateChanged>([this] { Forget(); })) {}

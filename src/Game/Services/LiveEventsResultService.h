@@ -9,6 +9,8 @@
 
 namespace Tandwick {
 
+class LiveEventsManager;
+
 /// The badge that the last event's quest came to.
 struct CachedQuestResult {
     /// Its rank is None when the first goal was missed, which is shown only to a player who has a badge already.
@@ -33,6 +35,10 @@ public:
     /// Fetches what is due, or joins the fetch that is running. It goes on even if nobody waits for it.
     Completion<> CacheResults();
     void DiscardUncachedResultPopups();
+    /// A quest's stage rebuilt from the final counts, for an event whose stage was never stored.
+    static BadgeStageData CreateRestoredQuestBadgeStage(const LiveEventsManager& liveEventsManager,
+                                                        int activePlayersCount, int playerCollectedElements,
+                                                        int friendsCollectedElements);
 
     void ConsumeEventResult();
     void ConsumeMissionResult() { ShouldShowMissionResultPopup = false; }

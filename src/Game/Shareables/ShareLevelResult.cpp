@@ -10,6 +10,7 @@
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
 #include "Modules/Localization/Localization.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -68,12 +69,8 @@ void AddRankLine(Lines& lines, const LeaderboardStanding& standing) {
 }
 
 std::string WeekLine() {
-    const DateTime today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>()).levelDate();
-    const DateTime monday = today.AddDays(-LeaderboardWeeklyScore::DayOfWeekToIndex(today.DayOfWeek()));
-    const DateTime sunday = monday.AddDays(LeaderboardWeeklyScore::kDaysInWeek - 1);
-    return Localization::Format("SHAREABLE_STATISTICS_WEEKLY_CHALLENGE_DATE",
-                                LocalizedDateComponent::ToMonthDayString(monday),
-                                LocalizedDateComponent::ToMonthDayString(sunday));
+    const LeaderboardUtils::WeekTitle week = LeaderboardUtils::GetWeeklyLeaderboardDatesTitle();
+    return Localization::Format("SHAREABLE_STATISTICS_WEEKLY_CHALLENGE_DATE", week.firstDate, week.secondDate);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ protected:
 
 private:
     void OnCreate() final {
-        m_settings =
-            std::static_pointer_cast<TSettings>(SceneManagerWrapper::Get().TakeRequest(SceneInfo::Of<TController>()));
+        m_settings = std::static_pointer_cast<TSettings>(
+            SceneManagerWrapper::Get().OnSceneControllerLoaded(SceneInfo::Of<TController>()));
         if (!m_settings && TController::kIsStartUp) {
             m_settings = std::make_shared<TSettings>();
         }

@@ -17,6 +17,10 @@ SceneManagerWrapper::SceneManagerWrapper() {
 }
 
 void SceneManagerWrapper::Enqueue(QueuedScene request) {
+    if (request.sceneType->sceneName.empty()) {
+        Log::Error("[Scenes] Scene controller '{}' doesn't specify scene name!", request.sceneType->controllerName);
+        return;
+    }
     if (request.kind == Kind::Switch &&
         Contains(m_scenesToShow | std::views::transform(&QueuedScene::sceneType), request.sceneType)) {
         Log::Warning("Trying to load the same scene twice: '{}', probably a mistake.", request.sceneType->sceneName);
@@ -26,7 +30,7 @@ void SceneManagerWrapper::Enqueue(QueuedScene request) {
     Step();
 }
 
-std::shared_ptr<SceneSettings> SceneManagerWrapper::TakeRequest(const SceneInfo& sceneType) {
+std::shared_ptr<SceneSettings> SceneManagerWrapper::OnSceneControllerLoaded(const SceneInfo& sceneType) {
     const auto found = std::ranges::find_if(m_scenesToShow, [&](const QueuedScene& request) {
         return request.sceneType == &sceneType && request.sceneLoadingOperation;
     });
@@ -94,6 +98,9 @@ bool SceneManagerWrapper::CanOpenPopup(const SceneInfo& popup) const {
 }
 
 void SceneManagerWrapper::StartLoading(QueuedScene& request) {
+    if (request.sceneType->sceneName.empty()) {
+        throw std::logic_error(fmt::format("No scene name specified for scene {}!", request.sceneType->controllerName));
+    }
     std::string name =
         request.customSceneName.empty() ? std::string(request.sceneType->sceneName) : request.customSceneName;
     const LoadSceneMode mode = request.kind == Kind::Switch ? LoadSceneMode::Single : LoadSceneMode::Additive;

@@ -30,9 +30,11 @@ public:
 
     SceneManagerWrapper();
 
+    /// Refused, with an error, for a controller without a scene name.
     void Enqueue(QueuedScene request);
-    /// The settings of the request that loaded a controller; null when it was loaded outside the queue.
-    std::shared_ptr<SceneSettings> TakeRequest(const SceneInfo& sceneType);
+    /// Takes the request that loaded a controller off the queue, and gives its settings; null when the scene was
+    /// loaded outside the queue.
+    std::shared_ptr<SceneSettings> OnSceneControllerLoaded(const SceneInfo& sceneType);
 
     void SetAllowSceneActivation(bool allow);
     bool IsSomeSceneCurrentlyLoading() const;

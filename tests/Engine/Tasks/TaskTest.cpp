@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "Engine/Tasks/Worker.h"
 #include "Support/EngineTest.h"
 
 namespace Tandwick {
@@ -33,6 +36,29 @@ TEST_F(TaskTest, RunsAtOnceAndCarriesResultsUpAChain) {
     EXPECT_THAT(trace, ElementsAre(0));
     RunFrame();
     EXPECT_THAT(trace, ElementsAre(0, 1, 2));
+}
+
+TEST_F(TaskTest, WorkOnAnotherThreadArrivesOnTheNextFrameWithItsResultOrItsError) {
+    std::function<int()> slowWork = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return 7;
+    };
+    std::function<int()> failingWork = []() -> int { throw std::runtime_error("tangled"); };
+    scope.Run([&]() -> Task<> {
+        Task<int> slow = OnWorkerThread(std::move(slowWork));
+        trace.push_back(co_await slow);
+        Task<int> failing = OnWorkerThread(std::move(failingWork));
+        try {
+            co_await failing;
+        } catch (const std::runtime_error&) {
+            trace.push_back(-1);
+        }
+    });
+    EXPECT_TRUE(trace.empty());
+    RunFrame();
+    EXPECT_THAT(trace, ElementsAre(7));
+    RunFrame();
+    EXPECT_THAT(trace, ElementsAre(7, -1));
 }
 
 TEST_F(TaskTest, AssigningAHandleCancelsButDroppingOneDoesNot) {

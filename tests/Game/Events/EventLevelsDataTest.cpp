@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <numeric>
 
 #include "Game/Events/EventsConfig.h"
@@ -62,14 +64,20 @@ TEST_F(DataTestOfEvents, EachEventsLevelsSuitItsBoardAndItsMissions) {
     auto& loader = Services::AddPersistent<LevelLoader>();
     const auto events = Resources::Load<EventsConfig>("EventsConfig");
     const auto missions = Resources::Load<EventMissionConfig>("EventMissionsConfig");
+    std::vector<std::string> lacking;
     for (const EventConfig& event : events->eventsData()) {
         Levels levels;
         for (const std::string& name : event.levelPack().levelTemplateNames) {
             levels.push_back(loader.LoadSync(name));
             if (!levels.back()) {
-                GTEST_SKIP() << "The calendar lacks the level " << name;
+                break;
             }
             EXPECT_EQ(Count<Star>(levels.back()), EventsConfig::kStarsInLevel) << name;
+        }
+        // A month whose levels are still being made is checked once they are in.
+        if (!levels.back()) {
+            lacking.push_back(event.packName);
+            continue;
         }
         EXPECT_GT(FastestRunSeconds(levels), kFastestHonestRunSeconds)
             << "A perfect run of the four shortest levels of " << event.packName << " would be filtered as cheating";
@@ -80,6 +88,9 @@ TEST_F(DataTestOfEvents, EachEventsLevelsSuitItsBoardAndItsMissions) {
                     << mission.goalValue << ": add " << event.eventName << " to its eventNameToIgnoreInPool";
             }
         }
+    }
+    if (!lacking.empty()) {
+        GTEST_SKIP() << "The calendar lacks levels of " << fmt::format("{}", fmt::join(lacking, ", "));
     }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Game/GameProgress/GameProgress.h"
 
 #include "Support/PlayerTest.h"
@@ -20,10 +22,19 @@ protected:
 
 TEST(LevelScoreRecordTest, ScoresStarsTimeAndCrown) {
     const std::pair<LevelScoreRecord, int> cases[] = {
-        {{10, 12.5f, 1, true}, 14750}, {{0, 12.345f, 1}, 4766},      {{0, 0.375f, 1}, 5962},
-        {{0, 0.125f, 1}, 5988},        {{0, 59.995f, 1}, 0},         {{0, 61.0f, 0, true}, 5000},
-        {{0, 61.0f, 3, true}, 4900},   {{1, 61.0f, 150, true}, 500}, {{0, 0.05f, 0}, 0},
-        {{0, 0.05f, 1}, 5995}};
+        {{10, 12.5f, 1, true}, 14750},
+        {{0, 12.345f, 1}, 4766},
+        {{0, 0.375f, 1}, 5962},
+        {{0, 0.125f, 1}, 5988},
+        {{0, 59.995f, 1}, 0},
+        {{0, 61.0f, 0, true}, 5000},
+        {{0, 61.0f, 3, true}, 4900},
+        {{1, 61.0f, 150, true}, 500},
+        {{0, 0.05f, 0}, 0},
+        {{0, 0.05f, 1}, 5995},
+        // Counts that only a damaged record holds saturate instead of overflowing.
+        {{std::numeric_limits<int>::min(), 1.0f, 1}, 0},
+        {{std::numeric_limits<int>::max(), 0.0f, 1, true}, std::numeric_limits<int>::max()}};
     for (const auto& [record, score] : cases) {
         EXPECT_EQ(record.finalScore(), score) << ToJson(record);
     }

@@ -58,6 +58,19 @@ TEST_F(LiveEventsResultServiceTest, AQuestEarnsTheRankBelowTheOneItWasWorkingTow
     EXPECT_EQ(Results().eventResult->result, EventResult::NotPresentedInLeaderboard);
 }
 
+TEST_F(LiveEventsResultServiceTest, AStageThatWasNeverStoredIsRebuiltFromTheBoard) {
+    AddQuestFriend("Ann", 30);
+    Submit(Controller().PlayerId(), Events().quest.questLeaderboardParamName(), 5);
+    EndEventAndCache();
+
+    const BadgeStageData& badge = Results().questResult.value().CollectedBadge;
+    EXPECT_EQ(std::tuple(badge.rank, badge.elementsCollected, badge.elementCollectedByPlayer),
+              std::tuple(EventRankTypeId::Silver, 35, 5));
+    const BadgeStageData restored = LiveEventsResultService::CreateRestoredQuestBadgeStage(Events(), 2, 5, 30);
+    EXPECT_EQ(std::tuple(restored.rank, restored.requiredElements),
+              std::tuple(EventRankTypeId::Gold, Events().quest.GetElementsToCollectBadge(2, EventRankTypeId::Gold)));
+}
+
 TEST_F(LiveEventsResultServiceTest, AQuestShortOfItsFirstGoalIsDroppedForGood) {
     FinishRunWithItems(9);
     EndEventAndCache();

@@ -34,6 +34,10 @@ struct BenchScreen final : TestScreen<BenchScreen> {
     static std::vector<std::string_view> PopupLocations() { return {GardenScreen::kSceneName}; }
 };
 
+struct NamelessScreen final : TestScreen<NamelessScreen> {
+    static constexpr std::string_view kSceneName = "";
+};
+
 REGISTER_COMPONENT(HallScreen);
 REGISTER_COMPONENT(GardenScreen);
 REGISTER_COMPONENT(NoteScreen);
@@ -68,6 +72,14 @@ TEST_F(ScenesTest, AHeldSwitchWaitsAndRefusesItsTwin) {
     Scenes::SwitchTo<HallScreen>({.visit = 3});
     Settle();
     EXPECT_EQ(Open<HallScreen>()->settings().visit, 3);
+}
+
+TEST_F(ScenesTest, AControllerWithoutASceneNameIsRefused) {
+    Scenes::OpenPopup<NamelessScreen>();
+    Scenes::SwitchTo<NamelessScreen>();
+    Settle();
+    EXPECT_EQ(CountLogged("[Scenes] Scene controller 'NamelessScreen' doesn't specify scene name!"), 2);
+    EXPECT_TRUE(Scenes::NothingToShow());
 }
 
 TEST_F(ScenesTest, FullScreensGoFirstThenPopupsOneAtATimeByPriorityAndAge) {

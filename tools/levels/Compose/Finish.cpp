@@ -12,7 +12,11 @@ using Path = std::vector<Vec2>;
 
 /// A star is taken within 1.6, and Glumph eats within 2.1.
 constexpr float kStarReach = 1.5f;
-constexpr float kGlumphsReach = 2.9f;
+/// Glumph's wings reach 3.5 from his middle, and the candy is 1 round: a play that comes nearer before its end brushes
+/// past him.
+constexpr float kGlumphsRoom = 4.5f;
+/// A candy that starts beside Glumph only seems to have lost its way.
+constexpr float kNearestStart = 7.0f;
 constexpr float kLampsReach = 4.6f;
 constexpr float kStarRadius = 0.85f;
 constexpr float kClosestStars = 2.2f;
@@ -56,7 +60,8 @@ void SeatGlumph(Draft& draft) {
     // His seat needs room below him.
     Demand(spot.position.y > -14.0f && spot.position.y < 14.5f);
     const auto settled = std::span(draft.path()).first(draft.settledStep() + 1);
-    Demand(Capsule::Disc(spot.position, kGlumphsReach).GapTo(settled) > 0.0f);
+    Demand(Capsule::Disc(spot.position, kGlumphsRoom).GapTo(settled) > 0.0f);
+    Demand(Distance(spot.position, settled.front()) >= kNearestStart);
     draft.Add({"Glumph", spot.position});
     DemandWellSpread(draft, std::span(draft.path()).first(spot.step));
 }

@@ -16,7 +16,8 @@ Vec2 StartingPoint(Draft& draft, float halfWidth = 7.5f) {
 
 std::string AddHookFor(Draft& draft, const std::string& body, Vec2 offset, const std::string& element = "Hook") {
     const std::string hook = draft.Add({element, draft.PositionOf(body) + offset});
-    draft.Tie(hook, body);
+    // A wheel's rope is as long as its file says, and only 3 long if it says nothing.
+    draft.Tie(hook, body, element == "RopeWheel" ? Length(offset) : 0.0f);
     return hook;
 }
 
@@ -157,20 +158,26 @@ void Attraction(Draft& draft) {
     CutOnTheSwing(draft, hooks[1], 0, middle);
 }
 
-/// Winds up so many units of the wheel's rope.
-void Wind(Draft& draft, const std::string& wheel, float length) {
+/// Winds the wheel's rope in as far as it goes. The wheel turns, at every step, as far as the finger did between the
+/// last two frames: more than the finger at a low frame rate, and 60/144 of it at a high one. So only its stop is the
+/// same for every player, and the finger goes on past it.
+void WindIn(Draft& draft, const std::string& wheel, float ropeLength) {
     constexpr float kDegreesPerUnit = 80.0f;
-    const int duration = RoundToInt(length * 11.0f);
-    draft.Touch(
-        Turn(draft.NextTouchStep(), duration, draft.PositionOf(wheel), {1.8f, 0.0f}, -length * kDegreesPerUnit));
+    constexpr float kShortestRope = 3.0f;
+    // A little more than 144/60, for the wheel to reach its stop at 144 frames a second too.
+    constexpr float kOverwinding = 2.6f;
+    constexpr float kDegreesPerStep = 12.0f;
+    const float degrees = (ropeLength - kShortestRope) * kDegreesPerUnit * kOverwinding;
+    draft.Touch(Turn(draft.NextTouchStep(), RoundToInt(degrees / kDegreesPerStep), draft.PositionOf(wheel),
+                     {1.8f, 0.0f}, -degrees));
 }
 
 /// A wheel lifts the candy to the stars above it.
 void Winch(Draft& draft) {
-    const float length = draft.dice().Between(9.0f, 13.0f);
-    draft.Add({kCandy, draft.dice().Between(Vec2(-7.0f, -2.0f), Vec2(7.0f, 6.0f))});
+    const float length = draft.dice().Between(7.0f, 11.0f);
+    draft.Add({kCandy, draft.dice().Between(Vec2(-7.0f, -4.0f), Vec2(7.0f, 5.0f))});
     const std::string wheel = AddHookFor(draft, kCandy, {0.0f, length}, "RopeWheel");
-    Wind(draft, wheel, length - 4.5f);
+    WindIn(draft, wheel, length);
     CutAtRest(draft, wheel, 0);
 }
 
@@ -181,7 +188,7 @@ void Hoist(Draft& draft) {
     const std::string pivot = AddHookFor(draft, kCandy, {0.0f, dice.Between(6.0f, 8.0f)});
     const Vec2 offset = dice.Between(Vec2(6.5f, 6.0f), Vec2(9.0f, 9.0f)) * Vec2(-Sign(start.x), 1.0f);
     const std::string wheel = AddHookFor(draft, kCandy, offset, "RopeWheel");
-    Wind(draft, wheel, Length(offset) - 5.0f);
+    WindIn(draft, wheel, Length(offset));
     draft.Touch(Cut(draft.NextTouchStep() + 15, wheel));
     CutOnTheSwing(draft, pivot, 0, start + offset);
 }

@@ -11,7 +11,6 @@ REGISTER_COMPONENT(MainHUD);
 namespace {
 
 constexpr int kInsertionIndex = 10;
-constexpr int kManyItems = 10;
 constexpr float kScrollSeconds = 1;
 
 }  // namespace
@@ -48,13 +47,13 @@ void AControlScreen::OnKey(char key) {
     const int count = static_cast<int>(m_layouter->allItems().size());
     switch (key) {
         case 'Q':
-            return AddExtraItems(1);
+            return Add1ExtraItem();
         case 'W':
-            return InsertExtraItems(1);
+            return Insert1ExtraItem();
         case 'A':
-            return AddExtraItems(kManyItems);
+            return Add10ExtraItem();
         case 'S':
-            return InsertExtraItems(kManyItems);
+            return Insert10ExtraItem();
         case 'E':
             return RemoveFirstItem(false);
         case 'R':

@@ -30,6 +30,12 @@ public:
     void Show() override;
     void Hide() override;
 
+    /// The keys Q, A, W and S. Added items go at the end, and inserted ones at index 10.
+    void Add1ExtraItem() { AddExtraItems(1); }
+    void Add10ExtraItem() { AddExtraItems(kManyItems); }
+    void Insert1ExtraItem() { InsertExtraItems(1); }
+    void Insert10ExtraItem() { InsertExtraItems(kManyItems); }
+
 protected:
     using Items = AScrollRectLayouter::Items;
 
@@ -43,6 +49,8 @@ protected:
     }
 
 private:
+    static constexpr int kManyItems = 10;
+
     virtual Items CreateItems() = 0;
     virtual Items CreateExtraItems(int count, bool inserted) = 0;
 

@@ -83,6 +83,8 @@ void EventMissionManager::TryProcessMissionStart() {
     }
     const bool wasOutdated = data.current && data.current->activeUntil < now;
     data.current = CreateMission(*item, now);
+    Log::Info("[Missions] {} with the goal {} runs until {}", EnumName(item->missionId), item->goalValue,
+              data.current->activeUntil);
     Services::Get<Analytics>().NewMissionStarted(item->missionId, wasOutdated);
     data.nextMissionCooldownDate.reset();
     EventProgress::Commit();
@@ -131,6 +133,7 @@ void EventMissionManager::SetCurrentProgress(EventMissionTypeId type, int progre
     }
     mission->progress = progress;
     if (mission->IsMissionCompleted()) {
+        Log::Info("[Missions] {} completed with {}", EnumName(type), progress);
         StoredMissions().nextMissionCooldownDate =
             std::min(now.AddMinutes(m_config->nextMissionAvailableAfterMinutes), mission->activeUntil);
     }

@@ -154,16 +154,41 @@ BadgeStageData QuestManager::GetEarnedStage(BadgeStageData stage) const {
 
 void QuestManager::UpdateBadgeStageData(BadgeStageData& stage, int activePlayersCount,
                                         int friendsCollectedElements) const {
-    const BadgeStageData before = stage;
-    const int total = friendsCollectedElements + stage.elementCollectedByPlayer;
+    const int previousTotal = stage.elementsCollected;
+    const int previousGoal = stage.requiredElements;
+    const int goal = GetElementsToCollectBadge(activePlayersCount, stage.rank);
+    const int lowerGoal =
+        stage.rank == EventRankTypeId::Bronze ? 0 : GetElementsToCollectBadge(activePlayersCount, Step(stage.rank, -1));
     stage.activePlayersCount = activePlayersCount;
-    stage.elementsCollected = total;
-    stage.rank = GetNextLowerPossibleRank(activePlayersCount, total);
-    stage.requiredElements = GetElementsToCollectBadge(activePlayersCount, stage.rank);
-    if (stage.rank != before.rank || stage.requiredElements != before.requiredElements ||
-        total < before.elementsCollected) {
-        EventBus::Post(QuestBalanceChanged{});
+    stage.elementsCollected = friendsCollectedElements + stage.elementCollectedByPlayer;
+    stage.requiredElements = goal;
+
+    if (ShouldLowerBadgeRank(stage, previousTotal, lowerGoal)) {
+        RetargetBadgeRank(stage);
+    } else if (ShouldRiseBadgeRank(stage)) {
+        RetargetBadgeRank(stage);
+    } else if (!ShouldRiseTargetGoal(stage, previousGoal)) {
+        return;
     }
+    EventBus::Post(QuestBalanceChanged{});
+}
+
+bool QuestManager::ShouldLowerBadgeRank(const BadgeStageData& stage, int previousTotal, int lowerGoal) {
+    return stage.elementsCollected < previousTotal || stage.elementsCollected < lowerGoal;
+}
+
+bool QuestManager::ShouldRiseBadgeRank(const BadgeStageData& stage) {
+    return stage.elementsCollected >= stage.requiredElements && stage.rank != EventRankTypeId::Diamond;
+}
+
+bool QuestManager::ShouldRiseTargetGoal(const BadgeStageData& stage, int previousGoal) {
+    return stage.requiredElements != previousGoal;
+}
+
+void QuestManager::RetargetBadgeRank(BadgeStageData& stage) const {
+    // The first badge not reached yet, however many ranks up or down that is.
+    stage.rank = GetNextLowerPossibleRank(stage.activePlayersCount, stage.elementsCollected);
+    stage.requiredElements = GetElementsToCollectBadge(stage.activePlayersCount, stage.rank);
 }
 
 void QuestManager::UpdateFriendsInfo(int activePlayersCount, int friendsCollectedElements, bool usePrevious,

@@ -91,6 +91,15 @@ private:
 
     ItemsByLevel LatestItemsByLevel() const;
 
+    // The steps of a stage's update, after its count and goal were brought up to date.
+    /// Friends have left, or fewer are counted.
+    static bool ShouldLowerBadgeRank(const BadgeStageData& stage, int previousTotal, int lowerGoal);
+    static bool ShouldRiseBadgeRank(const BadgeStageData& stage);
+    /// The same rank, for another number of players.
+    static bool ShouldRiseTargetGoal(const BadgeStageData& stage, int previousGoal);
+    /// Lowers or raises it to the first badge whose goal is not reached, or to Diamond.
+    void RetargetBadgeRank(BadgeStageData& stage) const;
+
     std::shared_ptr<const QuestsConfig> m_config;
     DateTime m_questRotationStartDate;
     ItemsByLevel m_itemsCollectedByLevel;

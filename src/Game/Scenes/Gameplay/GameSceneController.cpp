@@ -29,6 +29,7 @@
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/LevelPause.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationConfettiFall.h"
 #include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationMessage.h"
@@ -179,6 +180,9 @@ void GameSceneController::OnAwake() {
         isEvent() && missions && missions->hasActive()) {
         Object().Add<MissionProcessor>();
     }
+    if (isEvent() && Player().GetProgress().eventData.quest && !ObjectTracker::Exists<QuestGameplayManager>()) {
+        Object().Add<QuestGameplayManager>();
+    }
 }
 
 void GameSceneController::FallBackToFirstLevel() {
@@ -219,6 +223,9 @@ void GameSceneController::OnStart() {
     Player().SetOrvaneUIButtonVisible(false);
     AssignStarIds();
     DisableAlreadyCollectedStars();
+    for (QuestGameplayManager& quest : ObjectTracker::Get<QuestGameplayManager>()) {
+        quest.Initialize();
+    }
     if (play.level.isValid()) {
         m_doodlesVisuals->Init(play.level);
     } else {
@@ -506,6 +513,9 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
     if (isEvent() || isEventTutorial()) {
         for (MissionProcessor& mission : ObjectTracker::Get<MissionProcessor>()) {
             mission.ProcessRestart(reason);
+        }
+        for (QuestGameplayManager& quest : ObjectTracker::Get<QuestGameplayManager>()) {
+            quest.ProcessRestart(reason);
         }
         CurrentRun().ProcessEventLevelRestart(eventLevelName(), SecondsPlayed());
     }

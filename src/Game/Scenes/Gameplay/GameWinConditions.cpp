@@ -5,6 +5,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 #include "Game/Scenes/Gameplay/Visuals/GameOutroArranger.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -33,6 +34,12 @@ bool IsGameWon() {
 
 bool IsPlayingOutro() {
     return std::ranges::any_of(ObjectTracker::Get<GameOutroArranger>(), &GameOutroArranger::isPlayingOutro);
+}
+
+/// An event level tells its mission, its quest and its row before it is left.
+bool HasPendingNotifications() {
+    return std::ranges::any_of(ObjectTracker::Get<GameplayNotificationManager>(),
+                               &GameplayNotificationManager::hasPendingNotifications);
 }
 
 }  // namespace
@@ -129,6 +136,7 @@ Task<> GameWinConditions::ResultSequence() {
     co_await Seconds(m_gameSceneController->isReplay() ? m_resultScreenDelayHintReplay : m_resultScreenDelay);
     co_await Seconds(m_additionalResultScreenDelay);
     co_await While(IsPlayingOutro);
+    co_await While(HasPendingNotifications);
     m_gameSceneController->ShowResultScreen();
 }
 

@@ -137,7 +137,7 @@ TEST_F(ResultScreenTest, WithoutABoardTheStreakAndWeekTextsUseWhatTheyAreGiven) 
     EXPECT_EQ(Application::Clipboard(), "#TandwickDaily\n🔥 Daily streak: 12\n🏅 Medal streak: 3\n");
     EXPECT_FALSE(ShareLevelResult::ShareWeekly("Test", Today().level, 0));
     EXPECT_TRUE(ShareLevelResult::ShareWeekly("Test", Today().level, 900));
-    EXPECT_TRUE(Logged("October 14 – October 20\n✨ This week's score: 900\n"));
+    EXPECT_TRUE(Logged("Oct 14 – 20\n✨ This week's score: 900\n"));
 }
 
 TEST_F(ResultScreenTest, TheSecondPracticeTeachesTheRestartOnceAndTheLastEndsPractice) {

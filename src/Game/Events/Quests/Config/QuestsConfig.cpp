@@ -1,6 +1,7 @@
 #include "Game/Events/Quests/Config/QuestsConfig.h"
 
 #include "Game/Events/ConfigRules.h"
+#include "Game/Scenes/Gameplay/Quests/QuestReach.h"
 
 namespace Tandwick {
 
@@ -32,6 +33,7 @@ void QuestsConfig::Validate() const {
         const auto kind = EnumName(quest.questId);
         Require(GetConfig(quest.questId) == &quest, "{} is listed twice", kind);
         Require(quest.elementsPerLevel > 0, "{} is never placed", kind);
+        ValidateQuestElement(quest);
     }
     for (const QuestElementTypeId kind : dailyQuestRotation) {
         Require(GetConfig(kind), "the rotation has {}, which quests does not list", EnumName(kind));

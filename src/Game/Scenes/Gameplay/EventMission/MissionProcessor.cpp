@@ -4,6 +4,7 @@
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 #include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {
@@ -73,6 +74,12 @@ bool MissionProcessor::HasAnyMissionResultToDisplay() const {
 
 void MissionProcessor::OnStatusChanged(const OnMissionStatusChanged& status) {
     EventBus::Post(status);
+    const Ref<GameplayNotificationManager> notifications = ObjectTracker::GetAny<GameplayNotificationManager>();
+    if (!notifications) {
+        return;
+    }
+    const MissionNotificationPayload payload{status.mission, status.state, status.ignoreSound};
+    notifications->ShowNotification(GameplayNotificationFactory::Create(GameplayNotificationType::Mission, payload));
 }
 
 std::string MissionProcessor::LevelName() const {

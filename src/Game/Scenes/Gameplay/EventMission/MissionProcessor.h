@@ -9,7 +9,8 @@ namespace Tandwick {
 
 struct OnEventLevelCompleted;
 
-/// Tests the player's mission during one try of an event level, and posts how it stands as OnMissionStatusChanged.
+/// Tests the player's mission during one try of an event level, posts how it stands as OnMissionStatusChanged, and has
+/// the level's notifications tell the player.
 /// In any other level, or without a mission, it does nothing.
 class MissionProcessor final : public Component,
                                public ISimulationStepHandler,

@@ -1,7 +1,419 @@
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 
+#include <fmt/format.h>
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Levels/LevelLoader.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
+#include "Game/Levels/ShuffledLevels.h"
+#include "Game/Notifications/PendingNotificationsPrompt.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Menu/BackButton/BackButton.h"
+#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
+#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarNewBookmarkAnimation.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuAnimationHelper.h"
+#include "Game/Scenes/Menu/Calendar/Carousel/CalendarsInfiniteList.h"
+#include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/CalendarTutorialDynamicMask.h"
+#include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
+#include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarCrownAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewHintAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewOutfitAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewShieldAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarStarAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarStreakAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/StreakRestorationViaShieldsAnimation.h"
+#include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
+#include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
+#include "Game/Scenes/Menu/Effects/FakeUiParticlesFlying.h"
+#include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/NotificationsPrompt/NotificationsPromptController.h"
+#include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
+#include "Game/Scenes/Menu/Statistics/StatisticsMenuController.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Shareables/ScreenshotProducer.h"
+#include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/Scenes/Scenes.h"
+#include "Modules/ServiceLocator/Services.h"
+
 namespace Tandwick {
 
 REGISTER_COMPONENT(CalendarMenuController);
+
+namespace {
+
+OrvaneController& Player() {
+    return Services::Get<OrvaneController>();
+}
+
+const ProtectedTime& TrustedClock() {
+    return Services::Get<ProtectedTime>();
+}
+
+const LevelPackRegistry& Registry() {
+    return Services::Get<LevelPackRegistry>();
+}
+
+}  // namespace
+
+void CalendarMenuController::OnStart() {
+    m_calendarsList->onMonthChangePressed.Connect(*this, &CalendarMenuController::OnMonthChangedPressed);
+    m_calendarsList->onLevelPressed.Connect(*this, &CalendarMenuController::OnLevelSelected);
+    m_calendarsList->onCollectionItemPressed.Connect(*this, &CalendarMenuController::OnCollectionItemPressed);
+    m_calendarsList->onSelectedIndexChanged.Connect(*this, &CalendarMenuController::OnSelectedIndexChanged);
+    m_animationHelper->prepareForCalendarDaysBigBonusAnimation.Connect(
+        *this, &CalendarMenuController::PrepareForCalendarDaysBigBonusAnimation);
+    m_animationHelper->showCalendarDaysBigBonusAnimation.Connect(
+        *this, &CalendarMenuController::ShowCalendarDaysBigBonusAnimation);
+    m_animationHelper->hideAllBookmarks.Connect(*this, &CalendarMenuController::HideAllBookmarksInstant);
+
+    const BackToMenu::Screen back = settings().backToMenuScreen;
+    const bool home = back == BackToMenu::Screen::Unknown || back == BackToMenu::Screen::MainMenu;
+    m_backButtonImage->sprite = home ? m_backButtonSpriteHome : m_backButtonSpriteCross;
+
+    m_levelPacks = Registry().GetCalendarLevelPacks(TrustedClock());
+    m_todayLevel = Registry().GetTodayLevel(TrustedClock());
+    const auto thisMonth = std::find_if(m_levelPacks.begin(), m_levelPacks.end(),
+                                        [](const LevelPackDescription& pack) { return pack.IsToday(TrustedClock()); });
+    m_thisMonthPackIndex = static_cast<int>(thisMonth - m_levelPacks.begin());
+    m_initialPackIndex = ChooseInitialPackIndex();
+
+    std::vector<OldYearInfo> years;
+    if (!m_levelPacks.empty()) {
+        for (const OldYearInfo& year :
+             FetchYearStats(Registry(), Player().GetProgress(), m_levelPacks.front().packDate())) {
+            if (year.starsCollected > 0) {
+                years.push_back(year);
+            }
+        }
+    }
+    m_oldYears = years;
+    m_calendarsList->Initialize(std::move(years), m_levelPacks,
+                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex);
+
+    ResetInteractionAndAnimations();
+    if (const auto& restored = settings().streakRestoredAnimationData) {
+        m_sequence = Run(RunAppearanceStreakRestoredAnimation(*restored));
+    } else {
+        m_sequence = Run(RunAppearanceAnimation());
+    }
+
+    Player().SetOrvaneUIButtonVisible(false);
+    Log::Info("[AccessRequests] CalendarMenuController::LoginIfNecessary");
+    Player().LoginIfNecessary();
+
+    auto& context = Services::Get<IMonthlyContext>();
+    context.menuMusicAudioClip().SetUpdatesEnabled(true);
+    if (Services::Get<VisualsContextConfig>().switchInCalendarOnEnter) {
+        if (m_initialPackIndex < static_cast<int>(m_levelPacks.size())) {
+            context.SetActiveVisuals(m_levelPacks[m_initialPackIndex]);
+        } else {
+            context.SetActiveVisuals(Registry().comingSoonVisuals);
+        }
+    }
+    if (auto* dust = Services::TryGet<DustParticlesEffect>()) {
+        dust->StartEffect();
+    }
+    if (auto* shadow = Services::TryGet<ScreenShadowEffect>()) {
+        shadow->StartEffect();
+    }
+    m_statisticsButton->SetActive(TrustedClock().isProtected());
+    ScreenshotProducer::ClearCache();
+}
+
+std::optional<int> CalendarMenuController::IndexOf(const LevelPackDescription& pack) const {
+    const auto found = std::find_if(m_levelPacks.begin(), m_levelPacks.end(),
+                                    [&](const LevelPackDescription& each) { return each.IsSame(pack); });
+    if (found == m_levelPacks.end()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - m_levelPacks.begin());
+}
+
+int CalendarMenuController::DefaultPackIndex() const {
+    const auto& menu = Services::Get<MenuContext>();
+    if (menu.CalendarShowComingSoon()) {
+        return static_cast<int>(m_levelPacks.size());
+    }
+    if (const auto& shown = menu.CalendarPackToShow()) {
+        if (const auto index = IndexOf(*shown)) {
+            return *index;
+        }
+    }
+    return m_thisMonthPackIndex;
+}
+
+int CalendarMenuController::ChooseInitialPackIndex() {
+    const int packs = static_cast<int>(m_levelPacks.size());
+    std::optional<int> requested;
+    bool remember = false;
+    if (settings().desiredPack) {
+        requested = IndexOf(*settings().desiredPack);
+    } else if (settings().starAnimationLevel && settings().starAnimationLevel->isValid()) {
+        requested = IndexOf(settings().starAnimationLevel->levelPack());
+        remember = true;
+    }
+    if (!requested && settings().streakRestoredAnimationData) {
+        requested = m_todayLevel.levelDate().Day() == 1 ? std::max(0, m_thisMonthPackIndex - 1) : m_thisMonthPackIndex;
+        remember = true;
+    }
+
+    int index = 0;
+    if (requested && *requested < packs) {
+        index = *requested;
+        if (remember) {
+            RememberLevelPack(Player(), m_levelPacks[index]);
+        }
+    } else {
+        const int remembered = Player().GetProgress().rememberedLevelPackIndex;
+        std::optional<int> found;
+        if (remembered >= 0) {
+            const LevelPackDescription pack = Registry().GetLevelPackDescription(remembered);
+            if (pack.isValid()) {
+                found = IndexOf(pack);
+            }
+        }
+        index = found ? *found : DefaultPackIndex();
+    }
+    if (packs == 0) {
+        return 0;
+    }
+    index = std::clamp(index, 0, packs - 1);
+    if (!m_levelPacks[index].IsUnlocked(TrustedClock())) {
+        index = DefaultPackIndex();
+    }
+    return index;
+}
+
+bool CalendarMenuController::RememberLevelPack(OrvaneController& orvane, const LevelPackDescription& pack) {
+    const int index = Services::Get<LevelPackRegistry>().LevelPackIndex(pack.packDate());
+    GameProgress& progress = orvane.GetProgress();
+    if (index == progress.rememberedLevelPackIndex) {
+        return false;
+    }
+    progress.rememberedLevelPackIndex = index;
+    orvane.CommitProgress();
+    return true;
+}
+
+int CalendarMenuController::pageInView() const {
+    return RoundToInt(m_calendarsList->position());
+}
+
+CalendarItem* CalendarMenuController::currentCalendar() const {
+    return m_calendarsList->selectedCalendar();
+}
+
+CalendarItem* CalendarMenuController::initialPackCalendar() const {
+    const int years = m_oldYears ? static_cast<int>(m_oldYears->size()) : 0;
+    return m_calendarsList->GetViewAtPosition(m_oldYears ? years + m_initialPackIndex : 0);
+}
+
+void CalendarMenuController::OnLevelSelected(const LevelDescription& level) {
+    const ProtectedTime& clock = TrustedClock();
+    if (!level.isValid() || !level.IsUnlocked(clock) || (level.IsToday(clock) && !clock.isProtected())) {
+        return;
+    }
+    Services::Get<IMonthlyContext>().SetActiveVisuals(level.levelPack());
+    Services::Get<LevelLoader>().LoadAsync(level.levelTemplateName());
+    m_levelStartFeedback->Play();
+    m_animationHelper->PlayDisappearance();
+    RememberLevelPack(Player(), level.levelPack());
+    m_fullscreenTransition->Launch<GameSceneController>(
+        GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::Calendar, "Calendar"),
+        {.waitForEverythingLoaded = true});
+}
+
+void CalendarMenuController::OnPlayNextLevelPressed() {
+    OnLevelSelected(Services::Get<ShuffledLevels>().SelectNextLevel());
+}
+
+void CalendarMenuController::OnMonthChangedPressed(int indexChange) {
+    StopRoutines();
+    ResetInteractionAndAnimations();
+    const int years = m_oldYears ? static_cast<int>(m_oldYears->size()) : 0;
+    const int packs = static_cast<int>(m_levelPacks.size());
+    const int target = pageInView() + indexChange;
+    if (target < 0 || target > years + packs) {
+        return;
+    }
+    auto& menu = Services::Get<MenuContext>();
+    if (target - years >= packs) {
+        menu.OnPackSelected(LevelPackDescription::invalid(), true);
+    } else {
+        menu.OnPackSelected(m_levelPacks[std::max(0, target - years)], false);
+    }
+    m_calendarsList->SnapTo(target);
+    for (TooltipBoard& board : ObjectTracker::Get<TooltipBoard>()) {
+        board.HideAllTooltips();
+    }
+}
+
+void CalendarMenuController::OnSelectedIndexChanged(int index) {
+    const int years = m_oldYears ? static_cast<int>(m_oldYears->size()) : 0;
+    if (index >= years && currentCalendar()) {
+        SwitchVisualsToPage(index);
+    }
+    m_playingAnimation = false;
+    ReportPageShown();
+}
+
+void CalendarMenuController::SwitchVisualsToPage(int index) const {
+    if (!Services::Get<VisualsContextConfig>().switchInCalendarOnScrolling) {
+        return;
+    }
+    const int pack = index - static_cast<int>(m_oldYears ? m_oldYears->size() : 0);
+    auto& context = Services::Get<IMonthlyContext>();
+    if (pack >= static_cast<int>(m_levelPacks.size())) {
+        context.SetActiveVisuals(Registry().comingSoonVisuals, false);
+    } else {
+        context.SetActiveVisuals(m_levelPacks[pack], false);
+    }
+}
+
+void CalendarMenuController::ReportPageShown() const {
+    auto* analytics = Services::TryGet<Analytics>();
+    if (!analytics) {
+        return;
+    }
+    const int page = pageInView();
+    const int years = m_oldYears ? static_cast<int>(m_oldYears->size()) : 0;
+    if (page < years) {
+        analytics->OnScreenShown(fmt::format("Calendar_CompletedYear{}", (*m_oldYears)[page].year));
+    } else if (page - years < static_cast<int>(m_levelPacks.size())) {
+        const DateTime first = m_levelPacks[page - years].packDate();
+        analytics->OnScreenShown(fmt::format("Calendar_{:02}-{:04}", first.Month(), first.Year()));
+    } else {
+        analytics->OnScreenShown("Calendar_ComingSoon");
+    }
+}
+
+void CalendarMenuController::OnCollectionItemPressed(const LevelPackDescription& levelPack) {
+    ApplyTransition([levelPack] {
+        Scenes::SwitchTo<CollectionMenuController>(
+            {.selectedPack = levelPack, .backToMenuScreen = BackToMenu::Screen::Calendar});
+    });
+}
+
+void CalendarMenuController::OnStatisticsPressed() {
+    std::optional<LevelPackDescription> pack;
+    if (const CalendarItem* page = m_calendarsList->GetViewAtPosition(pageInView())) {
+        pack = page->pack();
+    } else if (m_initialPackIndex < static_cast<int>(m_levelPacks.size())) {
+        pack = m_levelPacks[m_initialPackIndex];
+    }
+    ApplyTransition([pack] { Scenes::SwitchTo<StatisticsMenuController>({.backToPack = pack}); });
+}
+
+void CalendarMenuController::GoBack() {
+    switch (settings().backToMenuScreen) {
+        case BackToMenu::Screen::Unknown:
+        case BackToMenu::Screen::MainMenu:
+            ApplyTransition([] {
+                const MainMenuSettings menu{.readyForRateMe = true};
+                if (const auto prompt = PendingNotificationsPrompt::ShouldShow()) {
+                    Scenes::SwitchTo<NotificationsPromptController>({.promptType = *prompt, .mainMenuSettings = menu});
+                } else {
+                    Scenes::SwitchTo<MainMenuController>(menu);
+                }
+            });
+            return;
+        case BackToMenu::Screen::Collections: {
+            CollectionMenuSettings collection;
+            collection.selectedPack = Services::Get<MenuContext>().CalendarPackToShow();
+            Scenes::SwitchTo<CollectionMenuController>(std::move(collection));
+            return;
+        }
+        default:
+            throw std::out_of_range("The calendar leads back to the main menu or the collection only.");
+    }
+}
+
+void CalendarMenuController::ApplyTransition(std::function<void()> action) {
+    StopRoutines();
+    ResetInteractionAndAnimations();
+    m_playingAnimation = true;
+    Scenes::SetAllowSceneActivation(false);
+    action();
+    m_animationHelper->onCalendarMenuDisappeared.Connect(*this, [] { Scenes::SetAllowSceneActivation(true); });
+    m_animationHelper->PlayDisappearance();
+}
+
+void CalendarMenuController::StopRoutines() {
+    m_sequence = {};
+}
+
+void CalendarMenuController::ResetInteractionAndAnimations() {
+    m_playingAnimation = false;
+    if (m_touchBlocker) {
+        m_touchBlocker->SetActive(false);
+    }
+    if (m_speedUpTouchBlocker) {
+        m_speedUpTouchBlocker->SetActive(false);
+    }
+    m_flyingParticlesStars->Clear();
+}
+
+void CalendarMenuController::OnCalendarSwitched() {
+    m_playingAnimation = false;
+    ReportPageShown();
+}
+
+void CalendarMenuController::OnApplicationPause(bool paused) {
+    if (paused || !m_todayLevel.isValid()) {
+        return;
+    }
+    if (!Registry().GetTodayLevel(TrustedClock()).IsSame(m_todayLevel)) {
+        Scenes::SwitchTo<MainMenuController>();
+    }
+}
+
+void CalendarMenuController::PrepareForCalendarDaysBigBonusAnimation() {
+    const CalendarItem* page = currentCalendar();
+    if (!page || !page->month()) {
+        return;
+    }
+    for (const auto& day : page->month()->validDays()) {
+        day->HideBigBonusElements();
+    }
+}
+
+void CalendarMenuController::ShowCalendarDaysBigBonusAnimation() {
+    const CalendarItem* page = currentCalendar();
+    if (!page || !page->month()) {
+        return;
+    }
+    const CalendarMonthContent& month = *page->month();
+    for (const auto& day : month.validDays()) {
+        day->ShowBigBonusElementsAnimated();
+    }
+    if (!month.validDays().empty() && month.holidayCount() > 0 && m_monthHolidayFeedback) {
+        m_monthHolidayFeedback->Play();
+    }
+}
+
+void CalendarMenuController::HideAllBookmarksInstant() {
+    if (const CalendarItem* page = currentCalendar()) {
+        page->bookmarks().Hide();
+    }
+}
+
+void CalendarMenuController::SetBottomButtonsVisibility(bool visible) {
+    m_bottomButtonsRoot->SetActive(visible);
+}
 
 }  // namespace Tandwick

@@ -1,16 +1,42 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "Game/Levels/LevelDescription.h"
 #include "Game/Levels/LevelPackDescription.h"
 #include "Game/Scenes/Gameplay/BackToMenu.h"
+#include "Game/Scenes/Menu/Calendar/Previews/OldYearInfo.h"
+#include "Game/Skins/CollectionUnlockStatus.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {
 
+class BackButton;
+class CalendarCrownAnimation;
+class CalendarItem;
+class CalendarMenuAnimationHelper;
+class CalendarNewBookmarkAnimation;
+class CalendarNewHintAnimation;
+class CalendarNewOutfitAnimation;
+class CalendarNewShieldAnimation;
+class CalendarNewStarSkinAnimation;
+class CalendarStarAnimation;
+class CalendarStreakAnimation;
+class CalendarTutorialDynamicMask;
+class CalendarsInfiniteList;
+class FakeUiParticlesFlying;
+class FeedbackPlayer;
+class FullscreenTransitionLauncher;
+class GameProgress;
+class Image;
+class OrvaneController;
+class StatisticsButtonIndicator;
+class StreakRestorationViaShieldsAnimation;
+class TutorialFullscreenOverlaySequence;
 struct OriginalSaveState;
+struct Sprite;
 
 /// A streak that the player has just restored with shields.
 struct StreakRestoredCalendarAnimationData {
@@ -35,12 +61,121 @@ struct CalendarMenuSettings : SceneSettings {
     bool fromGameplay = false;
 };
 
-/// The months and their days.
+/// The months and their days: a carousel of past years, month pages and the page of months to come. It opens on the
+/// right month, plays what the last level earned, teaches itself, and opens any day that has begun.
 class CalendarMenuController final : public SceneController<CalendarMenuController, CalendarMenuSettings> {
 public:
     static constexpr std::string_view kSceneName = "CalendarMenuScene";
 
-    COMPONENT(CalendarMenuController, SceneController, ())
+    void OnLevelSelected(const LevelDescription& level);
+    void OnPlayNextLevelPressed();
+    void OnMonthChangedPressed(int indexChange);
+    void OnNextMonthPressed() { OnMonthChangedPressed(1); }
+    void OnPreviousMonthPressed() { OnMonthChangedPressed(-1); }
+    void OnSelectedIndexChanged(int index);
+    void OnCollectionItemPressed(const LevelPackDescription& levelPack);
+    void OnStatisticsPressed();
+    void OnCloseButtonPressed() { GoBack(); }
+    void OnCalendarSwitched();
+    void PrepareForCalendarDaysBigBonusAnimation();
+    void ShowCalendarDaysBigBonusAnimation();
+    void HideAllBookmarksInstant();
+
+    /// Says whether it changed.
+    static bool RememberLevelPack(OrvaneController& orvane, const LevelPackDescription& pack);
+
+    float PlayStreakAnimation();
+    float PlayStarSkinUnlockedAnimation();
+    void SetBottomButtonsVisibility(bool visible);
+
+    bool TryToStartCalendarUsageTutorial();
+    bool TryToStartSwipeMonthTutorial();
+    bool ShouldStartBookmarksTutorial() const;
+    void TryToStartBookmarksTutorial();
+
+    /// The page in view.
+    int pageInView() const;
+    bool isPlayingAnimation() const { return m_playingAnimation; }
+
+private:
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+
+    int ChooseInitialPackIndex();
+    int DefaultPackIndex() const;
+    std::optional<int> IndexOf(const LevelPackDescription& pack) const;
+    void GoBack();
+    void ApplyTransition(std::function<void()> action);
+    void ResetInteractionAndAnimations();
+    void StopRoutines();
+    void ReportPageShown() const;
+    void SwitchVisualsToPage(int index) const;
+    CalendarItem* currentCalendar() const;
+    CalendarItem* initialPackCalendar() const;
+
+    // The appearance sequences.
+    Task<> RunAppearanceAnimation();
+    Task<> RunAppearanceInnerSequence();
+    Task<> PlayDefaultAnimation(bool animateShowBookmarks);
+    Task<> RunRewardSequence(bool animateShowBookmarks);
+    Task<> RunCollectionProgress(LevelPackDescription levelPack, CollectionUnlockStatus status, bool unlockedNow);
+    Task<> RunFlyingStars(int from, int to, int max, bool bar);
+    Task<> RunAppearanceStreakRestoredAnimation(StreakRestoredCalendarAnimationData data);
+    void OnCalendarMenuAppeared();
+
+    // The tutorials.
+    void StartTutorial(TutorialFullscreenOverlaySequence& tutorial, std::string type, std::function<void()> onEnd);
+
+    Ref<CalendarsInfiniteList> m_calendarsList;
+    Ref<CalendarMenuAnimationHelper> m_animationHelper;
+    Ref<FullscreenTransitionLauncher> m_fullscreenTransition;
+    Ref<FeedbackPlayer> m_levelStartFeedback;
+    Ref<FeedbackPlayer> m_monthHolidayFeedback;
+    Ref<StatisticsButtonIndicator> m_statisticsButtonIndicators;
+    Ref<SceneObject> m_touchBlocker;
+    Ref<SceneObject> m_speedUpTouchBlocker;
+    Ref<SceneObject> m_statisticsButton;
+    Ref<CalendarNewOutfitAnimation> m_newOutfitAnimation;
+    Ref<CalendarNewBookmarkAnimation> m_newBookmarkAnimation;
+    float m_bookmarkAppearanceDelay = 0.25f;
+    Ref<CalendarStreakAnimation> m_streakAnimation;
+    Ref<CalendarNewShieldAnimation> m_newShieldAnimation;
+    Ref<CalendarNewHintAnimation> m_newHintAnimation;
+    Ref<CalendarNewStarSkinAnimation> m_newStarSkinAnimation;
+    Ref<StreakRestorationViaShieldsAnimation> m_streakRestorationViaShieldsAnimation;
+    Ref<CalendarCrownAnimation> m_crownAnimation;
+    Ref<CalendarStarAnimation> m_calendarStarAnimation;
+    Ref<SceneObject> m_bottomButtonsRoot;
+    Ref<BackButton> m_mainBackButton;
+    Ref<TutorialFullscreenOverlaySequence> m_usageTutorialMain;
+    Ref<TutorialFullscreenOverlaySequence> m_swipeMonthTutorial;
+    Ref<CalendarTutorialDynamicMask> m_tutorialDynamicMask;
+    Ref<FakeUiParticlesFlying> m_flyingParticlesStars;
+    Ref<Image> m_backButtonImage;
+    Asset<Sprite> m_backButtonSpriteHome;
+    Asset<Sprite> m_backButtonSpriteCross;
+
+    std::vector<LevelPackDescription> m_levelPacks;
+    std::optional<std::vector<OldYearInfo>> m_oldYears;
+    int m_thisMonthPackIndex = 0;
+    int m_initialPackIndex = 0;
+    bool m_playingAnimation = false;
+    int m_bonusStarsReceived = 0;
+    bool m_showedTutorial = false;
+    LevelDescription m_todayLevel;
+    TaskHandle m_sequence;
+
+    COMPONENT(CalendarMenuController, SceneController,
+              (m_calendarsList, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_monthHolidayFeedback,
+               m_statisticsButtonIndicators, m_touchBlocker, m_speedUpTouchBlocker, m_statisticsButton,
+               m_newOutfitAnimation, m_newBookmarkAnimation, m_bookmarkAppearanceDelay, m_streakAnimation,
+               m_newShieldAnimation, m_newHintAnimation, m_newStarSkinAnimation, m_streakRestorationViaShieldsAnimation,
+               m_crownAnimation, m_calendarStarAnimation, m_bottomButtonsRoot, m_mainBackButton, m_usageTutorialMain,
+               m_swipeMonthTutorial, m_tutorialDynamicMask, m_flyingParticlesStars, m_backButtonImage,
+               m_backButtonSpriteHome, m_backButtonSpriteCross),
+              (OnPlayNextLevelPressed, OnNextMonthPressed, OnPreviousMonthPressed, OnStatisticsPressed,
+               OnCloseButtonPressed, OnCalendarSwitched, PrepareForCalendarDaysBigBonusAnimation,
+               ShowCalendarDaysBigBonusAnimation, HideAllBookmarksInstant))
 };
 
 }  // namespace Tandwick

@@ -1,6 +1,5 @@
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 
-#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
@@ -15,10 +14,13 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Menu/EventBadges/EventBadgesController.h"
+#include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventCurrentRankVisual.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
+#include "Game/Scenes/Menu/EventScreen/Mission/MissionAnimationController.h"
 #include "Game/Scenes/Menu/EventScreen/Notifications/AttentionBadge.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/QuestScreen/QuestScreenController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Scenes/Menu/Widgets/DaysCountdown.h"
 #include "Game/Scenes/Menu/Widgets/ScreenAnimationHelper.h"
@@ -100,11 +102,33 @@ Task<> EventScreenController::Open() {
     m_missionInfoPanel->UpdateMissionStatus();
     const bool isRanked = co_await LoadStanding();
     if (isRanked && ShowRankAnimation()) {
-        co_await m_rankCurrentRankState->PlayAppearAnimation([this] { m_missionAnimator->SetTrigger("Appear"); });
+        ProcessMissionEnd();
+        co_await m_rankCurrentRankState->PlayAppearAnimation(
+            [this] { m_missionAnimationController->PlayMissionAppear(); });
     } else {
-        m_missionAnimator->SetTrigger("SetOn");
+        PrepareMissionToShow();
     }
     ShowNotifications();
+}
+
+void EventScreenController::PrepareMissionToShow() {
+    const auto& missions = EventProgress::Get().mission;
+    if (!missions || (!missions->current && !missions->HasCooldown())) {
+        return;
+    }
+    m_missionAnimationController->EnableMissionContent(true);
+    if (missions->current && missions->current->IsMissionCompleted() && !missions->current->isEndProcessed) {
+        m_missionInfoPanel->UpdateMissionStatus();
+    }
+}
+
+void EventScreenController::ProcessMissionEnd() {
+    m_missionAnimationController->EnableMissionContent(false);
+    const auto& missions = EventProgress::Get().mission;
+    if (missions && missions->current && missions->current->IsMissionCompleted() &&
+        !missions->current->isEndProcessed) {
+        m_missionInfoPanel->UpdateMissionStatus();
+    }
 }
 
 Task<> EventScreenController::ShowFeaturedImage(const EventConfig* config) {
@@ -194,13 +218,17 @@ void EventScreenController::OnCloseButtonPressed() {
     }
 }
 
-void EventScreenController::OpenEventLeaderboardScreen() {}
+void EventScreenController::OpenEventLeaderboardScreen() {
+    Scenes::OpenPopup<LeaderboardEventMenuController>({.initialTab = Events().GetLastOpenedLeaderboardTab()});
+}
 
 void EventScreenController::OpenBadgeCollectionScreen() {
     const auto unseen = BadgeCollection::FirstUnseen(EventProgress::Get());
     Scenes::OpenPopup<EventBadgesController>({.tabToShow = unseen.value_or(BadgesMenuTab::Events)});
 }
 
-void EventScreenController::OpenQuestScreen() {}
+void EventScreenController::OpenQuestScreen() {
+    Scenes::OpenPopup<QuestScreenController>();
+}
 
 }  // namespace Tandwick

@@ -4,7 +4,7 @@
 
 namespace Tandwick {
 
-class Animator;
+class MissionAnimationController;
 class AttentionBadge;
 class DaysCountdown;
 class EventCurrentRankVisual;
@@ -52,6 +52,10 @@ private:
     Task<bool> LoadStanding();
     void ShowStanding(Standing standing);
     void ShowNotifications();
+    /// Brings the mission in at once, unless there is none and none is on its way.
+    void PrepareMissionToShow();
+    /// Hides the mission for its entrance at the end of a run.
+    void ProcessMissionEnd();
     bool TryCheckConnection();
 
     Ref<LocalizedText> m_eventTitleText;
@@ -64,8 +68,8 @@ private:
     Ref<SceneObject> m_errorParent;
     Ref<EventCurrentRankVisual> m_rankCurrentRankState;
     Ref<EventMissionInfoPanel> m_missionInfoPanel;
-    /// Hides the mission until its trigger "SetOn" or "Appear".
-    Ref<Animator> m_missionAnimator;
+    /// The mission is hidden until the screen brings it in.
+    Ref<MissionAnimationController> m_missionAnimationController;
     Ref<ScreenAnimationHelper> m_animationController;
     Ref<FullscreenTransitionLauncher> m_fullscreenTransition;
     Ref<FeedbackPlayer> m_levelStartFeedback;
@@ -79,7 +83,7 @@ private:
     COMPONENT(EventScreenController, SceneController,
               (m_eventTitleText, m_countdown, m_eventLevelPackImage, m_featuredElements, m_nonRankedState,
                m_noConnectionStateHolder, m_loadingParent, m_errorParent, m_rankCurrentRankState, m_missionInfoPanel,
-               m_missionAnimator, m_animationController, m_fullscreenTransition, m_levelStartFeedback,
+               m_missionAnimationController, m_animationController, m_fullscreenTransition, m_levelStartFeedback,
                m_badgeNotificationLogic, m_leaderboardNotificationLogic, m_questNotificationLogic),
               (OnPlayButtonPressed, OnCloseButtonPressed, OpenEventLeaderboardScreen, OpenBadgeCollectionScreen,
                OpenQuestScreen))

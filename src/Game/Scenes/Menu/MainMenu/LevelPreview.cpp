@@ -1,4 +1,6 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
+
+#include "Game/Scenes/Menu/Leaderboards/LevelGlobalStats.h"
 #include "Game/Scenes/Menu/MainMenu/LevelDifficulty/LevelPreviewDifficultyIndicator.h"
 
 #include "Engine/Text/Text.h"
@@ -68,6 +70,14 @@ void LevelPreview::ShowDailyExtras() {
     m_difficultyIndicator->DisableAll();
     if (m_isToday) {
         m_difficultyIndicator->Initialize(m_description);
+    }
+    if (!m_globalStats) {
+        return;
+    }
+    if (m_isToday) {
+        m_globalStats->Initialize(m_description);
+    } else if (m_globalStats->isShown()) {
+        m_globalStats->HideGlobalStatsView();
     }
 }
 

@@ -11,6 +11,7 @@ class LevelPreviewBonusContainer;
 class LevelPreviewDifficultyIndicator;
 class LevelPreviewEffects;
 class LevelPreviewElements;
+class LevelGlobalStats;
 class LocalizedDateComponent;
 class LocalizedDayOfWeekComponent;
 class SeasonalDoodlesVisuals;
@@ -70,6 +71,7 @@ private:
     Ref<SceneObject> m_levelCrownIndicator;
     Ref<LevelPreviewDifficultyIndicator> m_difficultyIndicator;
     Ref<LevelPreviewBonusContainer> m_bonusContainer;
+    Ref<LevelGlobalStats> m_globalStats;
 
     LevelDescription m_description;
     TimeSpan m_lockedLevelTimeLeft;
@@ -83,7 +85,7 @@ private:
                m_doodlesVisuals, m_levelPreviewEffects, m_lockedLevelTimerText, m_lockedLevelOverlay,
                m_lockedLevelTextIdentifier, m_starCounterContainer, m_starCounterForeground, m_starCounterColorAllStars,
                m_starCounterColorNotAllStars, m_starCounterText, m_levelCrownIndicator, m_difficultyIndicator,
-               m_bonusContainer),
+               m_bonusContainer, m_globalStats),
               (OnElementFocused, OnLevelPreviewPressed))
 };
 

@@ -8,11 +8,13 @@
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/EventScreen/EventButtonVisual.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
@@ -58,6 +60,7 @@ void MainMenuController::OnEnable() {
     EventBus::Listen(*this, &MainMenuController::OnCardFocused);
     EventBus::Listen(*this, &MainMenuController::ProtectedTimeChanged);
     EventBus::Listen<OnEventTimeExpired>(*this, &MainMenuController::ProcessEventTimeExpired);
+    EventBus::Listen<OnLeaderboardMenuHidden>(*this, [] { Player().SetOrvaneUIButtonVisible(true); });
 }
 
 void MainMenuController::OnStart() {
@@ -159,6 +162,10 @@ void MainMenuController::LaunchLevel(GameSceneSettings play) {
 
 void MainMenuController::ShowOptions() {
     ApplyTransition<OptionsMenuController>(true);
+}
+
+void MainMenuController::ShowCalendar() {
+    ApplyTransition<CalendarMenuController>(false, {.backToMenuScreen = BackToMenu::Screen::MainMenu});
 }
 
 void MainMenuController::ShowCollection() {

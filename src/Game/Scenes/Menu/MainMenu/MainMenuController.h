@@ -33,6 +33,7 @@ public:
     void Play();
     void ShowOptions();
     void ShowStatistics();
+    void ShowCalendar();
     void ShowCollection();
     void ShowEventScreen();
     void OnExitButtonPressed();
@@ -84,7 +85,7 @@ private:
     COMPONENT(MainMenuController, SceneController,
               (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,
                m_calendarButton, m_collectionButton, m_settingsButton, m_statisticsButtonIndicator, m_eventButton),
-              (Play, ShowOptions, ShowStatistics, ShowCollection, ShowEventScreen, OnExitButtonPressed))
+              (Play, ShowOptions, ShowStatistics, ShowCalendar, ShowCollection, ShowEventScreen, OnExitButtonPressed))
 };
 
 }  // namespace Tandwick

@@ -12,9 +12,12 @@
 #include "Game/Scenes/Menu/About/AboutMenuController.h"
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/EventResult/EventResultController.h"
+#include "Game/Scenes/Menu/Leagues/LeaguesConfirmController.h"
 #include "Game/Scenes/Menu/LiveEventsResultLoading/LiveEventsResultLoadingController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
+#include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Game/Scenes/Menu/RateMe/RateMeController.h"
 #include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
 #include "Game/Services/LiveEventsResultService.h"
@@ -83,9 +86,20 @@ Task<> MainMenuController::StartDueFlow() {
     if (results.HasResultsToCache()) {
         return SwitchFlow<LiveEventsResultLoadingController>();
     }
+    if (results.ShouldShowLeaguesPopup && !results.HasResultsToCache()) {
+        return SwitchFlow<LeaguesConfirmController>();
+    }
     if (results.ShouldShowEventResultPopup) {
         Log::Info("Show event result screen");
         return SwitchFlow<EventResultController>();
+    }
+    if (results.ShouldShowMissionResultPopup) {
+        Log::Info("Show mission result screen");
+        return SwitchFlow<MissionResultController>();
+    }
+    if (results.ShouldShowQuestResultPopup) {
+        Log::Info("Show quest result screen");
+        return SwitchFlow<QuestResultController>();
     }
     if (ShouldShowRestoreStreakPopup(progress)) {
         return SwitchFlow<RestoreStreakController>();

@@ -3,6 +3,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -71,7 +72,13 @@ void RestoreStreakController::OnRestoreStreakPressed() {
     progress.ignoreLostStreak = true;
     RestoreStreak(progress, repair->isMedal, repair->streakDaysGap);
     Services::Get<Analytics>().OnRestoreWinStreakPopupClosed(/*userAgreed=*/true);
-    ApplyTransition(GoToMainMenu);
+    // The calendar flies the spent shields into the days they saved.
+    const StreakRestoredCalendarAnimationData restored{
+        .isMedal = repair->isMedal,
+        .previousStreak = repair->previousStreak(),
+        .currentStreak = repair->previousStreak() + repair->streakDaysGap};
+    ApplyTransition(
+        [restored] { Scenes::SwitchTo<CalendarMenuController>({.streakRestoredAnimationData = restored}); });
     Services::Get<OrvaneController>().CommitProgress();
 }
 

@@ -24,7 +24,10 @@ void Teleport::SetGroup(int group) {
     if (!m_sprites.empty()) {
         m_spriteRenderer->sprite = m_sprites[PositiveModulo(group, static_cast<int>(m_sprites.size()))];
     }
-    Pair();
+    // One that a level tool sets up asleep pairs when it wakes.
+    if (IsCreated()) {
+        Pair();
+    }
 }
 
 void Teleport::Pair() {

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
 
 #include "Engine/Animation/ClipPlayer.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicatorPoint.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -14,7 +15,13 @@ void EventLevelIndicator::OnCreate() {
 }
 
 void EventLevelIndicator::PlayCurrentEventLevelCompletedAnimation() {
-    Run(PlayAsync());
+    const Ref<GameplayNotificationManager> notifications = ObjectTracker::GetAny<GameplayNotificationManager>();
+    if (!notifications) {
+        Run(PlayAsync());
+        return;
+    }
+    m_useShortVersion = notifications->hasPendingNotifications();
+    notifications->ShowNotification({.Type = Type(), .Notification = Ref<IGameNotification>(*this)});
 }
 
 Task<> EventLevelIndicator::PlayAsync() {

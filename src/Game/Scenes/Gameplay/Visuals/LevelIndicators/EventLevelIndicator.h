@@ -1,19 +1,25 @@
 #pragma once
 
+#include "Game/Scenes/Gameplay/Notifications/IGameNotification.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/LevelRunIndicator.h"
 
 namespace Tandwick {
 
 class Clip;
 
-/// The row of a live event's run. It comes back for a moment when the level is won, to tick it off.
-class EventLevelIndicator final : public LevelRunIndicator {
+/// The row of a live event's run. It comes back for a moment when the level is won, to tick it off, after the level's
+/// other notifications and shorter when they are still waiting.
+class EventLevelIndicator final : public LevelRunIndicator, public IGameNotification {
 public:
     /// Ignored while the last request is still being served.
     void PlayCurrentEventLevelCompletedAnimation();
 
-    float GetDisplayTime() const { return m_useShortVersion ? m_shortDisplayTime : m_displayTime; }
-    Task<> PlayAsync();
+    GameplayNotificationType Type() const override { return GameplayNotificationType::EventLevelIndicator; }
+    void Initialize(const GameplayNotificationManager&, const GameplayNotificationRequest&) override {}
+    bool TryUpdateRequest(const GameplayNotificationRequest&) override { return false; }
+    float GetDisplayTime() const override { return m_useShortVersion ? m_shortDisplayTime : m_displayTime; }
+    float GetRemainingDisplayTime() const override { return GetDisplayTime(); }
+    Task<> PlayAsync() override;
 
 private:
     void OnCreate() override;

@@ -104,8 +104,15 @@ void EventMissionInfoPanel::OnLateUpdate() {
 }
 
 void EventMissionInfoPanel::UpdateMissionDescription(const EventMission& currentMission) {
-    if (const EventMissionType* type = Missions().GetData(currentMission.missionId)) {
+    const EventMissionType* type = Missions().GetData(currentMission.missionId);
+    if (!type) {
+        return;
+    }
+    // A mission without a number, such as a run without a restart, is told as it stands.
+    if (currentMission.goalValue != 0) {
         m_missionDescriptionLabel->UpdateIdentifierAndArguments(type->localizationIdentifier, currentMission.goalValue);
+    } else {
+        m_missionDescriptionLabel->SetIdentifier(type->localizationIdentifier);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     const PreviewGenerationParameters& generationParameters() const { return m_generatedPreview->parameters; }
     /// Of the last generation; a stored miniature has none.
     const MiniatureParts& parts() const { return m_parts; }
+    /// What generated miniatures start from.
+    const std::string& emptyPreviewTemplateName() const { return m_emptyPreviewTemplate.Name(); }
     /// Where these buttons are now, from the level's origin; zero without one.
     Vec2 gravitySwitchPosition() const { return FromLevelOrigin(m_parts.gravitySwitchButton); }
     Vec2 attractorSwitchPosition() const { return FromLevelOrigin(m_parts.attractorSwitchButton); }

@@ -1,0 +1,103 @@
+#include "Game/Scenes/Gameplay/Notifications/MissionNotificationPanel.h"
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Animation/Tweens.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
+#include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(MissionNotificationPanel);
+
+void MissionNotificationPanel::OnCreate() {
+    m_group->alpha = 0.0f;
+    m_panel->SetActive(true);
+}
+
+void MissionNotificationPanel::Initialize(const GameplayNotificationManager& manager,
+                                          const GameplayNotificationRequest& request) {
+    const auto* payload = request.GetPayload<MissionNotificationPayload>();
+    m_payload = payload ? std::optional(*payload) : std::nullopt;
+    m_currentShowDuration = request.GetDisplayTime(manager.config());
+}
+
+bool MissionNotificationPanel::TryUpdateRequest(const GameplayNotificationRequest& request) {
+    if (const auto* payload = request.GetPayload<MissionNotificationPayload>()) {
+        m_payload = *payload;
+    }
+    m_currentShowDuration = request.DisplayTime;
+    return true;
+}
+
+float MissionNotificationPanel::GetDisplayTime() const {
+    return m_currentShowDuration > 0.0f ? m_currentShowDuration : m_showDuration;
+}
+
+const MissionNotificationVisualPreset* MissionNotificationPanel::PresetFor(MissionSequenceState state) const {
+    if (m_visualPresets.empty()) {
+        return nullptr;
+    }
+    const auto preset = std::ranges::find(m_visualPresets, state, &MissionNotificationVisualPreset::state);
+    return preset == m_visualPresets.end() ? &m_visualPresets.front() : &*preset;
+}
+
+void MissionNotificationPanel::ShowPayload() {
+    const EventMission& mission = m_payload->Mission;
+    if (const EventMissionType* type = Services::Get<LiveEventsManager>().mission.GetData(mission.missionId)) {
+        if (mission.goalValue != 0) {
+            m_text->UpdateIdentifierAndArguments(type->localizationIdentifier, mission.goalValue);
+        } else {
+            m_text->SetIdentifier(type->localizationIdentifier);
+        }
+    }
+    if (const MissionNotificationVisualPreset* preset = PresetFor(m_payload->State)) {
+        m_background->color = preset->backColor;
+        if (const Ref<Graphic> text = m_text->Object().Get<Graphic>()) {
+            text->color = preset->textColor;
+        }
+        m_icon->sprite = preset->icon;
+        m_icon->color = preset->textColor;
+    }
+}
+
+Task<> MissionNotificationPanel::PlayAsync() {
+    if (!m_payload) {
+        co_return;
+    }
+    m_isDisplaying = true;
+    Tweens::Kill(m_group);
+    m_panel->SetActive(true);
+    ShowPayload();
+    m_group->alpha = 0.0f;
+    co_await Tweens::Fade(m_group, 1.0f, m_fadeDuration).SetEase(Ease::InOutQuad);
+    PlaySound();
+    m_isDisplaying = false;
+    co_await Seconds(GetDisplayTime());
+    co_await Tweens::Fade(m_group, 0.0f, m_fadeDuration).SetEase(Ease::InOutQuad);
+    m_panel->SetActive(false);
+}
+
+void MissionNotificationPanel::PlaySound() const {
+    if (m_payload->IgnoreSound) {
+        return;
+    }
+    switch (m_payload->State) {
+        case MissionSequenceState::Failed:
+        case MissionSequenceState::FailedAndNotified:
+            m_failEffect->Play();
+            break;
+        case MissionSequenceState::Completed:
+            m_completeEffect->Play();
+            break;
+        case MissionSequenceState::Active:
+        case MissionSequenceState::Restarting:
+            break;
+    }
+}
+
+}  // namespace Tandwick

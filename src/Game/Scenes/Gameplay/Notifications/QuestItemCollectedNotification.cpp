@@ -1,0 +1,77 @@
+#include "Game/Scenes/Gameplay/Notifications/QuestItemCollectedNotification.h"
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Animation/Tweens.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Text/TextElement.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(QuestItemCollectedNotification);
+
+void QuestItemCollectedNotification::OnCreate() {
+    m_panel->SetActive(true);
+    m_group->alpha = 0.0f;
+}
+
+void QuestItemCollectedNotification::Initialize(const GameplayNotificationManager& manager,
+                                                const GameplayNotificationRequest& request) {
+    const auto* payload = request.GetPayload<QuestItemCollectedPayload>();
+    m_payload = payload ? std::optional(*payload) : std::nullopt;
+    m_currentShowDuration = request.GetDisplayTime(manager.config());
+}
+
+bool QuestItemCollectedNotification::TryUpdateRequest(const GameplayNotificationRequest& request) {
+    const auto* payload = request.GetPayload<QuestItemCollectedPayload>();
+    m_currentShowDuration = request.DisplayTime;
+    if (!payload || !m_isDisplaying || m_fadeOutStarted) {
+        return false;
+    }
+    m_payload = *payload;
+    ShowPayload();
+    m_restartRequested = true;
+    return true;
+}
+
+float QuestItemCollectedNotification::GetDisplayTime() const {
+    return m_currentShowDuration > 0.0f ? m_currentShowDuration : m_showDuration;
+}
+
+void QuestItemCollectedNotification::ShowPayload() {
+    if (const QuestConfig* item = Services::Get<LiveEventsManager>().quest.GetConfig(m_payload->itemId)) {
+        m_icon->sprite = item->uiIcon;
+    }
+    m_text->SetText(std::to_string(m_payload->totalSequenceCollected));
+}
+
+Task<> QuestItemCollectedNotification::PlayAsync() {
+    if (!m_payload) {
+        co_return;
+    }
+    m_isDisplaying = true;
+    m_panel->SetActive(true);
+    ShowPayload();
+    co_await Tweens::Fade(m_group, 1.0f, m_fadeDuration).SetEase(Ease::InOutQuad);
+    if (!m_payload->ignoreSound) {
+        m_completeEffect->Play();
+    }
+    // Each pick-up taken in while it shows starts the wait again, with the time of its request.
+    double shownSince = 0.0;
+    do {
+        m_restartRequested = false;
+        shownSince = Time::Now();
+        co_await Until(
+            [this, &shownSince] { return m_restartRequested || Time::Now() - shownSince >= GetDisplayTime(); });
+    } while (m_restartRequested);
+    m_fadeOutStarted = true;
+    co_await Tweens::Fade(m_group, 0.0f, m_fadeDuration).SetEase(Ease::InOutQuad);
+    m_isDisplaying = false;
+    m_panel->SetActive(false);
+}
+
+}  // namespace Tandwick

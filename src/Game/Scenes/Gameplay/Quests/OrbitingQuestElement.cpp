@@ -1,0 +1,152 @@
+#include "Game/Scenes/Gameplay/Quests/OrbitingQuestElement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Modules/EventBus/EventBus.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(OrbitingQuestElement);
+
+float OrbitSettings::Extent() const {
+    return std::max(orbitRadiusX, orbitRadiusY) + Length(orbitCenterOffset);
+}
+
+Vec2 OrbitingQuestElement::Rotate2D(Vec2 point, float angleDeg) {
+    const float angle = angleDeg * kDegToRad;
+    const float cos = std::cos(angle);
+    const float sin = std::sin(angle);
+    return {point.x * cos - point.y * sin, point.x * sin + point.y * cos};
+}
+
+Vec3 OrbitingQuestElement::GetOrbitPoint(float angleDeg, const OrbitSettings& orbit) {
+    const float a = angleDeg * kDegToRad;
+    const Vec2 onEllipse =
+        Rotate2D({orbit.orbitRadiusX * std::cos(a), orbit.orbitRadiusY * std::sin(a)}, orbit.orbitRotation);
+    const Vec2 c = orbit.orbitCenterOffset;
+    Vec3 centre;
+    Vec3 point;
+    switch (orbit.orbitPlane) {
+        case OrbitPlane::XY:
+            centre = {c.x, c.y, 0.0f};
+            point = {c.x + onEllipse.x, c.y + onEllipse.y, 0.0f};
+            break;
+        case OrbitPlane::XZ:
+            centre = {c.x, 0.0f, c.y};
+            point = {c.x + onEllipse.x, 0.0f, c.y + onEllipse.y};
+            break;
+        case OrbitPlane::YZ:
+            centre = {0.0f, c.x, c.y};
+            point = {0.0f, c.x + onEllipse.x, c.y + onEllipse.y};
+            break;
+    }
+    m_orbitCenterWorld = Vec3(Position(), 0.0f) + centre;
+    return point;
+}
+
+OrbitSettings OrbitingQuestElement::GetOrbitSettings(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_orbitingBodies.size())) {
+        return {};
+    }
+    return m_orbitingBodies[index].orbitSetting;
+}
+
+void OrbitingQuestElement::Initialize(int starId, Vec3 cachedStarPosition,
+                                      const QuestElementPositionSetting& positionSetting,
+                                      const QuestConfig& questConfig) {
+    QuestElement::Initialize(starId, cachedStarPosition, positionSetting, questConfig);
+    m_orbitAngles.clear();
+    for (const OrbitingBody& each : m_orbitingBodies) {
+        m_orbitAngles.push_back(each.orbitSetting.orbitAngleOffset);
+    }
+    m_bodyCollected.assign(m_orbitingBodies.size(), false);
+    UpdatePositions();
+}
+
+float OrbitingQuestElement::FarthestFromStar(const QuestConfig& questConfig) const {
+    float farthest = 0.0f;
+    for (const OrbitingBody& each : m_orbitingBodies) {
+        farthest = std::max(farthest, each.orbitSetting.Extent());
+    }
+    return questConfig.placing.distanceFromStar + farthest;
+}
+
+void OrbitingQuestElement::SimulationStep(float delta) {
+    if (m_collectionEventSent) {
+        return;
+    }
+    const bool wasAllCollected = std::ranges::all_of(m_bodyCollected, std::identity{});
+    for (int index = 0; index < static_cast<int>(m_orbitingBodies.size()); ++index) {
+        CheckBodyCollection(index);
+    }
+    if (!wasAllCollected) {
+        for (std::size_t index = 0; index < m_orbitingBodies.size(); ++index) {
+            if (!m_bodyCollected[index]) {
+                m_orbitAngles[index] += m_orbitingBodies[index].orbitSetting.orbitSpeed * delta;
+            }
+        }
+        UpdatePositions();
+        return;
+    }
+    FinishCollection();
+}
+
+void OrbitingQuestElement::UpdatePositions() {
+    for (std::size_t index = 0; index < m_orbitingBodies.size(); ++index) {
+        const OrbitingBody& each = m_orbitingBodies[index];
+        if (!each.elementBody) {
+            continue;
+        }
+        each.elementBody->SetLocalPosition(GetOrbitPoint(m_orbitAngles[index], each.orbitSetting));
+        if (each.orbitSetting.lookAtCenter) {
+            const Vec2 bodyPosition = Position() + Vec2(each.elementBody->LocalPosition());
+            each.elementBody->SetLocalAngle(AngleTowards(bodyPosition, Vec2(m_orbitCenterWorld)) +
+                                            each.orbitSetting.lookAngleOffset);
+        }
+    }
+}
+
+void OrbitingQuestElement::CheckBodyCollection(int index) {
+    if (index < 0 || index >= static_cast<int>(m_orbitingBodies.size()) || m_bodyCollected[index]) {
+        return;
+    }
+    const Ref<SceneObject>& body = m_orbitingBodies[index].elementBody;
+    if (!body) {
+        return;
+    }
+    const Vec2 position = Position() + Vec2(body->LocalPosition());
+    for (const StarCollector& collector : ObjectTracker::Get<StarCollector>()) {
+        if (!IsWithinReach(position, collector.LocalPosition(), config().placing.collectionRadius)) {
+            continue;
+        }
+        if (m_SFX_PartCollect) {
+            m_SFX_PartCollect->Play();
+        }
+        m_bodyCollected[index] = true;
+        body->SetActive(false);
+        m_lastCollectedBodyPos = Vec3(position, 0.0f);
+        const bool someLeft = !std::ranges::all_of(m_bodyCollected, std::identity{});
+        if (m_particleGameObject && someLeft) {
+            SpawnEffect(m_particleGameObject, position);
+        } else if (!someLeft && m_lastParticleGameObject) {
+            SpawnEffect(m_lastParticleGameObject, position);
+        }
+        return;
+    }
+}
+
+void OrbitingQuestElement::FinishCollection() {
+    m_collectionEventSent = true;
+    MarkCollected();
+    if (m_SFX_Collect) {
+        m_SFX_Collect->Play();
+    }
+    SpawnFruitParts(Vec2(m_lastCollectedBodyPos));
+    EventBus::Post(OnQuestElementCollected{this, nullptr});
+    Object().Destroy();
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,410 @@
+#include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
+
+#include <cmath>
+
+#include "Engine/Core/Random.h"
+#include "Engine/Data/EnumNames.h"
+#include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Levels/LevelInfo.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/CircularMover/CircularMovingObject.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GameplayElement.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/GameplayElements/RotatingRecord/RotatingChildElement.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/LevelCompletion.h"
+#include "Game/Scenes/Gameplay/Logic/MovingObject.h"
+#include "Game/Scenes/Gameplay/Quests/IDisappearQuestElement.h"
+#include "Game/Scenes/Gameplay/Quests/JumpingQuestElement.h"
+#include "Game/Scenes/Gameplay/Quests/QuestProgressNotice.h"
+#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/ServiceLocator/Services.h"
+#include "Modules/Utility/Sequences.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(QuestGameplayManager);
+
+namespace {
+
+constexpr std::string_view kTag = "[QuestElementsManager] ";
+
+QuestManager& Quests() {
+    return Services::Get<LiveEventsManager>().quest;
+}
+
+Vec3 StarPosition(const SceneObject& star) {
+    return Vec3(LevelSpace::PositionOf(star), 0.0f);
+}
+
+bool Contains(const std::vector<Ref<Star>>& stars, const SceneObject& object) {
+    return std::ranges::any_of(stars, [&](const Ref<Star>& star) { return &star->Object() == &object; });
+}
+
+/// Whether something carries it about: a mover of its own or of an object that it rides on, or a record or an axis.
+bool IsMoving(const SceneObject& star) {
+    for (const SceneObject* object = &star; object; object = object->Parent().Get()) {
+        if (object->Get<CircularMovingObject>() || object->Get<MovingObject>() || object->Get<RotatingChildElement>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Ref<Star>> TrackedStars() {
+    std::vector<Ref<Star>> stars;
+    for (Star& star : ObjectTracker::Get<Star>()) {
+        stars.emplace_back(star);
+    }
+    return stars;
+}
+
+Ref<Star> FindStar(int starId) {
+    for (Star& star : ObjectTracker::Get<Star>()) {
+        if (star.starId == starId) {
+            return star;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void QuestGameplayManager::OnCreate() {
+    ObjectTracker::Track(*this);
+}
+
+void QuestGameplayManager::OnEnable() {
+    EventBus::Listen(*this, &QuestGameplayManager::ProcessElementCollected);
+    EventBus::Listen(*this, &QuestGameplayManager::ProcessLevelSequenceEnd);
+    EventBus::Listen(*this, &QuestGameplayManager::ProcessSequenceCompleted);
+}
+
+// Placing.
+
+void QuestGameplayManager::Initialize() {
+    m_starPlacementCaches.clear();
+    m_currentQuestElementIndex = 0;
+    m_activeQuest = EventProgress::Get().quest;
+    if (!m_activeQuest) {
+        Log::Error("{}Cannot find active quest", kTag);
+        return;
+    }
+    const QuestConfig* config = Quests().GetConfig(m_activeQuest->Id);
+    if (!config) {
+        Log::Error("{}No configuration for the quest of {}", kTag, EnumName(m_activeQuest->Id));
+        return;
+    }
+    const std::vector<Ref<Star>> stars = ValidStars(Shuffle(TrackedStars()), *config);
+    m_levelInfo = ObjectTracker::GetAny<LevelInfo>();
+    FillStarPlacementCache(stars, *config);
+
+    if (const auto& saved = Quests().elementsPlace; saved && saved->levelName == LevelName()) {
+        for (const auto& [starId, setting] : saved->settings) {
+            const auto star =
+                std::ranges::find_if(stars, [&](const Ref<Star>& each) { return each->starId == starId; });
+            if (star != stars.end()) {
+                CreateQuestElementInstance(*config, starId, StarPosition((*star)->Object()), setting);
+            }
+        }
+        return;
+    }
+
+    int created = 0;
+    for (const Ref<Star>& star : stars) {
+        if (created >= config->elementsPerLevel) {
+            break;
+        }
+        if (m_questElements.contains(star->starId)) {
+            continue;
+        }
+        const Vec3 position = StarPosition(star->Object());
+        Vec3 direction;
+        if (!TryFindOffsetDirection(position, *config, direction)) {
+            continue;
+        }
+        const QuestElementPositionSetting setting =
+            GetPositionSetting(direction, *config, position + direction * config->placing.distanceFromStar);
+        if (config->ShouldSavePosition()) {
+            Quests().SaveElementPosition(LevelName(), star->starId, setting);
+        }
+        CreateQuestElementInstance(*config, star->starId, position, setting);
+        ++created;
+    }
+}
+
+void QuestGameplayManager::RecreateQuestElements() {
+    for (const auto& [starId, element] : m_questElements) {
+        if (element) {
+            element->Object().Destroy();
+        }
+    }
+    m_questElements.clear();
+    Initialize();
+}
+
+bool QuestGameplayManager::IsValidStar(const Star& star, const QuestConfig& config,
+                                       const std::vector<Ref<Star>>& candidates) const {
+    const SceneObject& object = star.Object();
+    // One taken in an earlier try is not there to lead the candy by.
+    if (star.disabled()) {
+        return false;
+    }
+    if (!config.placing.movingStarsAllowed && IsMoving(object)) {
+        return false;
+    }
+    return config.placing.starsInBubblesAllowed ||
+           !HasGameplayElementInRadius(LevelSpace::PositionOf(object), star.collectRadius(), candidates);
+}
+
+std::vector<Ref<Star>> QuestGameplayManager::ValidStars(std::vector<Ref<Star>> stars, const QuestConfig& config) const {
+    const std::vector<Ref<Star>> candidates = stars;
+    std::erase_if(stars, [&](const Ref<Star>& star) { return !IsValidStar(*star, config, candidates); });
+    return stars;
+}
+
+Ref<Star> QuestGameplayManager::GetOneValidStar(const std::vector<Ref<Star>>& candidates,
+                                                const QuestConfig& config) const {
+    for (const Ref<Star>& star : candidates) {
+        if (IsValidStar(*star, config, candidates)) {
+            return star;
+        }
+    }
+    return nullptr;
+}
+
+bool QuestGameplayManager::HasGameplayElementInRadius(Vec2 centre, float radius,
+                                                      const std::vector<Ref<Star>>& exceptedStars) const {
+    for (const GameplayElement& element : ObjectTracker::Get<GameplayElement>()) {
+        const SceneObject& object = element.Object();
+        if (Contains(exceptedStars, object)) {
+            continue;
+        }
+        if (object.Get<Rope>()) {
+            Log::Info("{}Rope is ignored in quest elements validation, skipping it.", kTag);
+            continue;
+        }
+        if (Distance(LevelSpace::PositionOf(object), centre) <= radius) {
+            Log::Info("{}Found object in radius: {}", kTag, object.Name());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QuestGameplayManager::TryFindOffsetDirection(Vec3 starPosition, const QuestConfig& config, Vec3& direction) const {
+    const float r = config.placing.validationRadius;
+    const std::vector<Ref<Star>> exceptedStars =
+        config.placing.intersectStarsAllowed ? TrackedStars() : std::vector<Ref<Star>>();
+    for (const Vec3& candidate : Shuffle(m_positions)) {
+        direction = candidate;
+        const Vec2 point(starPosition + candidate * config.placing.distanceFromStar);
+        if (m_levelInfo) {
+            const Vec2 half = m_levelInfo->size * 0.5f;
+            if (point.x - r < -half.x || half.x < point.x + r || point.y - r < -half.y || half.y < point.y + r) {
+                continue;
+            }
+        }
+        const Ref<Candy> candy = ObjectTracker::GetAny<Candy>();
+        if (candy && Distance(candy->materialPoint().position, point) <= r) {
+            continue;
+        }
+        const auto isNear = [&](const auto& entry) {
+            const Ref<QuestElement>& element = entry.second;
+            if (!element || Distance(LevelSpace::PositionOf(element->Object()), point) > r) {
+                return false;
+            }
+            Log::Info("{}Found quest element in radius: {}", kTag, element->Object().Name());
+            return true;
+        };
+        if (std::ranges::any_of(m_questElements, isNear)) {
+            continue;
+        }
+        if (HasGameplayElementInRadius(point, r, exceptedStars)) {
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+QuestElementPositionSetting QuestGameplayManager::GetPositionSetting(Vec3 direction, const QuestConfig& config,
+                                                                     Vec3 position) const {
+    const bool circles = config.placing.type == QuestElementPlacingType::Rotation;
+    const float initialAngle = circles ? Random::Range(0.0f, 2.0f * kPi) : 0.0f;
+    const int rotationDirection = Random::Value() > 0.5f ? 1 : -1;
+    return {.offsetDirection = direction,
+            .rotationDirection = rotationDirection,
+            .initialAngle = initialAngle,
+            .distanceFromStar = config.placing.distanceFromStar,
+            .hideVisual = false,
+            .initialPosition = position};
+}
+
+void QuestGameplayManager::CreateQuestElementInstance(const QuestConfig& config, int starId, Vec3 starPosition,
+                                                      const QuestElementPositionSetting& setting) {
+    const Ref<SceneObject> container = m_levelInfo ? m_levelInfo->objectsContainer : Ref<SceneObject>();
+    SceneObject& object = config.elementTemplate.Instantiate(container);
+    object.SetName(fmt::format("{}_({})", config.elementTemplate.Name(), starId));
+    QuestElement& element = *object.Get<QuestElement>();
+    element.Initialize(starId, starPosition, setting, config);
+    if (config.placing.type == QuestElementPlacingType::Vanish) {
+        if (auto* disappearing = dynamic_cast<IDisappearQuestElement*>(&element)) {
+            disappearing->OnDisappear.Connect(*this, &QuestGameplayManager::TeleportElementToNextStar);
+        }
+    }
+    if (config.placing.type == QuestElementPlacingType::Jump) {
+        if (auto* jumping = dynamic_cast<JumpingQuestElement*>(&element)) {
+            jumping->OnLifetimeEnd.Connect(*this, &QuestGameplayManager::ProcessElementLiveTimeEnd);
+            jumping->AnimateActivation();
+        }
+    }
+    m_questElements[starId] = element;
+}
+
+void QuestGameplayManager::FillStarPlacementCache(const std::vector<Ref<Star>>& validStars, const QuestConfig& config) {
+    if (config.questId != QuestElementTypeId::Watermelon) {
+        for (const Ref<Star>& star : validStars) {
+            AddStarToQueue(star->starId, StarPosition(star->Object()));
+        }
+        return;
+    }
+    std::vector<Ref<Star>> unlisted = validStars;
+    while (static_cast<int>(m_starPlacementCaches.size()) < std::max(config.vanish.starsToAppearPoolSize, 0)) {
+        const Ref<Star> star = GetOneValidStar(unlisted, config);
+        if (!star) {
+            return;
+        }
+        AddStarToQueue(star->starId, StarPosition(star->Object()));
+        std::erase(unlisted, star);
+    }
+}
+
+void QuestGameplayManager::AddStarToQueue(int starId, Vec3 position) {
+    if (std::ranges::any_of(m_starPlacementCaches, [&](const auto& cache) { return cache.starId == starId; })) {
+        return;
+    }
+    m_starPlacementCaches.push_back({starId, position});
+    Log::Info("{}Added star to queue: {}", kTag, starId);
+}
+
+// Moving.
+
+void QuestGameplayManager::ProcessElementLiveTimeEnd(JumpingQuestElement& element) {
+    Log::Info("Quest element lifetime ended");
+    const int oldStarId = element.starId();
+    const QuestConfig config = element.config();
+    element.Object().SetActive(false);
+    m_questElements.erase(oldStarId);
+    element.Object().Destroy();
+    TeleportElementToNewPlace(oldStarId, config);
+}
+
+void QuestGameplayManager::TeleportElementToNewPlace(int oldStarId, const QuestConfig& config) {
+    std::vector<Ref<Star>> candidates = TrackedStars();
+    std::erase_if(candidates, [&](const Ref<Star>& star) {
+        return star->starId == oldStarId || m_questElements.contains(star->starId);
+    });
+    const Ref<Star> target = GetOneValidStar(ValidStars(Shuffle(candidates), config), config);
+    std::vector<StarPlacementCache> listed;
+    std::ranges::copy_if(m_starPlacementCaches, std::back_inserter(listed),
+                         [&](const StarPlacementCache& cache) { return cache.starId != oldStarId; });
+    if (!target && listed.empty()) {
+        Log::Warning("{}No valid star or cache found for {}, skipping teleport", kTag, oldStarId);
+        return;
+    }
+    const int index = Random::Range(0, static_cast<int>(listed.size()));
+    const int starId = target ? target->starId : listed[index].starId;
+    const Vec3 position = target ? StarPosition(target->Object()) : listed[index].starPosition;
+    Vec3 direction;
+    if (!TryFindOffsetDirection(position, config, direction)) {
+        Log::Warning("{}No valid place around starId {}, skipping teleport", kTag, starId);
+        return;
+    }
+    QuestElementPositionSetting setting =
+        GetPositionSetting(direction, config, position + direction * config.placing.distanceFromStar);
+    setting.hideVisual = true;
+    CreateQuestElementInstance(config, starId, position, setting);
+}
+
+void QuestGameplayManager::TeleportElementToNextStar(IDisappearQuestElement& element) {
+    const int oldStarId = element.elementStarId();
+    const Vec3 oldPosition = element.starCachedPosition();
+    const QuestConfig config = element.elementConfig();
+    element.elementRoot().SetActive(false);
+    element.elementRoot().Destroy();
+    m_questElements.erase(oldStarId);
+
+    if (m_starPlacementCaches.empty()) {
+        Log::Warning("{}Star queue is empty, recreating from cached data", kTag);
+        m_starPlacementCaches.push_back({oldStarId, oldPosition});
+    }
+    const int count = static_cast<int>(m_starPlacementCaches.size());
+    m_currentQuestElementIndex = m_currentQuestElementIndex < count - 1 ? m_currentQuestElementIndex + 1 : 0;
+    const StarPlacementCache next = m_starPlacementCaches[m_currentQuestElementIndex];
+    Log::Info("{}Next star: {}", kTag, next.starId);
+
+    QuestElementPositionSetting setting;
+    if (const Ref<Star> star = FindStar(next.starId)) {
+        const Vec3 position = StarPosition(star->Object());
+        Vec3 direction;
+        TryFindOffsetDirection(position, config, direction);
+        setting = GetPositionSetting(direction, config, position + direction * config.placing.distanceFromStar);
+    } else {
+        setting = GetPositionSetting({0.0f, 1.0f, 0.0f}, config, next.starPosition);
+    }
+    setting.hideVisual = true;
+    CreateQuestElementInstance(config, next.starId, next.starPosition, setting);
+}
+
+// Counting.
+
+void QuestGameplayManager::ProcessElementCollected(const OnQuestElementCollected& event) {
+    ++m_collectedCount;
+    const int total = Quests().GetItemsCollectedAtSequence(GetLevelId(), m_collectedCount);
+    ShowQuestProgress(event.questElement ? event.questElement->config().questId : m_activeQuest->Id, total);
+}
+
+void QuestGameplayManager::ProcessLevelSequenceEnd(const OnEventLevelCompleted& event) {
+    m_appliedLevelId = GetLevelId(event.levelId);
+    Quests().CollectItems(m_appliedLevelId, m_collectedCount);
+    m_isCollectedApplied = true;
+}
+
+void QuestGameplayManager::ProcessSequenceCompleted(const OnEventSequenceCompleted& event) {
+    m_appliedLevelId = GetLevelId(event.levelId);
+    Quests().CollectItems(m_appliedLevelId, m_collectedCount);
+    Quests().TryApplyCollectedItems();
+    m_isCollectedApplied = true;
+}
+
+void QuestGameplayManager::ProcessRestart(LevelStartReason) {
+    if (m_isCollectedApplied) {
+        Quests().TryUndoCollectedItems(GetLevelId(m_appliedLevelId));
+    }
+    m_collectedCount = 0;
+}
+
+std::string QuestGameplayManager::GetLevelId(const std::string& eventLevelId) const {
+    if (!eventLevelId.empty()) {
+        return eventLevelId;
+    }
+    const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
+    return game ? game->eventLevelName() : std::string();
+}
+
+std::string QuestGameplayManager::LevelName() const {
+    return m_levelInfo ? m_levelInfo->Object().Name() : std::string();
+}
+
+void QuestGameplayManager::PrintAllQuestElementsAttachedToStars() const {
+    for (const QuestElement& element : ObjectTracker::Get<QuestElement>()) {
+        const float distance = Distance(LevelSpace::PositionOf(element.Object()), Vec2(element.starCachedPosition()));
+        Log::Info("Quest element attached to star {}: At distance {}", element.starId(), distance);
+    }
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,40 @@
+#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarNewBookmarkAnimation.h"
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Core/Log.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(CalendarNewBookmarkAnimation);
+
+void CalendarNewBookmarkAnimation::OnCreate() {
+    m_visualsContainer->SetActive(false);
+    m_unlockAnimation->onComplete.Connect(*this, &CalendarNewBookmarkAnimation::OnAnimationComplete);
+}
+
+float CalendarNewBookmarkAnimation::Play(const std::string& skin, const Ref<SceneObject>& title) {
+    for (const auto& each : {m_dailyPlayText, m_monthCompleteText, m_perfectMonthText}) {
+        each->SetActive(each == title);
+    }
+    if (!m_unlockAnimation->HasAnimation(m_animationUnlockName)) {
+        return 0;
+    }
+    m_visualsContainer->SetActive(true);
+    if (m_soundEffects) {
+        m_soundEffects->Play();
+    }
+    m_unlockAnimation->SetSkin(skin);
+    m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false);
+    return m_unlockAnimation->AnimationLength(m_animationUnlockName);
+}
+
+void CalendarNewBookmarkAnimation::OnAnimationComplete(int, std::string_view name) {
+    if (name == m_animationUnlockName) {
+        m_visualsContainer->SetActive(false);
+    } else {
+        Log::Warning("Unknown animation finished ('{}'). Wut?", name);
+    }
+}
+
+}  // namespace Tandwick

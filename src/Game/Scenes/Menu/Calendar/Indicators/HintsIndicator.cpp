@@ -1,0 +1,54 @@
+#include "Game/Scenes/Menu/Calendar/Indicators/HintsIndicator.h"
+
+#include "Game/Scenes/Menu/Calendar/Indicators/IndicatorTooltips.h"
+
+#include "Engine/Text/Text.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(HintsIndicator);
+
+void HintsIndicator::OnEnable() {
+    if (IndicatorTooltips::Progress().IsInfiniteHintsModeActive()) {
+        ForceSetInfinity();
+    } else {
+        ForceSetValue(IndicatorTooltips::Progress().GetHintsCurrent());
+    }
+}
+
+void HintsIndicator::ForceSetInfinity() {
+    m_counterText->Object().SetActive(false);
+    m_infinitySign->SetActive(true);
+    m_infiniteHintsMode = true;
+}
+
+void HintsIndicator::ForceSetValue(int newHints) {
+    m_infinitySign->SetActive(false);
+    m_counterText->Object().SetActive(true);
+    m_counterText->text = std::to_string(newHints);
+    m_infiniteHintsMode = false;
+}
+
+void HintsIndicator::ForceSetValueOrInfinity(int newHints) {
+    if (IndicatorTooltips::Progress().IsInfiniteHintsModeActive()) {
+        ForceSetInfinity();
+    } else {
+        ForceSetValue(std::max(newHints, 0));
+    }
+}
+
+void HintsIndicator::OnIndicatorClicked() {
+    auto message = m_infiniteHintsMode
+                       ? TooltipDynamicLocalizedMessage::FromTranslationIdentifier("HINTS_INDICATOR_TOOLTIP_FREE",
+                                                                                   std::string(kInfinitySign))
+                       : TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
+                             "HINTS_INDICATOR_TOOLTIP", IndicatorTooltips::Progress().GetHintsCurrent());
+    IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips, std::move(message), Object());
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,28 @@
+#include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
+
+#include "Engine/Text/Text.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/IndicatorTooltips.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(ShieldsIndicator);
+
+void ShieldsIndicator::OnEnable() {
+    ForceSetValue(IndicatorTooltips::Progress().GetShieldsCurrent());
+}
+
+void ShieldsIndicator::ForceSetValue(int newShields) {
+    m_counterText->text = std::to_string(newShields);
+}
+
+void ShieldsIndicator::OnIndicatorClicked() {
+    GameProgress& progress = IndicatorTooltips::Progress();
+    IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips,
+                              TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
+                                  "SHIELDS_INDICATOR_TOOLTIP", progress.GetShieldsCurrent(), progress.GetShieldsMax()),
+                              Object());
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Tandwick {
+
+class Text;
+class TooltipBoard;
+
+/// The player's shields, with a tooltip that explains them.
+class ShieldsIndicator final : public Component {
+public:
+    void ForceSetValue(int newShields);
+    void OnIndicatorClicked();
+
+private:
+    void OnEnable() override;
+
+    Ref<Text> m_counterText;
+    bool m_enableTooltips = true;
+    Ref<TooltipBoard> m_tooltipBoard;
+
+    COMPONENT(ShieldsIndicator, Component, (m_counterText, m_enableTooltips, m_tooltipBoard), (OnIndicatorClicked))
+};
+
+}  // namespace Tandwick

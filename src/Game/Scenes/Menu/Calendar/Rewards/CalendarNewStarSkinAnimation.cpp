@@ -1,0 +1,31 @@
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Game/GameProgress/WinStreakRewards.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Skins/Appliers/StarSkinApplier.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(CalendarNewStarSkinAnimation);
+
+void CalendarNewStarSkinAnimation::OnCreate() {
+    m_unlock = {m_unlockAnimation, m_animationUnlockName, m_soundEffects, m_visualsContainer};
+    m_visualsContainer->SetActive(false);
+    m_unlockAnimation->onComplete.Connect(*this,
+                                          [this](int, std::string_view name) { m_unlock.OnAnimationComplete(name); });
+}
+
+float CalendarNewStarSkinAnimation::PlayAnimation() {
+    return PlayAnimation(GetLatestUnlockedStarSkinId(Services::Get<OrvaneController>().GetProgress(),
+                                                     Services::Get<LevelPackRegistry>()));
+}
+
+float CalendarNewStarSkinAnimation::PlayAnimation(int skinId) {
+    return m_unlock.Play([&] { m_starSkin->ApplySkinById(skinId); });
+}
+
+}  // namespace Tandwick

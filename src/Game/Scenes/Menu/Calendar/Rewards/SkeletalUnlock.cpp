@@ -1,0 +1,30 @@
+#include "Game/Scenes/Menu/Calendar/Rewards/SkeletalUnlock.h"
+
+#include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Core/Log.h"
+
+namespace Tandwick {
+
+float SkeletalUnlock::Play(const std::function<void()>& setUp) {
+    if (!m_unlockAnimation->HasAnimation(m_animationUnlockName)) {
+        return 0;
+    }
+    m_visualsContainer->SetActive(true);
+    if (m_soundEffects) {
+        m_soundEffects->Play();
+    }
+    setUp();
+    m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false);
+    return m_unlockAnimation->AnimationLength(m_animationUnlockName) / m_unlockAnimation->timeScale;
+}
+
+void SkeletalUnlock::OnAnimationComplete(std::string_view name) const {
+    if (name == m_animationUnlockName) {
+        m_visualsContainer->SetActive(false);
+    } else {
+        Log::Warning("Unknown animation finished ('{}'). Wut?", name);
+    }
+}
+
+}  // namespace Tandwick

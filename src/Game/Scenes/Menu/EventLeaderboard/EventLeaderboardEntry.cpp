@@ -1,0 +1,50 @@
+#include "Game/Scenes/Menu/EventLeaderboard/EventLeaderboardEntry.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Text/TextElement.h"
+#include "Engine/Ui/Image.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(EventLeaderboardEntry);
+
+namespace {
+
+constexpr int kTopRanks = 3;
+
+bool IsTopRank(int rank) {
+    return rank >= 1 && rank <= kTopRanks;
+}
+
+}  // namespace
+
+void EventLeaderboardEntry::Init(const LeaderboardEntry& entry, bool ignoreTopRank) {
+    m_ignoreTopRank = ignoreTopRank;
+    Init(entry);
+}
+
+void EventLeaderboardEntry::Init(const LeaderboardEntry& entry) {
+    m_nameAndPlace->format.richText = false;
+    m_nameAndPlace->text = entry.rank <= 0 ? entry.playerHandle : fmt::format("{}. {}", entry.rank, entry.playerHandle);
+    if (m_nameFader) {
+        m_nameFader->SetActive(!IsTopRank(entry.rank) || m_forceEnableNameFader);
+    }
+
+    const int pointsForStar = Services::Get<LiveEventsManager>().config().pointsForStar();
+    const auto decoded = LeaderboardEventScore::DecodeRawScore(entry.score, pointsForStar);
+    m_score->text = fmt::format("<sprite name=\"TextIconScore\"> {}", decoded.score);
+    m_time->text = fmt::format("{:.2f}", decoded.totalTimeSec);
+    m_starsCount->text = std::to_string(decoded.stars);
+
+    const bool isTinted = IsTopRank(entry.rank) && !m_ignoreTopRank;
+    m_background->Object().SetActive(isTinted);
+    if (isTinted) {
+        m_background->color.a = 1.0f - m_backgroundAlphaStep * static_cast<float>(entry.rank - 1);
+    }
+}
+
+}  // namespace Tandwick

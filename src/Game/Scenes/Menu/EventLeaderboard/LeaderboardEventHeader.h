@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Scene/BoundEvent.h"
+#include "Engine/Scene/Component.h"
+
+namespace Tandwick {
+
+class DaysCountdown;
+class Image;
+class LocalizedText;
+
+/// The top of the event's board: the event's icon and name, and the time left until it ends.
+class LeaderboardEventHeader final : public Component {
+public:
+    /// Once, when the event ends while the board is open.
+    BoundEvent<> TimeExpired;
+
+private:
+    void OnStart() override;
+
+    Ref<Image> m_eventIcon;
+    Ref<LocalizedText> m_eventHeader;
+    Ref<DaysCountdown> m_countdown;
+
+    COMPONENT(LeaderboardEventHeader, Component, (TimeExpired, m_eventIcon, m_eventHeader, m_countdown))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,93 @@
+#include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventMenuController.h"
+
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Controls/Toggle.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/EventLeaderboard/BaseEventLeaderboardContent.h"
+#include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventHeader.h"
+#include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
+#include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(LeaderboardEventMenuController);
+
+void LeaderboardEventMenuController::OnStart() {
+    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
+    Services::Get<Analytics>().OnScreenShown("LeaderboardEventScreen");
+    m_fadingCover->alpha = 0.0f;
+    m_animationHelper->PlayAppearance();
+
+    for (const auto& [button, tab] : m_toggleButtons) {
+        button->onValueChanged.Connect(*this, [this, tab](bool isOn) {
+            if (isOn) {
+                Show(tab);
+            }
+        });
+    }
+    m_globalLeaderboardContent->DisableVisuals();
+    m_friendsLeaderboardContent->DisableVisuals();
+    UpdateToggles(settings().initialTab);
+    Show(settings().initialTab);
+    Services::Get<LiveEventsManager>().MarkLeaderboardsAsSeen();
+    m_header->TimeExpired.Connect(*this, &LeaderboardEventMenuController::OnTimerExpired);
+}
+
+void LeaderboardEventMenuController::UpdateToggles(EventLeaderboardTab tab) {
+    for (const auto& [button, tabType] : m_toggleButtons) {
+        button->SetIsOnWithoutNotify(tabType == tab);
+    }
+}
+
+BaseEventLeaderboardContent* LeaderboardEventMenuController::ContentFor(EventLeaderboardTab tab) const {
+    switch (tab) {
+        case EventLeaderboardTab::Global:
+            return m_globalLeaderboardContent ? &*m_globalLeaderboardContent : nullptr;
+        case EventLeaderboardTab::Friends:
+            return m_friendsLeaderboardContent ? &*m_friendsLeaderboardContent : nullptr;
+    }
+    return nullptr;
+}
+
+void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
+    if (m_currentTab == tab) {
+        return;
+    }
+    m_currentTab = tab;
+    if (m_currentTabContent) {
+        m_currentTabContent->DisableVisuals();
+    }
+    m_currentTabContent = {};
+    if (BaseEventLeaderboardContent* content = ContentFor(tab)) {
+        m_currentTabContent = *content;
+        content->EnableVisuals();
+        content->Load();
+    } else {
+        Log::Error("No leaderboard content for tab: {}", EnumName(tab));
+    }
+    Services::Get<LiveEventsManager>().SaveLastOpenedLeaderboardTab(tab);
+}
+
+void LeaderboardEventMenuController::OnExitClick() {
+    if (std::exchange(m_isLeaving, true)) {
+        return;
+    }
+    if (isPopup()) {
+        UnloadScene();
+    } else {
+        LeaveScreenFor<EventScreenController>(*m_animationHelper);
+    }
+}
+
+void LeaderboardEventMenuController::OnTimerExpired() {
+    if (!std::exchange(m_isLeaving, true)) {
+        LeaveScreenFor<MainMenuController>(*m_animationHelper, {.readyForRateMe = true});
+    }
+}
+
+}  // namespace Tandwick

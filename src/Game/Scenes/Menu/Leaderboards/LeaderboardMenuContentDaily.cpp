@@ -1,0 +1,119 @@
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentDaily.h"
+
+#include <limits>
+
+#include "Engine/Scene/RectTransform.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Leaderboards/DailyLeaderboardFiltering.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuController.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuEntry.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuHeaderDaily.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
+#include "Game/Scenes/Menu/Leaderboards/StandingFilter.h"
+#include "Game/Shareables/ShareLevelResult.h"
+#include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(LeaderboardMenuContentDaily);
+
+namespace {
+
+constexpr std::string_view kShareScreenName = "Leaderboard";
+
+LevelDescription TodayLevel() {
+    return Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+}
+
+LeaderboardLevel& CompletedBoard() {
+    return Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted();
+}
+
+/// The player clears the flag that calls them honest once for a score that honest play cannot reach.
+void NoteImpossibleOwnScore(const LeaderboardEntry& own, std::int64_t limit) {
+    auto& player = Services::Get<OrvaneController>();
+    GameProgress& progress = player.GetProgress();
+    if (own.score > limit && progress.amIAwesome) {
+        progress.amIAwesome = false;
+        player.CommitProgress();
+    }
+}
+
+}  // namespace
+
+float CreateDailyHeader(const Template<LeaderboardMenuHeaderDaily>& headerTemplate, SceneObject& container) {
+    const DateTime levelDay = TodayLevel().levelDate();
+    LeaderboardMenuHeaderDaily& header = headerTemplate.Instantiate(container);
+    header.SetTitleDate(levelDay);
+    header.SetLeaderboardEndTime(levelDay.AddDays(1));
+    return header.Object().RequireRect().Size().y;
+}
+
+void TrackShared(const Component& tab, bool shared) {
+    if (!shared) {
+        return;
+    }
+    if (const Ref<LeaderboardMenuController> screen = tab.Object().GetInParents<LeaderboardMenuController>()) {
+        if (LeaderboardEventParams* record = screen->analyticParams()) {
+            record->TrackLeaderboardShared();
+        }
+    }
+}
+
+LeaderboardStanding LeaderboardMenuContentDaily::FilterCheatersAway(const LeaderboardStanding& info) {
+    const std::optional<float> median = DailyLeaderboardFiltering::TryGetMedianCompletionTime(info);
+    // Without a median a time of 0 still fails.
+    const float minimumTime = median ? *median * DailyLeaderboardFiltering::maxRatioForMedianFiltering
+                                     : std::numeric_limits<float>::denorm_min();
+    const std::int64_t limit = LeaderboardLevelScore::GetScoreLimit().leaderboardRawScore();
+    return FilterStanding(
+        info,
+        [&](const LeaderboardEntry& entry) {
+            return entry.score <= limit && LeaderboardLevelScore::ExtractTime(entry.score) >= minimumTime;
+        },
+        [&](const LeaderboardEntry& own) { NoteImpossibleOwnScore(own, limit); });
+}
+
+ILeaderboard& LeaderboardMenuContentDaily::Board() const {
+    return CompletedBoard();
+}
+
+std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore() const {
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const LevelRecord* record = progress.TryGetLevelProgress(TodayLevel().levelDate());
+    if (!record || !record->daily.completed) {
+        return std::nullopt;
+    }
+    const auto raw = TryPack(LeaderboardLevelScore::FromLevelScore(record->bestScore, progress.leagueLevel));
+    return raw ? std::optional<std::int64_t>(*raw) : std::nullopt;
+}
+
+void LeaderboardMenuContentDaily::SetUpSharing(LeaderboardMenuContentManager& content) {
+    const LevelDescription today = TodayLevel();
+    const LevelRecord* record = Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(today.levelDate());
+    if (!record || !record->daily.completed || !LeaderboardUtils::IsLevelCompleted(today)) {
+        content.SetShareButtonState(nullptr, {});
+        return;
+    }
+    content.SetShareButtonState(&CompletedBoard(), [this, today] {
+        TrackShared(*this, ShareLevelResult::Share(std::string(kShareScreenName), today));
+    });
+    // Warms the launched board, which the share text quotes.
+    RunUntilDestroyed(Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelLaunched().service().GetOrLoadInfo());
+}
+
+float LeaderboardMenuContentDaily::CreateHeader(SceneObject& container) {
+    return CreateDailyHeader(m_headerEntryTemplate, container);
+}
+
+bool LeaderboardMenuContentDaily::ShowsPercentile(const LeaderboardStanding& info) const {
+    return info.self.rank > 0 && !info.self.playerHandle.empty();
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentStanding.h"
+
+namespace Tandwick {
+
+class LeaderboardMenuHeaderDaily;
+
+/// The tab of win streaks: each player's daily and medal streak, without the streaks longer than the calendar
+/// allows. The share button shares the player's streaks.
+class LeaderboardMenuContentStreak final : public LeaderboardMenuContentStanding {
+public:
+    static LeaderboardStanding FilterCheatersAway(const LeaderboardStanding& info);
+
+private:
+    ILeaderboard& Board() const override;
+    std::optional<std::int64_t> ProvisionalScore() const override;
+    void SetUpSharing(LeaderboardMenuContentManager& content) override;
+    float CreateHeader(SceneObject& container) override;
+    LeaderboardStanding Filter(const LeaderboardStanding& info) const override { return FilterCheatersAway(info); }
+
+    Template<LeaderboardMenuHeaderDaily> m_headerEntryTemplate;
+
+    COMPONENT(LeaderboardMenuContentStreak, LeaderboardMenuContentStanding, (m_headerEntryTemplate))
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,58 @@
+#include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
+
+#include "Game/Analytics/Analytics.h"
+#include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/QuestResult/QuestResultView.h"
+#include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
+#include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
+#include "Game/Services/LiveEventsResultService.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(QuestResultController);
+
+Task<> QuestResultController::Open() {
+    auto& results = Services::Get<LiveEventsResultService>();
+    m_mainScreenContainer->SetActive(true);
+    Services::Get<Analytics>().OnScreenShown("QuestResultScreen");
+
+    if (!results.questResult) {
+        // The main menu fetches results before it opens this; here that fetch is joined, or made again.
+        m_resultView->SetLoadingState();
+        co_await results.CacheResults();
+    }
+    const std::optional<EventData> previous = EventProgress::Get().previous;
+    const std::optional<CachedQuestResult> result = results.questResult;
+    if (result && previous) {
+        ShowAndCollect(*previous, *result);
+    } else {
+        ReturnToMainScreen();
+    }
+    results.ConsumeQuestResult();
+}
+
+void QuestResultController::ShowAndCollect(const EventData& event, const CachedQuestResult& result) {
+    auto& events = Services::Get<LiveEventsManager>();
+    m_resultView->Set(event, result.CollectedBadge, result.ActiveFriendsCount);
+    m_animationHelper->PlayAppearance();
+    events.MarkQuestResultAsProcessed();
+
+    const EventRankTypeId reported = m_resultView->shownRank();
+    if (!m_resultView->isPreviousBetterOrSame() || reported == result.CollectedBadge.rank) {
+        events.quest.CollectBadge(event.eventId, result.CollectedBadge.rank);
+    }
+    // The badge would otherwise wait for the next commit, which a closed game never makes.
+    EventProgress::Commit();
+    const BadgeStageData& badge = result.CollectedBadge;
+    Services::Get<Analytics>().QuestResultShown(event.eventId, reported, badge.elementsCollected,
+                                                badge.elementCollectedByPlayer, result.ActiveFriendsCount);
+}
+
+void QuestResultController::ReturnToMainScreen() {
+    LeaveScreenFor<MainMenuController>(*m_animationHelper);
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,61 @@
+#include "Game/Scenes/Menu/QuestScreen/QuestTitleTooltipController.h"
+
+#include "Engine/Text/CompositeFormat.h"
+#include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Modules/EventBus/EventBus.h"
+#include "Modules/Localization/Localization.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(QuestTitleTooltipController);
+
+namespace {
+
+const BadgeStageData* Stage() {
+    const auto& quest = EventProgress::Get().quest;
+    return quest && quest->badgeStageData ? &*quest->badgeStageData : nullptr;
+}
+
+bool IsComplete(const BadgeStageData& stage) {
+    return stage.rank == EventRankTypeId::Diamond && stage.elementsCollected >= stage.requiredElements;
+}
+
+}  // namespace
+
+void QuestTitleTooltipController::OnEnable() {
+    EventBus::Listen<QuestBalanceChanged>(*this, &QuestTitleTooltipController::Refresh);
+}
+
+void QuestTitleTooltipController::Refresh() {
+    m_button->SetActive(isAvailable());
+}
+
+bool QuestTitleTooltipController::isAvailable() const {
+    const BadgeStageData* stage = Stage();
+    return EventProgress::IsClockTrusted() && !(stage && IsComplete(*stage));
+}
+
+void QuestTitleTooltipController::ShowTooltip() {
+    const BadgeStageData* stage = Stage();
+    if (!stage || IsComplete(*stage)) {
+        return;
+    }
+    const QuestManager& quest = Services::Get<LiveEventsManager>().quest;
+    const QuestBadgeConfig* badge = quest.GetBadgeConfig(stage->rank);
+    if (!badge) {
+        return;
+    }
+    const int missing = quest.GetElementToCollectBadge(stage->rank) - stage->elementsCollected;
+    const std::string count = CompositeFormat(badge->colorCodeFormat, missing);
+    const std::string name =
+        CompositeFormat(badge->colorCodeFormat, Localization::GetTranslation(badge->fullNameIdentifier));
+    m_tooltipBoard->ShowTooltip(
+        TooltipDynamicLocalizedMessage::FromTranslationIdentifier("QUEST_SCREEN_TOOLTIP", count, name),
+        m_tooltipPositionProvider);
+}
+
+}  // namespace Tandwick

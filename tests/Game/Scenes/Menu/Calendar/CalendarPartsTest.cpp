@@ -1,0 +1,107 @@
+#include "Engine/Ui/Image.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Scenes/Menu/Calendar/Days/CalendarFilledSprite.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
+#include "Game/Scenes/Menu/Calendar/Month/OffsetGroup.h"
+#include "Game/Scenes/Menu/Calendar/Previews/OldYearInfo.h"
+#include "Support/PlayerTest.h"
+
+namespace Tandwick {
+namespace {
+
+using CalendarPartsTest = PlayerTest;
+
+constexpr std::string_view kRing = R"({
+  "rect": { "size": 100 },
+  "CalendarFilledSprite": { "spriteLine": "Line", "spriteBackground": "Track", "endLeft": "Start", "endRight": "End" },
+  "children": [
+    { "name": "Track", "rect": "stretch", "Image": { "type": "Filled", "fillMethod": "Radial" } },
+    { "name": "Line", "rect": "stretch", "Image": { "type": "Filled", "fillMethod": "Radial" } },
+    { "name": "Start", "rect": "stretch" }, { "name": "End", "rect": "stretch" }
+  ]
+})";
+
+TEST_F(CalendarPartsTest, ARingStopsShortOfTheTopUntilItIsFull) {
+    struct Case {
+        float progress;
+        float line;
+        float background;
+        bool ends;
+    };
+    const Case cases[] = {{0.5f, 0.5f, 0.53f, true},
+                          {0.96f, 0.95f, 0.99f, true},
+                          {0.9995f, 0.9995f, 1, false},
+                          {0.0005f, 0.0005f, 0.0005f, false}};
+    for (const Case& each : cases) {
+        SceneObject& ring = Spawn(kRing);
+        RunFrame();
+        ring.Get<CalendarFilledSprite>()->SetProgress(each.progress);
+        EXPECT_NEAR(ring.Find("Line")->Get<Image>()->fillAmount, each.line, 1e-5f) << each.progress;
+        EXPECT_NEAR(ring.Find("Track")->Get<Image>()->fillAmount, each.background, 1e-5f) << each.progress;
+        EXPECT_EQ(ring.Find("End")->IsActive(), each.ends) << each.progress;
+        EXPECT_NEAR(ring.Find("End")->LocalAngle(), -360 * each.line, 1e-3f) << each.progress;
+        ring.Destroy();
+    }
+}
+
+TEST_F(CalendarPartsTest, ASlideTurnedBackHalfwayTakesHalfTheTimeAndNoDelay) {
+    SceneObject& group = Spawn(R"({
+      "rect": { "size": 100 },
+      "OffsetGroup": { "groupRoot": "Root", "showingPosition": [0, 0], "hidingPosition": [0, 100], "duration": 1, "delay": 0.5, "ease": "Linear" },
+      "children": [{ "name": "Root", "rect": { "size": 10 } }]
+    })");
+    RunFrame();
+    const Ref<SceneObject> root = group.Find("Root");
+    EXPECT_EQ(root->RequireRect().AnchoredPosition(), Vec2(0, 100));
+
+    auto& offset = *group.Get<OffsetGroup>();
+    offset.Set(true, false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(root->RequireRect().AnchoredPosition(), Vec2(0, 100));  // the delay of a whole slide
+    RunSeconds(0.5f);
+    offset.Set(false, false);
+    RunSeconds(0.55f);
+    EXPECT_NEAR(root->RequireRect().AnchoredPosition().y, 100, 1);
+
+    offset.Set(false, true);
+    EXPECT_EQ(root->RequireRect().AnchoredPosition(), Vec2(0, 100));
+}
+
+TEST_F(CalendarPartsTest, CountingStarsTakesLongerForMoreOfThem) {
+    SceneObject& indicator = Spawn(R"({ "template": "Calendar/SkinProgress" })");
+    RunFrame();
+    const auto& counter = *indicator.Get<CalendarGlumphSkinIndicator>();
+    EXPECT_FLOAT_EQ(counter.GetStarsCounterAnimationDuration(3, 3), 0.5f);
+    EXPECT_FLOAT_EQ(counter.GetStarsCounterAnimationDuration(3, 4), 0.6f);
+    EXPECT_FLOAT_EQ(counter.GetStarsCounterAnimationDuration(0, 25), 1.5f);
+    EXPECT_EQ(CalendarGlumphSkinIndicator::GetBottomStringId(CollectionUnlockStatus::SlotType::Hook).Name(),
+              "CALENDAR_GOAL_VISUALS_DESCRIPTION_HOOK");
+}
+
+TEST_F(CalendarPartsTest, AYearIsSummedOnceAllItsMonthsHaveBegun) {
+    const LevelPackRegistry& registry = Registry();
+    const DateTime start = registry.GetFirstLevelPack().packDate();
+    EXPECT_TRUE(FetchYearStats(registry, Progress(), start).empty());
+
+    // The first year of the registry ends in December; the whole of August is perfect, September has one day only.
+    const DateTime august = start;
+    for (int day = 0; day < 31; ++day) {
+        Progress().GetLevelProgress(august.AddDays(day)).OnLevelCompletedDebug(10, 10, true, 1);
+    }
+    Progress().GetLevelProgress(august.AddMonths(1)).OnLevelCompletedDebug(10, 10, true, 1);
+
+    const std::vector<OldYearInfo> years = FetchYearStats(registry, Progress(), DateTime(start.Year() + 1, 3, 1));
+    ASSERT_EQ(years.size(), 1u);
+    const OldYearInfo& first = years.front();
+    EXPECT_EQ(first.year, start.Year());
+    EXPECT_EQ(first.starsCollected, 320);
+    EXPECT_EQ(first.medalsEarned, 32);
+    EXPECT_EQ(first.crownsEarned, 32);
+    EXPECT_EQ(first.dailyPlayBookmarksCount, 1);
+    EXPECT_EQ(first.monthCompletedBookmarksCount, 1);
+    EXPECT_EQ(first.monthPerfectBookmarksCount, 1);
+}
+
+}  // namespace
+}  // namespace Tandwick

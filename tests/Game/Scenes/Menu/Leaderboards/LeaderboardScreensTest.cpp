@@ -1,0 +1,78 @@
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuEntry.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
+#include "Game/Scenes/Menu/Leaderboards/LevelGlobalStatsView.h"
+#include "Game/Scenes/Menu/Leaderboards/PercentageText.h"
+#include "Game/Scenes/Menu/Leagues/LeagueResultView.h"
+#include "Game/Scenes/Menu/Leagues/LeaguesConfirmController.h"
+#include "Modules/Localization/Localization.h"
+#include "Support/BoardsTest.h"
+
+namespace Tandwick {
+namespace {
+
+using State = LeagueResultViewState;
+using LeaderboardScreensTest = BoardsTest;
+
+TEST_F(LeaderboardScreensTest, ARowNamesItsPlaceOnlyWhenItHasOne) {
+    const std::pair<int, std::string> cases[] = {{0, "<i>Nib</i>"}, {1, "1. <i>Nib</i>"}, {4, "4. <i>Nib</i>"}};
+    for (const auto& [rank, shown] : cases) {
+        EXPECT_EQ(LeaderboardMenuEntry::NameAndPlace({.playerHandle = "<i>Nib</i>", .rank = rank}), shown);
+    }
+}
+
+TEST_F(LeaderboardScreensTest, APercentageTakesItsSignWhereTheLanguagePutsIt) {
+    EXPECT_EQ(FormatPercentageText(42, "TealOutline", 48),
+              "<b><size=48><color=#fff><material=\"TealOutline\">42%</material></color></size></b>");
+    Localization::SetLanguage("Turkish");
+    EXPECT_THAT(FormatPercentageText(42, "TealOutline", 48), testing::HasSubstr(">%42<"));
+    EXPECT_THAT(FormatPositionText(3, "TealOutline", 49), testing::HasSubstr("<size=49>"));
+    EXPECT_THAT(FormatPositionText(3, "TealOutline", 49), testing::HasSubstr(">#3<"));
+}
+
+TEST_F(LeaderboardScreensTest, AChangedShareCountsTowardsItsNewValueInBounces) {
+    EXPECT_EQ(LevelGlobalStatsView::BounceValues(30, 45, 4), (std::vector{34, 38, 42, 45}));
+    EXPECT_EQ(LevelGlobalStatsView::BounceValues(90, 60, 4), (std::vector{82, 74, 66, 60}));
+    EXPECT_EQ(LevelGlobalStatsView::BounceValues(50, 51, 4), (std::vector{50, 50, 50, 51}));
+}
+
+TEST_F(LeaderboardScreensTest, TheSeasonEndTellsAPlaceOrAShareOfTheBoard) {
+    for (const auto& [position, total, percentile] : {std::tuple(1, 100, 1), {100, 100, 99}, {60, 1000, 6}}) {
+        EXPECT_EQ(LeagueResultView::Percentile(position, total), percentile) << position << " of " << total;
+    }
+    EXPECT_EQ(LeagueResultView::ApplyLeagueStyle("in the <style1>Cork League</style1>!", "AmberOutline"),
+              "in the <material=\"AmberOutline\">Cork League</material>!");
+}
+
+TEST_F(LeaderboardScreensTest, TheSeasonEndSaysWhatBecameOfThePlayer) {
+    using enum LeagueSeasonResult;
+    const std::tuple<LeagueSeasonResult, bool, bool, int, State> cases[] = {
+        {NotEnoughPlayers, false, false, 3, State::NotEnoughPlayers},
+        {NotEnoughPlayers, false, true, 3, State::InLastLeagueInTopRange},
+        {NotPassed, false, false, 40, State::RemainedInCurrentLeague},
+        {NotPassed, false, true, 40, State::InLastLeague},
+        {Passed, true, false, 2, State::Promoted},
+        {Passed, false, true, 20, State::InLastLeagueInTopRange},
+        {Passed, false, true, 60, State::InLastLeague},
+    };
+    for (const auto& [result, promoted, top, position, state] : cases) {
+        EXPECT_EQ(LeaguesConfirmController::StateFor(result, promoted, top, position, 50), state)
+            << static_cast<int>(result) << " " << position;
+    }
+}
+
+TEST_F(LeaderboardScreensTest, TheWeeksTitleKeepsToTheCalendar) {
+    const std::tuple<DateTime, std::string, std::string> cases[] = {
+        {{2026, 12, 23, 12}, "Dec 21", "27"},
+        {{2026, 12, 30, 12}, "Dec 28", "Jan 3"},
+        {{2024, 8, 2, 12}, "Aug 1", "4"},  // the first week of the calendar begins on a Thursday
+    };
+    for (const auto& [now, first, second] : cases) {
+        SetDate(now);
+        const LeaderboardUtils::WeekTitle title = LeaderboardUtils::GetWeeklyLeaderboardDatesTitle();
+        EXPECT_EQ(title.firstDate, first) << now.ToIso8601();
+        EXPECT_EQ(title.secondDate, second) << now.ToIso8601();
+    }
+}
+
+}  // namespace
+}  // namespace Tandwick
