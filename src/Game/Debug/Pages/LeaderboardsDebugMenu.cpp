@@ -1,6 +1,7 @@
 #include "Engine/Data/EnumNames.h"
 #include "Game/Debug/PageParts.h"
 #include "Game/Debug/Scenes/OrvaneLeaderboardDebugSceneController.h"
+#include "Game/Debug/Screens/LeaderboardDebugContextDebugMenu.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/LevelDifficulty.h"
 #include "Game/Orvane/Leaderboards/AllLeaderboardsStorageData.h"
@@ -89,7 +90,8 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
             }
         });
         page.Separator();
-        page.CheckBox("Daily Median Filtering enabled", [] { return EventLeaderboardFiltering::Get().mediaFilteringEnabled; })
+        page.CheckBox("Daily Median Filtering enabled",
+                      [] { return EventLeaderboardFiltering::Get().mediaFilteringEnabled; })
             .OnValueChanged([](bool enabled) { EventLeaderboardFiltering::Get().mediaFilteringEnabled = enabled; });
         page.Separator();
         for (const auto& [name, difficulty] : Enumerators<LevelDifficulty>()) {
@@ -97,6 +99,21 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
                 LevelPreviewDifficultyIndicator::SetCheatedDifficulty(difficulty);
             });
         }
+        page.Separator();
+        ConstructDebugContexts(page);
+    }
+
+    /// The settings of simulated requests, one for each kind of board that has an editor.
+    void ConstructDebugContexts(IContainer& page) {
+        page.Label("Simulated requests:");
+        page.Section("Level score request",
+                     [this](IContainer& block) { LeaderboardDebugContextDebugMenu::Construct(block, m_levelContext); });
+        page.Section("Streak request", [this](IContainer& block) {
+            LeaderboardDebugContextDebugMenu::Construct(block, m_streakContext);
+        });
+        page.Section("Weekly request", [this](IContainer& block) {
+            LeaderboardDebugContextDebugMenu::Construct(block, m_weeklyContext);
+        });
     }
 
     static void ShowLeaderboard(IContainer& block, Entry& entry) {
@@ -128,7 +145,9 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
             CommitCurrentProgress();
         });
         block.Button("Show Content").OnClick([&board] { ShowDebugLeaderboard(board, false); }).HideMenuOnClick();
-        block.Button("Show Previous Content").OnClick([&board] { ShowDebugLeaderboard(board, true); }).HideMenuOnClick();
+        block.Button("Show Previous Content")
+            .OnClick([&board] { ShowDebugLeaderboard(board, true); })
+            .HideMenuOnClick();
     }
 
     static void LeaderboardMetadataList(IContainer& block, Entry& entry) {
@@ -138,7 +157,8 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
             metadata.LabelValue("Loaded data", [&entry] {
                 return entry.loadedDataLabel.empty() ? std::string(kNothing) : entry.loadedDataLabel;
             });
-            metadata.LabelValue("Total players", Show(entry, [](const ILeaderboard::Info& info) { return info.totalPlayersCount; }));
+            metadata.LabelValue("Total players",
+                                Show(entry, [](const ILeaderboard::Info& info) { return info.totalPlayersCount; }));
             metadata.LabelValue("My place", Show(entry, [](const ILeaderboard::Info& info) { return info.self.rank; }));
             metadata.LabelValue("Error?", Show(entry, [](const ILeaderboard::Info& info) { return info.error; }));
         });
@@ -171,6 +191,10 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
 
     /// Each entry stays where it is, because the widgets point to it.
     std::vector<std::unique_ptr<Entry>> m_leaderboards;
+    std::shared_ptr<LeaderboardDebugContextLevelScore> m_levelContext =
+        std::make_shared<LeaderboardDebugContextLevelScore>();
+    std::shared_ptr<LeaderboardDebugContextStreak> m_streakContext = std::make_shared<LeaderboardDebugContextStreak>();
+    std::shared_ptr<LeaderboardDebugContextWeekly> m_weeklyContext = std::make_shared<LeaderboardDebugContextWeekly>();
 };
 
 REGISTER_DEBUG_MENU(LeaderboardsDebugMenu);

@@ -38,7 +38,8 @@ void CompleteLevel(const LevelDescription& level, int stars, bool isDaily, int m
 
 /// Opens the calendar as a level's end would, so that it plays its rewards from `before` to the progress of now.
 void ShowCalendarAfter(const LevelDescription& level, std::shared_ptr<const OriginalSaveState> before) {
-    Scenes::SwitchTo<CalendarMenuController>({.starAnimationLevel = level, .starAnimationOriginalState = std::move(before)});
+    Scenes::SwitchTo<CalendarMenuController>(
+        {.starAnimationLevel = level, .starAnimationOriginalState = std::move(before)});
 }
 
 /// One situation that the page sets up and shows.
@@ -80,8 +81,9 @@ private:
             return "tutorial";
         }
         const GameProgress& progress = CurrentProgress();
-        const LevelRecord* record = game->isPractice() ? progress.TryGetPracticeLevelProgress(game->practiceLevelId())
-                                                       : progress.TryGetLevelProgress(game->settings().level.levelDate());
+        const LevelRecord* record = game->isPractice()
+                                        ? progress.TryGetPracticeLevelProgress(game->practiceLevelId())
+                                        : progress.TryGetLevelProgress(game->settings().level.levelDate());
         return record ? fmt::format("# {}", record->attemptsTotal) : "first?";
     }
 };
@@ -202,12 +204,13 @@ private:
         GameProgress& progress = CurrentProgress();
         const LevelDescription first = m_selectedPack.GetFirstLevel();
         const int month = first.levelDate().Month();
-        for (std::optional<LevelDescription> level = first; level && level->isValid() && level->levelDate().Month() == month;
-             level = level->TryGetNextLevel()) {
+        for (std::optional<LevelDescription> level = first;
+             level && level->isValid() && level->levelDate().Month() == month; level = level->TryGetNextLevel()) {
             progress.GetLevelProgress(level->levelDate()).Reset();
         }
         const int total =
-            CollectionUnlockStatus::Create(m_selectedPack).GetSlotStatus(m_slotType).starsRequiredAbsolute + m_extraStars;
+            CollectionUnlockStatus::Create(m_selectedPack).GetSlotStatus(m_slotType).starsRequiredAbsolute +
+            m_extraStars;
         std::optional<LevelDescription> level = first;
         for (int remaining = total; remaining > 0 && level; remaining = std::max(0, remaining - kAllStars)) {
             CompleteLevel(*level, std::min(remaining, kAllStars), false);
@@ -256,7 +259,8 @@ private:
         progress.Reset();
         const LevelDescription today = TodayLevel();
         std::optional<LevelDescription> day = today.TryGetPreviousLevel();
-        for (int counter = StreakOf(Services::Get<WinStreakRewards>(), m_selectedStarSkin) - 1; counter > 0; --counter) {
+        for (int counter = StreakOf(Services::Get<WinStreakRewards>(), m_selectedStarSkin) - 1; counter > 0;
+             --counter) {
             if (!day) {
                 return;
             }
@@ -281,13 +285,13 @@ public:
 
     void Construct(IContainer& page) override {
         page.Label("Years unlocked:");
-        page.IntSlider([] { return CurrentProgress().anniversaryYearsUnlocked; }).MinMax(0, 5).OnValueChanged([](int years) {
-            CurrentProgress().anniversaryYearsUnlocked = years;
-        });
+        page.IntSlider([] { return CurrentProgress().anniversaryYearsUnlocked; })
+            .MinMax(0, 5)
+            .OnValueChanged([](int years) { CurrentProgress().anniversaryYearsUnlocked = years; });
         page.Label("Years presented to player:");
-        page.IntSlider([] { return CurrentProgress().anniversaryYearsPresented; }).MinMax(0, 5).OnValueChanged([](int years) {
-            CurrentProgress().anniversaryYearsPresented = years;
-        });
+        page.IntSlider([] { return CurrentProgress().anniversaryYearsPresented; })
+            .MinMax(0, 5)
+            .OnValueChanged([](int years) { CurrentProgress().anniversaryYearsPresented = years; });
         page.Label("Have we already tried to show the anniversary screen in this session?");
         page.LabelValue("Tried to show:", MainMenuController::AlreadyTriedToShowAnniversaryDebug);
         page.Separator();
