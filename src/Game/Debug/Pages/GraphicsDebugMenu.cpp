@@ -28,24 +28,83 @@ void SetAllLayersDrawn(bool drawn) {
     }
 }
 
-/// The first object of the path's first name, at any depth and active or not, and from there down the path.
-Ref<SceneObject> FindByPath(std::string_view path) {
-    const std::string_view first = path.substr(0, path.find('/'));
-    for (const Ref<SceneObject>& root : SceneManager::Get().AllRoots()) {
-        if (const Ref<SceneObject> top = root->FindInChildren(first)) {
-            return top->Find(path.substr(std::min(first.size() + 1, path.size())));
-        }
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1)) {
+        parts.push_back(path.substr(0, slash));
     }
-    return {};
+    parts.push_back(path);
+    return parts;
 }
 
-void ObjectCheckBox(IContainer& page, std::string title, std::function<Ref<SceneObject>()> find) {
-    page.CheckBox(std::move(title), [find] { return find() && find()->IsActive(); })
-        .OnValueChanged([find](bool active) {
-            if (const Ref<SceneObject> object = find()) {
-                object->SetActive(active);
-            }
-        });
+/// Walks up from the object, matching the path's names from the last. A path without a leading "/" matches at any
+/// depth; with one, its first name must be a scene root.
+bool ValidatePathForObjectFromBottom(const SceneObject* object, std::span<const std::string_view> parts) {
+    for (std::size_t i = parts.size(); object; --i) {
+        if (object->Name() != parts[i - 1]) {
+            return false;
+        }
+        if (i == 1) {
+            return true;
+        }
+        const Ref<SceneObject> parent = object->Parent();
+        if (!parent) {
+            return i == 2 && parts[0].empty();
+        }
+        object = parent.Get();
+    }
+    return false;
+}
+
+void CollectMatches(SceneObject& object, std::span<const std::string_view> parts,
+                    std::vector<Ref<SceneObject>>& found) {
+    if (ValidatePathForObjectFromBottom(&object, parts)) {
+        found.emplace_back(object);
+    }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        CollectMatches(*child, parts, found);
+    }
+}
+
+/// Active objects first, then inactive ones. A found object is remembered, and looked up again once it no longer
+/// matches: when it was destroyed, renamed or moved.
+Ref<SceneObject> FindByPath(const std::string& path) {
+    static std::map<std::string, Ref<SceneObject>, std::less<>> m_cachedObjects;
+    const std::vector<std::string_view> parts = SplitPath(path);
+    if (const auto cached = m_cachedObjects.find(path); cached != m_cachedObjects.end()) {
+        if (cached->second && ValidatePathForObjectFromBottom(cached->second.Get(), parts)) {
+            return cached->second;
+        }
+        m_cachedObjects.erase(cached);
+    }
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<SceneObject>& root : SceneManager::Get().AllRoots()) {
+        CollectMatches(*root, parts, found);
+    }
+    const auto active =
+        std::ranges::find_if(found, [](const Ref<SceneObject>& each) { return each->IsActiveInHierarchy(); });
+    const auto best = active != found.end() ? active : found.begin();
+    if (best == found.end()) {
+        return {};
+    }
+    return m_cachedObjects[path] = *best;
+}
+
+bool GetObjectState(const std::string& path) {
+    const Ref<SceneObject> object = FindByPath(path);
+    return object && object->IsActive();
+}
+
+void SetObjectState(const std::string& path, bool active) {
+    if (const Ref<SceneObject> object = FindByPath(path)) {
+        object->SetActive(active);
+    }
+}
+
+void ConstructObjectActiveCheckBox(IContainer& page, const std::string& path) {
+    page.CheckBox(path, [path] { return GetObjectState(path); }).OnValueChanged([path](bool active) {
+        SetObjectState(path, active);
+    });
 }
 
 void SetWobble(bool enabled) {
@@ -66,8 +125,10 @@ class GraphicsDebugMenu final : public ADebugMenu {
         ConstructRenderPipelineSettings(page);
         page.Separator();
         page.Label("Object toggles:");
+        // The two parts of the notepad's surroundings that cost the most to draw: the scene behind the window, and
+        // its weather.
         for (const char* path : {"Frame/Scenery", "Weather"}) {
-            ObjectCheckBox(page, path, [path] { return FindByPath(path); });
+            ConstructObjectActiveCheckBox(page, path);
         }
         page.Separator();
         ConstructLights(page);
@@ -107,7 +168,12 @@ class GraphicsDebugMenu final : public ADebugMenu {
     void ConstructLights(IContainer& page) {
         page.Label("Lighting:");
         const auto constructLight = [](IContainer& block, const Ref<Light>& light) {
-            ObjectCheckBox(block, "Enabled", [light] { return light ? Ref(light->Object()) : nullptr; });
+            block.CheckBox("Enabled", [light] { return light && light->Object().IsActive(); })
+                .OnValueChanged([light](bool active) {
+                    if (light) {
+                        light->Object().SetActive(active);
+                    }
+                });
         };
         page.ShowForEach([this] { return m_lights; }, constructLight, true).CustomNaming(NameOf);
         page.Button("Refresh Lights").OnClick([this] {

@@ -8,6 +8,8 @@
 #include "Game/Levels/LevelSeasonalVisuals.h"
 #include "Game/Scenes/Gameplay/GameHacks.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationRequest.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
@@ -50,9 +52,13 @@ public:
     virtual void Construct(IContainer& container) = 0;
 };
 
-/// Shortcuts inside a level.
+/// Shortcuts inside a level, and its notifications on demand.
 class ScreensTestDebugMenuGameplay final : public IScreen {
 public:
+    enum class TestNotificationType { EventLevelIndicator, MissionFail, MissionSuccess, MissionActive, FruitEaten };
+    BOOST_DESCRIBE_NESTED_ENUM(TestNotificationType, EventLevelIndicator, MissionFail, MissionSuccess, MissionActive,
+                               FruitEaten)
+
     std::string title() const override { return "Gameplay"; }
 
     void Construct(IContainer& page) override {
@@ -61,14 +67,29 @@ public:
         page.Button("Collect stars").OnClick(GameHacks::CollectAllStars).HideMenuOnClick();
         page.Button("Collect stars and eat candy").OnClick(GameHacks::CollectAllStarsAndEatCandy).HideMenuOnClick();
         page.Button("Eat candy").OnClick(GameHacks::EatCandy).HideMenuOnClick();
+        page.Button("Collect quest element").OnClick(GameHacks::CollectOneQuestElement).HideMenuOnClick();
+        page.Button("Collect all quest elements").OnClick(GameHacks::CollectAllQuestElements).HideMenuOnClick();
         page.Separator();
+        page.Label("Test notification type:");
+        page.Dropdown(m_testNotificationType).OnValueChanged([this](TestNotificationType type) {
+            m_testNotificationType = type;
+        });
+        page.Label("Quest element type:");
+        page.Dropdown(m_questElementTypeIdForNotification).OnValueChanged([this](QuestElementTypeId type) {
+            m_questElementTypeIdForNotification = type;
+        });
+        page.Label("Event mission type:");
+        page.Dropdown(m_eventMissionTypeIdForNotification).OnValueChanged([this](EventMissionTypeId type) {
+            m_eventMissionTypeIdForNotification = type;
+        });
+        page.Label("Quantity param for notification:");
+        page.IntSlider(m_quantityParamForNotification).OnValueChanged([this](int quantity) {
+            m_quantityParamForNotification = quantity;
+        });
         page.Button("Show notification")
-            .OnClick([] {
-                if (const Ref<EventLevelIndicator> indicator = ObjectTracker::GetAny<EventLevelIndicator>()) {
-                    indicator->PlayCurrentEventLevelCompletedAnimation();
-                }
-            })
+            .OnClick([this] { EnqueueNotification(m_testNotificationType); })
             .HideMenuOnClick();
+        page.Button("Enqueue all notification types").OnClick([this] { EnqueueAllTypes(); }).HideMenuOnClick();
     }
 
 private:
@@ -86,6 +107,56 @@ private:
                                         : progress.TryGetLevelProgress(game->settings().level.levelDate());
         return record ? fmt::format("# {}", record->attemptsTotal) : "first?";
     }
+
+    /// Outside a level there is nobody to show them, and nothing happens.
+    void EnqueueNotification(TestNotificationType type) const {
+        if (type == TestNotificationType::EventLevelIndicator) {
+            if (const Ref<EventLevelIndicator> indicator = ObjectTracker::GetAny<EventLevelIndicator>()) {
+                indicator->PlayCurrentEventLevelCompletedAnimation();
+            }
+            return;
+        }
+        const Ref<GameplayNotificationManager> manager = ObjectTracker::GetAny<GameplayNotificationManager>();
+        if (!manager) {
+            return;
+        }
+        if (type == TestNotificationType::FruitEaten) {
+            manager->ShowNotification(
+                {.Type = GameplayNotificationType::QuestProgress,
+                 .Payload = QuestItemCollectedPayload{.collectedCount = m_quantityParamForNotification,
+                                                      .itemId = m_questElementTypeIdForNotification,
+                                                      .totalSequenceCollected = m_quantityParamForNotification}});
+            return;
+        }
+        const EventMission mission{.goalValue = m_quantityParamForNotification,
+                                   .missionId = m_eventMissionTypeIdForNotification};
+        manager->ShowNotification({.Type = GameplayNotificationType::Mission,
+                                   .Payload = MissionNotificationPayload{mission, MissionState(type)}});
+    }
+
+    void EnqueueAllTypes() const {
+        for (const TestNotificationType type : {TestNotificationType::MissionActive, TestNotificationType::MissionFail,
+                                                TestNotificationType::MissionSuccess, TestNotificationType::FruitEaten,
+                                                TestNotificationType::EventLevelIndicator}) {
+            EnqueueNotification(type);
+        }
+    }
+
+    static MissionSequenceState MissionState(TestNotificationType type) {
+        switch (type) {
+            case TestNotificationType::MissionFail:
+                return MissionSequenceState::Failed;
+            case TestNotificationType::MissionSuccess:
+                return MissionSequenceState::Completed;
+            default:
+                return MissionSequenceState::Active;
+        }
+    }
+
+    EventMissionTypeId m_eventMissionTypeIdForNotification = EventMissionTypeId::EVENT_MISSION_ALL_STARS;
+    int m_quantityParamForNotification = 0;
+    QuestElementTypeId m_questElementTypeIdForNotification = QuestElementTypeId::Apple;
+    TestNotificationType m_testNotificationType = TestNotificationType::FruitEaten;
 };
 
 /// The calendar's rewards after today's level, with whatever the level gave.
