@@ -1,3 +1,6 @@
+#include <map>
+#include <span>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"

@@ -9,7 +9,10 @@
 #include "Game/Events/Quests/QuestScreenStorageData.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardIntScore.h"
+#include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/Scenes/Scenes.h"
 #include "Modules/Storage/IStorage.h"
 
 namespace Tandwick {
@@ -69,6 +72,25 @@ void EditPlayerPoints(int pointsDelta) {
     }
 }
 
+/// The local mock's quest board holds the player and one friend with these scores, and the friend is on the list.
+void SeedLocalQuestLeaderboard(int playerScore, const std::string& friendId, int friendScore) {
+    if (ApiFactory::GetSelectedApiType() != ApiType::Local) {
+        Log::Warning("Quest result cheat seeds Local API data. Select Local API to use seeded leaderboard.");
+    }
+    LocalApiData data = LocalApiDataStorage::GetData();
+    LocalApiLeaderboardData& board = data.GetLeaderboardData(Quests().questLeaderboardName());
+    board.RemoveLocalPlayer();
+    std::erase_if(board.records, [&friendId](const LocalApiRecord& record) { return record.id == friendId; });
+    board.records.push_back(LocalApiRecord::CreateSelf(playerScore));
+    board.records.push_back({friendId, friendScore});
+    std::vector<std::string> friends = data.GetFriends();
+    std::erase(friends, friendId);
+    friends.push_back(friendId);
+    data.SetFriends(std::move(friends));
+    LocalApiDataStorage::SetData(std::move(data));
+    InvalidateQuestLeaderboardCache();
+}
+
 void EraseQuestScreenState(std::string_view message) {
     Services::Get<IStorage>().Erase<QuestScreenStorageData>();
     Log::Info("{}", message);
@@ -101,9 +123,11 @@ class QuestDebugMenu final : public ADebugMenu {
         ConstructBadges(page);
         page.Separator();
         page.Button("Reset Badge State").OnClick(ResetBadgeState);
-        page.Button("Reset Quest Screen Saved State").OnClick([] { EraseQuestScreenState("Quest screen saved state erased."); });
+        page.Button("Reset Quest Screen Saved State").OnClick([] {
+            EraseQuestScreenState("Quest screen saved state erased.");
+        });
         ConstructSchedule(page);
-        page.Separator();
+        ConstructQuestResult(page);
         page.Button("Unmark Result as Processed")
             .OnClick([] {
                 std::optional<EventData>& previous = Events().previous;
@@ -128,7 +152,9 @@ class QuestDebugMenu final : public ADebugMenu {
             }
             Manager().InjectQuestsConfig(std::move(copy));
         });
-        page.Button("Reset Balance").OnClick([] { Manager().InjectQuestsConfig(Resources::Load<QuestsConfig>("QuestsConfig")); });
+        page.Button("Reset Balance").OnClick([] {
+            Manager().InjectQuestsConfig(Resources::Load<QuestsConfig>("QuestsConfig"));
+        });
     }
 
     void ConstructQuestType(IContainer& page) {
@@ -166,9 +192,10 @@ class QuestDebugMenu final : public ADebugMenu {
     void ConstructPlayerItems(IContainer& page) {
         page.Separator();
         page.Label("Edit Player Points:");
-        page.IntSlider([this] { return m_pointsToAdd; }).MinMax(1, 100).ShowValue(true).OnValueChanged([this](int points) {
-            m_pointsToAdd = points;
-        });
+        page.IntSlider([this] { return m_pointsToAdd; })
+            .MinMax(1, 100)
+            .ShowValue(true)
+            .OnValueChanged([this](int points) { m_pointsToAdd = points; });
         page.Horizontal([this](IContainer& row) {
             row.Button("--").OnClick([this] { m_pointsToAdd -= 1; });
             row.Button("++").OnClick([this] { m_pointsToAdd += 1; });
@@ -206,6 +233,45 @@ class QuestDebugMenu final : public ADebugMenu {
             .HideMenuOnClick();
     }
 
+    void ConstructQuestResult(IContainer& page) {
+        page.Separator();
+        RankDropdown(page, m_rankToDisplay);
+        EventDropdown(page, m_events, m_eventIdToCreate);
+        page.Button("Open Quest Result").OnClick([this] { OpenQuestResult(); }).HideMenuOnClick();
+    }
+
+    /// A quest that ended a moment ago, played by the player and one friend, who together reached the chosen rank and
+    /// now aim at the next.
+    void OpenQuestResult() const {
+        constexpr int kPlayers = 2;
+        const EventRankTypeId reached = std::max(m_rankToDisplay, EventRankTypeId::Bronze);
+        const EventRankTypeId next =
+            std::min(static_cast<EventRankTypeId>(static_cast<int>(reached) + 1), EventRankTypeId::Diamond);
+        const int target = Quests().GetElementsToCollectBadge(kPlayers, reached);
+        const int friendItems = std::max(1, target / 4);
+        const int playerItems = std::max(1, target - friendItems);
+        const BadgeStageData stage{.activePlayersCount = kPlayers,
+                                   .elementsCollected = playerItems + friendItems,
+                                   .elementCollectedByPlayer = playerItems,
+                                   .requiredElements = Quests().GetElementsToCollectBadge(kPlayers, next),
+                                   .rank = next};
+        std::optional<EventData>& previous = Events().previous;
+        EventData& ended = previous ? *previous : previous.emplace();
+        ended.lastKnownQuestBadgeStage = stage;
+        ended.eventId = m_eventIdToCreate;
+        ended.isQuestResultProcessed = false;
+        if (!Events().quest) {
+            Events().quest =
+                QuestData{.eventId = m_eventIdToCreate,
+                          .badgeStageData = stage,
+                          .activeUntil = Services::Get<ProtectedTime>().UtcNow() - TimeSpan::FromSeconds(10)};
+        }
+        SeedLocalQuestLeaderboard(playerItems, "quest_result_friend", friendItems);
+        Services::Get<FriendsQuestService>().InvalidatePreviousCache();
+        CommitCurrentProgress();
+        Scenes::SwitchTo<QuestResultController>();
+    }
+
     static void ResetBadgeState() {
         std::optional<QuestData>& quest = Events().quest;
         if (!quest) {
@@ -222,9 +288,10 @@ class QuestDebugMenu final : public ADebugMenu {
         page.LabelValue("Date:", fmt::format("{}/{}/{}", m_day, m_month, m_year));
         page.IntSlider(m_day).MinMax(1, 31).ShowValue(false).OnValueChanged([this](int day) { m_day = day; });
         page.IntSlider(m_month).MinMax(1, 12).ShowValue(false).OnValueChanged([this](int month) { m_month = month; });
-        page.IntSlider(m_year).MinMax(kFirstScheduleYear, kLastScheduleYear).ShowValue(false).OnValueChanged([this](int year) {
-            m_year = year;
-        });
+        page.IntSlider(m_year)
+            .MinMax(kFirstScheduleYear, kLastScheduleYear)
+            .ShowValue(false)
+            .OnValueChanged([this](int year) { m_year = year; });
         page.Button("Print Date Schedule").OnClick([this] {
             const DateTime date = ScheduleDate();
             Log::Info("Date {}; QuestId: {}", DateText(date), EnumName(Quests().GetQuestIdForDate(date)));
@@ -243,8 +310,8 @@ class QuestDebugMenu final : public ADebugMenu {
         std::string lines;
         for (DateTime day = first; day <= last; day = day.AddDays(1)) {
             const EventConfig* event = Manager().schedule.GetEventByScheduleFor(day);
-            lines += fmt::format("{}; QuestId: {}; EventId: {}\n", DateText(day), EnumName(Quests().GetQuestIdForDate(day)),
-                                 event ? event->eventName : "");
+            lines += fmt::format("{}; QuestId: {}; EventId: {}\n", DateText(day),
+                                 EnumName(Quests().GetQuestIdForDate(day)), event ? event->eventName : "");
         }
         Log::Info("Printing schedule from {} to {}: \n {}", first, last, lines);
     }
