@@ -1,12 +1,10 @@
-#include <map>
-#include <span>
-
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Light.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Debug/PageParts.h"
+#include "Game/Debug/SceneObjectPath.h"
 #include "Game/Scenes/Menu/Notepad/DoodleNotepadShaderRandomizer.h"
 
 namespace Tandwick {
@@ -31,75 +29,13 @@ void SetAllLayersDrawn(bool drawn) {
     }
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    for (std::size_t slash; (slash = path.find('/')) != std::string_view::npos; path.remove_prefix(slash + 1)) {
-        parts.push_back(path.substr(0, slash));
-    }
-    parts.push_back(path);
-    return parts;
-}
-
-/// Walks up from the object, matching the path's names from the last. A path without a leading "/" matches at any
-/// depth; with one, its first name must be a scene root.
-bool ValidatePathForObjectFromBottom(const SceneObject* object, std::span<const std::string_view> parts) {
-    for (std::size_t i = parts.size(); object; --i) {
-        if (object->Name() != parts[i - 1]) {
-            return false;
-        }
-        if (i == 1) {
-            return true;
-        }
-        const Ref<SceneObject> parent = object->Parent();
-        if (!parent) {
-            return i == 2 && parts[0].empty();
-        }
-        object = parent.Get();
-    }
-    return false;
-}
-
-void CollectMatches(SceneObject& object, std::span<const std::string_view> parts,
-                    std::vector<Ref<SceneObject>>& found) {
-    if (ValidatePathForObjectFromBottom(&object, parts)) {
-        found.emplace_back(object);
-    }
-    for (const Ref<SceneObject>& child : object.Children()) {
-        CollectMatches(*child, parts, found);
-    }
-}
-
-/// Active objects first, then inactive ones. A found object is remembered, and looked up again once it no longer
-/// matches: when it was destroyed, renamed or moved.
-Ref<SceneObject> FindByPath(const std::string& path) {
-    static std::map<std::string, Ref<SceneObject>, std::less<>> m_cachedObjects;
-    const std::vector<std::string_view> parts = SplitPath(path);
-    if (const auto cached = m_cachedObjects.find(path); cached != m_cachedObjects.end()) {
-        if (cached->second && ValidatePathForObjectFromBottom(cached->second.Get(), parts)) {
-            return cached->second;
-        }
-        m_cachedObjects.erase(cached);
-    }
-    std::vector<Ref<SceneObject>> found;
-    for (const Ref<SceneObject>& root : SceneManager::Get().AllRoots()) {
-        CollectMatches(*root, parts, found);
-    }
-    const auto active =
-        std::ranges::find_if(found, [](const Ref<SceneObject>& each) { return each->IsActiveInHierarchy(); });
-    const auto best = active != found.end() ? active : found.begin();
-    if (best == found.end()) {
-        return {};
-    }
-    return m_cachedObjects[path] = *best;
-}
-
 bool GetObjectState(const std::string& path) {
-    const Ref<SceneObject> object = FindByPath(path);
+    const Ref<SceneObject> object = SceneObjectPath::FindByPath(path);
     return object && object->IsActive();
 }
 
 void SetObjectState(const std::string& path, bool active) {
-    if (const Ref<SceneObject> object = FindByPath(path)) {
+    if (const Ref<SceneObject> object = SceneObjectPath::FindByPath(path)) {
         object->SetActive(active);
     }
 }
