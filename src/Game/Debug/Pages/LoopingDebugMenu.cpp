@@ -36,7 +36,7 @@ class LoopingDebugMenu final : public ADebugMenu {
             });
         });
         page.Label("Year");
-        page.IntSlider(m_year).MinMax(kFirstYear, kLastYear).OnValueChanged([this](int year) { m_year = year; });
+        SliderFor(page, m_year, kFirstYear, kLastYear);
         page.Button("Override the date").OnClick([this] { OverrideDate(); }).HideMenuOnClick();
         page.Separator();
         page.LabelValue("Game is looped", [] {

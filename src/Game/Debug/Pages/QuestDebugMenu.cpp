@@ -288,10 +288,7 @@ class QuestDebugMenu final : public ADebugMenu {
         page.LabelValue("Date:", fmt::format("{}/{}/{}", m_day, m_month, m_year));
         page.IntSlider(m_day).MinMax(1, 31).ShowValue(false).OnValueChanged([this](int day) { m_day = day; });
         page.IntSlider(m_month).MinMax(1, 12).ShowValue(false).OnValueChanged([this](int month) { m_month = month; });
-        page.IntSlider(m_year)
-            .MinMax(kFirstScheduleYear, kLastScheduleYear)
-            .ShowValue(false)
-            .OnValueChanged([this](int year) { m_year = year; });
+        SliderFor(page, m_year, kFirstScheduleYear, kLastScheduleYear).ShowValue(false);
         page.Button("Print Date Schedule").OnClick([this] {
             const DateTime date = ScheduleDate();
             Log::Info("Date {}; QuestId: {}", DateText(date), EnumName(Quests().GetQuestIdForDate(date)));
