@@ -97,6 +97,27 @@ TEST_F(BakeArtTest, TexturesOverTheBudgetLeaveTheDeviceAndComeBack) {
     EXPECT_THAT(Photograph("Summer/Sky", 10).GetPixel(20, 20), IsColor("#0000ff"));
 }
 
+TEST_F(BakeArtTest, ASmallScreenLeavesTheLargestLevelsOnTheDisk) {
+    WriteSvg("Test/Halves", R"(viewBox="0 0 32 32" data-ppu="1")",
+             R"(<rect width="16" height="32" fill="#f00"/><rect x="16" width="16" height="32" fill="#00f"/>)");
+    Bake();
+    Graphics::Capture();
+    const std::size_t screenBytes = Graphics::LastFrame().textureBytes;
+    /// Returns the bytes of the sprite's texture.
+    const auto expectHalves = [screenBytes](const Bitmap& picture) {
+        EXPECT_THAT(picture.GetPixel(10, 20), IsColor("#ff0000"));
+        EXPECT_THAT(picture.GetPixel(30, 20), IsColor("#0000ff"));
+        return Graphics::LastFrame().textureBytes - screenBytes;
+    };
+    const std::size_t allLevels = expectHalves(Photograph("Test/Halves"));
+
+    Graphics::GetSettings().fullDetailScreen = Vec2(160, 160);  // four times the screen each way: two levels fewer
+    EXPECT_LT(expectHalves(Photograph("Test/Halves")) * 12, allLevels);
+
+    Graphics::GetSettings().fullDetailScreen = Vec2(60, 60);
+    EXPECT_EQ(expectHalves(Photograph("Test/Halves")), allLevels) << "the screen is over half of it: all levels";
+}
+
 TEST_F(BakeArtTest, OnlyWhatChangedIsBakedAgain) {
     WriteSvg("Changed/A", R"(viewBox="0 0 8 8")");
     WriteSvg("Kept/A", R"(viewBox="0 0 8 8")");

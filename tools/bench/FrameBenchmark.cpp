@@ -1,8 +1,11 @@
 // A frame of the busiest screens, as a player sees them: the update of the whole game and the building of the
 // screen's draw lists, without the graphics device. Each frame is timed on its own, so that the report can give the
-// 99th percentile (p99_ms) and the most draw calls that one frame asked for (draw_calls).
+// 99th percentile of the processor time that the frame took on its thread (p99_ms), the same on the wall clock
+// (wall_p99_ms), which a busy machine inflates, and the most draw calls that one frame asked for (draw_calls).
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 
@@ -18,10 +21,12 @@
 #include "Game/Scenes/Gameplay/DirectLaunch.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/Scenes/Scenes.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -30,13 +35,17 @@ namespace {
 /// The portrait window of a phone held upright, at the size that the software renderer is held to.
 constexpr Vec2i kWindowSize{540, 1170};
 constexpr int kFramesToSettle = 120;
+/// The day whose level, as its hint plays it, takes the longest frames of the year's.
+constexpr std::chrono::sys_days kBusiestLevelDay = std::chrono::year(2026) / 12 / 6;
 
 /// The whole game on virtual clocks, at 60 frames a second.
 class Game {
 public:
-    Game() : m_host({.dataFolder = m_folder.Path()}) {
+    explicit Game(std::chrono::sys_days day = std::chrono::year(2026) / 12 / 26)
+        : m_host({.dataFolder = m_folder.Path()}) {
         Log::SetPrintLevel(LogLevel::Warning);
         Screen::SetSize(kWindowSize);
+        m_host.Clocks().SetWall(day + std::chrono::hours(12));
     }
 
     void RunUntil(const std::function<bool()>& condition) {
@@ -48,8 +57,8 @@ public:
         }
     }
 
-    void Settle() {
-        for (int frame = 0; frame < kFramesToSettle; ++frame) {
+    void Settle(int frames = kFramesToSettle) {
+        for (int frame = 0; frame < frames; ++frame) {
             m_host.RunFrame();
         }
     }
@@ -60,72 +69,142 @@ public:
         return Graphics::BuildScreen().drawCalls;
     }
 
+    /// A player past the tutorial, the practice levels and the about pages, on the main menu.
+    void OpenMainMenu() {
+        Preloading::Launch();
+        RunUntil([] { return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn(); });
+        GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+        progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
+        progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+        progress.aboutShown = true;
+        RunUntil([] { return SceneManager::Get().IsOpen(MainMenuController::kSceneName); });
+        Settle();
+    }
+
+    /// The day's level, as its hint plays it. Returns the level's name.
+    std::string PlayTodaysHint() {
+        std::string name;
+        LaunchIntoLevel([&name] {
+            const LevelDescription level =
+                Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+            Services::Get<IMonthlyContext>().SetActiveVisuals(level.levelPack(), true);
+            name = level.levelTemplateName();
+            return GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::MainMenu, "Benchmark");
+        });
+        RunUntil([] { return ObjectTracker::Exists<HintsController>(); });
+        Settle();
+        ObjectTracker::GetAny<HintsController>()->ShowHint();
+        return name;
+    }
+
 private:
     TemporaryFolder m_folder;
     VirtualHost m_host;
 };
 
-/// Times each frame, and reports the 99th percentile and the most draw calls.
+/// The time that this thread has spent on the processor, which other work on the machine does not lengthen.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(static_cast<double>(values.size() - 1) * 0.99)];
+}
+
+/// Times each frame, and reports the 99th percentiles and the most draw calls.
 template <class Scenario>
 void MeasureFrames(benchmark::State& state, Game& game, Scenario&& scenario) {
     std::vector<double> milliseconds;
+    std::vector<double> wallMilliseconds;
     int mostDrawCalls = 0;
     for (auto _ : state) {
         scenario(milliseconds.size());
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
         mostDrawCalls = std::max(mostDrawCalls, game.Frame());
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        milliseconds.push_back(took.count() * 1000.0);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        const double took = ThreadSeconds() - start;
+        state.SetIterationTime(took);
+        milliseconds.push_back(took * 1000.0);
+        wallMilliseconds.push_back(wall.count() * 1000.0);
     }
-    std::ranges::sort(milliseconds);
-    const auto p99 = static_cast<std::size_t>(static_cast<double>(milliseconds.size() - 1) * 0.99);
-    state.counters["p99_ms"] = milliseconds[p99];
+    state.counters["p99_ms"] = Percentile99(milliseconds);
+    state.counters["wall_p99_ms"] = Percentile99(wallMilliseconds);
     state.counters["draw_calls"] = mostDrawCalls;
 }
+
+/// A finger that flicks across the screen and back, one way and then the other, with rests in between.
+class Flicks {
+public:
+    Flicks(float fromX, float toX, float y, int flickFrames, int framesBetween)
+        : m_fromX(fromX), m_toX(toX), m_y(y), m_flickFrames(flickFrames), m_framesBetween(framesBetween) {}
+
+    void operator()(std::size_t frame) const {
+        const int phase = static_cast<int>(frame % m_framesBetween);
+        const bool isBack = (frame / m_framesBetween) % 2 == 1;
+        const auto at = [&](int step) {
+            const float share = static_cast<float>(step) / static_cast<float>(m_flickFrames);
+            const float x = isBack ? std::lerp(m_toX, m_fromX, share) : std::lerp(m_fromX, m_toX, share);
+            return Vec2(x, 1.0f - m_y) * Screen::Size();
+        };
+        if (phase == 0) {
+            Input::PushPointerDown(0, at(0));
+        } else if (phase < m_flickFrames) {
+            Input::PushPointerMove(0, at(phase));
+        } else if (phase == m_flickFrames) {
+            Input::PushPointerUp(0, at(phase));
+        }
+    }
+
+private:
+    float m_fromX;
+    float m_toX;
+    float m_y;
+    int m_flickFrames;
+    int m_framesBetween;
+};
 
 /// Today's carousel of cards, flicked to and fro.
 void FrameMainMenu(benchmark::State& state) {
     Game game;
-    Preloading::Launch();
-    game.RunUntil([] { return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn(); });
-    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
-    progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    progress.aboutShown = true;
-    game.RunUntil([] { return SceneManager::Get().IsOpen(MainMenuController::kSceneName); });
-    game.Settle();
+    game.OpenMainMenu();
+    MeasureFrames(state, game, Flicks(0.5f, 0.14f, 0.5f, 6, 90));
+}
 
-    constexpr int kFramesBetweenFlicks = 90;
-    constexpr int kFlickFrames = 6;
-    const Vec2 size = Screen::Size();
+/// The calendar's months, swiped one way and back, each page sliding in with its days, stars and rewards.
+void FrameScrollingCalendar(benchmark::State& state) {
+    Game game;
+    game.OpenMainMenu();
+    Scenes::SwitchTo<CalendarMenuController>({.backToMenuScreen = BackToMenu::Screen::MainMenu});
+    game.RunUntil([] { return static_cast<bool>(SceneManager::Get().FindFirst<CalendarMenuController>()); });
+    game.Settle(4 * kFramesToSettle);
+    const Ref<CalendarMenuController> calendar = SceneManager::Get().FindFirst<CalendarMenuController>();
+    const int firstPage = calendar->pageInView();
+    int pagesSeen = 0;
+    const Flicks swipes(0.7f, 0.35f, 0.45f, 36, 120);
     MeasureFrames(state, game, [&](std::size_t frame) {
-        const int phase = static_cast<int>(frame % kFramesBetweenFlicks);
-        const float direction = (frame / kFramesBetweenFlicks) % 2 == 0 ? -1.0f : 1.0f;
-        const auto at = [&](int step) {
-            return Vec2(size.x * (0.5f + direction * 0.06f * static_cast<float>(step)), size.y * 0.5f);
-        };
-        if (phase == 0) {
-            Input::PushPointerDown(0, at(0));
-        } else if (phase < kFlickFrames) {
-            Input::PushPointerMove(0, at(phase));
-        } else if (phase == kFlickFrames) {
-            Input::PushPointerUp(0, at(phase));
-        }
+        swipes(frame);
+        pagesSeen += calendar->pageInView() != firstPage ? 1 : 0;
     });
+    if (pagesSeen == 0) {
+        state.SkipWithError("the swipes did not turn the calendar's page");
+    }
 }
 
 /// Today's level as its hint plays it, from the transition in through the win.
 void FrameTodaysHint(benchmark::State& state) {
     Game game;
-    LaunchIntoLevel([] {
-        const LevelDescription level = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-        Services::Get<IMonthlyContext>().SetActiveVisuals(level.levelPack(), true);
-        return GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::MainMenu, "Benchmark");
-    });
-    game.RunUntil([] { return ObjectTracker::Exists<HintsController>(); });
-    game.Settle();
-    ObjectTracker::GetAny<HintsController>()->ShowHint();
+    state.SetLabel(game.PlayTodaysHint());
+    MeasureFrames(state, game, [](std::size_t) {});
+}
+
+/// The level with the most going on at once, as its hint plays it.
+void FrameBusiestLevel(benchmark::State& state) {
+    Game game(kBusiestLevelDay);
+    state.SetLabel(game.PlayTodaysHint());
     MeasureFrames(state, game, [](std::size_t) {});
 }
 
@@ -139,7 +218,9 @@ void FrameWaterLevel(benchmark::State& state) {
 }
 
 BENCHMARK(FrameMainMenu)->UseManualTime()->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameScrollingCalendar)->UseManualTime()->Iterations(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameTodaysHint)->UseManualTime()->Iterations(900)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameBusiestLevel)->UseManualTime()->Iterations(900)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWaterLevel)->UseManualTime()->Iterations(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace

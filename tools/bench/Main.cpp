@@ -19,6 +19,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            m_anyFailed = m_anyFailed || run.error_occurred;
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 double& best = m_times.try_emplace(run.benchmark_name(), run.GetAdjustedCPUTime()).first->second;
                 best = std::min(best, run.GetAdjustedCPUTime());
@@ -43,8 +44,12 @@ public:
         }
     }
 
+    /// A benchmark that could not reach what it measures.
+    bool AnyFailed() const { return m_anyFailed; }
+
 private:
     std::map<std::string, double> m_times;
+    bool m_anyFailed = false;
     std::optional<double> m_worstFrameP99;
 };
 
@@ -60,5 +65,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     reporter.PrintSpeedup();
     reporter.PrintWorstFrame();
-    return 0;
+    return reporter.AnyFailed() ? 1 : 0;
 }

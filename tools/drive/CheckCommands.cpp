@@ -47,6 +47,9 @@ Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
     if (kind == "text") {
         return {[=] { return ScreenView::ShowsText(subject); }, wording};
     }
+    if (kind == "sprite") {
+        return {[=] { return ScreenView::ShowsSprite(subject); }, wording};
+    }
     if (kind == "tappable") {
         return {[=] { return ScreenView::FindTappable(subject).has_value(); }, wording};
     }
@@ -61,7 +64,7 @@ Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
         return {[=] { return Preferences::HasKey(subject) && PreferenceText(subject).find(part) != part.npos; },
                 fmt::format("{} with \"{}\"", wording, part)};
     }
-    throw CommandError("expected one of: scene text overflow tappable log clipboard pref");
+    throw CommandError("expected one of: scene text sprite overflow tappable log clipboard pref");
 }
 
 Claim ParseClaim(Driver& driver, Arguments& arguments) {
@@ -86,8 +89,8 @@ void Forget(Driver& driver, Arguments&) {
     driver.ForgetLog(driver.LogLines().size());
 }
 
-void Shot(Driver&, Arguments& arguments) {
-    Graphics::Capture().SavePng(arguments.Word());
+void Shot(Driver& driver, Arguments& arguments) {
+    Graphics::Capture().SavePng(driver.ShotPath(arguments.Word()));
 }
 
 void Dump(Driver&, Arguments&) {

@@ -15,7 +15,8 @@ constexpr int kDeepestInclude = 16;
 
 }  // namespace
 
-Driver::Driver(const Settings& settings) : m_host(settings.runtime, settings.framesPerSecond) {
+Driver::Driver(const Settings& settings)
+    : m_host(settings.runtime, settings.framesPerSecond), m_shotFolder(settings.shotFolder) {
     SetScreenSize(settings.screenSize);
     m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
         m_log.emplace_back(line);

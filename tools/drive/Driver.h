@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <span>
@@ -21,6 +22,8 @@ public:
         RuntimeSettings runtime;
         Vec2i screenSize = Screen::kDefaultSize;
         int framesPerSecond = 60;
+        /// Where `shot` puts a picture whose name is relative.
+        std::filesystem::path shotFolder;
     };
 
     explicit Driver(const Settings& settings);
@@ -44,6 +47,7 @@ public:
     float FrameSeconds() const { return m_host.FrameSeconds(); }
     VirtualClock& Clocks() { return m_host.Clocks(); }
     void SetScreenSize(Vec2i size);
+    std::filesystem::path ShotPath(const std::string& name) const { return m_shotFolder / name; }
 
     /// Sets the device's and the platform's time. Going forward in a running game, that much time really passes.
     void SetDate(Clock::WallTime date);
@@ -64,6 +68,7 @@ private:
     Subscription m_logging;
     VirtualHost m_host;
     Vec2i m_screenSize;
+    std::filesystem::path m_shotFolder;
     bool m_isLaunched = false;
     int m_includeDepth = 0;
 };

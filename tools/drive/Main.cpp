@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     commandLine.AddGameOptions(settings.runtime, settings.screenSize);
     commandLine.Flag("--debug", settings.runtime.isDebugBuild, "Run as the debug build");
     commandLine.AddDebugOptions(settings.runtime);
+    commandLine.Option("--shots", settings.shotFolder, "Where shot puts its pictures; the working folder by default");
     commandLine.Option("--fps", settings.framesPerSecond, 3, 1000, "Frames to a second of game time");
     commandLine.Required("SCRIPT", script, "The script, or - for standard input");
     return commandLine.Run(argc, argv, [&] {

@@ -1,8 +1,11 @@
 #include "ScreenView.h"
 
+#include "Engine/Animation/SpriteSlot.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/TextElement.h"
+#include "Engine/Ui/Image.h"
 
 namespace Tandwick::ScreenView {
 namespace {
@@ -19,6 +22,13 @@ bool PathEndsWith(const SceneObject& object, std::string_view names) {
     return names.find('/') == names.npos;
 }
 
+template <class T, class GetSprite>
+bool AnyShows(std::string_view name, GetSprite sprite) {
+    return std::ranges::any_of(SceneManager::Get().FindAll<T>(), [&](const Ref<T>& shown) {
+        return shown->IsActiveAndEnabled() && sprite(*shown).Name().find(name) != name.npos;
+    });
+}
+
 /// Left, top, right and bottom as fractions of the screen, the way scripts give points.
 Vec4 AsFractions(const Rect& pixels) {
     const Vec2 min = pixels.min / Screen::Size();
@@ -31,6 +41,15 @@ Vec4 AsFractions(const Rect& pixels) {
 bool ShowsText(std::string_view text) {
     return std::ranges::any_of(TextElement::FindVisible(),
                                [&](const auto& shown) { return shown.text.find(text) != text.npos; });
+}
+
+bool ShowsSprite(std::string_view name) {
+    return AnyShows<SpriteRenderer>(
+               name, [](const SpriteRenderer& shown) -> const auto& { return shown.sprite; }) ||
+           AnyShows<Image>(
+               name, [](const Image& shown) -> const auto& { return shown.sprite; }) ||
+           AnyShows<SpriteSlot>(
+               name, [](const SpriteSlot& shown) -> const auto& { return shown.ShownSprite(); });
 }
 
 std::vector<std::string> OverflowingTexts() {

@@ -12,6 +12,8 @@ namespace Tandwick::ScreenView {
 
 /// Whether some visible text contains this one.
 bool ShowsText(std::string_view text);
+/// Whether some active sprite, image or skeleton slot shows a sprite whose asset name contains this one.
+bool ShowsSprite(std::string_view name);
 /// The visible texts that do not fit their boxes, even shrunk.
 std::vector<std::string> OverflowingTexts();
 

@@ -46,6 +46,20 @@ DrawList BuildView(const Camera* camera, Vec2 targetSize) {
     return list;
 }
 
+/// The mipmap levels of baked art that a picture of that many pixels is too small to show.
+int LevelsTooLargeFor(Vec2 pixels) {
+    const std::optional<Vec2>& fullDetail = GetSettings().fullDetailScreen;
+    if (!fullDetail) {
+        return 0;
+    }
+    const Vec2 shown = pixels / *fullDetail;
+    return std::max(0, static_cast<int>(std::floor(-std::log2(std::min(shown.x, shown.y)))));
+}
+
+int LevelsTooLargeForScreen() {
+    return LevelsTooLargeFor(Screen::Size() * GetSettings().renderScale);
+}
+
 void Count(const DrawList& list, Statistics& statistics) {
     for (const DrawList::Batch& batch : list.Batches()) {
         ++statistics.drawCalls;
@@ -59,8 +73,8 @@ std::vector<Ref<Camera>> CamerasInOrder() {
     return cameras;
 }
 
-void DrawView(Device& device, const Camera* camera, const Texture& target) {
-    const DrawList list = BuildView(camera, Vec2(target.Width(), target.Height()));
+void DrawView(Device& device, const Camera* camera, Vec2 targetSize) {
+    const DrawList list = BuildView(camera, targetSize);
     if (camera && camera->clears) {
         // The screen has nothing behind it to show through.
         device.Clear(camera->target ? camera->background : camera->background.WithAlpha(1));
@@ -69,33 +83,57 @@ void DrawView(Device& device, const Camera* camera, const Texture& target) {
     Count(list, GetState().statistics);
 }
 
-const RenderTarget& DrawScreen(Device& device, float scale) {
-    State& state = GetState();
-    state.statistics = {};
-    const std::vector<Ref<Camera>> cameras = CamerasInOrder();
+/// Draws the cameras that have targets of their own, and returns the others.
+std::vector<Ref<Camera>> BeginFrame(Device& device) {
+    GetState().statistics = {};
+    std::vector<Ref<Camera>> cameras = CamerasInOrder();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->target) {
             RenderToTarget(*camera);
         }
     }
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
+    device.Textures().SetSkippedLevels(LevelsTooLargeForScreen());
+    return cameras;
+}
 
-    const Vec2i size = glm::max(glm::round(Screen::Size() * scale), 1.0f);
+/// Into what the device has begun: the cameras, then the overlays.
+void DrawViews(Device& device, const std::vector<Ref<Camera>>& cameras, Vec2 size) {
+    device.Clear(Color::Black());
+    for (const Ref<Camera>& camera : cameras) {
+        DrawView(device, camera.Get(), size);
+    }
+    DrawView(device, nullptr, size);
+}
+
+void EndFrame(Device& device) {
+    State& state = GetState();
+    device.Textures().EndFrame(state.settings.textureBudget);
+    state.statistics.textureBytes = device.Textures().ResidentBytes();
+}
+
+Vec2i ScreenPixels(float scale) {
+    return glm::max(glm::round(Screen::Size() * scale), 1.0f);
+}
+
+const RenderTarget& DrawScreen(Device& device, float scale) {
+    State& state = GetState();
+    const std::vector<Ref<Camera>> cameras = BeginFrame(device);
+    const Vec2i size = ScreenPixels(scale);
     if (!state.screen || size != Vec2i(state.screen->Width(), state.screen->Height())) {
         state.screen.emplace(size.x, size.y);
     }
     device.Begin(*state.screen, SamplesFor(device));
-    device.Clear(Color::Black());
-    for (const Ref<Camera>& camera : cameras) {
-        if (!camera->target) {
-            DrawView(device, camera.Get(), *state.screen);
-        }
-    }
-    DrawView(device, nullptr, *state.screen);
+    DrawViews(device, cameras, size);
     device.End();
-
-    device.Textures().EndFrame(state.settings.textureBudget);
-    state.statistics.textureBytes = device.Textures().ResidentBytes();
+    EndFrame(device);
     return *state.screen;
+}
+
+/// Whether the screen can be drawn in the window itself, which saves copying every pixel once more.
+bool DrawsIntoWindow(Device& device, Vec2i windowSize) {
+    return device.WindowHasStencil() && SamplesFor(device) == 1 &&
+           windowSize == ScreenPixels(GetSettings().renderScale);
 }
 
 }  // namespace
@@ -114,7 +152,16 @@ void Render(Window& window) {
         window.SetVerticalSync(state.settings.verticalSync);
     }
     Device& device = window.GetDevice();
-    device.CopyToWindow(DrawScreen(device, state.settings.renderScale), window.PixelSize());
+    const Vec2i windowSize = window.PixelSize();
+    if (DrawsIntoWindow(device, windowSize)) {
+        const std::vector<Ref<Camera>> cameras = BeginFrame(device);
+        device.BeginWindow(windowSize);
+        DrawViews(device, cameras, windowSize);
+        device.End();
+        EndFrame(device);
+    } else {
+        device.CopyToWindow(DrawScreen(device, state.settings.renderScale), windowSize);
+    }
     window.Present();
 }
 
@@ -139,10 +186,13 @@ void RenderToTarget(const Camera& camera) {
         throw std::logic_error(fmt::format("The camera {} has no target to draw into", camera.Object().Path()));
     }
     Device& device = Window::Current().GetDevice();
+    // A target larger than the screen, such as a picture to share, gets the detail it can show.
+    const Vec2 targetSize(camera.target->Width(), camera.target->Height());
+    device.Textures().SetSkippedLevels(std::min(LevelsTooLargeForScreen(), LevelsTooLargeFor(targetSize)));
     // Without screens to end frames, as in a driver that takes no screenshots, nothing else frees dead targets.
     device.Textures().DropOrphans();
     device.Begin(*camera.target, camera.clears ? SamplesFor(device) : 1);
-    DrawView(device, &camera, *camera.target);
+    DrawView(device, &camera, targetSize);
     device.End();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Graphics/Bitmap.h"
 
 namespace Tandwick {
@@ -21,6 +23,9 @@ struct Settings {
     bool verticalSync = true;
     /// Beyond this many bytes, baked textures that are not on the screen leave the device.
     std::size_t textureBudget = 80 << 20;
+    /// The screen on which baked art shows all of its pixels. On a screen under half as large each way, the largest
+    /// mipmap level of baked textures stays on the disk, and so on, as it would never be sampled. Unset, all are used.
+    std::optional<Vec2> fullDetailScreen;
 };
 
 /// What the last screen took.

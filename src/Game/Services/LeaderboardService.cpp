@@ -8,8 +8,8 @@ namespace Tandwick {
 
 LeaderboardService::LeaderboardService(std::shared_ptr<ILeaderboardModel> model)
     : m_model(std::move(model)),
-      m_currentSync("[LBs] Sync", [this] { Fail(m_current, m_current.standing.timestamp); }),
-      m_previousSync("[LBs] Previous sync", [this] { Fail(m_previous, m_previous.standing.timestamp); }) {}
+      m_currentSync("[LBs]", kSyncLog, [this] { Fail(m_current, m_current.standing.timestamp); }),
+      m_previousSync("[LBs]", kPreviousSyncLog, [this] { Fail(m_previous, m_previous.standing.timestamp); }) {}
 
 Task<> LeaderboardService::Submit(int score) {
     m_bestQueued = std::max(score, m_bestQueued.value_or(score));
@@ -97,7 +97,8 @@ Task<bool> LeaderboardService::Load(Cache& cache, bool previous) {
     } while (loadedIn.IsOutdated());
 
     if (standing.error) {
-        Log::Info("[LBs] Failed to load {}leaderboard info for {}", previous ? "previous " : "",
+        Log::Info("[LBs] {}{}",
+                  previous ? "Failed to load previous leaderboard info for " : "Failed to load leaderboard info for ",
                   m_model->leaderboardName());
         Fail(cache, standing.timestamp);
         co_return false;

@@ -14,7 +14,7 @@ Task<> SharedSync::Join(std::function<Task<>()> work) {
 
 void SharedSync::Cancel() {
     if (IsRunning()) {
-        Log::Info("{} was cancelled", m_name);
+        Log::Info("{} {}", m_tag, m_log.cancelled);
         m_running.Cancel();
     }
 }
@@ -23,9 +23,9 @@ Task<> SharedSync::Supervise(std::function<Task<>()> work) {
     try {
         co_await work();
     } catch (const UnprotectedTimeException&) {
-        Log::Info("{} cancelled due to unprotected time", m_name);
+        Log::Info("{} {}", m_tag, m_log.unprotectedTime);
     } catch (const std::exception& exception) {
-        Log::Error("{} failed:\n{}", m_name, exception.what());
+        Log::Error("{} {}{}", m_tag, m_log.failed, exception.what());
         m_onFailure();
     }
 }

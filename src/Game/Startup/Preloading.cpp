@@ -1,8 +1,10 @@
 #include "Game/Startup/Preloading.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Ui/Canvas.h"
 #include "Game/API/ApiFactory.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
@@ -196,6 +198,8 @@ void Launch() {
 void BeforeSceneLoad() {
     const double startTimestamp = Time::RealtimeSinceStartup();
     Application::SetTargetFrameRate(kTargetFrameRate);
+    // The art is drawn for the canvas, so a smaller screen leaves its largest mipmap levels on the disk.
+    Graphics::GetSettings().fullDetailScreen = Canvas::kDesignResolution;
     RegisterFoundation();
     InitializationBehaviour::Init(InitializeEarly, InitializeLate);
     LogDuration("Preloading", startTimestamp);

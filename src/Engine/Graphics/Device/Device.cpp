@@ -66,6 +66,11 @@ Device::Device() : m_white(1, 1, {}) {
     m_white.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255});
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     m_isSoftware = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+    GLint stencilBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                          &stencilBits);
+    m_windowHasStencil = glGetError() == GL_NO_ERROR && stencilBits >= 8;
 
     glGenFramebuffers(1, &m_drawFramebuffer);
     glGenFramebuffers(1, &m_copyFramebuffer);
@@ -110,6 +115,13 @@ void Device::Begin(const Texture& target, int samples) {
     }
 }
 
+void Device::BeginWindow(Vec2i size) {
+    m_target = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
 void Device::Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -134,7 +146,7 @@ void Device::Draw(const DrawList& list, const Lighting& lighting, float time) {
 }
 
 void Device::End() {
-    if (m_samples > 1) {
+    if (m_target && m_samples > 1) {
         AttachColor(m_copyFramebuffer, *m_target);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_drawFramebuffer);
         glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

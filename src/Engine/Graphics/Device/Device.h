@@ -21,10 +21,14 @@ public:
 
     /// True when the processor does the drawing.
     bool IsSoftware() const { return m_isSoftware; }
+    /// Whether the window has the stencil that masks need, so that drawing can go straight into it.
+    bool WindowHasStencil() const { return m_windowHasStencil; }
     TextureCache& Textures() { return m_textures; }
 
     /// Between Begin and End, Clear and Draw go into `target`. With several samples it starts out empty.
     void Begin(const Texture& target, int samples);
+    /// The same for the window's own pixels, a sample each.
+    void BeginWindow(Vec2i size);
     void Clear(Color color);
     void Draw(const DrawList& list, const Lighting& lighting, float time);
     void End();
@@ -46,6 +50,7 @@ private:
     std::map<ShaderProgram::Variant, std::unique_ptr<ShaderProgram>> m_programs;
     Texture m_white;
     bool m_isSoftware = false;
+    bool m_windowHasStencil = false;
 
     unsigned m_vertexArray = 0;
     unsigned m_vertexBuffer = 0;

@@ -50,20 +50,63 @@ std::size_t BytesOf(const Texture& texture, int levels) {
     return pixels * (IsAlpha(texture) ? 1 : 4);
 }
 
-std::vector<std::uint8_t> ReadBakedLevels(const Texture& texture, const std::filesystem::path& file) {
-    const std::string compressed = ReadFile(file);
-    std::vector<std::uint8_t> pixels(BytesOf(texture, AllLevels(texture)));
-    if (ZSTD_decompress(pixels.data(), pixels.size(), compressed.data(), compressed.size()) != pixels.size()) {
-        throw std::runtime_error(fmt::format("The texture {} is damaged", file.string()));
-    }
-    return pixels;
+/// The mipmap levels of a texture that the device holds: the largest is `first`.
+struct Levels {
+    int first = 0;
+    int count = 1;
+};
+
+Levels LevelsOnDevice(const Texture& texture, bool isBaked, int skipped) {
+    const int count = LevelsInUse(texture);
+    const int first = isBaked ? std::min(skipped, count - 1) : 0;
+    return {first, count - first};
 }
 
-void UploadLevels(const Texture& texture, const std::vector<std::uint8_t>& pixels) {
-    for (int level = 0; level < LevelsInUse(texture); ++level) {
-        const Vec2i size = SizeOf(texture, level);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data() + BytesOf(texture, level));
+std::size_t BytesOf(const Texture& texture, Levels levels) {
+    return BytesOf(texture, levels.first + levels.count) - BytesOf(texture, levels.first);
+}
+
+using Decompression = std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)>;
+
+/// Fills `out` from `in`; returns false when the stream fails or ends first.
+bool Inflate(ZSTD_DCtx& context, ZSTD_inBuffer& in, ZSTD_outBuffer out) {
+    while (out.pos < out.size) {
+        const std::size_t before = in.pos + out.pos;
+        if (ZSTD_isError(ZSTD_decompressStream(&context, &out, &in)) || in.pos + out.pos == before) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Decompresses a baked texture's levels straight to the device, a band of rows at a time, so that the whole picture
+/// is never held in memory. The file holds every level, largest first; those before `levels.first` are passed over.
+void UploadBakedLevels(const Texture& texture, const std::filesystem::path& file, Levels levels) {
+    constexpr std::size_t kBandBytes = 1 << 20;
+    const std::string compressed = ReadFile(file);
+    const Decompression context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    ZSTD_inBuffer in{compressed.data(), compressed.size(), 0};
+    std::vector<std::uint8_t> band(kBandBytes);
+
+    bool isWhole = context != nullptr;
+    for (std::size_t left = BytesOf(texture, levels.first); isWhole && left > 0;) {
+        const std::size_t bytes = std::min(left, band.size());
+        isWhole = Inflate(*context, in, {band.data(), bytes, 0});
+        left -= bytes;
+    }
+    for (int index = 0; isWhole && index < levels.count; ++index) {
+        const Vec2i size = SizeOf(texture, levels.first + index);
+        const std::size_t rowBytes = static_cast<std::size_t>(size.x) * 4;
+        const int bandRows = static_cast<int>(std::max<std::size_t>(1, band.size() / rowBytes));
+        band.resize(std::max(band.size(), rowBytes));
+        for (int row = 0; isWhole && row < size.y; row += bandRows) {
+            const int rows = std::min(bandRows, size.y - row);
+            isWhole = Inflate(*context, in, {band.data(), rows * rowBytes, 0});
+            glTexSubImage2D(GL_TEXTURE_2D, index, 0, row, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        }
+    }
+    if (!isWhole) {
+        throw std::runtime_error(fmt::format("The texture {} is damaged", file.string()));
     }
 }
 
@@ -76,10 +119,10 @@ void UploadRows(const Texture& texture, const std::vector<std::uint8_t>& pixels,
     }
 }
 
-void Allocate(const Texture& texture) {
+void Allocate(const Texture& texture, Levels levels) {
     const Texture::Settings& settings = texture.GetSettings();
-    glTexStorage2D(GL_TEXTURE_2D, LevelsInUse(texture), IsAlpha(texture) ? GL_R8 : GL_RGBA8, texture.Width(),
-                   texture.Height());
+    const Vec2i size = SizeOf(texture, levels.first);
+    glTexStorage2D(GL_TEXTURE_2D, levels.count, IsAlpha(texture) ? GL_R8 : GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -105,6 +148,10 @@ TextureCache::~TextureCache() {
 }
 
 unsigned TextureCache::Bind(const Texture& texture) {
+    if (texture.m_gpu && texture.m_gpu->canReload &&
+        texture.m_gpu->skippedLevels != LevelsOnDevice(texture, true, m_skippedLevels).first) {
+        Drop(*texture.m_gpu);
+    }
     if (!texture.m_gpu || texture.m_gpu->name == 0) {
         Create(texture);
     }
@@ -119,18 +166,24 @@ unsigned TextureCache::Bind(const Texture& texture) {
 
 void TextureCache::Create(const Texture& texture) {
     const bool isBaked = !texture.m_file.empty();
-    std::vector<std::uint8_t> pixels = isBaked ? ReadBakedLevels(texture, texture.m_file) : texture.m_pixels;
+    const Levels levels = LevelsOnDevice(texture, isBaked, m_skippedLevels);
 
     texture.m_gpu = m_resident.emplace_back(std::make_shared<GpuTexture>(
-        GpuTexture{.bytes = BytesOf(texture, LevelsInUse(texture)), .canReload = isBaked}));
+        GpuTexture{.bytes = BytesOf(texture, levels), .canReload = isBaked, .skippedLevels = levels.first}));
     glGenTextures(1, &texture.m_gpu->name);
     glBindTexture(GL_TEXTURE_2D, texture.m_gpu->name);
-    Allocate(texture);
+    Allocate(texture, levels);
     if (isBaked) {
-        UploadLevels(texture, pixels);
+        try {
+            UploadBakedLevels(texture, texture.m_file, levels);
+        } catch (...) {
+            Drop(*texture.m_gpu);
+            throw;
+        }
+    } else if (texture.m_pixels.size() == BytesOf(texture, 1)) {
+        UploadRows(texture, texture.m_pixels, 0, texture.Height());
     } else {
-        pixels.resize(BytesOf(texture, 1));
-        UploadRows(texture, pixels, 0, texture.Height());
+        UploadRows(texture, std::vector<std::uint8_t>(BytesOf(texture, 1)), 0, texture.Height());
     }
     texture.m_endChangedRow = 0;
 }

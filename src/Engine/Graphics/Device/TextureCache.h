@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,8 @@ struct GpuTexture {
     unsigned name = 0;
     std::size_t bytes = 0;
     bool canReload = false;
+    /// The largest mipmap levels of a baked texture that were left on the disk.
+    int skippedLevels = 0;
     std::int64_t lastUse = 0;
 };
 
@@ -28,6 +31,9 @@ public:
 
     /// Binds an up-to-date copy and returns its name.
     unsigned Bind(const Texture& texture);
+    /// Baked textures leave out this many of their largest mipmap levels, as far as they have levels to spare. Those
+    /// already on the device are read again, at the new size, when next drawn.
+    void SetSkippedLevels(int levels) { m_skippedLevels = std::max(levels, 0); }
     /// Drops baked textures that the frame did not draw, the longest unused first, until `budget` bytes are enough.
     void EndFrame(std::size_t budget);
     /// Drops the copies of textures that no longer exist.
@@ -39,6 +45,7 @@ private:
 
     std::vector<std::shared_ptr<GpuTexture>> m_resident;
     std::int64_t m_frame = 0;
+    int m_skippedLevels = 0;
 };
 
 }  // namespace Tandwick

@@ -48,7 +48,7 @@ std::vector<FriendRecommendEntry> DistinctPlayers(const std::vector<LeaderboardE
 }  // namespace
 
 FriendRecommendService::FriendRecommendService()
-    : m_currentSync("[FriendRecommend] Sync", [this] { m_status = ServiceStatus::Error; }) {
+    : m_currentSync("[FriendRecommend]", kSyncLog, [this] { m_status = ServiceStatus::Error; }) {
     Load();
 }
 
@@ -105,8 +105,8 @@ void FriendRecommendService::CleanupRequestedPlayers(std::span<const std::string
 
 Task<> FriendRecommendService::InnerSync(int eventId, std::string leaderboardName) {
     if (eventId < 1 || leaderboardName.empty()) {
-        LogInfo(fmt::format("Can't sync recommendations cache because {} is empty",
-                            eventId < 1 ? "event id" : "leaderboard name"));
+        LogInfo(eventId < 1 ? "Can't sync recommendations cache because event id is empty"
+                            : "Can't sync recommendations cache because leaderboard name is empty");
         m_status = ServiceStatus::Error;
         co_return;
     }

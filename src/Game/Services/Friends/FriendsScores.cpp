@@ -11,9 +11,9 @@ namespace Tandwick {
 namespace {
 
 template <class T>
-bool ReportFailure(const FriendsScores::Source& source, std::string_view what, const ApiResult<T>& result) {
+bool ReportFailure(const FriendsScores::Source& source, std::string_view message, const ApiResult<T>& result) {
     if (!result.success()) {
-        Log::Write(source.failureLevel, fmt::format("{} Failed to fetch {}: {}", source.tag, what, result.error));
+        Log::Write(source.failureLevel, fmt::format("{} {}{}", source.tag, message, result.error));
     }
     return !result.success();
 }
@@ -35,9 +35,9 @@ std::string FriendsBoardName(const Orvane::BoardDefinition& board) {
 }  // namespace
 
 FriendsScores::FriendsScores(Source source)
-    : m_source(std::move(source)), m_sync(m_source.tag + (m_source.previous ? " Previous fetch" : " Fetch"), [this] {
-          Clear(ServiceStatus::Error);
-      }) {}
+    : m_source(std::move(source)),
+      m_sync(m_source.tag, m_source.previous ? kPreviousFetchLog : kFetchLog, [this] { Clear(ServiceStatus::Error); }) {
+}
 
 ServiceStatus FriendsScores::status() const {
     return m_status == ServiceStatus::Synced && m_fetchedIn.IsOutdated() ? ServiceStatus::None : m_status;
@@ -105,10 +105,10 @@ Task<std::optional<FriendsScores::Rows>> FriendsScores::Fetch(std::string boardN
         player = co_await playerRequest;
     }
 
-    bool failed = ReportFailure(m_source, "friends", friends);
-    failed |= ReportFailure(m_source, "friends results", scores);
+    bool failed = ReportFailure(m_source, "Failed to fetch friends: ", friends);
+    failed |= ReportFailure(m_source, "Failed to fetch friends results: ", scores);
     const bool isOffTheBoard = player.status == ApiStatus::LeaderboardPlayerEntryNotFound;
-    if (failed || (!isOffTheBoard && ReportFailure(m_source, "player entry", player))) {
+    if (failed || (!isOffTheBoard && ReportFailure(m_source, "Failed to fetch player entry: ", player))) {
         co_return std::nullopt;
     }
     Rows rows{.friends = WithScores(friends.payload, scores.payload)};

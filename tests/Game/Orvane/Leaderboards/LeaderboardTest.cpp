@@ -155,6 +155,7 @@ TEST_F(LeaderboardTest, AChangeOfPlayerDropsWhatWasQueuedAndReleasesTheReaders) 
 
     RunSeconds(1);
     EXPECT_TRUE(reader.IsDone());
+    EXPECT_TRUE(Logged("[LBs] Sync was cancelled"));
     EXPECT_TRUE(m_board.service().IsUnsynced());
     Read();
     EXPECT_TRUE(m_api.submitted.empty());

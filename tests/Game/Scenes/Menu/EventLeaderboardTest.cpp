@@ -4,6 +4,8 @@
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
 #include "Game/Scenes/Menu/EventLeaderboard/EventLeaderboardEntry.h"
 #include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventMenuController.h"
+#include "Game/Scenes/Menu/QuestScreen/EventQuestEntryRecommendation.h"
+#include "Game/Scenes/Menu/QuestScreen/QuestLeaderboardEntry.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Support/LiveEventTest.h"
 
@@ -68,6 +70,28 @@ TEST_F(EventLeaderboardTest, ATopRowIsTintedByItsPlaceAndAHandleIsNeverMarkup) {
     EXPECT_FALSE(podium->Object().IsActive());
     row.Init({.playerId = "a", .playerHandle = "Unplaced", .score = Raw(60, 30), .rank = 0}, false);
     EXPECT_EQ(name->text, "Unplaced");
+}
+
+TEST_F(EventLeaderboardTest, TheQuestsRowsShowAHandleAsItStands) {
+    const LeaderboardEntry entry{.playerId = "a", .playerHandle = "<b>Bold</b>", .score = 4, .rank = 1};
+    std::vector<Ref<SceneObject>> rows;
+    for (const char* row : {"Quests/Row", "Quests/RowSelf"}) {
+        rows.emplace_back(Spawn(fmt::format(R"({{"template": "{}"}})", row)));
+        rows.back()->Get<QuestLeaderboardEntry>()->Init(entry);
+    }
+    rows.emplace_back(Spawn(R"({"template": "Quests/Recommendation"})"));
+    rows.back()->Get<EventQuestEntryRecommendation>()->Init(entry, [](EventQuestEntryRecommendation&) {});
+
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& row : rows) {
+        for (const Ref<TextElement>& text : row->GetAllInChildren<TextElement>()) {
+            if (text->text.find("Bold") != std::string::npos) {
+                EXPECT_FALSE(text->format.richText) << text->text;
+                names.push_back(text->text);
+            }
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("1. <b>Bold</b>", "1. <b>Bold</b>", "<b>Bold</b>"));
 }
 
 TEST_F(EventLeaderboardTest, TheLastTabIsStoredAtEachChoiceAndAnUnknownOneIsGlobal) {

@@ -44,6 +44,10 @@ public:
                     const QuestConfig& questConfig) override;
     void SimulationStep(float delta) override;
     float FarthestFromStar(const QuestConfig& questConfig) const override;
+    /// Its bodies circle the star, beside which it was placed.
+    float StrayFromPlace(const QuestConfig& questConfig) const override {
+        return FarthestFromStar(questConfig) + questConfig.placing.distanceFromStar;
+    }
 
     /// A point turned counter-clockwise, as an orbit is.
     static Vec2 Rotate2D(Vec2 point, float angleDeg);

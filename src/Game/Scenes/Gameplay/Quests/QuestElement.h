@@ -36,6 +36,8 @@ public:
     virtual void SetPaused(bool) {}
     /// The farthest that its body ever goes from its star, for a kind placed with these settings.
     virtual float FarthestFromStar(const QuestConfig& questConfig) const;
+    /// The farthest that its body ever goes from where it was placed. Nothing for a kind that keeps still.
+    virtual float StrayFromPlace(const QuestConfig&) const { return 0.0f; }
 
     int starId() const { return m_starId; }
     const QuestConfig& config() const { return m_config; }

@@ -197,6 +197,10 @@ bool QuestGameplayManager::HasGameplayElementInRadius(Vec2 centre, float radius,
 
 bool QuestGameplayManager::TryFindOffsetDirection(Vec3 starPosition, const QuestConfig& config, Vec3& direction) const {
     const float r = config.placing.validationRadius;
+    // A candy at rest must not pick up what the player never went for: the kind's whole path keeps out of its reach.
+    const Ref<QuestElement> kind = config.elementTemplate ? config.elementTemplate->Get<QuestElement>() : nullptr;
+    const float candyClearance =
+        kind ? config.placing.collectionRadius + QuestElement::kCollectorRadius + kind->StrayFromPlace(config) : 0.0f;
     const std::vector<Ref<Star>> exceptedStars =
         config.placing.intersectStarsAllowed ? TrackedStars() : std::vector<Ref<Star>>();
     for (const Vec3& candidate : Shuffle(m_positions)) {
@@ -209,7 +213,7 @@ bool QuestGameplayManager::TryFindOffsetDirection(Vec3 starPosition, const Quest
             }
         }
         const Ref<Candy> candy = ObjectTracker::GetAny<Candy>();
-        if (candy && Distance(candy->materialPoint().position, point) <= r) {
+        if (candy && Distance(candy->materialPoint().position, point) <= std::max(r, candyClearance)) {
             continue;
         }
         const auto isNear = [&](const auto& entry) {

@@ -11,6 +11,10 @@ public:
     void Initialize(int starId, Vec3 cachedStarPosition, const QuestElementPositionSetting& positionSetting,
                     const QuestConfig& questConfig) override;
     void SimulationStep(float delta) override;
+    /// Across its circle round the star.
+    float StrayFromPlace(const QuestConfig& questConfig) const override {
+        return 2.0f * questConfig.placing.distanceFromStar;
+    }
 
     /// The radius of the ring.
     float VisualRadius() const;

@@ -12,6 +12,8 @@ public:
                     const QuestConfig& questConfig) override;
     void SimulationStep(float delta) override;
     float FarthestFromStar(const QuestConfig& questConfig) const override;
+    /// To either end of its side.
+    float StrayFromPlace(const QuestConfig& questConfig) const override { return questConfig.move.distance * 0.5f; }
 
 private:
     /// Degrees.

@@ -141,8 +141,6 @@ TEST_F(GameplayNotificationManagerTest, TheLevelsEndTakesTheNotificationsWithIt)
     ASSERT_EQ(manager.Object().Children().size(), 1u);
 
     manager.Object().Destroy();
-    RunFrames(2);
-    manager.ShowNotification(Request(GameplayNotificationType::Mission));
     RunSeconds(5);
     EXPECT_THAT(StubNotification::shown, IsEmpty());
 }

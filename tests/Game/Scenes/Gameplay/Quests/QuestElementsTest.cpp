@@ -108,6 +108,22 @@ TEST_F(QuestElementsTest, EachFreeStarGetsOneUpToTheLevelsShareAndAnotherTryFind
     }
 }
 
+TEST_F(QuestElementsTest, NoneIsPlacedWhereTheCandyAtRestWouldPickItUp) {
+    // From the star, the candy reaches the places left, right and below; a circling kind's path, all four.
+    constexpr std::string_view kStarOverCandy = R"(
+        { "template": "Elements/Star", "position": [0, 0] }, { "template": "Elements/Candy", "position": [0, -2.5] })";
+    UseKind(QuestElementTypeId::Apple);
+    LoadObjects(kStarOverCandy);
+    const QuestGameplayManager& manager = Place();
+    ASSERT_EQ(manager.questElements().size(), 1u);
+    EXPECT_EQ(manager.questElements().begin()->second->offsetDirection(), Vec3(0, 1, 0));
+    Seconds(0.5f);
+    EXPECT_EQ(manager.collectedCount(), 0);
+
+    UseKind(QuestElementTypeId::Banana);
+    EXPECT_TRUE(Place().questElements().empty());
+}
+
 TEST_F(QuestElementsTest, APickupCountsOnceEvenWithTwoStepsInAFrame) {
     UseKind(QuestElementTypeId::Apple);
     LoadObjects(kStars);

@@ -1,10 +1,14 @@
+#include <cmath>
+
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScreenSpace.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarFilledSprite.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/OffsetGroup.h"
 #include "Game/Scenes/Menu/Calendar/Previews/OldYearInfo.h"
+#include "Game/Scenes/Menu/Carousel/InfiniteList.h"
 #include "Support/PlayerTest.h"
 
 namespace Tandwick {
@@ -101,6 +105,30 @@ TEST_F(CalendarPartsTest, AYearIsSummedOnceAllItsMonthsHaveBegun) {
     EXPECT_EQ(first.dailyPlayBookmarksCount, 1);
     EXPECT_EQ(first.monthCompletedBookmarksCount, 1);
     EXPECT_EQ(first.monthPerfectBookmarksCount, 1);
+}
+
+TEST_F(CalendarPartsTest, AFrameThatTakesNoTimeLeavesTheCarouselsGlideFinite) {
+    SceneObject& view =
+        Spawn(R"({ "Canvas": {}, "rect": { "size": [1000, 1000] }, "InfiniteList": { "viewRect": "." } })");
+    InfiniteList& list = *view.Get<InfiniteList>();
+    list.Initialize(5, 2);
+    RunFrame();
+
+    const Vec2 middle = ScreenRectOf(view).Center();
+    const Vec2 quarterLeft = middle - Vec2(ScreenRectOf(view).Size().x / 4, 0);
+    list.OnBeginDrag({.position = middle, .pressPosition = middle});
+    list.OnDrag({.position = quarterLeft, .pressPosition = middle});
+    RunFrame(0.0f);
+    EXPECT_TRUE(std::isfinite(list.velocity()));
+    list.OnEndDrag({.position = quarterLeft, .pressPosition = middle});
+    RunFrame(0.0f);
+    EXPECT_TRUE(std::isfinite(list.velocity()));
+    EXPECT_TRUE(std::isfinite(list.position()));
+
+    RunFrames(240);
+    EXPECT_TRUE(list.IsResting());
+    EXPECT_FLOAT_EQ(list.position(), static_cast<float>(list.selectedIndex()));
+    EXPECT_GE(list.selectedIndex(), 2);
 }
 
 }  // namespace
