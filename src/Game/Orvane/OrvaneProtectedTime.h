@@ -14,6 +14,7 @@ public:
     bool isProtected() const override { return m_serverTime && m_serverTime->isProtected(); }
     void InvalidateProtection() override { m_serverTime->InvalidateProtection(); }
     void SynchroniseTime() override { m_serverTime->SynchroniseTime(); }
+    bool isSynchronising() const override { return m_serverTime && m_serverTime->isRequesting(); }
 
 private:
     void OnCreate() override;

@@ -18,6 +18,8 @@ public:
     /// Asks the trusted source again. Whatever comes of it, OnProtectedTimeChanged follows: for a clock without such
     /// a source, at the end of the frame.
     virtual void SynchroniseTime();
+    /// True while it asks its trusted source, until which it may not know that the day has turned.
+    virtual bool isSynchronising() const { return false; }
 
     /// How far the device's clock is ahead of this one.
     TimeSpan TimeSkip() const { return DateTime::UtcNow() - UtcNow(); }

@@ -19,6 +19,7 @@ public:
     void SynchroniseTime() override;
 
     bool isRequesting() const { return m_requesting; }
+    bool isSynchronising() const override { return m_requesting; }
     /// Takes the time from the body of a reply, unless that is no possible time.
     void AcceptReply(std::string_view body);
     void SetServerUtcTimeMs(std::int64_t unixMilliseconds);

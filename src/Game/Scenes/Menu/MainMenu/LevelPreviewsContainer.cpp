@@ -65,11 +65,13 @@ void LevelPreviewsContainer::AddCard(SceneObject& card) {
 void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed) {
     const bool isProtected = Services::Get<ProtectedTime>().isProtected();
     const int last = static_cast<int>(m_previews.size()) - 1;
-    int first = FindToday().value_or(last);
+    m_todayCard = FindToday();
+    int first = m_todayCard.value_or(last);
 
     if (!desiredLevel && !m_hasSpecialCard) {
         // The day before is shown first, so that the new day slides in.
         m_scrollSnap->JumpToElement(std::max(first - 1, 0), first <= 0);
+        m_isScrollToTodayPending = true;
         m_animationHelper->onMainMenuScrollToTodayLevel.Connect(*this, &LevelPreviewsContainer::ScrollToToday);
         return;
     }
@@ -87,6 +89,7 @@ void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescriptio
 }
 
 void LevelPreviewsContainer::ScrollToToday() {
+    m_isScrollToTodayPending = false;
     if (const auto today = FindToday(); today && *today != m_scrollSnap->GetSelectedPanelId()) {
         m_scrollSnap->GoToPanel(*today, m_initialSnapToNewLevelSpeed);
     }
@@ -102,11 +105,32 @@ std::optional<int> LevelPreviewsContainer::FindToday() const {
 }
 
 std::optional<LevelDescription> LevelPreviewsContainer::SelectedLevel() const {
-    const auto selected = static_cast<std::size_t>(m_scrollSnap->GetSelectedPanelId());
-    return selected < m_previews.size() ? std::optional(m_previews[selected]->description()) : std::nullopt;
+    const int selected = m_scrollSnap->GetSelectedPanelId();
+    // A press before the glide to today's card has begun is meant for today, not for the day it starts from.
+    const int target = m_isScrollToTodayPending && selected >= 0 && m_todayCard ? *m_todayCard : selected;
+    const auto index = static_cast<std::size_t>(target);
+    return index < m_previews.size() ? std::optional(m_previews[index]->description()) : std::nullopt;
 }
 
 void LevelPreviewsContainer::OnLateUpdate() {
+    FollowDayChange();
+}
+
+void LevelPreviewsContainer::FollowDayChange() {
+    AppendUnlockedDays();
+    const std::optional<int> today = FindToday();
+    if (today == m_todayCard) {
+        return;
+    }
+    const bool wasOnToday = m_todayCard && m_scrollSnap->GetSelectedPanelId() == *m_todayCard;
+    m_todayCard = today;
+    // Whoever was looking at today's card has yesterday's now, and would take it for the day to play.
+    if (wasOnToday && today && !m_isScrollToTodayPending) {
+        m_scrollSnap->GoToPanel(*today, m_initialSnapToNewLevelSpeed);
+    }
+}
+
+void LevelPreviewsContainer::AppendUnlockedDays() {
     const auto& clock = Services::Get<ProtectedTime>();
     const auto needsAnotherCard = [&] {
         return !m_hasSpecialCard && !m_previews.empty() && clock.isProtected() &&

@@ -15,8 +15,12 @@ class SnapScroll;
 class LevelPreviewsContainer final : public Component {
 public:
     void Init(const std::optional<LevelDescription>& desiredLevel);
-    /// None while the row moves freely, and on the last, special card.
+    /// The level of the card the row rests on or is heading for: today's while the row is still to glide there. None
+    /// while the row moves freely, and on the last, special card.
     std::optional<LevelDescription> SelectedLevel() const;
+    /// Unlocks the day that has begun, adds the next locked one, and moves on with the player who was on today's card.
+    /// It runs late in every frame; call it before reading the selection at a moment the day may just have turned.
+    void FollowDayChange();
     SnapScroll& scroll() const { return *m_scrollSnap; }
 
     void ShowLevelPreviews(float singleItemDelay);
@@ -36,6 +40,7 @@ private:
     void AddCard(SceneObject& card);
     void SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed);
     void ScrollToToday();
+    void AppendUnlockedDays();
     std::optional<int> FindToday() const;
     /// The active cards from so many places before the selected one, with their places.
     std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> CardsInView(int placesBefore) const;
@@ -53,6 +58,10 @@ private:
     /// Of every card, the special one too.
     std::vector<Ref<MenuNotepadSwinging>> m_swinging;
     bool m_hasSpecialCard = false;
+    /// Today's card when the day was last looked at.
+    std::optional<int> m_todayCard;
+    /// The row starts on the day before and glides to today's with the menu's appearance.
+    bool m_isScrollToTodayPending = false;
 
     COMPONENT(LevelPreviewsContainer, Component,
               (m_levelPreviewTemplate, m_comingSoonTemplate, m_offlineTemplate, m_scrollSnap, m_animationHelper,

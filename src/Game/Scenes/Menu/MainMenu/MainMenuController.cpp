@@ -136,7 +136,17 @@ void MainMenuController::ProcessEventTimeExpired() {
 }
 
 void MainMenuController::Play() {
-    if (const auto level = m_previewsContainer->SelectedLevel(); RequireLogin() && level) {
+    if (RequireLogin() && !m_waitingToPlay.IsRunning()) {
+        m_waitingToPlay = Run(PlaySelectedOnceTheDayIsKnown());
+    }
+}
+
+Task<> MainMenuController::PlaySelectedOnceTheDayIsKnown() {
+    // Back from the background the clock asks again, and may only then learn that a new day has begun.
+    const auto& clock = Services::Get<ProtectedTime>();
+    co_await While([&clock] { return clock.isSynchronising(); });
+    m_previewsContainer->FollowDayChange();
+    if (const auto level = m_previewsContainer->SelectedLevel()) {
         PlayLevel(*level);
     }
 }

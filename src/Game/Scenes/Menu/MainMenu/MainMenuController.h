@@ -29,7 +29,7 @@ public:
     static constexpr std::string_view kSceneName = "MainMenu";
     static constexpr bool kIsStartUp = true;
 
-    /// The selected card's level.
+    /// The selected card's level; while the clock is still asking what time it is, once it knows.
     void Play();
     void ShowOptions();
     void ShowStatistics();
@@ -53,6 +53,7 @@ private:
     void OnCardFocused(const LevelPreviewFocusedEvent& event);
     void ProtectedTimeChanged(const OnProtectedTimeChanged& event);
     void ProcessEventTimeExpired();
+    Task<> PlaySelectedOnceTheDayIsKnown();
     void PlayLevel(const LevelDescription& level);
     void LaunchLevel(GameSceneSettings play);
 
@@ -81,6 +82,7 @@ private:
     /// The menu appeared while the clock was not trusted.
     bool m_inOfflineMode = false;
     bool m_isStartingLevel = false;
+    TaskHandle m_waitingToPlay;
 
     COMPONENT(MainMenuController, SceneController,
               (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,
