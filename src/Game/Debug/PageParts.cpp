@@ -39,9 +39,7 @@ DefaultFloatSlider& SliderFor(IContainer& page, float& value, float min, float m
 }
 
 DefaultCheckBox& CheckBoxFor(IContainer& page, std::string title, bool& value) {
-    return page.CheckBox(std::move(title), [&value] { return value; }).OnValueChanged([&value](bool v) {
-        value = v;
-    });
+    return page.CheckBox(std::move(title), [&value] { return value; }).OnValueChanged([&value](bool v) { value = v; });
 }
 
 void TitledSlider(IContainer& page, std::string title, float min, float max, std::function<float()> getter,

@@ -59,7 +59,9 @@ class EventsDebugMenu final : public ADebugMenu {
             return events.current ? std::to_string(events.current->eventId) : std::string("NONE");
         });
         page.Separator();
-        page.Button("ResetProgress").OnClick([] { ChangeCurrentEvent([](EventData& event) { event.bestLevelSequenceResult = {}; }); });
+        page.Button("ResetProgress").OnClick([] {
+            ChangeCurrentEvent([](EventData& event) { event.bestLevelSequenceResult = {}; });
+        });
         page.Separator();
         page.Button("ResetEventState").OnClick([] {
             ChangeCurrentEvent([](EventData& event) {
@@ -143,8 +145,9 @@ class EventsDebugMenu final : public ADebugMenu {
         const int raw = score.leaderboardRawScore();
         const LeaderboardEventScore::Decoded decoded =
             LeaderboardEventScore::DecodeRawScore(raw, Manager().config().pointsForStar());
-        Log::Error("Encoding: TotalTime = {}, TotalStars = {}, ScoreDisplay = {} PrecisiveScore = {} EncodedResult = {}",
-                   time, stars, run.GetTotalPoints(), score.TestCalculateTotalScore(), raw);
+        Log::Error(
+            "Encoding: TotalTime = {}, TotalStars = {}, ScoreDisplay = {} PrecisiveScore = {} EncodedResult = {}", time,
+            stars, run.GetTotalPoints(), score.TestCalculateTotalScore(), raw);
         Log::Error("Decoding from [{}]: RestoredTime = {} DecodedStars = {}, DecodedScore = {}", raw,
                    decoded.totalTimeSec, decoded.stars, decoded.score);
     }
@@ -156,7 +159,8 @@ class EventsDebugMenu final : public ADebugMenu {
             if (!events.HasData()) {
                 return std::string("No active event");
             }
-            return TimeSpanLocalization::ToLocalizedString(events.current->endDate - Now(), TimeFormatOptions::Default());
+            return TimeSpanLocalization::ToLocalizedString(events.current->endDate - Now(),
+                                                           TimeFormatOptions::Default());
         });
         page.Label("Add/Reduce event duration");
         page.Label("Hours");
@@ -196,7 +200,8 @@ class EventsDebugMenu final : public ADebugMenu {
             return;
         }
         LiveEventData& events = CurrentProgress().eventData;
-        events.current = EventData{.eventId = m_eventIdToCreate, .endDate = Now() + kCreatedEventLength, .starDate = Now()};
+        events.current =
+            EventData{.eventId = m_eventIdToCreate, .endDate = Now() + kCreatedEventLength, .starDate = Now()};
         events.mission = MissionData{.missionPoolByRank = Manager().mission.GeneratePool(config->eventName)};
         CommitCurrentProgress();
     }
@@ -228,17 +233,17 @@ class EventsDebugMenu final : public ADebugMenu {
             const std::string to = date.AddDays(length).ToString("d");
             const EventSchedule::Validity validity = manager.schedule.IsEventValid(*scheduled, date);
             if (validity) {
-                Log::Info("[Start = {}] [End = {}] [ID = {}] [Name = {}] [LevelPack = {}]", from, to, scheduled->eventId,
-                          scheduled->eventName, packOf(scheduled->eventId));
+                Log::Info("[Start = {}] [End = {}] [ID = {}] [Name = {}] [LevelPack = {}]", from, to,
+                          scheduled->eventId, scheduled->eventName, packOf(scheduled->eventId));
                 continue;
             }
             const EventConfig* replacement = config.GetConfig(validity.validEventId);
-            Log::Warning("[Start = {}] [End = {}] [ExpectedID = {}] [RealID = {}] [Name = {}], [ Valid Pack = {}] "
-                         "[Invalid Pack = {}] [Calendar StartDate Pack = {}] [Calendar EndDate Pack = {}] ",
-                         from, to, scheduled->eventId, validity.validEventId,
-                         replacement ? replacement->eventName : "?", packOf(validity.validEventId),
-                         packOf(scheduled->eventId), validity.levelPackNameForStartDate,
-                         validity.levelNamePackForEndDate);
+            Log::Warning(
+                "[Start = {}] [End = {}] [ExpectedID = {}] [RealID = {}] [Name = {}], [ Valid Pack = {}] "
+                "[Invalid Pack = {}] [Calendar StartDate Pack = {}] [Calendar EndDate Pack = {}] ",
+                from, to, scheduled->eventId, validity.validEventId, replacement ? replacement->eventName : "?",
+                packOf(validity.validEventId), packOf(scheduled->eventId), validity.levelPackNameForStartDate,
+                validity.levelNamePackForEndDate);
         }
     }
 
@@ -277,7 +282,8 @@ class EventsDebugMenu final : public ADebugMenu {
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
         page.Button("Add Badge").OnClick([this] {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Manager().CollectBadge(m_eventIdToCreate, m_placeForRankRibbon, static_cast<float>(ThresholdOf(m_rankToDisplay)));
+            Manager().CollectBadge(m_eventIdToCreate, m_placeForRankRibbon,
+                                   static_cast<float>(ThresholdOf(m_rankToDisplay)));
         });
         page.Button("Add All")
             .OnClick([this] {

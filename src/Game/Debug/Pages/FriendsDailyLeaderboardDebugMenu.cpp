@@ -136,7 +136,8 @@ class FriendsDailyLeaderboardDebugMenu final : public ADebugMenu {
 
     Task<> EnlistFriends() {
         co_await WaitUntilSynced(*m_friendsService);
-        const std::vector<FriendLeaderboardModel> chosen = FriendsWithoutScore(m_friendsService->list(), m_friendsToEnlist);
+        const std::vector<FriendLeaderboardModel> chosen =
+            FriendsWithoutScore(m_friendsService->list(), m_friendsToEnlist);
         if (chosen.empty()) {
             Log::Error("No daily friends to enlist, create or find more friends through API cheats");
             co_return;

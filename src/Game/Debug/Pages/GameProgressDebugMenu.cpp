@@ -36,8 +36,9 @@ void ApplyToAllLevels(const std::function<void(const LevelDescription&)>& action
 
 /// In memory only.
 void ShuffledLevelsMarkPlayed(bool exceptToday) {
-    ApplyToAllLevels([](const LevelDescription& level) { CurrentProgress().GetLevelProgress(level.levelDate()).OnLevelStarted(); },
-                     exceptToday);
+    ApplyToAllLevels(
+        [](const LevelDescription& level) { CurrentProgress().GetLevelProgress(level.levelDate()).OnLevelStarted(); },
+        exceptToday);
 }
 
 /// In memory only.
@@ -57,8 +58,11 @@ void ShuffledLevelsMarkSelected(bool exceptToday) {
     auto& storage = Services::Get<IStorage>();
     auto& marks = storage.GetRef<ShuffledLevelsData>();
     marks.Reset();
-    ApplyToAllLevels([&marks](const LevelDescription& level) { marks.markedLevels.push_back(ShuffledLevelsData::GetLevelId(level)); },
-                     exceptToday);
+    ApplyToAllLevels(
+        [&marks](const LevelDescription& level) {
+            marks.markedLevels.push_back(ShuffledLevelsData::GetLevelId(level));
+        },
+        exceptToday);
     storage.Commit(marks);
 }
 

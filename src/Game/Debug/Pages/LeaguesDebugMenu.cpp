@@ -33,11 +33,16 @@ class LeaguesDebugMenu final : public ADebugMenu {
         page.LabelValue("Current league season",
                         [] { return LeaguesExtensions::GetSeasonId(Services::Get<ProtectedTime>().UtcNow()); });
         page.LabelValue("Joined league", [] {
-            return Services::Has<OrvaneController>() ? std::optional(CurrentProgress().joinedLeagueSeason) : std::nullopt;
+            return Services::Has<OrvaneController>() ? std::optional(CurrentProgress().joinedLeagueSeason)
+                                                     : std::nullopt;
         });
         page.ShowIf([] { return EditorService() != nullptr; }, ConstructMock);
-        page.Button("Increase league").OnClick([] { Report(Leagues().TryPromote() ? "Promoted" : "Wasn't able to promote"); });
-        page.Button("Decrease league").OnClick([] { Report(Leagues().TryDemote() ? "Demoted" : "Wasn't able to demote"); });
+        page.Button("Increase league").OnClick([] {
+            Report(Leagues().TryPromote() ? "Promoted" : "Wasn't able to promote");
+        });
+        page.Button("Decrease league").OnClick([] {
+            Report(Leagues().TryDemote() ? "Demoted" : "Wasn't able to demote");
+        });
         page.Button("Ensure joined current season").OnClick([] { Leagues().EnsureJoinedCurrentSeason(); });
         page.Button("Set season to previous").OnClick([] { Leagues().SetSeasonToPrevious(); });
         page.Separator();
@@ -54,23 +59,25 @@ class LeaguesDebugMenu final : public ADebugMenu {
     static void ConstructMock(IContainer& block) {
         block.CheckBox("Mock last league results", [] { return EditorService()->MockLeagueResults; })
             .OnValueChanged([](bool mock) { EditorService()->MockLeagueResults = mock; });
-        block.ShowIf([] { return EditorService() && EditorService()->MockLeagueResults; }, [](IContainer& mock) {
-            mock.Dropdown([] { return Outcome().result; }).OnValueChanged([](LeagueSeasonResult result) {
-                Outcome().result = result;
-            });
-            mock.Label("Total players");
-            mock.IntSlider([] { return Data().totalPlayers; }).MinMax(1, kMostMockPlayers).OnValueChanged([](int count) {
-                Data().totalPlayers = std::max(1, count);
-            });
-            mock.Label("Position");
-            mock.IntSlider([] { return Data().playerEntry.position; })
-                .MinMax(1, kMostMockPlayers)
-                .OnValueChanged([](int position) {
-                    Data().playerEntry.position = position < 1 ? 1 : std::min(position, Data().totalPlayers);
+        block.ShowIf(
+            [] { return EditorService() && EditorService()->MockLeagueResults; },
+            [](IContainer& mock) {
+                mock.Dropdown([] { return Outcome().result; }).OnValueChanged([](LeagueSeasonResult result) {
+                    Outcome().result = result;
                 });
-            mock.CheckBox("Simulate unavailable service", [] { return EditorService()->SimulateUnavailable; })
-                .OnValueChanged([](bool unavailable) { EditorService()->SimulateUnavailable = unavailable; });
-        });
+                mock.Label("Total players");
+                mock.IntSlider([] { return Data().totalPlayers; })
+                    .MinMax(1, kMostMockPlayers)
+                    .OnValueChanged([](int count) { Data().totalPlayers = std::max(1, count); });
+                mock.Label("Position");
+                mock.IntSlider([] { return Data().playerEntry.position; })
+                    .MinMax(1, kMostMockPlayers)
+                    .OnValueChanged([](int position) {
+                        Data().playerEntry.position = position < 1 ? 1 : std::min(position, Data().totalPlayers);
+                    });
+                mock.CheckBox("Simulate unavailable service", [] { return EditorService()->SimulateUnavailable; })
+                    .OnValueChanged([](bool unavailable) { EditorService()->SimulateUnavailable = unavailable; });
+            });
     }
 
     static LeagueSeasonOutcome& Outcome() { return EditorService()->LastLeagueResultsReturnValue; }

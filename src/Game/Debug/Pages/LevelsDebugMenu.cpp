@@ -51,9 +51,9 @@ class LevelsDebugMenu final : public ADebugMenu {
     }
 
     static void Start(const std::string& name) {
-        Scenes::SwitchTo<GameSceneController>({.analyticsLevelLaunchedFrom = "Debug",
-                                               .customLevelTemplate = Services::Get<LevelLoader>().LoadSync(name)},
-                                              "GameSceneNotepadEmpty");
+        Scenes::SwitchTo<GameSceneController>(
+            {.analyticsLevelLaunchedFrom = "Debug", .customLevelTemplate = Services::Get<LevelLoader>().LoadSync(name)},
+            "GameSceneNotepadEmpty");
     }
 
     std::vector<PackInfo> m_packs;

@@ -43,9 +43,8 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
         page.ShowForEach(
                 packIndices, [this](IContainer& block, int index) { ConstructMonth(block, index); }, true)
             .ShowEverything(false)
-            .CustomNaming([this](int index) {
-                return m_allPacks[index].levelPack().seasonalVisuals->nameForAnalytics;
-            });
+            .CustomNaming(
+                [this](int index) { return m_allPacks[index].levelPack().seasonalVisuals->nameForAnalytics; });
         page.Separator();
         page.Label("Trace skins:");
         for (const std::string& id : Services::Get<TraceSkinsConfig>().GetIds()) {
@@ -59,14 +58,15 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
 
     void ConstructMonth(IContainer& block, int packIndex) {
         for (const Slot& slot : kSlots) {
-            block.CheckBox(std::string(slot.title), [this, packIndex, slot] {
-                     return GetAccessor(packIndex).Get(slot.type).isEquipped();
-                 }).OnValueChanged([this, packIndex, slot](bool equipped) {
-                const LockedSkinAccessor skin = GetAccessor(packIndex).Get(slot.type);
-                if (equipped != skin.isEquipped()) {
-                    skin.Toggle();
-                }
-            });
+            block
+                .CheckBox(std::string(slot.title),
+                          [this, packIndex, slot] { return GetAccessor(packIndex).Get(slot.type).isEquipped(); })
+                .OnValueChanged([this, packIndex, slot](bool equipped) {
+                    const LockedSkinAccessor skin = GetAccessor(packIndex).Get(slot.type);
+                    if (equipped != skin.isEquipped()) {
+                        skin.Toggle();
+                    }
+                });
         }
     }
 
@@ -107,7 +107,8 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
         page.Label("Star skins:");
         for (const int id : rewards.GetValidStarSkinIds()) {
             const WinStreakRewards::StarEntry* entry = rewards.GetStarSkin(id);
-            ConstructStarSkinCheckbox(page, id, entry ? fmt::format("#{} - {} streak", id, entry->streakValue) : "default");
+            ConstructStarSkinCheckbox(page, id,
+                                      entry ? fmt::format("#{} - {} streak", id, entry->streakValue) : "default");
         }
         page.Separator();
         page.LabelValue("Star skins total", rewards.starSkinsCount());
@@ -136,8 +137,12 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
             });
     }
 
-    static NewStarUnlockedBadgeData& StarBadges() { return Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>(); }
-    static NewItemUnlockedBadgeLogic& ItemBadges() { return Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>(); }
+    static NewStarUnlockedBadgeData& StarBadges() {
+        return Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>();
+    }
+    static NewItemUnlockedBadgeLogic& ItemBadges() {
+        return Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>();
+    }
 
     std::vector<LevelPackDescription> m_allPacks;
     std::map<int, LockedSkinsAccessor> m_cachedAccessors;

@@ -95,10 +95,11 @@ class MissionDebugMenu final : public ADebugMenu {
             return;
         }
         const EventMission& mission = **running;
-        Log::Error("Current mission: \n ID: {} \n Active Until: {} \n Current Progress: {} \n IsEndProgress: {} \n "
-                   "IsCompleted: {} \n Goal Value: {}",
-                   EnumName(mission.missionId), mission.activeUntil, mission.progress, BoolText(mission.isEndProcessed),
-                   BoolText(mission.IsMissionCompleted()), mission.goalValue);
+        Log::Error(
+            "Current mission: \n ID: {} \n Active Until: {} \n Current Progress: {} \n IsEndProgress: {} \n "
+            "IsCompleted: {} \n Goal Value: {}",
+            EnumName(mission.missionId), mission.activeUntil, mission.progress, BoolText(mission.isEndProcessed),
+            BoolText(mission.IsMissionCompleted()), mission.goalValue);
     }
 
     static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
@@ -108,7 +109,8 @@ class MissionDebugMenu final : public ADebugMenu {
         page.Label("Pool:");
         page.LabelValue("Current Pool Value", [] {
             const std::optional<MissionData>& record = MissionRecord();
-            return record ? fmt::format("{} {}", EnumName(record->currentPoolPosition.Key), record->currentPoolPosition.Value)
+            return record ? fmt::format("{} {}", EnumName(record->currentPoolPosition.Key),
+                                        record->currentPoolPosition.Value)
                           : std::string(" ");
         });
         page.Button("Increase Index").OnClick([] {
@@ -125,7 +127,8 @@ class MissionDebugMenu final : public ADebugMenu {
         });
         page.Button("Reset Pool To Progress").OnClick([] {
             ChangeMissionRecord([](MissionData& record) {
-                if (const MissionBadgeConfig* badge = Missions().GetBadgeConfigByCompletedMissions(CompletedMissions() + 1)) {
+                if (const MissionBadgeConfig* badge =
+                        Missions().GetBadgeConfigByCompletedMissions(CompletedMissions() + 1)) {
                     record.currentPoolPosition = {badge->Rank, 0};
                 }
             });
@@ -197,7 +200,9 @@ class MissionDebugMenu final : public ADebugMenu {
         SliderFor(page, m_selectedGoal, 1, 100).ShowValue(true);
         page.Label("Crate with balance:");
         page.Button("Create custom").OnClick([this] {
-            StartMission({.goalValue = m_selectedGoal, .missionId = m_missionTypeIdToCreate, .progress = -1,
+            StartMission({.goalValue = m_selectedGoal,
+                          .missionId = m_missionTypeIdToCreate,
+                          .progress = -1,
                           .activeUntil = CreateMission({}, Now()).activeUntil});
         });
         page.Button("Create default").OnClick([this] { CreateDefault(); });
@@ -297,7 +302,9 @@ class MissionDebugMenu final : public ADebugMenu {
             const TimeSpan span = TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes);
             ChangeRunningMission([span](EventMission& mission) { mission.activeUntil = mission.activeUntil - span; });
         });
-        EndButtons(page, [](DateTime end) { ChangeRunningMission([end](EventMission& mission) { mission.activeUntil = end; }); });
+        EndButtons(page, [](DateTime end) {
+            ChangeRunningMission([end](EventMission& mission) { mission.activeUntil = end; });
+        });
         page.Separator();
     }
 

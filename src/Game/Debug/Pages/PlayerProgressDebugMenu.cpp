@@ -88,7 +88,10 @@ class PlayerProgressDebugMenu final : public ADebugMenu {
             FramesSlowdown::SetFrames(SlowdownFrames(position));
         });
         page.Label("Time scale:");
-        page.FloatSlider([] { return Time::Scale(); }).MinMax(0.15f, 1.0f).ShowValue(false, 2).OnValueChanged(Time::SetScale);
+        page.FloatSlider([] { return Time::Scale(); })
+            .MinMax(0.15f, 1.0f)
+            .ShowValue(false, 2)
+            .OnValueChanged(Time::SetScale);
         page.Label("Crash the game");
         page.Button("CRASH: AccessViolation").OnClick(CrashAccessViolation).HideMenuOnClick();
         page.Button("CRASH: FatalError").OnClick(CrashFatalError).HideMenuOnClick();
@@ -96,7 +99,9 @@ class PlayerProgressDebugMenu final : public ADebugMenu {
         page.Button("Show Log Console").OnClick(ShowLogConsole);
         page.Separator();
         page.Label("Analytics");
-        page.Button("Copy UserID to Clipboard").OnClick([] { Application::SetClipboard(Services::Get<Analytics>().userId()); });
+        page.Button("Copy UserID to Clipboard").OnClick([] {
+            Application::SetClipboard(Services::Get<Analytics>().userId());
+        });
         page.Button("Clear Analytics Data").OnClick([] { Services::Get<Analytics>().ResetData(); });
         page.CheckBox("Should Log Events", [] { return Services::Get<Analytics>().GetShouldLog(); })
             .OnValueChanged([](bool on) { Services::Get<Analytics>().SetShouldLog(on); });

@@ -97,7 +97,8 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
         };
         m_leaderboardEntryIds.clear();
         for (const LocalApiRecord& record : data.GetLeaderboardData(Events().config().leaderboardName()).records) {
-            if (!isExcluded(record.id) && std::ranges::find(m_leaderboardEntryIds, record.id) == m_leaderboardEntryIds.end()) {
+            if (!isExcluded(record.id) &&
+                std::ranges::find(m_leaderboardEntryIds, record.id) == m_leaderboardEntryIds.end()) {
                 m_leaderboardEntryIds.push_back(record.id);
             }
         }

@@ -66,7 +66,6 @@ class TutorialDebugMenu final : public ADebugMenu {
         });
         Scenes::SwitchTo<MainMenuController>();
     }
-
 };
 
 REGISTER_DEBUG_MENU(TutorialDebugMenu);

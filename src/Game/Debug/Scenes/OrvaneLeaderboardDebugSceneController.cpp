@@ -4,8 +4,8 @@
 #include "Engine/Tasks/Wait.h"
 #include "Engine/Text/Text.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Modules/ServiceLocator/Services.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -59,7 +59,8 @@ void OrvaneLeaderboardTable::InitWithData(const ILeaderboard::Info& info) {
     m_myPlace->text = fmt::format("My place: {}", info.self.rank);
     m_totalPlayersCount->text = fmt::format("Total players count: {}", info.totalPlayersCount);
     ShowOnly(info.entries.empty() ? m_noEntriesParent : m_entriesParent);
-    m_entriesContainer->SetSizeDelta({m_entriesContainer->SizeDelta().x, kRowHeight * static_cast<float>(info.entries.size())});
+    m_entriesContainer->SetSizeDelta(
+        {m_entriesContainer->SizeDelta().x, kRowHeight * static_cast<float>(info.entries.size())});
     for (const LeaderboardEntry& entry : info.entries) {
         m_rowTemplate.Instantiate(m_entriesContainer->Object()).Init(entry);
     }
