@@ -10,6 +10,7 @@
 #include "Game/Orvane/GameProgressEncoding.h"
 #include "Modules/Localization/CsvReader.h"
 #include "Modules/Localization/SerializableTranslations.h"
+#include "Modules/Localization/TextCatalog.h"
 #include "Modules/ProtectedTime/ServerProtectedTime.h"
 #include "Robustness/Mutator.h"
 #include "Support/PlayerTest.h"
@@ -99,12 +100,18 @@ TEST_F(FuzzTest, LevelsAndTemplates) {
 }
 
 TEST_F(FuzzTest, LanguageFiles) {
-    const std::vector<std::string> samples{
-        R"("PLAY","Say ""{0}""","{1:00} of {2,-8:F2}, {{{0:#,0.0#}}}","{1:D3}{1:X}{2:P0}")",
-        ToJson(SerializableTranslations{{{"en.txt", "\"Play\""}}})};
-    Fuzz(samples, [](const std::string& text) {
-        for (const std::string& pattern : CsvReader(text).ReadAll()) {
-            CompositeFormat(pattern, "Glumph", -7, 1234.5f);
+    std::vector<std::string> samples = FilesIn("localization");
+    samples.push_back(R"("PLAY","Say ""{0}""","{1:00} of {2,-8:F2}, {{{0:#,0.0#}}}","{1:D3}{1:X}{2:P0}")");
+    samples.push_back(ToJson(SerializableTranslations{{{"en.txt", "\"Play\""}}}));
+    const auto fill = [](const std::string& pattern) { CompositeFormat(pattern, "Glumph", -7, 1234.5f); };
+    Fuzz(std::move(samples), [&](const std::string& text) {
+        std::ranges::for_each(CsvReader(text).ReadAll(), fill);
+        try {
+            for (const auto& [identifier, translations] :
+                 FromJson<std::map<std::string, TextCatalog::Text>>(text, JsonStyle::Authored)) {
+                std::ranges::for_each(translations | std::views::values, fill);
+            }
+        } catch (const DataError&) {
         }
         FromJson<SerializableTranslations>(text);
     });
@@ -126,6 +133,28 @@ TEST_F(FuzzTest, TimeReplies) {
         clock.AcceptReply(body);
         EXPECT_GE(clock.UtcNow().AddDays(366), DateTime(1970, 1, 1));
     });
+}
+
+// Inputs that a hunt once found a fault with.
+
+TEST_F(FuzzTest, StarsBeyondWhatAnIntHoldsAddUpToTheMost) {
+    const GameProgress doctored =
+        FromJson<GameProgress>(R"({"levels":{"2024_10_12":{"any":{"completed":true,"starsCollected":2147483647}},)"
+                               R"("2024_10_13":{"any":{"completed":true,"starsCollected":8},"bonusStars":8}}})");
+
+    EXPECT_EQ(GetCollectedStarsTotal(doctored), std::numeric_limits<int>::max());
+    Use(doctored);
+}
+
+TEST_F(FuzzTest, AMaterialWithAnEmptyNameIsADataError) {
+    const std::string level = R"({"template": "Notepad/Environment", "overrides": {"Frame": {"children": [
+        {"name": "Keepsake", "SpriteRenderer": {"sprite": "Seasons/November/Keepsake", "material": ""}}]}}})";
+    const auto build = [&] {
+        const ObjectTree tree(JsonDocument(level, JsonStyle::Authored).Root(), "Fuzzed");
+        CloneTree(tree.Root());
+    };
+
+    EXPECT_THROW(build(), DataError);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ void Material::ReadJson(const JsonReader& json) {
     if (json.IsNull()) {
         *this = {};
     } else if (json.IsString()) {
+        if (json.As<std::string>().empty()) {
+            json.Fail("a material is the name of a file or a set of fields, not an empty name");
+        }
         *this = *json.As<Asset<Material>>();
     } else {
         ReadFields(json, FieldsOf(*this), kRecordName);

@@ -1,5 +1,8 @@
 #include "Game/GameProgress/GameProgressExtensions.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <ranges>
 
 #include "Game/Levels/LevelPackRegistry.h"
@@ -23,12 +26,14 @@ auto MonthRecords(const GameProgress& progress, DateTime packDate) {
     return std::ranges::subrange(first, last) | std::views::values;
 }
 
+/// Counted wide, since a damaged or doctored record may hold any number, and held to what an int can say.
 int SumStars(auto&& records) {
-    int stars = 0;
+    std::int64_t stars = 0;
     for (const LevelRecord& level : records) {
-        stars += level.any.starsCollected + level.bonusStars;
+        stars += static_cast<std::int64_t>(level.any.starsCollected) + level.bonusStars;
     }
-    return stars;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(stars, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int CountCalendarRecords(const GameProgress& progress, bool (*test)(const LevelRecord&)) {

@@ -17,6 +17,8 @@ constexpr int kFramesBeforeIntro = 3;
 constexpr int kMenuLevels = 4;
 constexpr float kLoadingIndicatorSeconds = 3.0f;
 constexpr float kCloudSavePatienceSeconds = 3.0f;
+/// A login that failed, say for want of a connection, is asked for again this often, or the screen would wait for ever.
+constexpr float kLoginRetrySeconds = 5.0f;
 
 OrvaneController& Controller() {
     return Services::Get<OrvaneController>();
@@ -105,6 +107,13 @@ Task<> StartupController::LogIn() {
     Log::Info("[AccessRequests] StartupController::LoginIfNecessary 1");
     Controller().LoginIfNecessary();
     Controller().SetOrvaneUIButtonVisible(false);
+    while (!m_isLoggedIn) {
+        co_await RealSeconds(kLoginRetrySeconds);
+        if (!Controller().IsLoggedIn() && !Controller().orvaneUIVisible()) {
+            Log::Info("[AccessRequests] StartupController::LoginIfNecessary 3");
+            Controller().LoginIfNecessary();
+        }
+    }
 }
 
 void StartupController::LoadMainMenu() {

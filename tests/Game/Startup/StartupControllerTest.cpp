@@ -5,6 +5,7 @@
 #include "Game/Startup/Preloading.h"
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
+#include "Platform/Orvane/Reply.h"
 #include "Support/PlayerTest.h"
 
 namespace Tandwick {
@@ -63,6 +64,16 @@ TEST_F(StartupControllerTest, WithoutTheIntroItLogsInAgainAndStaysThreeSeconds) 
 
     EXPECT_NEAR(SecondsUntilMainMenu(), 3.0, 0.1);
     EXPECT_EQ(CountLogged("StartupController::LoginIfNecessary 1"), 2);
+}
+
+TEST_F(StartupControllerTest, AFailedLoginIsAskedForAgainUntilTheConnectionIsBack) {
+    m_conditions.Fail(PlatformService::Access, Orvane::ErrorCode::kNetwork);
+    RunSeconds(30.0f);
+    EXPECT_TRUE(SceneManager::Get().IsOpen("Startup"));
+    EXPECT_GE(CountLogged("Access request finished with error"), 4);
+
+    m_conditions.Restore(PlatformService::Access);
+    EXPECT_LT(SecondsUntilMainMenu(), 8.0);
 }
 
 using AnniversaryTest = PlayerTest;
