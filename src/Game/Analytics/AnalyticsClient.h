@@ -27,6 +27,8 @@ public:
     void ResetData();
     void SetShouldLog(bool shouldLog);
     bool GetShouldLog() { return UserData().shouldLogEvents; }
+    /// The player whom the service counts events for; empty while it counts for nobody.
+    const std::string& userId() const { return m_currentUser; }
 
 protected:
     /// Follows the controller's player. Returns the id of the player that it let go of, if any.

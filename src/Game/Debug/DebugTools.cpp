@@ -2,6 +2,7 @@
 #include "Game/Debug/InvisibleUI.h"
 #include "Game/Debug/Overlays/FrameRateMonitor.h"
 #include "Game/Debug/Overlays/LogConsole.h"
+#include "Game/Debug/Scenes/OrvaneDebugSceneButton.h"
 #include "Game/MoreLocalization/CycleLanguageByKeyboard.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/DebugMenu/DebugMenuController.h"
@@ -30,6 +31,7 @@ void ShowDebugTools() {
     menu.DebugButton().Add<InvisibleUI>();
     menu.SetDebugButtonVerticalAnchor(kDebugButtonHeight);
     SceneManager::Get().onSceneLoaded.Connect(menu, MarkLevelInterface);
+    SceneManager::Get().onSceneLoaded.Connect(menu, OrvaneDebugSceneButton::AddTo);
 }
 
 [[maybe_unused]] const bool kAreProvided = Preloading::ProvideDebugTools(ShowDebugTools);

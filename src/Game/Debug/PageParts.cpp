@@ -1,6 +1,12 @@
 #include "Game/Debug/PageParts.h"
 
+#include "Engine/Scene/SceneManager.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Modules/ProtectedTime/DebugClocks.h"
+#include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
+#include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
 
@@ -32,10 +38,38 @@ DefaultFloatSlider& SliderFor(IContainer& page, float& value, float min, float m
     });
 }
 
+DefaultCheckBox& CheckBoxFor(IContainer& page, std::string title, bool& value) {
+    return page.CheckBox(std::move(title), [&value] { return value; }).OnValueChanged([&value](bool v) { value = v; });
+}
+
 void TitledSlider(IContainer& page, std::string title, float min, float max, std::function<float()> getter,
                   std::function<void(float)> setter) {
     page.Label(std::move(title));
     page.FloatSlider(std::move(getter)).MinMax(min, max).OnValueChanged(std::move(setter));
+}
+
+void ForEachConfiguredLevel(const std::function<void(const LevelDescription&)>& action) {
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    const LevelDescription last = registry.GetLastLevelPack().GetLastLevel();
+    std::optional<LevelDescription> level = registry.GetFirstLevelPack().GetFirstLevel();
+    for (; level && level->isValid(); level = level->TryGetNextLevel()) {
+        action(*level);
+        if (level->IsSame(last)) {
+            return;
+        }
+    }
+}
+
+void TravelTo(DateTime utc) {
+    auto& clock = ProtectedTimeHelpers::SetNewProtectedTime<TimeTravelerTime>();
+    clock.SetCurrentTime(utc);
+    clock.SynchroniseTime();
+}
+
+void RefreshCalendarDaysVisuals() {
+    if (SceneManager::Get().ActiveScene().Name() == CalendarMenuController::kSceneName) {
+        Scenes::SwitchTo<CalendarMenuController>();
+    }
 }
 
 }  // namespace Tandwick

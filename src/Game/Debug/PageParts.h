@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engine/Calendar/DateTime.h"
 #include "Modules/DebugMenu/ADebugMenu.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 class GameProgress;
+class LevelDescription;
 
 /// The current player's, asked for anew, because the player may change while a page lives.
 GameProgress& CurrentProgress();
@@ -18,9 +20,21 @@ void FieldSlider(IContainer& page, std::string title, float min, float max, std:
 /// A slider on a variable of the page itself. Another change action replaces the plain assignment.
 DefaultIntSlider& SliderFor(IContainer& page, int& value, int min, int max);
 DefaultFloatSlider& SliderFor(IContainer& page, float& value, float min, float max);
+/// A check box on a variable of the page itself.
+DefaultCheckBox& CheckBoxFor(IContainer& page, std::string title, bool& value);
 
 /// A label over a slider.
 void TitledSlider(IContainer& page, std::string title, float min, float max, std::function<float()> getter,
                   std::function<void(float)> setter);
+
+/// Every level of the calendar from its first day to the last day of its last configured pack. A looping calendar
+/// goes on for ever, so the walk ends there.
+void ForEachConfiguredLevel(const std::function<void(const LevelDescription&)>& action);
+
+/// Replaces the trusted clock by one that reads `utc` now and runs on, and announces it.
+void TravelTo(DateTime utc);
+
+/// Shows the open calendar again, so that its days follow the progress as it is now.
+void RefreshCalendarDaysVisuals();
 
 }  // namespace Tandwick

@@ -67,7 +67,9 @@ void InvalidateCache() {
     Services::Get<OrvaneLeaderboards>().ResetCache();
     Services::Get<IFriendsService>().InvalidateCache();
     Services::Get<FriendsEventService>().InvalidateCache();
-    Services::Get<FriendsQuestService>().InvalidateCache();
+    auto& quest = Services::Get<FriendsQuestService>();
+    quest.InvalidateCache();
+    quest.InvalidatePreviousCache();
 }
 
 void SaveAndInvalidateCache() {

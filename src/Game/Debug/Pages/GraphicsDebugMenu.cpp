@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Light.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Debug/PageParts.h"
+#include "Game/Debug/SceneObjectPath.h"
 #include "Game/Scenes/Menu/Notepad/DoodleNotepadShaderRandomizer.h"
 
 namespace Tandwick {
@@ -28,24 +29,21 @@ void SetAllLayersDrawn(bool drawn) {
     }
 }
 
-/// The first object of the path's first name, at any depth and active or not, and from there down the path.
-Ref<SceneObject> FindByPath(std::string_view path) {
-    const std::string_view first = path.substr(0, path.find('/'));
-    for (const Ref<SceneObject>& root : SceneManager::Get().AllRoots()) {
-        if (const Ref<SceneObject> top = root->FindInChildren(first)) {
-            return top->Find(path.substr(std::min(first.size() + 1, path.size())));
-        }
-    }
-    return {};
+bool GetObjectState(const std::string& path) {
+    const Ref<SceneObject> object = SceneObjectPath::FindByPath(path);
+    return object && object->IsActive();
 }
 
-void ObjectCheckBox(IContainer& page, std::string title, std::function<Ref<SceneObject>()> find) {
-    page.CheckBox(std::move(title), [find] { return find() && find()->IsActive(); })
-        .OnValueChanged([find](bool active) {
-            if (const Ref<SceneObject> object = find()) {
-                object->SetActive(active);
-            }
-        });
+void SetObjectState(const std::string& path, bool active) {
+    if (const Ref<SceneObject> object = SceneObjectPath::FindByPath(path)) {
+        object->SetActive(active);
+    }
+}
+
+void ConstructObjectActiveCheckBox(IContainer& page, const std::string& path) {
+    page.CheckBox(path, [path] { return GetObjectState(path); }).OnValueChanged([path](bool active) {
+        SetObjectState(path, active);
+    });
 }
 
 void SetWobble(bool enabled) {
@@ -66,8 +64,10 @@ class GraphicsDebugMenu final : public ADebugMenu {
         ConstructRenderPipelineSettings(page);
         page.Separator();
         page.Label("Object toggles:");
+        // The two parts of the notepad's surroundings that cost the most to draw: the scene behind the window, and
+        // its weather.
         for (const char* path : {"Frame/Scenery", "Weather"}) {
-            ObjectCheckBox(page, path, [path] { return FindByPath(path); });
+            ConstructObjectActiveCheckBox(page, path);
         }
         page.Separator();
         ConstructLights(page);
@@ -107,7 +107,12 @@ class GraphicsDebugMenu final : public ADebugMenu {
     void ConstructLights(IContainer& page) {
         page.Label("Lighting:");
         const auto constructLight = [](IContainer& block, const Ref<Light>& light) {
-            ObjectCheckBox(block, "Enabled", [light] { return light ? Ref(light->Object()) : nullptr; });
+            block.CheckBox("Enabled", [light] { return light && light->Object().IsActive(); })
+                .OnValueChanged([light](bool active) {
+                    if (light) {
+                        light->Object().SetActive(active);
+                    }
+                });
         };
         page.ShowForEach([this] { return m_lights; }, constructLight, true).CustomNaming(NameOf);
         page.Button("Refresh Lights").OnClick([this] {

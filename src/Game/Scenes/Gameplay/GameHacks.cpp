@@ -8,6 +8,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Quests/QuestElement.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -69,6 +70,21 @@ void GameHacks::EatCandy() {
     for (const Glumph& mascot : ObjectTracker::Get<Glumph>()) {
         if (mascot.Object().GetInParents<LevelInfo>()) {
             RestCandiesAt(LevelSpace::PositionOf(mascot.Object()));
+        }
+    }
+}
+
+void GameHacks::CollectOneQuestElement() {
+    const Ref<StarCollector> collector = ObjectTracker::GetAny<StarCollector>();
+    if (const Ref<QuestElement> element = ObjectTracker::GetAny<QuestElement>(); collector && element) {
+        element->CheatCollect(*collector);
+    }
+}
+
+void GameHacks::CollectAllQuestElements() {
+    if (const Ref<StarCollector> collector = ObjectTracker::GetAny<StarCollector>()) {
+        for (QuestElement& element : ObjectTracker::Get<QuestElement>()) {
+            element.CheatCollect(*collector);
         }
     }
 }

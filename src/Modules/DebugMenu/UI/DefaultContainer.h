@@ -14,8 +14,19 @@ struct DefaultContainerRegistry;
 template <class T>
 class DefaultShowForEach;
 
-/// The name that pages know it by.
+/// The names that pages know the container and its widgets by.
 using IContainer = DefaultContainer;
+using IButton = DefaultButton;
+using ICheckBox = DefaultCheckBox;
+using ILabel = DefaultLabel;
+using IFloatSlider = DefaultFloatSlider;
+using IIntSlider = DefaultIntSlider;
+template <class T>
+using IDropdown = DropdownOf<T>;
+template <class T>
+using ILabelWithValue = LabelOf<T>;
+template <class T>
+using IShowForEach = DefaultShowForEach<T>;
 
 /// An area of a debug page, to which each call adds one widget or group. Wherever it takes a value it takes a getter
 /// too. A container is a small handle: a callback that needs one keeps a copy.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Tasks/Task.h"
+#include "Engine/Tasks/Wait.h"
+#include "Game/Debug/LocalApi/LocalApiData.h"
+#include "Game/Debug/PageParts.h"
+#include "Game/Services/Friends/FriendsScores.h"
+#include "Game/Services/ServiceStatus.h"
+
+namespace Tandwick {
+
+/// Syncs a friends service unless it is synced, then waits, frame by frame and for as long as it takes, until it is.
+template <class FriendsService>
+Task<> WaitUntilSynced(FriendsService& service) {
+    if (service.status() != ServiceStatus::Synced) {
+        co_await service.Sync();
+    }
+    co_await Until([&service] { return service.status() == ServiceStatus::Synced; });
+}
+
+/// Replaces the first record of `id`, or adds one.
+void UpsertRecord(LocalApiLeaderboardData& board, const std::string& id, int score);
+
+/// Removes every record of the player, under each name that the mock may have filed them: the controller's id,
+/// the stand-in handle, and the platform profile's id and handle.
+void ErasePlayerRecords(LocalApiLeaderboardData& board);
+
+/// "<Friends> in total: N", the number with a score, and one line for each friend.
+std::string DescribeFriends(std::string_view friendsTitle, const std::vector<FriendLeaderboardModel>& friends);
+
+/// Those of the list that have no score yet, at most `count` of them.
+std::vector<FriendLeaderboardModel> FriendsWithoutScore(const std::vector<FriendLeaderboardModel>& friends, int count);
+
+/// Empties the stored event's best run, if it has one, and commits.
+void ResetBestEventResult();
+
+/// The mock is the selected service and the player takes part in an event.
+bool IsLocalApiWithEvent();
+
+/// A slider with a row of step buttons under it for each step size.
+void SliderWithSteps(IContainer& page, int& value, int min, int max, std::initializer_list<int> steps);
+
+}  // namespace Tandwick

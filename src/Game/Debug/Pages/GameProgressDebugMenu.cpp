@@ -1,0 +1,187 @@
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Data/Codec.h"
+#include "Game/Analytics/Analytics.h"
+#include "Game/Debug/Overlays/LogConsole.h"
+#include "Game/Debug/PageParts.h"
+#include "Game/Debug/ProgressActions.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Levels/LevelLoader.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/Levels/ShuffledLevels.h"
+#include "Game/Notifications/PendingNotificationsPrompt.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Modules/ProtectedTime/DebugClocks.h"
+#include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
+#include "Modules/Scenes/Scenes.h"
+#include "Modules/Storage/IStorage.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr int kAllStars = 10;
+constexpr TimeSpan kBeforeNextUnlock = TimeSpan::FromSeconds(5);
+
+/// Every configured level, today's too unless `exceptToday`.
+void ApplyToAllLevels(const std::function<void(const LevelDescription&)>& action, bool exceptToday) {
+    const auto& clock = Services::Get<ProtectedTime>();
+    ForEachConfiguredLevel([&](const LevelDescription& level) {
+        if (!exceptToday || !level.IsToday(clock)) {
+            action(level);
+        }
+    });
+}
+
+/// In memory only.
+void ShuffledLevelsMarkPlayed(bool exceptToday) {
+    ApplyToAllLevels(
+        [](const LevelDescription& level) { CurrentProgress().GetLevelProgress(level.levelDate()).OnLevelStarted(); },
+        exceptToday);
+}
+
+/// In memory only.
+void ShuffledLevelsMarkCompleted(bool exceptToday) {
+    ApplyToAllLevels(
+        [](const LevelDescription& level) {
+            LevelRecord& record = CurrentProgress().GetLevelProgress(level.levelDate());
+            record.OnLevelStarted();
+            record.OnLevelCompletedDebug(kAllStars, kAllStars, false, 1);
+        },
+        exceptToday);
+    RefreshCalendarDaysVisuals();
+}
+
+/// Committed: the marks replace the earlier ones.
+void ShuffledLevelsMarkSelected(bool exceptToday) {
+    auto& storage = Services::Get<IStorage>();
+    auto& marks = storage.GetRef<ShuffledLevelsData>();
+    marks.Reset();
+    ApplyToAllLevels(
+        [&marks](const LevelDescription& level) {
+            marks.markedLevels.push_back(ShuffledLevelsData::GetLevelId(level));
+        },
+        exceptToday);
+    storage.Commit(marks);
+}
+
+/// The picker commits its mark; the attempt stays in memory.
+void ShuffledLevelsSelectWithoutLaunching() {
+    const LevelDescription picked = Services::Get<ShuffledLevels>().SelectNextLevel();
+    if (picked.isValid()) {
+        CurrentProgress().GetLevelProgress(picked.levelDate()).OnLevelStarted();
+    }
+}
+
+void ShuffledLevelsLaunchNext() {
+    const LevelDescription picked = Services::Get<ShuffledLevels>().SelectNextLevel();
+    if (!picked.isValid() || !picked.IsUnlocked(Services::Get<ProtectedTime>())) {
+        return;
+    }
+    Services::Get<IMonthlyContext>().SetActiveVisuals(picked.levelPack());
+    Services::Get<LevelLoader>().LoadSync(picked.levelTemplateName());
+    Scenes::SwitchTo<GameSceneController>({.analyticsLevelLaunchedFrom = "Debug",
+                                           .backToMenuScreen = BackToMenu::Screen::Calendar,
+                                           .level = picked,
+                                           .startReason = LevelStartReason::NewLevel});
+}
+
+/// Committed. Future levels too, as far as the calendar is configured.
+void CompleteEveryLevel() {
+    if (!Services::TryGet<LevelPackRegistry>()) {
+        return;
+    }
+    ForEachConfiguredLevel([](const LevelDescription& level) {
+        LevelRecord& record = CurrentProgress().GetLevelProgress(level.levelDate());
+        record.Reset();
+        record.OnLevelCompletedDebug(kAllStars, kAllStars, true, 1);
+    });
+    CommitCurrentProgress();
+}
+
+void ClearCloudSave() {
+    Services::Get<OrvaneController>().ClearCloudSave();
+}
+
+/// Forgets every preference. The controller reads the progress afresh from the emptied storage at its next use, so
+/// the old progress is neither kept nor uploaded again.
+void FullReset() {
+    ClearCloudSave();
+    Services::Get<IStorage>().ResetAll();
+}
+
+void UnlockNextLevelSoon() {
+    auto& clock = ProtectedTimeHelpers::SetNewProtectedTime<TimeTravelerTime>();
+    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(clock);
+    if (const std::optional<LevelDescription> next = today.TryGetNextLevel()) {
+        clock.SetCurrentTime(next->levelDate() - kBeforeNextUnlock);
+        clock.SynchroniseTime();
+    }
+}
+
+void LogPlayerProgress() {
+    if (auto* controller = Services::TryGet<OrvaneController>(); controller) {
+        Log::Info("[DEBUG MENU] Progress:\n{}", ToJson(controller->GetProgress(), JsonStyle::Stored, true));
+    } else {
+        Log::Info("[DEBUG MENU] Progress is null");
+    }
+    if (auto* console = Services::TryGet<LogConsole>()) {
+        console->Show();
+    }
+}
+
+/// Puts the player's calendar into any state, drives the replay picker, and resets what is stored.
+class GameProgressDebugMenu final : public ADebugMenu {
+    std::string Name() const override { return "Game Progress"; }
+
+    void Construct(IContainer& page) override {
+        page.Separator();
+        page.Label("Chance of level completion:");
+        SliderFor(page, m_chanceOfCompletion, 0.0f, 1.0f);
+        page.Label("Chance of being completed daily:");
+        SliderFor(page, m_chanceOfDaily, 0.0f, 1.0f);
+        page.Label("Chance of collecting all stars:");
+        SliderFor(page, m_chanceOfAllStars, 0.0f, 1.0f);
+        page.Button("Set Random Progress").OnClick([this] {
+            ProgressActions::SetRandomProgress(m_chanceOfCompletion, m_chanceOfDaily, m_chanceOfAllStars);
+        });
+        page.Separator();
+        page.Label("Time Hacks:");
+        page.Button("Unlock Next Level Soon").OnClick(UnlockNextLevelSoon).HideMenuOnClick();
+        page.Button("Unlock All").OnClick(ProgressActions::UnlockAllLevels).HideMenuOnClick();
+        page.Separator();
+        page.Label("Shuffled Levels:");
+        page.Button("Mark all as played").OnClick([] { ShuffledLevelsMarkPlayed(false); });
+        page.Button("Mark all as played except today").OnClick([] { ShuffledLevelsMarkPlayed(true); });
+        page.Button("Mark all as selected").OnClick([] { ShuffledLevelsMarkSelected(false); });
+        page.Button("Mark all as selected except today").OnClick([] { ShuffledLevelsMarkSelected(true); });
+        page.Button("10 stars all").OnClick([] { ShuffledLevelsMarkCompleted(false); });
+        page.Button("10 stars all except today").OnClick([] { ShuffledLevelsMarkCompleted(true); });
+        page.Button("Reset selected levels").OnClick([] { Services::Get<ShuffledLevels>().Reset(); });
+        page.Label("");
+        page.Button("Select Without Launching").OnClick(ShuffledLevelsSelectWithoutLaunching);
+        page.Button("Launch Next").OnClick(ShuffledLevelsLaunchNext);
+        page.LabelValue("Previously selected:", [] {
+            return static_cast<int>(Services::Get<IStorage>().GetRef<ShuffledLevelsData>().markedLevels.size());
+        });
+        page.Separator();
+        page.Button("Complete Everything").OnClick(CompleteEveryLevel);
+        page.Button("Reset Progress").OnClick(ProgressActions::ResetProgress);
+        page.Button("Clear Cloud Save").OnClick(ClearCloudSave);
+        page.Button("Clear Analytics Data").OnClick([] { Services::Get<Analytics>().ResetData(); });
+        page.Separator();
+        page.Button("[FULL RESET]").OnClick(FullReset).HideMenuOnClick();
+        page.Separator();
+        page.Button("Log player progress").OnClick(LogPlayerProgress).HideMenuOnClick();
+    }
+
+    float m_chanceOfCompletion = 0.5f;
+    float m_chanceOfDaily = 0.5f;
+    float m_chanceOfAllStars = 0.25f;
+};
+
+REGISTER_DEBUG_MENU(GameProgressDebugMenu);
+
+}  // namespace
+}  // namespace Tandwick

@@ -1,0 +1,373 @@
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Data/EnumNames.h"
+#include "Game/Debug/Pages/LiveEventPageParts.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
+#include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
+#include "Modules/Scenes/Scenes.h"
+
+namespace Tandwick {
+namespace {
+
+constexpr std::string_view kMissionPrefix = "EVENT_MISSION_";
+constexpr int kMostRandomMissions = 10;
+
+EventMissionManager& Missions() {
+    return Manager().mission;
+}
+
+LiveEventData& Events() {
+    return CurrentProgress().eventData;
+}
+
+std::optional<MissionData>& MissionRecord() {
+    return Events().mission;
+}
+
+MissionData& EnsureMissionRecord() {
+    std::optional<MissionData>& record = MissionRecord();
+    return record ? *record : record.emplace();
+}
+
+std::optional<EventMission>* RunningMission() {
+    std::optional<MissionData>& record = MissionRecord();
+    return record && record->current ? &record->current : nullptr;
+}
+
+const MissionBadgeConfig* BadgeConfigOfRank(EventRankTypeId rank) {
+    const std::vector<MissionBadgeConfig>& badges = Missions().GetBadgeConfigs();
+    const auto found = std::ranges::find(badges, rank, &MissionBadgeConfig::Rank);
+    return found == badges.end() ? nullptr : &*found;
+}
+
+int CompletedMissions() {
+    const std::optional<EventData>& current = Events().current;
+    return current ? current->completedMissions : 0;
+}
+
+/// Changes the stored mission record, when there is one, and commits.
+void ChangeMissionRecord(const std::function<void(MissionData&)>& change) {
+    if (std::optional<MissionData>& record = MissionRecord()) {
+        change(*record);
+        CommitCurrentProgress();
+    }
+}
+
+/// Changes the running mission, when there is one, and commits.
+void ChangeRunningMission(const std::function<void(EventMission&)>& change) {
+    if (std::optional<EventMission>* mission = RunningMission()) {
+        change(**mission);
+        CommitCurrentProgress();
+    }
+}
+
+/// Edits the event's timed missions: pools, the running mission, its end, the cooldown and mission badges.
+class MissionDebugMenu final : public ADebugMenu {
+    std::string Name() const override { return "EventMissions"; }
+
+    void Construct(IContainer& page) override {
+        const std::optional<EventMission>* running = RunningMission();
+        page.LabelValue("Current Mission:", running ? std::string(EnumName((*running)->missionId)) : "None");
+        for (const auto& [name, type] : Enumerators<EventMissionTypeId>()) {
+            m_missionNames.emplace_back(std::string(name).substr(kMissionPrefix.size()), type);
+        }
+        page.Button("PrintCurrentMissionData").OnClick(PrintCurrentMission);
+        ConstructPool(page);
+        m_events = LoadEventNames();
+        ConstructSchedule(page);
+        ConstructCreation(page);
+        page.Separator();
+        page.Button("Run Event Screen Animation")
+            .OnClick([] { Scenes::SwitchTo<EventScreenController>({.ShowRankAnimation = true}); })
+            .HideMenuOnClick();
+        ConstructResets(page);
+        ConstructProgress(page);
+        ConstructEnd(page);
+        ConstructCooldown(page);
+        ConstructBadges(page);
+    }
+
+    static void PrintCurrentMission() {
+        const std::optional<EventMission>* running = RunningMission();
+        if (!running) {
+            Log::Error("Current mission is null");
+            return;
+        }
+        const EventMission& mission = **running;
+        Log::Error(
+            "Current mission: \n ID: {} \n Active Until: {} \n Current Progress: {} \n IsEndProgress: {} \n "
+            "IsCompleted: {} \n Goal Value: {}",
+            EnumName(mission.missionId), mission.activeUntil, mission.progress, BoolText(mission.isEndProcessed),
+            BoolText(mission.IsMissionCompleted()), mission.goalValue);
+    }
+
+    static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+
+    static void ConstructPool(IContainer& page) {
+        page.Separator();
+        page.Label("Pool:");
+        page.LabelValue("Current Pool Value", [] {
+            const std::optional<MissionData>& record = MissionRecord();
+            return record ? fmt::format("{} {}", EnumName(record->currentPoolPosition.Key),
+                                        record->currentPoolPosition.Value)
+                          : std::string(" ");
+        });
+        page.Button("Increase Index").OnClick([] {
+            ChangeMissionRecord([](MissionData& record) {
+                MissionData::PoolPosition& position = record.currentPoolPosition;
+                const int last = static_cast<int>(PoolOf(record, position.Key).size()) - 1;
+                position.Value = std::max(0, std::min(last, position.Value + 1));
+            });
+        });
+        page.Button("Decrease Index").OnClick([] {
+            ChangeMissionRecord([](MissionData& record) {
+                record.currentPoolPosition.Value = std::max(0, record.currentPoolPosition.Value - 1);
+            });
+        });
+        page.Button("Reset Pool To Progress").OnClick([] {
+            ChangeMissionRecord([](MissionData& record) {
+                if (const MissionBadgeConfig* badge =
+                        Missions().GetBadgeConfigByCompletedMissions(CompletedMissions() + 1)) {
+                    record.currentPoolPosition = {badge->Rank, 0};
+                }
+            });
+        });
+    }
+
+    static const std::vector<MissionPoolItem>& PoolOf(const MissionData& record, EventRankTypeId rank) {
+        static const std::vector<MissionPoolItem> kNone;
+        if (!record.missionPoolByRank) {
+            return kNone;
+        }
+        const auto found = record.missionPoolByRank->find(rank);
+        return found == record.missionPoolByRank->end() ? kNone : found->second;
+    }
+
+    static void ConstructSchedule(IContainer& page) {
+        page.Separator();
+        page.Label("Mission Schedule:");
+        page.Button("Print").OnClick(PrintSchedule);
+        page.Button("Recreate From Balance").OnClick(RecreateFromBalance);
+    }
+
+    static void PrintSchedule() {
+        const std::optional<MissionData>& record = MissionRecord();
+        if (!record || !record->missionPoolByRank) {
+            Log::Info("No mission pools");
+            return;
+        }
+        std::string text;
+        int index = 0;
+        for (const auto& [rank, pool] : *record->missionPoolByRank) {
+            text += fmt::format("Rank[{}]:\n", EnumName(rank));
+            for (const MissionPoolItem& item : pool) {
+                text += fmt::format("[{}] [{}] [Goal: {}]\n", index++, EnumName(item.missionId), item.goalValue);
+            }
+            text += "\n";
+        }
+        Log::Info("{}", text);
+    }
+
+    static void RecreateFromBalance() {
+        const std::optional<EventData>& current = Events().current;
+        const EventConfig* config = current ? Manager().GetConfig(current->eventId) : nullptr;
+        if (!config) {
+            Log::Error("[MissionDebugMenu] No current event to build the pools for");
+            return;
+        }
+        MissionData& record = EnsureMissionRecord();
+        record.missionPoolByRank = Missions().GeneratePool(config->eventName);
+        const MissionBadgeConfig* badge = Missions().GetBadgeConfigByCompletedMissions(current->completedMissions);
+        if (badge && record.currentPoolPosition.Key < badge->Rank) {
+            record.currentPoolPosition = {badge->Rank, 0};
+        }
+        CommitCurrentProgress();
+    }
+
+    void ConstructCreation(IContainer& page) {
+        page.Separator();
+        page.Label("Create mission:");
+        RankDropdown(page, m_rankToCreateFromPool);
+        std::vector<std::string> names;
+        for (const auto& [name, type] : m_missionNames) {
+            names.push_back(name);
+        }
+        page.Dropdown(names.front(), names).OnValueChanged([this](const std::string& chosen) {
+            const auto found = std::ranges::find(m_missionNames, chosen, &MissionNames::value_type::first);
+            m_missionTypeIdToCreate = found->second;
+        });
+        SliderFor(page, m_selectedGoal, 1, 100).ShowValue(true);
+        page.Label("Crate with balance:");
+        page.Button("Create custom").OnClick([this] {
+            StartMission({.goalValue = m_selectedGoal,
+                          .missionId = m_missionTypeIdToCreate,
+                          .progress = -1,
+                          .activeUntil = CreateMission({}, Now()).activeUntil});
+        });
+        page.Button("Create default").OnClick([this] { CreateDefault(); });
+        page.Button("Create from current index").OnClick([] {
+            const MissionData& record = EnsureMissionRecord();
+            const std::vector<MissionPoolItem>& pool = PoolOf(record, record.currentPoolPosition.Key);
+            const int index = record.currentPoolPosition.Value;
+            if (index < 0 || index >= static_cast<int>(pool.size())) {
+                Log::Error("[MissionDebugMenu] The pool has no entry {}", index);
+                return;
+            }
+            StartMission(CreateMission(pool[index], Now()));
+        });
+    }
+
+    void CreateDefault() const {
+        const std::vector<MissionPoolItem>& pool = PoolOf(EnsureMissionRecord(), m_rankToCreateFromPool);
+        const auto found = std::ranges::find(pool, m_missionTypeIdToCreate, &MissionPoolItem::missionId);
+        if (found == pool.end()) {
+            Log::Error("Mission with id {} not found in pool. Check ignore event name settings",
+                       EnumName(m_missionTypeIdToCreate));
+            return;
+        }
+        StartMission(CreateMission(*found, Now()));
+    }
+
+    /// Committed, with no cooldown before it.
+    static void StartMission(EventMission mission) {
+        MissionData& record = EnsureMissionRecord();
+        record.nextMissionCooldownDate.reset();
+        record.current = mission;
+        CommitCurrentProgress();
+    }
+
+    static void ConstructResets(IContainer& page) {
+        page.Separator();
+        page.Button("ResetMissionProgress").OnClick([] {
+            LiveEventData& events = Events();
+            if (!events.current) {
+                return;
+            }
+            MissionData& record = EnsureMissionRecord();
+            events.current->completedMissions = 0;
+            record.currentPoolPosition = {EventRankTypeId::Bronze, 0};
+            if (record.current) {
+                record.current->progress = -1;
+            }
+        });
+        page.Separator();
+        page.Button("Erase mission data").OnClick([] {
+            Events().mission.reset();
+            Events().missionBadge = LiveEventData::Badges{};
+            CommitCurrentProgress();
+        });
+        page.Separator();
+        page.LabelValue("Completed Missions:", CompletedMissions);
+        page.IntSlider(CompletedMissions).MinMax(0, 15).ShowValue(true).OnValueChanged([](int count) {
+            if (MissionRecord() && Events().current) {
+                Events().current->completedMissions = count;
+            }
+        });
+        page.Button("Save").OnClick(CommitCurrentProgress);
+    }
+
+    void ConstructProgress(IContainer& page) {
+        page.Separator();
+        page.LabelValue("Mission Progress", [] {
+            const std::optional<EventMission>* running = RunningMission();
+            return running ? (*running)->progress : 0;
+        });
+        SliderFor(page, m_progressToAdd, 0, 100).ShowValue(true);
+        page.Button("Add to current").OnClick([this] {
+            if (const std::optional<EventMission>* running = RunningMission()) {
+                Missions().SetCurrentProgress((*running)->missionId, m_progressToAdd);
+            }
+        });
+    }
+
+    void ConstructEnd(IContainer& page) {
+        page.Separator();
+        page.LabelValue("Mission active until", [] {
+            const std::optional<EventMission>* running = RunningMission();
+            return running ? TimeSpanLocalization::ToLocalizedString((*running)->activeUntil - Now(),
+                                                                     TimeFormatOptions::Default())
+                           : std::string("None");
+        });
+        page.Label("Add/Reduce event duration");
+        page.Label("Hours");
+        SliderFor(page, m_hours, 0, 168).ShowValue(true);
+        page.Label("Minutes");
+        SliderFor(page, m_minutes, 0, 60).ShowValue(true);
+        page.Button("Add").OnClick([this] {
+            const TimeSpan span = TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes);
+            ChangeRunningMission([span](EventMission& mission) { mission.activeUntil = mission.activeUntil + span; });
+        });
+        page.Button("Reduce").OnClick([this] {
+            const TimeSpan span = TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes);
+            ChangeRunningMission([span](EventMission& mission) { mission.activeUntil = mission.activeUntil - span; });
+        });
+        EndButtons(page, [](DateTime end) {
+            ChangeRunningMission([end](EventMission& mission) { mission.activeUntil = end; });
+        });
+        page.Separator();
+    }
+
+    static void ConstructCooldown(IContainer& page) {
+        page.Separator();
+        page.LabelValue("Next mission cooldown", [] {
+            const std::optional<MissionData>& record = MissionRecord();
+            return record ? record->nextMissionCooldownDate : std::nullopt;
+        });
+        EndButtons(page, [](DateTime end) {
+            ChangeMissionRecord([end](MissionData& record) { record.nextMissionCooldownDate = end; });
+        });
+    }
+
+    /// "Set one minute to end" and "Set 10 sec. to end", with the end they set.
+    static void EndButtons(IContainer& page, const std::function<void(DateTime)>& setEnd) {
+        page.Button("Set one minute to end").OnClick([setEnd] { setEnd(Now() + TimeSpan::FromMinutes(1)); });
+        page.Button("Set 10 sec. to end").OnClick([setEnd] { setEnd(Now() + TimeSpan::FromSeconds(10)); });
+    }
+
+    void ConstructBadges(IContainer& page) {
+        page.Separator();
+        page.Label("Add badge");
+        RankDropdown(page, m_rankToDisplay);
+        EventDropdown(page, m_events, m_eventIdToCreate);
+        page.Button("Add Badge").OnClick([this] {
+            const MissionBadgeConfig* badge = BadgeConfigOfRank(m_rankToDisplay);
+            if (!badge) {
+                return;
+            }
+            m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
+            Missions().CollectBadge(badge->MissionToComplete, m_eventIdToCreate);
+        });
+        page.Button("Add All")
+            .OnClick([this] {
+                for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
+                    Missions().CollectBadge(Random::Range(1, kMostRandomMissions + 1), id);
+                }
+            })
+            .HideMenuOnClick();
+        page.Button("Clear All")
+            .OnClick([] {
+                Events().missionBadge = LiveEventData::Badges{};
+                CommitCurrentProgress();
+            })
+            .HideMenuOnClick();
+    }
+
+    using MissionNames = std::vector<std::pair<std::string, EventMissionTypeId>>;
+
+    EventNames m_events;
+    int m_eventIdToCreate = 1;
+    int m_hours = 0;
+    int m_minutes = 0;
+    MissionNames m_missionNames;
+    EventMissionTypeId m_missionTypeIdToCreate = EventMissionTypeId::EVENT_MISSION_ALL_STARS;
+    int m_progressToAdd = 0;
+    EventRankTypeId m_rankToCreateFromPool = EventRankTypeId::Bronze;
+    EventRankTypeId m_rankToDisplay = EventRankTypeId::Bronze;
+    int m_selectedGoal = 1;
+};
+
+REGISTER_DEBUG_MENU(MissionDebugMenu);
+
+}  // namespace
+}  // namespace Tandwick

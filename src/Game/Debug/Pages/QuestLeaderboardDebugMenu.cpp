@@ -1,0 +1,157 @@
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Tasks/Scope.h"
+#include "Game/Debug/LocalApi/LocalApiDataStorage.h"
+#include "Game/Debug/Pages/FriendsBoardPageParts.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Services/Friends/FriendsQuestService.h"
+#include "Game/Services/Friends/IFriendsService.h"
+
+namespace Tandwick {
+namespace {
+
+LiveEventsManager& Events() {
+    return Services::Get<LiveEventsManager>();
+}
+
+/// Edits the local mock's friends board of the daily quest, its friend list, and what the end of a quest erases.
+class QuestLeaderboardDebugMenu final : public ADebugMenu {
+    std::string Name() const override { return "Quest Leaderboards"; }
+
+    void Construct(IContainer& page) override {
+        m_friendsQuestService = &Services::Get<FriendsQuestService>();
+        page.ShowIf(IsLocalApiWithEvent, [this](IContainer& shown) {
+            shown.WithBackground([this](IContainer& block) { ConstructQuestLeaderboards(block); });
+        });
+    }
+
+    void ConstructQuestLeaderboards(IContainer& block) {
+        block.Label("Clear user data:");
+        block.Button("Erase from friends").OnClick([this] { ErasePlayerFromData(); });
+        block.Separator();
+        block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(); });
+        block.Separator();
+        block.Label("End quest erase settings:");
+        const LiveEventData& events = CurrentProgress().eventData;
+        block.CheckBox("Erase local data", events.eraseQuestLocalDataAtEnd).OnValueChanged([](bool erase) {
+            CurrentProgress().eventData.eraseQuestLocalDataAtEnd = erase;
+            CommitCurrentProgress();
+        });
+        block.CheckBox("Erase only user data", events.eraseOnlyQuestUserData).OnValueChanged([](bool erase) {
+            CurrentProgress().eventData.eraseOnlyQuestUserData = erase;
+            CommitCurrentProgress();
+        });
+        block.Separator();
+        block.Button("Print friends data to log").OnClick([this] { m_routines.Run(PrintFriendsData()); });
+        block.Label("Enlist more friends:");
+        SliderWithSteps(block, m_friendsToEnlist, 1, 20, {1});
+        block.Label("Max Points:");
+        SliderWithSteps(block, m_maxPointsToGenerate, 1, 999, {1, 10});
+        block.Label("Min Points:");
+        SliderWithSteps(block, m_minPointsToGenerate, 1, 999, {1, 10});
+        block.Button("Enlist").OnClick([this] { m_routines.Run(EnlistFriends()); });
+        block.Separator();
+        block.Label("Add friend from event leaderboard:");
+        SliderWithSteps(block, m_playersToAdd, 1, 10, {1});
+        block.Button("Add").OnClick([this] { AddFriendsFromEventLeaderboard(); });
+    }
+
+    static const std::string& QuestBoardName() { return Events().quest.questLeaderboardName(); }
+
+    void InvalidateCache() const {
+        Services::Get<OrvaneLeaderboards>().ResetCache();
+        Services::Get<IFriendsService>().InvalidateCache();
+        m_friendsQuestService->InvalidateCache();
+    }
+
+    /// Also forgets what the quest had counted, so that the board and the quest agree.
+    void ErasePlayerFromData() const {
+        LocalApiData data = LocalApiDataStorage::GetData();
+        ErasePlayerRecords(data.GetLeaderboardData(QuestBoardName()));
+        LocalApiDataStorage::SetData(std::move(data));
+        if (std::optional<QuestData>& quest = CurrentProgress().eventData.quest) {
+            quest->badgeStageData = BadgeStageData{};
+            CommitCurrentProgress();
+        }
+        InvalidateCache();
+    }
+
+    void EraseAllFromData() const {
+        LocalApiData data = LocalApiDataStorage::GetData();
+        data.GetLeaderboardData(QuestBoardName()).records.clear();
+        LocalApiDataStorage::SetData(std::move(data));
+        ResetBestEventResult();
+        InvalidateCache();
+    }
+
+    /// Makes friends of players on the event's global board. Their quest points come from the quest board alone.
+    void AddFriendsFromEventLeaderboard() {
+        LocalApiData data = LocalApiDataStorage::GetData();
+        std::vector<std::string> friends = data.GetFriends();
+        const Orvane::Profile self = Services::Get<OrvaneController>().GetPlayerProfile();
+        const auto isExcluded = [&](const std::string& id) {
+            return id == self.playerId || id == self.handle || std::ranges::find(friends, id) != friends.end();
+        };
+        m_leaderboardEntryIds.clear();
+        for (const LocalApiRecord& record : data.GetLeaderboardData(Events().config().leaderboardName()).records) {
+            if (!isExcluded(record.id) &&
+                std::ranges::find(m_leaderboardEntryIds, record.id) == m_leaderboardEntryIds.end()) {
+                m_leaderboardEntryIds.push_back(record.id);
+            }
+        }
+        int added = 0;
+        for (const std::string& id : m_leaderboardEntryIds) {
+            if (added >= m_playersToAdd) {
+                break;
+            }
+            friends.push_back(id);
+            Log::Info("Added friend {}", id);
+            ++added;
+        }
+        data.SetFriends(std::move(friends));
+        LocalApiDataStorage::SetData(std::move(data));
+        Log::Warning("Added {} friends", added);
+        InvalidateCache();
+    }
+
+    Task<> EnlistFriends() {
+        co_await WaitUntilSynced(*m_friendsQuestService);
+        RandomGenerator random(Random::Generator().Next());
+        const std::vector<FriendLeaderboardModel> chosen =
+            FriendsWithoutScore(m_friendsQuestService->list(), m_friendsToEnlist);
+        if (chosen.empty()) {
+            Log::Error("No friends to enlist, generate more through API cheats");
+            co_return;
+        }
+        LocalApiData data = LocalApiDataStorage::GetData();
+        LocalApiLeaderboardData& board = data.GetLeaderboardData(QuestBoardName());
+        for (const FriendLeaderboardModel& each : chosen) {
+            board.records.push_back({each.id, random.Range(m_minPointsToGenerate, m_maxPointsToGenerate)});
+        }
+        LocalApiDataStorage::SetData(std::move(data));
+        InvalidateCache();
+    }
+
+    Task<> PrintFriendsData() {
+        m_friendsQuestService->InvalidateCache();
+        co_await WaitUntilSynced(*m_friendsQuestService);
+        Log::Info("{}", DescribeFriends("Friends", m_friendsQuestService->list()));
+    }
+
+    FriendsQuestService* m_friendsQuestService = nullptr;
+    int m_friendsToEnlist = 1;
+    int m_maxPointsToGenerate = 1;
+    int m_minPointsToGenerate = 1;
+    int m_playersToAdd = 1;
+    /// The candidates of the last "Add", in board order.
+    std::vector<std::string> m_leaderboardEntryIds;
+    Scope m_routines;
+};
+
+REGISTER_DEBUG_MENU(QuestLeaderboardDebugMenu);
+
+}  // namespace
+}  // namespace Tandwick

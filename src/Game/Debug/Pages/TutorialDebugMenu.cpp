@@ -1,0 +1,74 @@
+#include "Game/Debug/PageParts.h"
+#include "Game/Debug/ProgressActions.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Modules/Scenes/Scenes.h"
+
+namespace Tandwick {
+namespace {
+
+/// Changes the progress and commits it.
+void Committing(const std::function<void(GameProgress&)>& change) {
+    change(CurrentProgress());
+    CommitCurrentProgress();
+}
+
+/// Shows the tutorial's counters and flags, replays two of its lessons and resets any part of it. Every action
+/// commits.
+class TutorialDebugMenu final : public ADebugMenu {
+    std::string Name() const override { return "Tutorial"; }
+
+    void Construct(IContainer& page) override {
+        page.Label("Tutorials completed:");
+        page.LabelValue("Tutorial levels:", [] { return CurrentProgress().tutorialLevelsCompleted; });
+        page.LabelValue("Practice levels:", [] { return CurrentProgress().practiceLevelsCompleted; });
+        page.LabelValue("Calendar usage:", [] { return CurrentProgress().tutorialCalendarUsagePassed; });
+        page.LabelValue("Result screen restart:", [] { return CurrentProgress().tutorialResultScreenRestartPassed; });
+        page.LabelValue("Calendar bookmarks:", [] { return CurrentProgress().tutorialBookmarksPassed; });
+        page.LabelValue("Leagues info passed:", [] { return CurrentProgress().leaguesInfoPassed; });
+        page.Separator();
+        page.Button("Show calendar tutorial").OnClick(ShowCalendarTutorial).HideMenuOnClick();
+        page.Button("Show restart tutorial").OnClick(ShowRestartTutorial).HideMenuOnClick();
+        page.Separator();
+        page.Button("Reset game hints").OnClick([] {
+            Committing([](GameProgress& progress) {
+                progress.levelZoomPressed = false;
+                progress.levelScrollUsed = false;
+                progress.freeHintTooltipShown.clear();
+            });
+        });
+        page.Button("Reset full tutorial").OnClick(ProgressActions::ResetTutorial);
+        ResetButton(page, "Reset calendar tutorial", &GameProgress::tutorialCalendarUsagePassed);
+        ResetButton(page, "Reset calendar swipe month tutorial", &GameProgress::tutorialCalendarSwipeMonthPassed);
+        ResetButton(page, "Reset restart tutorial", &GameProgress::tutorialResultScreenRestartPassed);
+        ResetButton(page, "Reset bookmarks tutorial", &GameProgress::tutorialBookmarksPassed);
+        ResetButton(page, "Reset leagues tutorial", &GameProgress::leaguesInfoPassed);
+    }
+
+    static void ResetButton(IContainer& page, std::string title, bool GameProgress::*flag) {
+        page.Button(std::move(title)).OnClick([flag] {
+            Committing([flag](GameProgress& progress) { progress.*flag = false; });
+        });
+    }
+
+    static void ShowCalendarTutorial() {
+        Committing([](GameProgress& progress) { progress.tutorialCalendarUsagePassed = false; });
+        Scenes::SwitchTo<CalendarMenuController>();
+    }
+
+    /// Leaves exactly one practice level done, and the first one unplayed.
+    static void ShowRestartTutorial() {
+        Committing([](GameProgress& progress) {
+            progress.tutorialResultScreenRestartPassed = false;
+            progress.practiceLevelsCompleted = 1;
+            progress.GetLevelProgress(GameProgress::GetPracticeLevelId(1)).Reset();
+        });
+        Scenes::SwitchTo<MainMenuController>();
+    }
+};
+
+REGISTER_DEBUG_MENU(TutorialDebugMenu);
+
+}  // namespace
+}  // namespace Tandwick

@@ -1,0 +1,72 @@
+#include "Game/Debug/ProgressActions.h"
+
+#include "Engine/Core/Random.h"
+#include "Game/Debug/PageParts.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/ShuffledLevels.h"
+#include "Game/Notifications/PendingNotificationsPrompt.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/Storage/IStorage.h"
+
+namespace Tandwick::ProgressActions {
+namespace {
+
+constexpr int kAllStars = 10;
+constexpr TimeSpan kIntoLastDay = TimeSpan::FromHours(2);
+
+/// A chance happens when it is at least a uniform draw from [0, 1], so 1 always does.
+bool Happens(float chance) {
+    return chance >= Random::Generator().Value();
+}
+
+}  // namespace
+
+void SetRandomProgress(float chanceOfCompletion, float chanceOfDaily, float chanceOfAllStars) {
+    const auto* registry = Services::TryGet<LevelPackRegistry>();
+    const auto* protectedTime = Services::TryGet<ProtectedTime>();
+    if (!registry || !protectedTime) {
+        return;
+    }
+    GameProgress& progress = CurrentProgress();
+    std::optional<LevelDescription> level = registry->GetFirstLevelPack().GetFirstLevel();
+    while (level && level->isValid()) {
+        LevelRecord& record = progress.GetLevelProgress(level->levelDate());
+        record.Reset();
+        if (Happens(chanceOfCompletion)) {
+            const int someStars = Random::Range(0, kAllStars);
+            const bool isDaily = Happens(chanceOfDaily);
+            const int stars = Happens(chanceOfAllStars) ? kAllStars : someStars;
+            record.OnLevelCompletedDebug(stars, kAllStars, isDaily, 1);
+        }
+        level = level->TryGetNextLevel();
+        if (level && !level->IsUnlocked(*protectedTime)) {
+            break;
+        }
+    }
+    CommitCurrentProgress();
+    RefreshCalendarDaysVisuals();
+}
+
+void ResetProgress() {
+    auto& storage = Services::Get<IStorage>();
+    storage.Override(NotificationsPromptData{});
+    storage.Override(ShuffledLevelsData{});
+    CurrentProgress().Reset();
+    CommitCurrentProgress();
+}
+
+void ResetTutorial() {
+    CurrentProgress().ResetTutorial();
+    CommitCurrentProgress();
+}
+
+void UnlockAllLevels() {
+    const auto* registry = Services::TryGet<LevelPackRegistry>();
+    if (!registry) {
+        return;
+    }
+    TravelTo(registry->GetLastLevelPack().GetLastLevel().levelDate() + kIntoLastDay);
+}
+
+}  // namespace Tandwick::ProgressActions

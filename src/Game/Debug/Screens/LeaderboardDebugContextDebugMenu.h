@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "Game/Debug/Screens/LeaderboardDebugContext.h"
+#include "Modules/DebugMenu/UI/DefaultContainer.h"
+
+namespace Tandwick {
+
+/// Editors of the simulated board requests: sliders and check boxes that write straight into a context's fields. Each
+/// editor keeps its context alive as long as its widgets are.
+namespace LeaderboardDebugContextDebugMenu {
+
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLevelScore> context);
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextStreak> context);
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWeekly> context);
+
+/// The number of days set in a week's mask, and the mask of the first `days` days of the week.
+int DaysCompleted(int levelsCompletedMask);
+int FirstDaysMask(int days);
+
+}  // namespace LeaderboardDebugContextDebugMenu
+}  // namespace Tandwick
