@@ -18,6 +18,7 @@
 #include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 #include "Game/Scenes/Menu/Cameras/GlobalCamera.h"
+#include "Game/Scenes/Menu/Effects/SeasonalVisualsSkinApplier.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
@@ -116,7 +117,7 @@ void GameOutroArranger::ShowCelebration(bool crownReceived) {
     m_allStarsCelebrationContainer->SetActive(true);
     m_allStarsCelebrationAnimation->Play(m_allStarsCelebrationAnimationClip);
     if (crownReceived) {
-        m_allStarsMascot->SetSkin("Crown");
+        m_allStarsSkinApplier->ForceApplySkin("Crown");
         m_allStarsTopText->SetIdentifier("CROWN_GAMEPLAY_CELEBRATION_BOTTOM");
         m_allStarsGlumph->SetActive(false);
     }

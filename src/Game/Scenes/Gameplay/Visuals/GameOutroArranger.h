@@ -14,6 +14,7 @@ class GameplayInterfaceLinks;
 class GameSceneController;
 class LocalizedText;
 class LocalizedTextWithArguments;
+class SeasonalVisualsSkinApplier;
 class Skeleton;
 struct OnCandyEaten;
 struct OnGameFinished;
@@ -49,7 +50,7 @@ private:
     std::string m_animationUnlockName;
     Ref<FeedbackPlayer> m_bigAnimationSoundEffects;
     Ref<SceneObject> m_allStarsCelebrationContainer;
-    Ref<Skeleton> m_allStarsMascot;
+    Ref<SeasonalVisualsSkinApplier> m_allStarsSkinApplier;
     Ref<ClipPlayer> m_allStarsCelebrationAnimation;
     Asset<Clip> m_allStarsCelebrationAnimationClip;
     Ref<LocalizedTextWithArguments> m_achievedTriesText;
@@ -63,7 +64,7 @@ private:
     COMPONENT(GameOutroArranger, Component,
               (m_introArranger, m_cameraLogic, m_gameController, m_interfaceLinks, m_allStarsChewDelay,
                m_cameraTransitionDelay, m_confettiCameraDistance, m_unlockAnimation, m_animationUnlockName,
-               m_bigAnimationSoundEffects, m_allStarsCelebrationContainer, m_allStarsMascot,
+               m_bigAnimationSoundEffects, m_allStarsCelebrationContainer, m_allStarsSkinApplier,
                m_allStarsCelebrationAnimation, m_allStarsCelebrationAnimationClip, m_achievedTriesText,
                m_allStarsTopText, m_allStarsGlumph))
 };
