@@ -12,6 +12,18 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(EventResultView);
 
+void CelebrateRank(EventRankTypeId rank, std::span<const Ref<SceneObject>> particles,
+                   std::span<const EventSFXData> sfx) {
+    for (std::size_t index = 0; index < particles.size(); ++index) {
+        particles[index]->SetActive(index == RankIndex(rank));
+    }
+    for (const EventSFXData& sound : sfx) {
+        if (sound.RankTypeId == rank && sound.SFX) {
+            sound.SFX->Play();
+        }
+    }
+}
+
 void EventResultView::SetLoadingState() {
     m_loader->SetActive(true);
 }
@@ -28,8 +40,7 @@ void EventResultView::UpdateView(const EventResultData& resultData, int eventId,
 
     m_viewContainer->SetActive(true);
     m_loader->SetActive(false);
-    UpdateParticles(verdict.rank);
-    PlaySFX(verdict.rank);
+    CelebrateRank(verdict.rank, m_particles, m_sfx);
 }
 
 void EventResultView::UpdateDescription(const EventVerdict& verdict, int place) {
@@ -59,20 +70,6 @@ void EventResultView::UpdateDescription(const EventVerdict& verdict, int place) 
             m_eventResultDescription->UpdateIdentifierAndArguments("EVENT_RESULT_TEXT_KEEP", percent,
                                                                    asBadge(rankName));
             break;
-    }
-}
-
-void EventResultView::UpdateParticles(EventRankTypeId rank) {
-    for (std::size_t index = 0; index < m_particles.size(); ++index) {
-        m_particles[index]->SetActive(index == RankIndex(rank));
-    }
-}
-
-void EventResultView::PlaySFX(EventRankTypeId rank) {
-    for (const EventSFXData& sound : m_sfx) {
-        if (sound.RankTypeId == rank && sound.SFX) {
-            sound.SFX->Play();
-        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Engine/Data/Resources.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Scenes/Menu/EventResult/EventVerdict.h"
@@ -20,6 +22,10 @@ struct EventSFXData {
     RECORD(EventSFXData, (RankTypeId, SFX))
 };
 
+/// Shows the confetti of `rank` alone, `particles` running from Bronze to Diamond, and plays the rank's sounds.
+void CelebrateRank(EventRankTypeId rank, std::span<const Ref<SceneObject>> particles,
+                   std::span<const EventSFXData> sfx);
+
 /// Presents the badge that an event has ended with, and says how it was earned.
 class EventResultView final : public Component {
 public:
@@ -28,8 +34,6 @@ public:
 
 private:
     void UpdateDescription(const EventVerdict& verdict, int place);
-    void UpdateParticles(EventRankTypeId rank);
-    void PlaySFX(EventRankTypeId rank);
 
     Ref<LocalizedText> m_eventName;
     Ref<EventBadgeView> m_badge;

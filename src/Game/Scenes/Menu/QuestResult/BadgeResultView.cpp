@@ -13,14 +13,7 @@ void BadgeResultView::SetLoadingState() {
 
 void BadgeResultView::ShowBadge(int eventId, EventRankTypeId rank, const Asset<Sprite>& background) {
     m_badge->Set(eventId, background);
-    for (std::size_t index = 0; index < m_particles.size(); ++index) {
-        m_particles[index]->SetActive(index == RankIndex(rank));
-    }
-    for (const EventSFXData& sound : m_sfx) {
-        if (sound.RankTypeId == rank && sound.SFX) {
-            sound.SFX->Play();
-        }
-    }
+    CelebrateRank(rank, m_particles, m_sfx);
     m_viewContainer->SetActive(true);
     m_loader->SetActive(false);
 }
