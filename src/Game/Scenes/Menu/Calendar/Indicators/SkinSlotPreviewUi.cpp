@@ -58,7 +58,7 @@ void SkinSlotPreviewUi::Init(const LevelPackDescription& levelPack, SlotType slo
         case SlotType::Hook: {
             const auto& hooks = visuals.hookSprites.value.withRope;
             m_hookImage->sprite =
-                hooks.empty() ? m_defaultHook : hooks[Random::Range(0, static_cast<int>(hooks.size()))];
+                hooks.empty() ? m_defaultHook : hooks[Random::Range(0, static_cast<int>(hooks.size()), RandomStream::Cosmetic)];
             return;
         }
     }
