@@ -67,7 +67,8 @@ std::vector<Vec3> FakeUiParticlesIdle::MakePath(Vec2 start) const {
     Vec2 point = start + firstStep * Draw(distances);
     std::vector<Vec3> path{m_particlesContainer->TransformPoint(point)};
     for (int count = 2; count < m_particlesConfig.bezierPoints; ++count) {
-        const Vec2 heading = Normalized(Normalized(firstStep) + kWander * Random::InsideUnitCircle(RandomStream::Cosmetic));
+        const Vec2 heading =
+            Normalized(Normalized(firstStep) + kWander * Random::InsideUnitCircle(RandomStream::Cosmetic));
         point += heading * Draw(distances);
         path.push_back(m_particlesContainer->TransformPoint(point));
     }

@@ -37,7 +37,8 @@ void WaterLightRaySpawner::OnUpdate() {
     m_spawnDelay = Random::Range(m_spawnDelayRandom.x, m_spawnDelayRandom.y, RandomStream::Cosmetic);
     WaterLightRay& ray = TakeRandom(m_rayTemplates, RandomStream::Cosmetic).Instantiate(m_container);
     if (const Ref<LevelInfo> level = ObjectTracker::GetAny<LevelInfo>()) {
-        ray.Object().SetLocalPosition(Vec3(Random::Range(-1.0f, 1.0f, RandomStream::Cosmetic) * 0.5f * level->size.x, 0.0f, 0.0f));
+        ray.Object().SetLocalPosition(
+            Vec3(Random::Range(-1.0f, 1.0f, RandomStream::Cosmetic) * 0.5f * level->size.x, 0.0f, 0.0f));
     }
 }
 

@@ -22,7 +22,8 @@ void UIWaterBubble::OnCreate() {
     const Rect water = container.RequireRect().LocalRect();
     const float depth = m_startDepth + container.Parent()->Parent()->LocalPosition().y;
     Object().SetLocalScale(0.0f);
-    Init({Random::Range(water.min.x, water.max.x, RandomStream::Cosmetic), Random::Range(-depth, -depth / 3.0f, RandomStream::Cosmetic), 0.0f});
+    Init({Random::Range(water.min.x, water.max.x, RandomStream::Cosmetic),
+          Random::Range(-depth, -depth / 3.0f, RandomStream::Cosmetic), 0.0f});
 }
 
 void UIWaterBubble::SetPosition(Vec3 position) {
