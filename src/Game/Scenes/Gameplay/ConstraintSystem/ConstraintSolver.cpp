@@ -125,22 +125,24 @@ ConstraintSolver::LinkChange ConstraintSolver::GatherLinks() {
     bool rewired = m_links.size() != m_constraints.size() || m_slotsOf != m_points.size();
     bool retuned = false;
     m_slotsOf = m_points.size();
+    const auto sink = static_cast<std::uint32_t>(SinkSlot());
     m_links.resize(m_constraints.size());
     for (std::size_t i = 0; i < m_links.size(); ++i) {
         const DistanceConstraint& constraint = *m_constraints[i];
         const MaterialPoint& p1 = *constraint.P1;
         const MaterialPoint& p2 = *constraint.P2;
-        const Link link{.index1 = p1.m_solverIndex,
-                        .index2 = p2.m_solverIndex,
+        const Link link{.read1 = p1.m_solverIndex,
+                        .read2 = p2.m_solverIndex,
+                        .write1 = p1.pinned() ? sink : p1.m_solverIndex,
+                        .write2 = p2.pinned() ? sink : p2.m_solverIndex,
                         .distance = constraint.Distance,
                         .slackUpTo = SlackLimit(constraint, p1.mass, p2.mass),
                         .mass1 = p1.mass,
-                        .mass2 = p2.mass,
-                        .pinned1 = p1.pinned(),
-                        .pinned2 = p2.pinned()};
-        rewired |= m_links[i].index1 != link.index1 || m_links[i].index2 != link.index2;
-        retuned |= m_links[i] != link;
-        m_links[i] = link;
+                        .mass2 = p2.mass};
+        Link& previous = m_links[i];
+        rewired |= previous.read1 != link.read1 || previous.read2 != link.read2;
+        retuned |= previous != link;
+        previous = link;
     }
     return rewired ? LinkChange::Ends : retuned ? LinkChange::Figures : LinkChange::None;
 }
@@ -155,8 +157,8 @@ void ConstraintSolver::SchedulePasses(int iterations) {
     m_depthStarts.assign(count + 1, 0);
     for (std::size_t i = 0; i < count; ++i) {
         const Link& link = m_links[i % m_links.size()];
-        m_depths[i] = std::max(m_pointDepths[link.index1], m_pointDepths[link.index2]);
-        m_pointDepths[link.index1] = m_pointDepths[link.index2] = m_depths[i] + 1;
+        m_depths[i] = std::max(m_pointDepths[link.read1], m_pointDepths[link.read2]);
+        m_pointDepths[link.read1] = m_pointDepths[link.read2] = m_depths[i] + 1;
         ++m_depthStarts[m_depths[i] + 1];
     }
 
@@ -174,18 +176,23 @@ void ConstraintSolver::SchedulePasses(int iterations) {
 void ConstraintSolver::FillBatches() {
     const auto origin = static_cast<std::uint32_t>(OriginSlot());
     const auto sink = static_cast<std::uint32_t>(SinkSlot());
-    constexpr Link kSpare{.slackUpTo = std::numeric_limits<float>::infinity(), .mass1 = 1.0f, .mass2 = 1.0f};
+    const Link spare{.read1 = origin,
+                     .read2 = origin,
+                     .write1 = sink,
+                     .write2 = sink,
+                     .slackUpTo = std::numeric_limits<float>::infinity(),
+                     .mass1 = 1.0f,
+                     .mass2 = 1.0f};
     m_batches.resize(m_schedule.size() / kLanes);
     for (std::size_t b = 0; b < m_batches.size(); ++b) {
         Batch& batch = m_batches[b];
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
             const std::uint32_t index = m_schedule[b * kLanes + lane];
-            const bool spare = index == kSpareLane;
-            const Link& link = spare ? kSpare : m_links[index];
-            batch.read1[lane] = spare ? origin : link.index1;
-            batch.read2[lane] = spare ? origin : link.index2;
-            batch.write1[lane] = spare || link.pinned1 ? sink : link.index1;
-            batch.write2[lane] = spare || link.pinned2 ? sink : link.index2;
+            const Link& link = index == kSpareLane ? spare : m_links[index];
+            batch.read1[lane] = link.read1;
+            batch.read2[lane] = link.read2;
+            batch.write1[lane] = link.write1;
+            batch.write2[lane] = link.write2;
             batch.distance[lane] = link.distance;
             batch.slackUpTo[lane] = link.slackUpTo;
             batch.mass1[lane] = link.mass1;

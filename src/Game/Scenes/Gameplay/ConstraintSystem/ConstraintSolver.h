@@ -51,15 +51,16 @@ private:
 
     /// What a pass needs of one constraint.
     struct Link {
-        std::uint32_t index1 = 0;
-        std::uint32_t index2 = 0;
+        std::uint32_t read1 = 0;
+        std::uint32_t read2 = 0;
+        /// Where the ends' results go: the sink for an end that stays put.
+        std::uint32_t write1 = 0;
+        std::uint32_t write2 = 0;
         float distance = 0.0f;
         /// The link does nothing while it is this long or shorter.
         float slackUpTo = 0.0f;
         float mass1 = 0.0f;
         float mass2 = 0.0f;
-        bool pinned1 = false;
-        bool pinned2 = false;
 
         friend bool operator==(const Link&, const Link&) = default;
     };
