@@ -6,6 +6,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
+#include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/Scenes/Scenes.h"
@@ -17,7 +18,13 @@ bool IsWon() {
     return std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
 }
 
+/// An event level's clock stands still while Glumph greets, and the level's movers with it, though bodies fall.
+bool IsClockHeld() {
+    return std::ranges::any_of(ObjectTracker::Get<GameTime>(), &GameTime::isPaused);
+}
+
 /// Holds the simulation until the intro's camera has come to rest: under a moving one, a finger drags what it holds.
+/// It also waits for the level's clock, since the hint was recorded with the movers in step with the simulation.
 void WaitForSteadyView(Driver& driver, Ref<LevelInfo> level) {
     constexpr float kSteadySeconds = 1.5f;
     constexpr float kSteadyPixels = 0.05f;
@@ -30,7 +37,7 @@ void WaitForSteadyView(Driver& driver, Ref<LevelInfo> level) {
     const auto isSteady = [&] {
         const Vec2 before = std::exchange(corner, LocalToScreen(level->Object(), level->size * 0.5f));
         steadySeconds = Distance(before, corner) < kSteadyPixels ? steadySeconds + driver.FrameSeconds() : 0.0f;
-        return steadySeconds >= kSteadySeconds;
+        return steadySeconds >= kSteadySeconds && !IsClockHeld();
     };
     driver.RunUntil(isSteady, "steady view");
     simulation->SetPaused(wasPaused);
@@ -50,9 +57,9 @@ void SolveOpenLevel(Driver& driver) {
     }
     WaitForSteadyView(driver, level);
     HintFingers fingers(level->hint);
-    const auto play = [&] {
+    const auto play = [&, name = level->Object().Name()] {
         if (!level) {
-            throw CommandError("the level was lost");
+            throw CommandError(fmt::format("{} was lost", name));
         }
         fingers.Advance();
         return IsWon();
