@@ -100,7 +100,7 @@ LevelInfo& Stage::Open(const Template<LevelInfo>& level) {
     ++m_playCount;
     m_problems.clear();
     // Steam wavers at random, and a verdict must not.
-    Random::Generator() = RandomGenerator();
+    Random::Seed(0);
     m_root = SceneObject::Create("Play");
     m_simulation = Template<SimulationController>("Gameplay/Simulation").Instantiate(m_root);
     m_level = level.Instantiate(m_root);

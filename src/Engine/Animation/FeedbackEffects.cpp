@@ -13,7 +13,7 @@ struct Knocks final : System {
 };
 
 float Draw(Vec2 range) {
-    return range.x == range.y ? range.x : Random::Range(range.x, range.y);
+    return range.x == range.y ? range.x : Random::Range(range.x, range.y, RandomStream::Cosmetic);
 }
 
 }  // namespace
@@ -27,7 +27,8 @@ void Sound::Start(AnimationPlayer&, bool) {
     if (IsUnderWay()) {
         return;
     }
-    const Asset<AudioClip>& chosen = clips.empty() ? clip : clips[Random::Range(0, static_cast<int>(clips.size()))];
+    const Asset<AudioClip>& chosen =
+        clips.empty() ? clip : clips[Random::Range(0, static_cast<int>(clips.size()), RandomStream::Cosmetic)];
     m_playback = AudioOutput::Play(chosen.Get(), {AudioGroup::Sound, Draw(volume), Draw(pitch), loop, fadeIn, fadeOut});
 }
 

@@ -211,10 +211,10 @@ Tween AsPunch(const Tween& tween, int vibrato, float elasticity) {
 Tween AsShake(const Tween& tween, int vibrato) {
     // Each swing heads roughly back the way the last one came.
     constexpr float kLargestVeer = 60;
-    float heading = Random::Range(0.0f, 360.0f);
+    float heading = Random::Range(0.0f, 360.0f, RandomStream::Cosmetic);
     return AsSwings(tween, vibrato, [&](int swing) {
-        heading += 180 + Random::Range(-kLargestVeer, kLargestVeer);
-        const float depth = Random::Range(0.5f, 1.0f) * (swing % 2 == 0 ? 1 : -1);
+        heading += 180 + Random::Range(-kLargestVeer, kLargestVeer, RandomStream::Cosmetic);
+        const float depth = Random::Range(0.5f, 1.0f, RandomStream::Cosmetic) * (swing % 2 == 0 ? 1 : -1);
         return Vec4(Direction(heading), depth, depth);
     });
 }

@@ -31,9 +31,30 @@ Vec2 RandomGenerator::InsideUnitCircle() {
     return Direction(Range(0.0f, 360.0f)) * radius;
 }
 
-RandomGenerator& Random::Generator() {
-    static RandomGenerator generator;
-    return generator;
+namespace {
+
+/// Moves the cosmetic stream far along the sequence that the gameplay stream draws from.
+constexpr std::uint64_t kCosmeticSeedOffset = 0x636f736d65746963;
+
+struct Streams {
+    RandomGenerator gameplay;
+    RandomGenerator cosmetic{kCosmeticSeedOffset};
+};
+
+Streams& SharedStreams() {
+    static Streams streams;
+    return streams;
+}
+
+}  // namespace
+
+RandomGenerator& Random::Generator(RandomStream stream) {
+    Streams& streams = SharedStreams();
+    return stream == RandomStream::Cosmetic ? streams.cosmetic : streams.gameplay;
+}
+
+void Random::Seed(std::uint64_t seed) {
+    SharedStreams() = {.gameplay = RandomGenerator(seed), .cosmetic = RandomGenerator(seed + kCosmeticSeedOffset)};
 }
 
 }  // namespace Tandwick

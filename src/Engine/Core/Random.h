@@ -20,29 +20,43 @@ public:
     float Value();
     Vec2 InsideUnitCircle();
 
+    /// Two generators are equal when they will draw the same sequence.
+    bool operator==(const RandomGenerator&) const = default;
+
 private:
     std::uint64_t m_state;
 };
 
-/// The shared generator. The host seeds it: from the system in a window, with a constant in tests and the driver.
+/// The shared generators, one for each kind of draw, so that one kind never moves the other's sequence.
+enum class RandomStream {
+    /// What a player can play against: where things appear, how strong they push. A recorded play relies on it.
+    Gameplay,
+    /// What is only seen or heard: particles, idle animations, shakes, pitches. It may draw as often as frames come.
+    Cosmetic,
+};
+
+/// The host seeds them together: from the system in a window, with a constant in tests and the driver.
 namespace Random {
 
-RandomGenerator& Generator();
+RandomGenerator& Generator(RandomStream stream = RandomStream::Gameplay);
 
-inline int Range(int min, int max) {
-    return Generator().Range(min, max);
+/// Restarts every stream. The gameplay stream then draws as a generator made with `seed` does.
+void Seed(std::uint64_t seed);
+
+inline int Range(int min, int max, RandomStream stream = RandomStream::Gameplay) {
+    return Generator(stream).Range(min, max);
 }
 
-inline float Range(float min, float max) {
-    return Generator().Range(min, max);
+inline float Range(float min, float max, RandomStream stream = RandomStream::Gameplay) {
+    return Generator(stream).Range(min, max);
 }
 
-inline float Value() {
-    return Generator().Value();
+inline float Value(RandomStream stream = RandomStream::Gameplay) {
+    return Generator(stream).Value();
 }
 
-inline Vec2 InsideUnitCircle() {
-    return Generator().InsideUnitCircle();
+inline Vec2 InsideUnitCircle(RandomStream stream = RandomStream::Gameplay) {
+    return Generator(stream).InsideUnitCircle();
 }
 
 }  // namespace Random

@@ -31,7 +31,7 @@ Runtime::Runtime(RuntimeSettings settings) : m_settings(std::move(settings)) {
     }
     s_current = this;
     KeepFreedMemory();
-    Random::Generator() = RandomGenerator(m_settings.randomSeed);
+    Random::Seed(m_settings.randomSeed);
     // Made first, so that scenes shut down while all else is there, and tasks run before scenes in a shared phase.
     Get<Scheduler>();
     Get<SceneManager>();

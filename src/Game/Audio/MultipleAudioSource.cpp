@@ -16,7 +16,8 @@ void MultipleAudioSource::Play() {
         return;
     }
     if (m_stillToPlay.empty()) {
-        m_stillToPlay = m_selectionMode == SelectionMode::Random ? Shuffle(m_templates) : m_templates;
+        m_stillToPlay =
+            m_selectionMode == SelectionMode::Random ? Shuffle(m_templates, RandomStream::Cosmetic) : m_templates;
     }
     PlaySoundTemplate(m_stillToPlay.front());
     m_stillToPlay.erase(m_stillToPlay.begin());

@@ -6,8 +6,8 @@
 namespace Tandwick {
 
 void HapticEmphasis::Play() const {
-    const float amplitude = Random::Range(minAmplitude, maxAmplitude);
-    const float frequency = Random::Range(minFrequency, maxFrequency);
+    const float amplitude = Random::Range(minAmplitude, maxAmplitude, RandomStream::Cosmetic);
+    const float frequency = Random::Range(minFrequency, maxFrequency, RandomStream::Cosmetic);
     Haptics::PlayEmphasis(amplitude, frequency);
 }
 

@@ -24,7 +24,7 @@ constexpr int kLongestSearchDays = 365;
 constexpr int kLongestSearchMonths = 12;
 
 NotificationData PickWording(const std::vector<NotificationData>& wordings) {
-    return TakeRandom(wordings);
+    return TakeRandom(wordings, RandomStream::Cosmetic);
 }
 
 /// One round of scheduling. The reminders are tried from the most pressing on, and an earlier one keeps its time.

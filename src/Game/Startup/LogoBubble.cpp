@@ -6,7 +6,7 @@ namespace Tandwick {
 namespace {
 
 float GetRandom(Vec2 range) {
-    return Random::Range(range.x, range.y);
+    return Random::Range(range.x, range.y, RandomStream::Cosmetic);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void LogoBubbleSpawner::OnUpdate() {
         return;
     }
     m_timeTillSpawn = GetRandom(m_spawnIntervalVariation);
-    const float x = Random::Range(-m_horizontalSize, m_horizontalSize);
+    const float x = Random::Range(-m_horizontalSize, m_horizontalSize, RandomStream::Cosmetic);
     const float speed = GetRandom(m_speedVariation);
     const float duration = GetRandom(m_durationVariation);
     m_bubbleTemplate.Instantiate(Object()).Init({x, 0.0f}, speed, duration, GetRandom(m_scaleVariation));

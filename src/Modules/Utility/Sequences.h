@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Random.h"
 
-/// What the game needs of lists beyond <algorithm>. Random picks draw from the shared generator.
+/// What the game needs of lists beyond <algorithm>. Random picks draw from a shared stream, gameplay unless named.
 namespace Tandwick {
 
 /// The first element with the greatest key, or a default value when there is none.
@@ -60,23 +60,23 @@ decltype(auto) ClampedAt(List& list, int index) {
 }
 
 template <std::ranges::sized_range List>
-int GetRandomIndex(const List& list) {
-    return Random::Range(0, static_cast<int>(std::ssize(list)));
+int GetRandomIndex(const List& list, RandomStream stream = RandomStream::Gameplay) {
+    return Random::Range(0, static_cast<int>(std::ssize(list)), stream);
 }
 
 /// A random element, or a default value when there is none.
 template <std::ranges::random_access_range List>
-std::ranges::range_value_t<List> TakeRandom(const List& list) {
-    return std::empty(list) ? std::ranges::range_value_t<List>{} : list[GetRandomIndex(list)];
+std::ranges::range_value_t<List> TakeRandom(const List& list, RandomStream stream = RandomStream::Gameplay) {
+    return std::empty(list) ? std::ranges::range_value_t<List>{} : list[GetRandomIndex(list, stream)];
 }
 
 /// Removes a random element and returns it, or a default value when there is none.
 template <class T>
-T CutRandom(std::vector<T>& list) {
+T CutRandom(std::vector<T>& list, RandomStream stream = RandomStream::Gameplay) {
     if (list.empty()) {
         return T{};
     }
-    const auto chosen = list.begin() + GetRandomIndex(list);
+    const auto chosen = list.begin() + GetRandomIndex(list, stream);
     T item = std::move(*chosen);
     list.erase(chosen);
     return item;
@@ -84,18 +84,18 @@ T CutRandom(std::vector<T>& list) {
 
 /// Unlike std::shuffle, gives the same order for the same seed with every standard library.
 template <std::ranges::random_access_range List>
-void ShuffleInPlace(List& list) {
+void ShuffleInPlace(List& list, RandomStream stream = RandomStream::Gameplay) {
     for (int i = static_cast<int>(std::ssize(list)) - 1; i > 0; --i) {
-        std::ranges::swap(list[i], list[Random::Range(0, i + 1)]);
+        std::ranges::swap(list[i], list[Random::Range(0, i + 1, stream)]);
     }
 }
 
 /// A shuffled copy.
 template <std::ranges::input_range Range>
-std::vector<std::ranges::range_value_t<Range>> Shuffle(Range&& source) {
+std::vector<std::ranges::range_value_t<Range>> Shuffle(Range&& source, RandomStream stream = RandomStream::Gameplay) {
     std::vector<std::ranges::range_value_t<Range>> copy;
     std::ranges::copy(source, std::back_inserter(copy));
-    ShuffleInPlace(copy);
+    ShuffleInPlace(copy, stream);
     return copy;
 }
 

@@ -20,8 +20,8 @@ public:
     }
 
     /// A default value when the bag is empty.
-    T GetRandom() const {
-        const double threshold = m_accumulatedWeight * Random::Value();
+    T GetRandom(RandomStream stream = RandomStream::Gameplay) const {
+        const double threshold = m_accumulatedWeight * Random::Value(stream);
         const auto drawn = std::ranges::lower_bound(m_entries, threshold, {}, &Entry::accumulatedWeight);
         return drawn == m_entries.end() ? T{} : drawn->value;
     }

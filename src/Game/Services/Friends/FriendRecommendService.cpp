@@ -154,7 +154,7 @@ std::vector<FriendRecommendEntry> FriendRecommendService::SelectRecommendations(
 
     std::vector<FriendRecommendEntry> candidates;
     std::ranges::copy_if(cache.entries, std::back_inserter(candidates), isRecommendationCandidate);
-    ShuffleInPlace(candidates);
+    ShuffleInPlace(candidates, RandomStream::Cosmetic);
     candidates.resize(std::min<std::size_t>(candidates.size(), count));
     return candidates;
 }

@@ -97,7 +97,7 @@ void CandyPathVisual::Display(std::size_t pointCount) {
 void CandyPathVisual::StartSound() {
     AudioSource& sound = *m_soundEffectPathAnimation;
     sound.SetVolume(0.0f);
-    sound.SetPlaybackTime(Random::Range(0.0f, sound.Clip()->Length()));
+    sound.SetPlaybackTime(Random::Range(0.0f, sound.Clip()->Length(), RandomStream::Cosmetic));
     sound.Play();
 }
 

@@ -7,7 +7,8 @@ namespace Tandwick {
 namespace {
 
 const Asset<Sprite>& PickOr(const std::vector<Asset<Sprite>>& sprites, const Asset<Sprite>& fallback) {
-    return sprites.empty() ? fallback : sprites[Random::Range(0, static_cast<int>(sprites.size()))];
+    return sprites.empty() ? fallback
+                           : sprites[Random::Range(0, static_cast<int>(sprites.size()), RandomStream::Cosmetic)];
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void UnlockedBadge::UpdateVisibility(bool shouldBeVisible) {
 
 Task<> UnlockedBadge::Shake() {
     for (int shake = 0; shake < kShakes; ++shake) {
-        co_await Seconds(Random::Range(kShortestPause, kLongestPause));
+        co_await Seconds(Random::Range(kShortestPause, kLongestPause, RandomStream::Cosmetic));
         m_badgeShake->Play();
     }
 }

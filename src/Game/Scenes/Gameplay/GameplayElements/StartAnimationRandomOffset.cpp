@@ -8,7 +8,7 @@ namespace Tandwick {
 REGISTER_COMPONENT(StartAnimationRandomOffset);
 
 void StartAnimationRandomOffset::OnCreate() {
-    Object().Get<Animator>()->SetFloat("Offset", Random::Value());
+    Object().Get<Animator>()->SetFloat("Offset", Random::Value(RandomStream::Cosmetic));
 }
 
 }  // namespace Tandwick

@@ -19,8 +19,8 @@ void FruitParts::OnCreate() {
 void FruitParts::OnStart() {
     for (const Ref<MaterialPointAttached>& piece : m_materialPoint) {
         MaterialPoint& point = piece->Point();
-        const Vec2 speed{Random::Range(m_horizontalSpeedRange.x, m_horizontalSpeedRange.y),
-                         Random::Range(m_verticalSpeedRange.x, m_verticalSpeedRange.y)};
+        const Vec2 speed{Random::Range(m_horizontalSpeedRange.x, m_horizontalSpeedRange.y, RandomStream::Cosmetic),
+                         Random::Range(m_verticalSpeedRange.x, m_verticalSpeedRange.y, RandomStream::Cosmetic)};
         point.oldPosition -= speed;
     }
     Object().Destroy(m_lifetimeSeconds);

@@ -63,7 +63,7 @@ void Advance(Flight& flight) {
 }  // namespace
 
 float FakeUiParticlesFlying::ParticlesConfig::flyDurationRandom() const {
-    return Random::Range(flyDurationRange.x, flyDurationRange.y);
+    return Random::Range(flyDurationRange.x, flyDurationRange.y, RandomStream::Cosmetic);
 }
 
 void FakeUiParticlesFlying::Run(const SceneObject& from, const SceneObject& to, bool clearOldParticles) {
@@ -88,7 +88,7 @@ void FakeUiParticlesFlying::Launch(const ParticlesConfig& group, Vec3 from, Vec3
         SceneObject& particle =
             group.particleTemplate.Instantiate(container, [](SceneObject& copy) { copy.SetActive(false); });
         const float death = birth + group.flyDurationRandom();
-        const Vec3 control = anchor + Vec3(Random::InsideUnitCircle() * deviation, 0);
+        const Vec3 control = anchor + Vec3(Random::InsideUnitCircle(RandomStream::Cosmetic) * deviation, 0);
         m_particles.push_back(std::make_shared<Flight>(Flight{particle, config, birth, death, from, control, to}));
     };
     for (int index = 0; index < group.burstCount; ++index) {

@@ -15,7 +15,7 @@ namespace {
 constexpr float kWander = 0.9f;
 
 float Draw(Vec2 range) {
-    return Random::Range(range.x, range.y);
+    return Random::Range(range.x, range.y, RandomStream::Cosmetic);
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ void FakeUiParticlesIdle::EmitIfDue() {
     if (m_newParticleDelay > 0 || (config.emissionMax > 0 && std::ssize(m_particles) >= config.emissionMax)) {
         return;
     }
-    const Vec2 start = config.bezierAreaSize * (Vec2{Random::Value(), Random::Value()} - 0.5f);
+    RandomGenerator& random = Random::Generator(RandomStream::Cosmetic);
+    const Vec2 start = config.bezierAreaSize * (Vec2{random.Value(), random.Value()} - 0.5f);
     const float duration = Draw(config.flyDurationRange);
     SceneObject& particle = config.particleTemplate.Instantiate(m_particlesContainer);
     particle.SetLocalPosition(start);
@@ -62,11 +63,12 @@ void FakeUiParticlesIdle::EmitIfDue() {
 
 std::vector<Vec3> FakeUiParticlesIdle::MakePath(Vec2 start) const {
     const Vec2 distances = m_particlesConfig.bezierDistanceRange;
-    const Vec2 firstStep = Random::InsideUnitCircle();
+    const Vec2 firstStep = Random::InsideUnitCircle(RandomStream::Cosmetic);
     Vec2 point = start + firstStep * Draw(distances);
     std::vector<Vec3> path{m_particlesContainer->TransformPoint(point)};
     for (int count = 2; count < m_particlesConfig.bezierPoints; ++count) {
-        const Vec2 heading = Normalized(Normalized(firstStep) + kWander * Random::InsideUnitCircle());
+        const Vec2 heading =
+            Normalized(Normalized(firstStep) + kWander * Random::InsideUnitCircle(RandomStream::Cosmetic));
         point += heading * Draw(distances);
         path.push_back(m_particlesContainer->TransformPoint(point));
     }

@@ -9,7 +9,8 @@ REGISTER_COMPONENT(UiImageDoodleEffect);
 namespace {
 
 Vec3 RandomInCube() {
-    return {Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    RandomGenerator& random = Random::Generator(RandomStream::Cosmetic);
+    return {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
 }
 
 }  // namespace

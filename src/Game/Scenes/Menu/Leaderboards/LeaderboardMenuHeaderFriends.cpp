@@ -11,7 +11,7 @@ void LeaderboardMenuHeaderFriends::Init() {
     if (m_friendSkinsPool.empty()) {
         return;
     }
-    m_friendGlumphSprite->SetSkin(TakeRandom(m_friendSkinsPool));
+    m_friendGlumphSprite->SetSkin(TakeRandom(m_friendSkinsPool, RandomStream::Cosmetic));
 }
 
 void LeaderboardMenuHeaderFriends::PopulateFriendSkinsFromSkeleton() {

@@ -26,7 +26,7 @@ void DoodleNotepadShaderRandomizer::OnStart() {
 }
 
 void DoodleNotepadShaderRandomizer::Randomize() {
-    SetDepth(Random::Range(-1.0f, 0.0f));
+    SetDepth(Random::Range(-1.0f, 0.0f, RandomStream::Cosmetic));
 }
 
 void DoodleNotepadShaderRandomizer::SetDepth(float z) {

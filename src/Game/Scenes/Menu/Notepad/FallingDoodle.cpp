@@ -22,7 +22,7 @@ void FallingDoodle::OnCreate() {
 
 void FallingDoodle::OnStart() {
     if (m_gravityScale < 0) {
-        m_gravityScale = Random::Range(m_minGravityScale, m_maxGravityScale);
+        m_gravityScale = Random::Range(m_minGravityScale, m_maxGravityScale, RandomStream::Cosmetic);
     }
 }
 

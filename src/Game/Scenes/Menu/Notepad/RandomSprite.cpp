@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/Notepad/RandomSprite.h"
 
-#include "Engine/Core/Random.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Modules/Utility/Sequences.h"
 
 namespace Tandwick {
 
@@ -10,7 +10,7 @@ REGISTER_COMPONENT(RandomSprite);
 void RandomSprite::OnCreate() {
     if (!m_randomSprites.empty()) {
         const Ref<SpriteRenderer> renderer = m_spriteRenderer ? m_spriteRenderer : Object().Get<SpriteRenderer>();
-        renderer->sprite = m_randomSprites[Random::Range(0, static_cast<int>(m_randomSprites.size()))];
+        renderer->sprite = TakeRandom(m_randomSprites, RandomStream::Cosmetic);
     }
 }
 

@@ -59,7 +59,7 @@ void QuestLeaderboardEntry::PlayPendingTween() {
     m_scoreTween.Kill();
     m_scoreTween = Tweens::Value(*this, m_fromScore, m_toScore, duration, show)
                        .SetEase(Ease::OutCubic)
-                       .SetDelay(Random::Range(low, high))
+                       .SetDelay(Random::Range(low, high, RandomStream::Cosmetic))
                        .OnComplete([this] { ShowScore(m_toScore); });
 }
 

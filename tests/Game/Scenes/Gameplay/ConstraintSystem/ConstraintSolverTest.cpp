@@ -96,6 +96,10 @@ TEST(ConstraintSolver, MatchesSequentialRelaxationBitForBitWhileTheWebIsRewired)
             case 20:
                 settings.iterations = static_cast<int>(dice() % 12);
                 break;
+            case 22:
+                solver.constraints()[dice() % solver.constraints().size()]->Distance = between(0, 2);
+                anyPoint().mass = between(0.01f, 2);
+                break;
         }
         const auto expected = ReferenceStep(solver, settings);
         solver.Step(settings, PHYSICS_STEP_DELTA);

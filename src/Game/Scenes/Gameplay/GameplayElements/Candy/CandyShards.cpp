@@ -9,8 +9,10 @@ REGISTER_COMPONENT(CandyShards);
 
 void CandyShards::OnEnable() {
     for (const Ref<MaterialPointAttached>& shard : Object().GetAllInChildren<MaterialPointAttached>()) {
-        shard->Point().oldPosition.x -= Random::Range(m_horizontalSpeedRange.x, m_horizontalSpeedRange.y);
-        shard->Point().oldPosition.y -= Random::Range(m_verticalSpeedRange.x, m_verticalSpeedRange.y);
+        shard->Point().oldPosition.x -=
+            Random::Range(m_horizontalSpeedRange.x, m_horizontalSpeedRange.y, RandomStream::Cosmetic);
+        shard->Point().oldPosition.y -=
+            Random::Range(m_verticalSpeedRange.x, m_verticalSpeedRange.y, RandomStream::Cosmetic);
     }
 }
 

@@ -28,7 +28,8 @@ void GhostCloudsVfx::OnCreate() {
 void GhostCloudsVfx::OnUpdate() {
     for (PartInfo& part : m_partsInfo) {
         if (Time::Now() - part.offsetTime > m_positionRandomnessInverval) {
-            part.offset = (part.offset + Random::InsideUnitCircle() * m_positionRandomness) * 0.5f;
+            part.offset =
+                (part.offset + Random::InsideUnitCircle(RandomStream::Cosmetic) * m_positionRandomness) * 0.5f;
             part.offsetTime = Time::Now();
         }
         Move(part, false);

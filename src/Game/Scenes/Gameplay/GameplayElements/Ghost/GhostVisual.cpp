@@ -21,7 +21,7 @@ void GhostVisual::OnStart() {
     ShowGhost(m_ghost->currentOption() == 0, true);
     m_clouds->SetVisible(m_ghost->currentOption() != 0, true);
     if (m_ghostFloatAssignRandomOffsetOnStart) {
-        m_ghostFloatFrequency = Random::Value();
+        m_ghostFloatFrequency = Random::Value(RandomStream::Cosmetic);
     }
 }
 

@@ -32,9 +32,9 @@ void LanternLight::PlayDisableAnimation() {
 }
 
 void LanternLight::RandomizeJitterRate() {
-    const float lifeTime = Random::Range(m_minLifeTime, m_maxLifeTime);
-    const float delay = Random::Range(m_minTimeDelay, m_maxTimeDelay);
-    m_exitTime = Random::Range(m_minExitTime, m_maxExitTime);
+    const float lifeTime = Random::Range(m_minLifeTime, m_maxLifeTime, RandomStream::Cosmetic);
+    const float delay = Random::Range(m_minTimeDelay, m_maxTimeDelay, RandomStream::Cosmetic);
+    m_exitTime = Random::Range(m_minExitTime, m_maxExitTime, RandomStream::Cosmetic);
     for (const Ref<ParticleSystem>& particles : m_particlesSynchronized) {
         particles->rateOverTime = kParticlesAlight / lifeTime;
         particles->startLifetime = lifeTime;

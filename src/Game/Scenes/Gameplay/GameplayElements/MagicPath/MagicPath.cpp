@@ -50,7 +50,7 @@ void MagicPath::CreateSparks() {
         kinds.Add(spark, chanceWeight);
     }
     for (int left = CeilToInt(geometry().length() * m_sparksDensity); left > 0; --left) {
-        if (const Template<MagicPathSpark> kind = kinds.GetRandom()) {
+        if (const Template<MagicPathSpark> kind = kinds.GetRandom(RandomStream::Cosmetic)) {
             m_sparks.emplace_back(kind.Instantiate(m_sparksContainer))->Scatter(geometry());
         }
     }

@@ -22,9 +22,9 @@ constexpr std::size_t kRailsPoints = 6;
 }  // namespace
 
 Spline MagicPathSpark::CreateRails(const Spline& left, const Spline& right, const Spline& center) {
-    const float start = Random::Range(0.0f, kLatestStart);
+    const float start = Random::Range(0.0f, kLatestStart, RandomStream::Cosmetic);
     const float end = std::min(start + kRailsSpan, 1.0f);
-    const Spline& side = Random::Value() < 0.5f ? left : right;
+    const Spline& side = Random::Value(RandomStream::Cosmetic) < 0.5f ? left : right;
     std::array<Vec3, kRailsPoints> points;
     for (std::size_t i = 0; i < kRailsPoints; ++i) {
         const float inwards = static_cast<float>(i) / (kRailsPoints - 1);
@@ -39,9 +39,9 @@ void MagicPathSpark::OnCreate() {
 }
 
 void MagicPathSpark::Scatter(const PathGeometry& path) {
-    Object().SetLocalAngle(Random::Range(0.0f, 360.0f));
+    Object().SetLocalAngle(Random::Range(0.0f, 360.0f, RandomStream::Cosmetic));
     m_rails = CreateRails(path.leftSpline(), path.rightSpline(), path.centralSpline());
-    m_t = Random::Value();
+    m_t = Random::Value(RandomStream::Cosmetic);
 }
 
 void MagicPathSpark::UpdateVisuals(const PathGeometry& path, const SceneObject& pathSpace, float seconds) {

@@ -34,7 +34,7 @@ void GlumphIdleVariety::OnAnimationComplete(int track, std::string_view name) {
             candidates.Add(&idle, idle.chanceWeight);
         }
     }
-    if (const IdleAnimation* next = candidates.GetRandom()) {
+    if (const IdleAnimation* next = candidates.GetRandom(RandomStream::Cosmetic)) {
         if (next->soundEffect) {
             next->soundEffect->Play();
         }

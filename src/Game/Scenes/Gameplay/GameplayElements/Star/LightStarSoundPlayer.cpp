@@ -40,7 +40,7 @@ AudioSource& LightStarSoundPlayer::FreeSource() {
 
 float LightStarSoundPlayer::PitchFor(float speed) const {
     if (m_randomizePitch) {
-        return 1.0f + Random::Range(-m_randomOffset, m_randomOffset);
+        return 1.0f + Random::Range(-m_randomOffset, m_randomOffset, RandomStream::Cosmetic);
     }
     return Lerp(m_minPitch, m_maxPitch, InverseLerp(m_minPitchSpeed, m_maxPitchSpeed, speed));
 }

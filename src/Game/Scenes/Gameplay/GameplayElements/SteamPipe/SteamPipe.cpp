@@ -48,7 +48,9 @@ void SteamPipe::ReseedParticles() {
     std::map<int, int> newSeeds;
     for (const Ref<ParticleSystem>& particles : Object().GetAllInChildren<ParticleSystem>()) {
         if (particles->seed != 0) {
-            particles->seed = newSeeds.try_emplace(particles->seed, Random::Range(1, kSeedLimit)).first->second;
+            particles->seed =
+                newSeeds.try_emplace(particles->seed, Random::Range(1, kSeedLimit, RandomStream::Cosmetic))
+                    .first->second;
         }
     }
 }

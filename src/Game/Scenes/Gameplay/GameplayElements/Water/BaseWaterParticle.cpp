@@ -6,7 +6,7 @@ namespace Tandwick {
 namespace {
 
 float Draw(Vec2 range) {
-    return Random::Range(range.x, range.y);
+    return Random::Range(range.x, range.y, RandomStream::Cosmetic);
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ void BaseWaterParticle::Init(Vec3 initialPosition) {
     for (const FluctuationRandom& ranges : m_fluctuationRandom) {
         m_fluctuation.push_back({Draw(ranges.horizontalRandom), Draw(ranges.speedRandom)});
     }
-    Object().SetLocalAngle(static_cast<float>(Random::Range(0, 360)));
+    Object().SetLocalAngle(static_cast<float>(Random::Range(0, 360, RandomStream::Cosmetic)));
     SetPosition(initialPosition);
 }
 

@@ -19,7 +19,7 @@ constexpr float kRespawnRadius = 0.75f;
 void SpiralMovement::StartSpiral(float radius, float speed) {
     m_currentRadius = radius;
     m_speed = speed;
-    m_angle = Random::Range(0.0f, 2.0f * kPi);
+    m_angle = Random::Range(0.0f, 2.0f * kPi, RandomStream::Cosmetic);
     Place();
 }
 
@@ -61,7 +61,7 @@ void WaterSuctionBubble::SetPaused(bool paused) {
 }
 
 void SpiralBubblesAnimation::StartAnimation() {
-    for (int count = Random::Range(m_minBubblesCount, m_maxBubblesCount); count > 0; --count) {
+    for (int count = Random::Range(m_minBubblesCount, m_maxBubblesCount, RandomStream::Cosmetic); count > 0; --count) {
         m_activeBubbles.emplace_back(Spawn(m_radius));
     }
 }
@@ -92,8 +92,8 @@ void SpiralBubblesAnimation::OnUpdate() {
 }
 
 WaterSuctionBubble& SpiralBubblesAnimation::Spawn(float radius) {
-    const float speed = Random::Range(m_minBubbleSpeed, m_maxBubbleSpeed);
-    const float scale = Random::Range(m_minBubbleScale, m_maxBubbleScale);
+    const float speed = Random::Range(m_minBubbleSpeed, m_maxBubbleSpeed, RandomStream::Cosmetic);
+    const float scale = Random::Range(m_minBubbleScale, m_maxBubbleScale, RandomStream::Cosmetic);
     WaterSuctionBubble& bubble = m_bubbleTemplate.Instantiate(Object());
     bubble.Appear(radius, speed, scale, m_bubblesAlpha);
     return bubble;

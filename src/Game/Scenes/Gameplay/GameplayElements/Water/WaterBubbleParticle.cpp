@@ -15,7 +15,7 @@ void WaterBubbleParticle::OnCreate() {
 
 void WaterBubbleParticle::Init(Water& water) {
     const LevelInfo& level = *ObjectTracker::GetAny<LevelInfo>();
-    const Vec2 start = Vec2(Random::Range(-1.0f, 1.0f), -1.0f) * level.size * 0.5f;
+    const Vec2 start = Vec2(Random::Range(-1.0f, 1.0f, RandomStream::Cosmetic), -1.0f) * level.size * 0.5f;
     Init(water, level.effectsContainer().TransformPoint(start));
 }
 
@@ -32,9 +32,9 @@ void WaterBubbleParticleSpawner::OnUpdate() {
         return;
     }
     if (const Ref<Water> water = ObjectTracker::GetAny<Water>()) {
-        TakeRandom(m_particleTemplates).Instantiate(Object()).Init(*water);
+        TakeRandom(m_particleTemplates, RandomStream::Cosmetic).Instantiate(Object()).Init(*water);
     }
-    m_spawnDelay = Random::Range(m_spawnDelayRandom.x, m_spawnDelayRandom.y);
+    m_spawnDelay = Random::Range(m_spawnDelayRandom.x, m_spawnDelayRandom.y, RandomStream::Cosmetic);
 }
 
 }  // namespace Tandwick

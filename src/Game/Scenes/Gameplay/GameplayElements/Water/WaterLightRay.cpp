@@ -15,7 +15,7 @@ REGISTER_COMPONENT(WaterLightRaySpawner);
 void WaterLightRay::OnEnable() {
     m_animation->Stop();
     if (!m_randomClips.empty()) {
-        const Asset<Clip> clip = TakeRandom(m_randomClips);
+        const Asset<Clip> clip = TakeRandom(m_randomClips, RandomStream::Cosmetic);
         m_animation->SetAndAutoPlay(clip);
         Object().Destroy(clip->Length());
     }
@@ -34,10 +34,11 @@ void WaterLightRaySpawner::OnUpdate() {
     if (m_spawnDelay > 0.0f) {
         return;
     }
-    m_spawnDelay = Random::Range(m_spawnDelayRandom.x, m_spawnDelayRandom.y);
-    WaterLightRay& ray = TakeRandom(m_rayTemplates).Instantiate(m_container);
+    m_spawnDelay = Random::Range(m_spawnDelayRandom.x, m_spawnDelayRandom.y, RandomStream::Cosmetic);
+    WaterLightRay& ray = TakeRandom(m_rayTemplates, RandomStream::Cosmetic).Instantiate(m_container);
     if (const Ref<LevelInfo> level = ObjectTracker::GetAny<LevelInfo>()) {
-        ray.Object().SetLocalPosition(Vec3(Random::Range(-1.0f, 1.0f) * 0.5f * level->size.x, 0.0f, 0.0f));
+        ray.Object().SetLocalPosition(
+            Vec3(Random::Range(-1.0f, 1.0f, RandomStream::Cosmetic) * 0.5f * level->size.x, 0.0f, 0.0f));
     }
 }
 

@@ -39,9 +39,9 @@ void WaterPlugAnimations::StartSuctionEffect() {
 
 void WaterPlugAnimations::SpawnParticles() {
     for (int i = 0; i < m_bubblesCount; ++i) {
-        WaterBubbleParticle& bubble = TakeRandom(m_particleTemplates).Instantiate(Object());
-        const float x = Random::Range(-m_randomizationOffset.x, m_randomizationOffset.x);
-        const float y = Random::Range(-m_randomizationOffset.y, m_randomizationOffset.y);
+        WaterBubbleParticle& bubble = TakeRandom(m_particleTemplates, RandomStream::Cosmetic).Instantiate(Object());
+        const float x = Random::Range(-m_randomizationOffset.x, m_randomizationOffset.x, RandomStream::Cosmetic);
+        const float y = Random::Range(-m_randomizationOffset.y, m_randomizationOffset.y, RandomStream::Cosmetic);
         bubble.Init(*m_water, Object().TransformPoint(Vec2(x, y)));
     }
 }

@@ -57,8 +57,9 @@ void SkinSlotPreviewUi::Init(const LevelPackDescription& levelPack, SlotType slo
             return;
         case SlotType::Hook: {
             const auto& hooks = visuals.hookSprites.value.withRope;
-            m_hookImage->sprite =
-                hooks.empty() ? m_defaultHook : hooks[Random::Range(0, static_cast<int>(hooks.size()))];
+            m_hookImage->sprite = hooks.empty()
+                                      ? m_defaultHook
+                                      : hooks[Random::Range(0, static_cast<int>(hooks.size()), RandomStream::Cosmetic)];
             return;
         }
     }

@@ -38,7 +38,7 @@ Task<> AttentionBadge::ShakeLoop() {
     }
     m_visual->SetActive(true);
     for (int shake = 0; shake < kShakes; ++shake) {
-        co_await RealSeconds(Random::Range(kMinSecondsBetweenShakes, kMaxSecondsBetweenShakes));
+        co_await RealSeconds(Random::Range(kMinSecondsBetweenShakes, kMaxSecondsBetweenShakes, RandomStream::Cosmetic));
         m_badgeShake->Play();
     }
 }

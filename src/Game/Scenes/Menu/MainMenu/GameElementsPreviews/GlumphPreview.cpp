@@ -12,7 +12,7 @@ void GlumphPreview::PlayAppearanceAnimation() {
     for (const RandomAnimation& animation : m_animations) {
         greetings.Add(animation.animationName, animation.weight);
     }
-    m_skeleton->SetAnimation(0, greetings.GetRandom(), false);
+    m_skeleton->SetAnimation(0, greetings.GetRandom(RandomStream::Cosmetic), false);
     m_skeleton->AddAnimation(0, m_animationNameIdle, true);
 }
 

@@ -14,9 +14,9 @@ REGISTER_COMPONENT(MagicPathPreview);
 void MagicPathParticlePreview::Init(MagicPathPreview& path) {
     m_path = path;
     LayRails();
-    m_t = Random::Value();
+    m_t = Random::Value(RandomStream::Cosmetic);
     m_effectiveSpeed = m_speed / path.length();
-    Object().SetLocalAngle(Random::Range(0.0f, 360.0f));
+    Object().SetLocalAngle(Random::Range(0.0f, 360.0f, RandomStream::Cosmetic));
     UpdateVisuals();
 }
 
@@ -78,7 +78,7 @@ void MagicPathPreview::CreateParticles() {
         kinds.Add(kind.particle, kind.chanceWeight);
     }
     for (int i = CeilToInt(length() * m_particlesDensity); i > 0; --i) {
-        m_particlePreviews.emplace_back(kinds.GetRandom().Instantiate(Object()))->Init(*this);
+        m_particlePreviews.emplace_back(kinds.GetRandom(RandomStream::Cosmetic).Instantiate(Object()))->Init(*this);
     }
 }
 

@@ -22,7 +22,8 @@ void UIWaterBubble::OnCreate() {
     const Rect water = container.RequireRect().LocalRect();
     const float depth = m_startDepth + container.Parent()->Parent()->LocalPosition().y;
     Object().SetLocalScale(0.0f);
-    Init({Random::Range(water.min.x, water.max.x), Random::Range(-depth, -depth / 3.0f), 0.0f});
+    Init({Random::Range(water.min.x, water.max.x, RandomStream::Cosmetic),
+          Random::Range(-depth, -depth / 3.0f, RandomStream::Cosmetic), 0.0f});
 }
 
 void UIWaterBubble::SetPosition(Vec3 position) {
@@ -60,9 +61,9 @@ void WaterPreview::OnUpdate() {
     }
     m_spawnDelay -= Time::Delta();
     if (m_spawnDelay <= 0.0f) {
-        m_bubbleParticles.at(Random::Range(0, static_cast<int>(m_bubbleParticles.size())))
+        m_bubbleParticles.at(Random::Range(0, static_cast<int>(m_bubbleParticles.size()), RandomStream::Cosmetic))
             .Instantiate(m_bubblesContainer);
-        m_spawnDelay = Random::Range(m_bubblesSpawnDelayRandom.x, m_bubblesSpawnDelayRandom.y);
+        m_spawnDelay = Random::Range(m_bubblesSpawnDelayRandom.x, m_bubblesSpawnDelayRandom.y, RandomStream::Cosmetic);
     }
 }
 
