@@ -10,15 +10,13 @@ std::size_t BytesPerPixel(Texture::Format format) {
     return format == Texture::Format::Rgba ? 4 : 1;
 }
 
-/// Copies straight RGBA pixels into `out`, premultiplied by their alpha.
-void CopyPremultiplied(std::span<const std::uint8_t> pixels, std::uint8_t* out) {
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
     for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
-        const int alpha = pixels[pixel + 3];
         for (std::size_t channel = pixel; channel < pixel + 3; ++channel) {
-            out[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * pixels[pixel + 3] + 127) / 255);
         }
-        out[pixel + 3] = static_cast<std::uint8_t>(alpha);
     }
+    return pixels;
 }
 
 }  // namespace
@@ -26,18 +24,7 @@ void CopyPremultiplied(std::span<const std::uint8_t> pixels, std::uint8_t* out) 
 Texture::Texture(int width, int height, Settings settings) : Texture({}, width, height, settings) {}
 
 Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height, {.mipmapped = true}) {
-    const std::size_t rowBytes = static_cast<std::size_t>(m_width) * 4;
-    if (bitmap.pixels.size() != rowBytes * m_height) {
-        throw std::out_of_range("The bitmap's pixels do not fill it");
-    }
-    // Straight into place, as the picture may be the size of a screen or larger.
-    m_pixels.resize(bitmap.pixels.size());
-    const std::span<const std::uint8_t> pixels(bitmap.pixels);
-    for (int row = 0; row < m_height; ++row) {
-        CopyPremultiplied(pixels.subspan((m_height - 1 - row) * rowBytes, rowBytes), m_pixels.data() + row * rowBytes);
-    }
-    m_endChangedRow = m_height;
-    m_isPicture = true;
+    Write(0, 0, m_width, m_height, Premultiplied(bitmap.pixels));
 }
 
 Texture::Texture(std::filesystem::path file, int width, int height, Settings settings)
@@ -50,9 +37,6 @@ Texture::Texture(std::filesystem::path file, int width, int height, Settings set
 Texture::~Texture() = default;
 
 Rect Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
-    if (m_isPicture) {
-        throw std::logic_error("A picture cannot be written to");
-    }
     const std::size_t pixelBytes = BytesPerPixel(m_settings.format);
     const std::size_t rowBytes = width * pixelBytes;
     if (std::min({x, y, width, height}) < 0 || x + width > m_width || y + height > m_height ||

@@ -30,7 +30,6 @@ public:
 
     /// A transparent texture, to be filled with Write.
     Texture(int width, int height, Settings settings);
-    /// A picture, drawn as it stands: once the device has it, its pixels leave memory, and it cannot be written to.
     explicit Texture(const Bitmap& bitmap);
     /// A baked picture. It is read when drawn, and the device drops it again when memory runs short.
     Texture(std::filesystem::path file, int width, int height, Settings settings);
@@ -53,9 +52,7 @@ private:
     int m_height;
     Settings m_settings;
     std::filesystem::path m_file;
-    // Bottom row first. The device's copy of a picture is the only one, so the cache lets go of these.
-    mutable std::vector<std::uint8_t> m_pixels;
-    bool m_isPicture = false;
+    std::vector<std::uint8_t> m_pixels;  // bottom row first
     // The rows written since the device last saw the texture.
     mutable int m_firstChangedRow = 0;
     mutable int m_endChangedRow = 0;

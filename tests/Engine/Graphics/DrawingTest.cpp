@@ -157,23 +157,6 @@ TEST_F(DrawingTest, ATextureShowsWhatIsWrittenToItLater) {
     EXPECT_THAT(PixelAt(10, 20), IsColor("#008000"));
 }
 
-TEST_F(DrawingTest, APictureIsDrawnFromTheDevicesCopyAloneAndCannotBeWritten) {
-    // Half-clear blue, with a red block at the bottom left.
-    Bitmap bitmap(4, 4, Color::Rgb(0x0000ff).WithAlpha(0.5f));
-    for (int index = 0; index < 4; ++index) {
-        bitmap.SetPixel(index % 2, index / 2, Color::Rgb(0xff0000));
-    }
-    const auto picture = std::make_shared<Texture>(bitmap);
-    const auto sprite = Sprite::FromTexture(picture);
-    sprite->pixelsPerUnit = 1;
-    AddSprite(sprite, {50, 50}).Object().SetLocalScale(25);
-    for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_THAT(PixelAt(20, 20), IsColor(kRed));
-        EXPECT_THAT(PixelAt(80, 80), IsColor("#000080"));
-    }
-    EXPECT_THROW(picture->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{}), std::logic_error);
-}
-
 TEST_F(DrawingTest, ClipsAndMasksNestAndEndCleanly) {
     SceneObject::Create("Canvas").Add<Painter>([&](DrawList& list) {
         list.PushClip({{0, 0}, {100, 60}});

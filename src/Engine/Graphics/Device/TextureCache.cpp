@@ -180,9 +180,6 @@ void TextureCache::Create(const Texture& texture) {
         }
     } else if (texture.m_pixels.size() == BytesOf(texture, 1)) {
         UploadRows(texture, texture.m_pixels, 0, texture.Height());
-        if (texture.m_isPicture) {
-            texture.m_pixels = {};
-        }
     } else {
         UploadRows(texture, std::vector<std::uint8_t>(BytesOf(texture, 1)), 0, texture.Height());
     }
