@@ -1,8 +1,8 @@
 #include "Game/Scenes/Gameplay/Hints/HintOverrideConfirmationPopup.h"
 
-#include "Engine/Text/Text.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
+#include "Modules/Localization/LocalizedText.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -14,7 +14,7 @@ void HintOverrideConfirmationPopup::Show(bool isOverride) {
         return;
     }
     if (isOverride) {
-        m_message->text = "Do you want to override the existing hint?";
+        m_message->SetIdentifier(m_overrideQuestion);
     }
     m_saveButton->SetActive(!isOverride);
     m_overrideButton->SetActive(isOverride);
