@@ -94,6 +94,7 @@ TEST_F(BakeArtTest, TexturesOverTheBudgetLeaveTheDeviceAndComeBack) {
     const std::size_t oneSky = Graphics::LastFrame().textureBytes;
     Photograph("Winter/Sky");
     EXPECT_EQ(Graphics::LastFrame().textureBytes, oneSky);
+    EXPECT_EQ(Graphics::LastFrame().peakTextureBytes, oneSky) << "the summer sky made room before the winter one came";
     EXPECT_THAT(Photograph("Summer/Sky", 10).GetPixel(20, 20), IsColor("#0000ff"));
 }
 

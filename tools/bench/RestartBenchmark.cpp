@@ -74,6 +74,7 @@ void RestartsResident(benchmark::State& state) {
         }
         const double bytes = static_cast<double>(ResidentBytes());
         state.counters["resident_mb"] = bytes / (1 << 20);
+        state.counters["peak_resident_mb"] = static_cast<double>(PeakResidentBytes()) / (1 << 20);
         state.counters["growth_mb"] = (bytes - warmBytes) / (1 << 20);
         state.counters["texture_mb"] = static_cast<double>(Graphics::LastFrame().textureBytes) / (1 << 20);
     }

@@ -14,10 +14,12 @@ namespace Tandwick {
 namespace {
 
 /// Left to itself, the allocator hands buffers of a megabyte or so back to the system and faults them in again on
-/// their next use, which more than doubles the time of saving a long history.
+/// their next use, which more than doubles the time of saving a long history. Blocks of several megabytes, such as a
+/// software renderer's textures, still get pages of their own, which go back to the system as soon as they are freed
+/// rather than leaving holes in the heap that the next screen's textures are too large to fill.
 void KeepFreedMemory() {
     constexpr int kMegabyte = 1024 * 1024;
-    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
     mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
 }
 

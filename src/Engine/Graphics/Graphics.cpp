@@ -60,6 +60,11 @@ int LevelsTooLargeForScreen() {
     return LevelsTooLargeFor(Screen::Size() * GetSettings().renderScale);
 }
 
+void PrepareTextures(Device& device, int skippedLevels) {
+    device.Textures().SetSkippedLevels(skippedLevels);
+    device.Textures().SetBudget(GetSettings().textureBudget);
+}
+
 void Count(const DrawList& list, Statistics& statistics) {
     for (const DrawList::Batch& batch : list.Batches()) {
         ++statistics.drawCalls;
@@ -93,7 +98,7 @@ std::vector<Ref<Camera>> BeginFrame(Device& device) {
         }
     }
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; });
-    device.Textures().SetSkippedLevels(LevelsTooLargeForScreen());
+    PrepareTextures(device, LevelsTooLargeForScreen());
     return cameras;
 }
 
@@ -107,9 +112,10 @@ void DrawViews(Device& device, const std::vector<Ref<Camera>>& cameras, Vec2 siz
 }
 
 void EndFrame(Device& device) {
-    State& state = GetState();
-    device.Textures().EndFrame(state.settings.textureBudget);
-    state.statistics.textureBytes = device.Textures().ResidentBytes();
+    Statistics& statistics = GetState().statistics;
+    statistics.peakTextureBytes = device.Textures().PeakBytes();
+    device.Textures().EndFrame();
+    statistics.textureBytes = device.Textures().ResidentBytes();
 }
 
 Vec2i ScreenPixels(float scale) {
@@ -188,12 +194,19 @@ void RenderToTarget(const Camera& camera) {
     Device& device = Window::Current().GetDevice();
     // A target larger than the screen, such as a picture to share, gets the detail it can show.
     const Vec2 targetSize(camera.target->Width(), camera.target->Height());
-    device.Textures().SetSkippedLevels(std::min(LevelsTooLargeForScreen(), LevelsTooLargeFor(targetSize)));
+    const int screenLevels = LevelsTooLargeForScreen();
+    const int targetLevels = std::min(screenLevels, LevelsTooLargeFor(targetSize));
+    PrepareTextures(device, targetLevels);
     // Without screens to end frames, as in a driver that takes no screenshots, nothing else frees dead targets.
     device.Textures().DropOrphans();
     device.Begin(*camera.target, camera.clears ? SamplesFor(device) : 1);
     DrawView(device, &camera, targetSize);
     device.End();
+    if (targetLevels < screenLevels) {
+        // The screen will swap the larger copies for its own, and the device frees a texture only once nothing waits
+        // to be drawn with it: without this, both copies would be held until the next frame.
+        device.Finish();
+    }
 }
 
 }  // namespace Tandwick::Graphics

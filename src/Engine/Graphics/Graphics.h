@@ -22,7 +22,7 @@ struct Settings {
     int multisamples = 0;
     bool verticalSync = true;
     /// Beyond this many bytes, baked textures that are not on the screen leave the device.
-    std::size_t textureBudget = 80 << 20;
+    std::size_t textureBudget = 64 << 20;
     /// The screen on which baked art shows all of its pixels. On a screen under half as large each way, the largest
     /// mipmap level of baked textures stays on the disk, and so on, as it would never be sampled. Unset, all are used.
     std::optional<Vec2> fullDetailScreen;
@@ -32,7 +32,9 @@ struct Settings {
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// On the device once the frame was drawn, and the most at any moment while it was.
     std::size_t textureBytes = 0;
+    std::size_t peakTextureBytes = 0;
 };
 
 Settings& GetSettings();

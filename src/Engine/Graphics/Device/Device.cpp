@@ -154,6 +154,10 @@ void Device::End() {
     m_target = nullptr;
 }
 
+void Device::Finish() {
+    glFinish();
+}
+
 Bitmap Device::Read(const Texture& source) {
     AttachColor(m_copyFramebuffer, source);
     Bitmap bitmap(source.Width(), source.Height());

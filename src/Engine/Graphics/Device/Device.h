@@ -32,6 +32,8 @@ public:
     void Clear(Color color);
     void Draw(const DrawList& list, const Lighting& lighting, float time);
     void End();
+    /// Waits until everything asked of the device is done.
+    void Finish();
 
     /// With straight alpha.
     Bitmap Read(const Texture& source);

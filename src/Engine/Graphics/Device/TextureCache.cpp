@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "Engine/Core/Memory.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Graphics/Texture.h"
 
@@ -134,16 +135,11 @@ void Allocate(const Texture& texture, Levels levels) {
     }
 }
 
-void Drop(GpuTexture& texture) {
-    glDeleteTextures(1, &texture.name);
-    texture.name = 0;
-}
-
 }  // namespace
 
 TextureCache::~TextureCache() {
     for (const auto& texture : m_resident) {
-        Drop(*texture);
+        glDeleteTextures(1, &texture->name);
     }
 }
 
@@ -167,9 +163,11 @@ unsigned TextureCache::Bind(const Texture& texture) {
 void TextureCache::Create(const Texture& texture) {
     const bool isBaked = !texture.m_file.empty();
     const Levels levels = LevelsOnDevice(texture, isBaked, m_skippedLevels);
+    const std::size_t bytes = BytesOf(texture, levels);
+    MakeRoom(bytes);
 
-    texture.m_gpu = m_resident.emplace_back(std::make_shared<GpuTexture>(
-        GpuTexture{.bytes = BytesOf(texture, levels), .canReload = isBaked, .skippedLevels = levels.first}));
+    texture.m_gpu = m_resident.emplace_back(
+        std::make_shared<GpuTexture>(GpuTexture{.bytes = bytes, .canReload = isBaked, .skippedLevels = levels.first}));
     glGenTextures(1, &texture.m_gpu->name);
     glBindTexture(GL_TEXTURE_2D, texture.m_gpu->name);
     Allocate(texture, levels);
@@ -186,20 +184,29 @@ void TextureCache::Create(const Texture& texture) {
         UploadRows(texture, std::vector<std::uint8_t>(BytesOf(texture, 1)), 0, texture.Height());
     }
     texture.m_endChangedRow = 0;
+    m_peakBytes = std::max(m_peakBytes, ResidentBytes());
 }
 
-void TextureCache::EndFrame(std::size_t budget) {
+void TextureCache::EndFrame() {
     DropOrphans();
+    MakeRoom(0);
+    ++m_frame;
+    m_peakBytes = ResidentBytes();
+}
+
+void TextureCache::MakeRoom(std::size_t incoming) {
+    std::size_t bytes = ResidentBytes() + incoming;
+    if (bytes <= m_budget) {
+        return;
+    }
     std::ranges::sort(m_resident, {}, [](const auto& texture) { return texture->lastUse; });
-    std::size_t bytes = ResidentBytes();
     for (const auto& texture : m_resident) {
-        if (bytes > budget && texture->canReload && texture->lastUse < m_frame) {
+        if (bytes > m_budget && texture->name != 0 && texture->canReload && texture->lastUse < m_frame) {
             bytes -= texture->bytes;
             Drop(*texture);
         }
     }
-    std::erase_if(m_resident, [](const auto& texture) { return texture->name == 0; });
-    ++m_frame;
+    ForgetDropped();
 }
 
 void TextureCache::DropOrphans() {
@@ -208,13 +215,33 @@ void TextureCache::DropOrphans() {
             Drop(*texture);
         }
     }
+    ForgetDropped();
+}
+
+void TextureCache::Drop(GpuTexture& texture) {
+    if (texture.name == 0) {
+        return;
+    }
+    glDeleteTextures(1, &texture.name);
+    texture.name = 0;
+    m_droppedBytes += texture.bytes;
+}
+
+void TextureCache::ForgetDropped() {
+    // The device's copies lie among the process's own memory, where the allocator keeps what is freed for reuse. They
+    // are the largest blocks that it frees, and a screen's textures seldom fit into the holes that another's left.
+    constexpr std::size_t kReturnedAfterBytes = 4 << 20;
     std::erase_if(m_resident, [](const auto& texture) { return texture->name == 0; });
+    if (m_droppedBytes >= kReturnedAfterBytes) {
+        m_droppedBytes = 0;
+        ReturnFreedMemory();
+    }
 }
 
 std::size_t TextureCache::ResidentBytes() const {
     std::size_t bytes = 0;
     for (const auto& texture : m_resident) {
-        bytes += texture->bytes;
+        bytes += texture->name != 0 ? texture->bytes : 0;
     }
     return bytes;
 }
