@@ -40,15 +40,7 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
         block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(Config().friendLeaderboardName()); });
         block.Separator();
         block.Label("End event erase settings:");
-        const LiveEventData& events = CurrentProgress().eventData;
-        block.CheckBox("Erase local data", events.eraseLocalDataAtEnd).OnValueChanged([](bool erase) {
-            CurrentProgress().eventData.eraseLocalDataAtEnd = erase;
-            CommitCurrentProgress();
-        });
-        block.CheckBox("Erase only user data", events.eraseOnlyUserData).OnValueChanged([](bool erase) {
-            CurrentProgress().eventData.eraseOnlyUserData = erase;
-            CommitCurrentProgress();
-        });
+        EraseAtEndSwitches(block, &LiveEventData::eraseLocalDataAtEnd, &LiveEventData::eraseOnlyUserData);
         block.Separator();
         block.Button("Print friends data to log").OnClick([this] { m_routines.Run(PrintFriendsData()); });
         block.Label("Enlist more friends:");

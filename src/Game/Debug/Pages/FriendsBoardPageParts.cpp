@@ -71,6 +71,16 @@ bool IsLocalApiWithEvent() {
     return ApiFactory::GetSelectedApiType() == ApiType::Local && CurrentProgress().eventData.current.has_value();
 }
 
+void EraseAtEndSwitches(IContainer& page, bool LiveEventData::*eraseLocalData, bool LiveEventData::*eraseOnlyUserData) {
+    for (const auto& [label, field] :
+         {std::pair{"Erase local data", eraseLocalData}, {"Erase only user data", eraseOnlyUserData}}) {
+        page.CheckBox(label, CurrentProgress().eventData.*field).OnValueChanged([field](bool erase) {
+            CurrentProgress().eventData.*field = erase;
+            CommitCurrentProgress();
+        });
+    }
+}
+
 void SliderWithSteps(IContainer& page, int& value, int min, int max, std::initializer_list<int> steps) {
     page.IntSlider([&value] { return value; }).MinMax(min, max).ShowValue(true).OnValueChanged([&value](int v) {
         value = v;

@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Wait.h"
 #include "Game/Debug/LocalApi/LocalApiData.h"
 #include "Game/Debug/PageParts.h"
+#include "Game/GameProgress/Events/LiveEventData.h"
 #include "Game/Services/Friends/FriendsScores.h"
 #include "Game/Services/ServiceStatus.h"
 
@@ -36,6 +37,9 @@ void ResetBestEventResult();
 
 /// The mock is the selected service and the player takes part in an event.
 bool IsLocalApiWithEvent();
+
+/// The two switches of what a board's end erases: the local data, and only the player's. Each change is committed.
+void EraseAtEndSwitches(IContainer& page, bool LiveEventData::*eraseLocalData, bool LiveEventData::*eraseOnlyUserData);
 
 /// A slider with a row of step buttons under it for each step size.
 void SliderWithSteps(IContainer& page, int& value, int min, int max, std::initializer_list<int> steps);

@@ -35,15 +35,7 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
         block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(); });
         block.Separator();
         block.Label("End quest erase settings:");
-        const LiveEventData& events = CurrentProgress().eventData;
-        block.CheckBox("Erase local data", events.eraseQuestLocalDataAtEnd).OnValueChanged([](bool erase) {
-            CurrentProgress().eventData.eraseQuestLocalDataAtEnd = erase;
-            CommitCurrentProgress();
-        });
-        block.CheckBox("Erase only user data", events.eraseOnlyQuestUserData).OnValueChanged([](bool erase) {
-            CurrentProgress().eventData.eraseOnlyQuestUserData = erase;
-            CommitCurrentProgress();
-        });
+        EraseAtEndSwitches(block, &LiveEventData::eraseQuestLocalDataAtEnd, &LiveEventData::eraseOnlyQuestUserData);
         block.Separator();
         block.Button("Print friends data to log").OnClick([this] { m_routines.Run(PrintFriendsData()); });
         block.Label("Enlist more friends:");
