@@ -60,7 +60,6 @@ bool SeenCounts::MarkSeen(int count) {
     return true;
 }
 
-
 int NewItemUnlockedBadgeLogic::UnlockedItemsAmount() {
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     if (!registry || !IsClockTrusted()) {

@@ -73,13 +73,13 @@ TEST_F(CalendarScreenTest, AnOrdinarySwipePagesOneMonthAndOnlyALongFastFlingMore
         int months;
     };
     const Case cases[] = {
-        {0.40f, 0.60f, 1},  // slow
-        {0.50f, 0.25f, 1},
-        {0.30f, 0.10f, 1},  // a flick
-        {0.60f, 0.12f, 1},  // quick
-        {0.35f, 0.05f, 1},  // as quick as a mouse
-        {0.85f, 0.10f, 2},  // a long, fast fling
-        {0.10f, 0.30f, 0},  // a nudge
+        {0.40f, 0.60f, 1},                     // slow
+        {0.50f, 0.25f, 1}, {0.30f, 0.10f, 1},  // a flick
+        {0.45f, 0.12f, 1},                     // quick
+        {0.35f, 0.60f, 1},                     // slow and short
+        {0.35f, 0.05f, 1},                     // as quick as a mouse
+        {0.85f, 0.10f, 2},                     // a long, fast fling
+        {0.10f, 0.30f, 0},                     // a nudge
     };
     Open({.backToMenuScreen = BackToMenu::Screen::Collections, .desiredPack = Pack(10)});
     const int october = Carousel().selectedIndex();
