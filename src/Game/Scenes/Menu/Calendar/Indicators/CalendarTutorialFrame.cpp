@@ -61,11 +61,23 @@ void CalendarTutorialFrame::KeepMessageOnScreen() const {
     // The message first stands over the middle of the hole, then moves in from whichever edge it would cross.
     Vec3 position = m_message->LocalPosition();
     const float halfWidth = std::abs(bubbleRight->x - bubbleLeft->x) * 0.5f;
-    const float middle = m_hole->RequireRect().LocalRect().Center().x;
+    const float middle = m_hole->RequireRect().LocalRect().Center().x;  // in the hole's space
     const float lowest = std::min(left->x, right->x) + m_screenMargin + halfWidth;
     const float highest = std::max(left->x, right->x) - m_screenMargin - halfWidth;
     position.x = lowest <= highest ? Clamp(middle, lowest, highest) : (lowest + highest) * 0.5f;
     m_message->SetLocalPosition(position);
+    PointTailAt(m_hole->TransformPoint(Vec2(middle, 0)));
+}
+
+void CalendarTutorialFrame::PointTailAt(Vec3 world) const {
+    if (!m_tail) {
+        return;
+    }
+    const Ref<SceneObject> bubble = m_tail->Parent();
+    const float reach = bubble->RequireRect().Size().x * 0.5f - m_tailInset;
+    Vec3 tail = m_tail->LocalPosition();
+    tail.x = Clamp(bubble->InverseTransformPoint(world).x, -std::max(reach, 0.0f), std::max(reach, 0.0f));
+    m_tail->SetLocalPosition(tail);
 }
 
 }  // namespace Tandwick

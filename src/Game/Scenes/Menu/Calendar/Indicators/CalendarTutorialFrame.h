@@ -12,6 +12,8 @@ class CalendarTutorialFrame final : public Component {
 private:
     void OnLateUpdate() override;
     void KeepMessageOnScreen() const;
+    /// As near to the point as the bubble's rounded corners let it go.
+    void PointTailAt(Vec3 world) const;
 
     Ref<SceneObject> m_hole;
     /// The hole takes in those of them that are shown.
@@ -21,8 +23,13 @@ private:
     Ref<SceneObject> m_message;
     /// Between the message and the edges of the screen, in the hole's units.
     float m_screenMargin = 24.0f;
+    /// The message's pointer, which points at the middle of the hole.
+    Ref<SceneObject> m_tail;
+    /// From the middle of the pointer to the ends of the bubble, in the bubble's units.
+    float m_tailInset = 70.0f;
 
-    COMPONENT(CalendarTutorialFrame, Component, (m_hole, m_targets, m_padding, m_message, m_screenMargin))
+    COMPONENT(CalendarTutorialFrame, Component,
+              (m_hole, m_targets, m_padding, m_message, m_screenMargin, m_tail, m_tailInset))
 };
 
 }  // namespace Tandwick
