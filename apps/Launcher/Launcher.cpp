@@ -1,5 +1,6 @@
 #include "Launcher/Launcher.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Host/CommandLine.h"
 #include "Engine/Host/WindowHost.h"
@@ -19,7 +20,7 @@ std::filesystem::path DefaultDataFolder() {
     return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "tandwick";
 }
 
-void Play(const RuntimeSettings& settings, Vec2i size, const std::string& level) {
+int Play(const RuntimeSettings& settings, Vec2i size, const std::string& level) {
     const DataFolderLock lock(settings.dataFolder);
     WindowHost host(settings, {.title = "Tandwick", .width = size.x, .height = size.y});
     if (level.empty()) {
@@ -28,6 +29,7 @@ void Play(const RuntimeSettings& settings, Vec2i size, const std::string& level)
         LaunchIntoLevel([level] { return TryOutSettings(level); });
     }
     host.Run();
+    return Application::ExitCode();
 }
 
 }  // namespace
@@ -43,10 +45,7 @@ int Launch(Edition edition, int argc, char** argv) {
         commandLine.AddDebugOptions(settings);
         commandLine.Option("--level", level, "Play only this level, such as Debug/Ropes, on a bare page");
     }
-    return commandLine.Run(argc, argv, [&] {
-        Play(settings, size, level);
-        return EXIT_SUCCESS;
-    });
+    return commandLine.Run(argc, argv, [&] { return Play(settings, size, level); });
 }
 
 }  // namespace Tandwick

@@ -6,6 +6,7 @@
 #include "Engine/Text/WorldText.h"
 #include "Game/Scenes/Gameplay/Logic/PhysicsStep.h"
 #include "LevelFile.h"
+#include "Modules/EditorGoodies/Comment.h"
 #include "Stage.h"
 
 namespace Tandwick {
@@ -44,19 +45,32 @@ void DrawTouches(SceneObject& card, const HintLevelRecord& hint) {
     }
 }
 
+/// Pins each note that the level's author left on an object beside that object.
+void DrawNotes(SceneObject& card, const SceneObject& level) {
+    const SceneObject& model = *card.Find("Note");
+    for (const Ref<Comment>& comment : level.GetAllInChildren<Comment>(true)) {
+        SceneObject& note = Instantiate(model, card);
+        note.SetActive(true);
+        note.SetLocalPosition(comment->Object().Position() + model.LocalPosition());
+        note.GetInChildren<WorldText>()->text = comment->text();
+    }
+}
+
 }  // namespace
 
 Bitmap DrawLevel(Stage& stage, const std::string& name, int width) {
     const Template<LevelInfo> level = stage.Load(LevelFile::Read(name).text, name);
     const Play play = level->hint.IsPlayable() ? stage.Replay(level) : Play{};
 
-    SceneObject& root = *stage.Open(level).Object().Parent();
+    SceneObject& levelObject = stage.Open(level).Object();
+    SceneObject& root = *levelObject.Parent();
     SceneObject& card = Template<>("Gameplay/SheetCard").Instantiate(root);
     const Vec2 growth = level->size / kUsualSize;
     card.Find("Frame")->SetLocalScale(std::max(growth.x, growth.y));
     card.GetInChildren<WorldText>()->text = name;
     DrawPath(card, play.path);
     DrawTouches(card, level->hint);
+    DrawNotes(card, levelObject);
     for (int step = 0; step < kSettlingSteps; ++step) {
         stage.RunFrame(PHYSICS_STEP_DELTA);
     }

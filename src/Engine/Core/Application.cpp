@@ -12,6 +12,7 @@ namespace {
 struct ApplicationState final : System {
     bool paused = false;
     bool quitRequested = false;
+    int exitCode = 0;
     int targetFrameRate = 0;
     std::string clipboard;
     Signal<bool> onPauseChanged;
@@ -75,6 +76,14 @@ void Quit() {
 
 bool IsQuitRequested() {
     return State().quitRequested;
+}
+
+int ExitCode() {
+    return State().exitCode;
+}
+
+void SetExitCode(int code) {
+    State().exitCode = code;
 }
 
 int TargetFrameRate() {

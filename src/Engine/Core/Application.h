@@ -28,6 +28,9 @@ Signal<>& OnLowMemory();
 /// Asks the host to pause the game and end it after this frame.
 void Quit();
 bool IsQuitRequested();
+/// What the process is to return when it ends. Zero until something sets it; a later plain quit leaves it.
+int ExitCode();
+void SetExitCode(int code);
 
 /// Zero means as fast as the display allows.
 int TargetFrameRate();

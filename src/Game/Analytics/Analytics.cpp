@@ -122,6 +122,10 @@ void Analytics::OnOrvaneLogin() {
 }
 
 void Analytics::ReportInstall() {
+    if (!hasController()) {
+        Log::Warning("[Analytics] Could not report install due to no progress.");
+        return;
+    }
     if (!std::exchange(UserData().reportedInstall, true)) {
         SendAlwaysLogged("OnNewUserLogin", {"newUserLogin", {{"isReinstall", HasPlayedAtLeastOneLevel(Progress())}}});
         SaveData();

@@ -25,7 +25,7 @@ bool AnalyticsClient::fullyInitialized() const {
 }
 
 std::string AnalyticsClient::BindToCurrentPlayer() {
-    const std::string playerId = m_controller->PlayerId();
+    const std::string playerId = hasController() ? m_controller->PlayerId() : std::string();
     if (playerId == m_currentUser) {
         return {};
     }

@@ -34,6 +34,8 @@ protected:
     /// Follows the controller's player. Returns the id of the player that it let go of, if any.
     std::string BindToCurrentPlayer();
 
+    /// Without the platform's controller there is no player, and no progress to report from.
+    bool hasController() const { return static_cast<bool>(m_controller); }
     GameProgress& Progress();
     AnalyticsUserData& UserData();
     void SaveData();

@@ -1,8 +1,10 @@
 #include "Game/Levels/LevelPackRegistry.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Game/Levels/CalendarDates.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 
@@ -29,6 +31,19 @@ std::vector<LevelPackDescription> PacksBetween(const LevelPackRegistry& registry
     return packs;
 }
 
+/// What the calendar last warned about. A clock before the start or a month short of levels lasts for many frames, in
+/// each of which the menus ask for today, so each is told when it begins, and again only after it has changed.
+struct CalendarWarnings final : System {
+    /// Until today is asked for under a clock past the start, an earlier date has been told of.
+    bool isBeforeStart = false;
+    /// The level given in place of today, when no level is today's.
+    std::optional<DateTime> missingDayFallback;
+};
+
+CalendarWarnings& Warnings() {
+    return Runtime::Get<CalendarWarnings>();
+}
+
 }  // namespace
 
 REGISTER_ASSET(LevelPackRegistry);
@@ -36,7 +51,9 @@ REGISTER_ASSET(LevelPackRegistry);
 int LevelPackRegistry::LevelPackIndex(DateTime utcDateTime) const {
     const DateTime start = startDateUtc();
     if (utcDateTime < start) {
-        Log::Warning("[LevelPackIndex] date before the game start");
+        if (!std::exchange(Warnings().isBeforeStart, true)) {
+            Log::Warning("[LevelPackIndex] date before the game start");
+        }
         return 0;
     }
     if (utcDateTime > start.AddYears(kYearsCovered)) {
@@ -86,7 +103,11 @@ LevelPackDescription LevelPackRegistry::GetLastLevelPack() const {
 }
 
 LevelPackDescription LevelPackRegistry::GetTodayLevelPack(const ProtectedTime& protectedTime) const {
-    const int index = LevelPackIndex(protectedTime.UtcNow());
+    const DateTime now = protectedTime.UtcNow();
+    if (now >= startDateUtc()) {
+        Warnings().isBeforeStart = false;
+    }
+    const int index = LevelPackIndex(now);
     return GetLevelPackDescription(gameIsLooped() ? index : std::min(index, packCount() - 1));
 }
 
@@ -96,6 +117,7 @@ LevelDescription LevelPackRegistry::GetTodayLevel(const ProtectedTime& protected
     LevelDescription level = pack.GetFirstLevel();
     while (level.isValid() && CalendarDates::InSameMonth(level.levelDate(), pack.packDate())) {
         if (level.IsToday(now)) {
+            Warnings().missingDayFallback.reset();
             return level;
         }
         const auto next = level.TryGetNextLevel();
@@ -104,7 +126,9 @@ LevelDescription LevelPackRegistry::GetTodayLevel(const ProtectedTime& protected
         }
         level = *next;
     }
-    Log::Warning("Couldn't find today's level. Please check the configs and stuff (probably not enough levels).");
+    if (std::exchange(Warnings().missingDayFallback, level.levelDate()) != level.levelDate()) {
+        Log::Warning("Couldn't find today's level. Please check the configs and stuff (probably not enough levels).");
+    }
     return level;
 }
 

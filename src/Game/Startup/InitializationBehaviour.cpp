@@ -3,18 +3,6 @@
 #include "Modules/ServiceLocator/PersistentServices.h"
 
 namespace Tandwick {
-namespace {
-
-Task<> RunToEnd(InitializationBehaviour::Routine& routine) {
-    try {
-        co_await routine();
-    } catch (const std::exception& exception) {
-        Log::Exception(exception, "start-up");
-    }
-    routine = nullptr;
-}
-
-}  // namespace
 
 InitializationBehaviour& InitializationBehaviour::Init(Routine early, Routine late) {
     InitializationBehaviour& runner = Services::AddPersistent<InitializationBehaviour>();
@@ -29,11 +17,32 @@ void InitializationBehaviour::OnStart() {
 }
 
 Task<> InitializationBehaviour::Initialize() {
-    co_await RunToEnd(m_early);
-    co_await RunToEnd(m_late);
+    const bool early = co_await RunToEnd(m_early);
+    if (!early) {
+        co_return;
+    }
+    const bool late = co_await RunToEnd(m_late);
+    if (!late) {
+        co_return;
+    }
     Services::Remove<InitializationBehaviour>();
     onInitComplete.Emit();
     Object().Destroy();
+}
+
+Task<bool> InitializationBehaviour::RunToEnd(Routine& routine) {
+    try {
+        co_await routine();
+    } catch (const std::exception& exception) {
+        m_failure = exception.what();
+    }
+    routine = nullptr;
+    if (m_failure.empty()) {
+        co_return true;
+    }
+    Log::Error("[Preloading] The game cannot start: {}", m_failure);
+    onInitFailed.Emit();
+    co_return false;
 }
 
 }  // namespace Tandwick

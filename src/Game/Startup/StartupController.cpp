@@ -1,5 +1,6 @@
 #include "Game/Startup/StartupController.h"
 
+#include "Engine/Core/Application.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -121,9 +122,22 @@ void StartupController::LoadMainMenu() {
     const auto queueMainMenu = [] { Scenes::SwitchTo<MainMenuController>(); };
     if (auto* runner = Services::TryGet<InitializationBehaviour>()) {
         runner->onInitComplete.Connect(*this, queueMainMenu);
+        runner->onInitFailed.Connect(*this, &StartupController::ShowDamagedFiles);
     } else {
         queueMainMenu();
     }
+}
+
+void StartupController::ShowDamagedFiles() {
+    Application::SetExitCode(EXIT_FAILURE);
+    m_filling.Cancel();
+    m_logoAnimator->Object().SetActive(false);
+    m_loadingIndicatorFeedback->Object().SetActive(false);
+    m_damagedFiles->SetActive(true);
+}
+
+void StartupController::OnQuitPressed() {
+    Application::Quit();
 }
 
 // The order matters: each test has side effects that must wait for those before it.

@@ -26,6 +26,8 @@ public:
     void StartFillingLogo();
     void OnPlayBubbleFeedback();
     void OnLogoDisappeared() { m_animationFinished = true; }
+    /// The button of the page that says the game cannot start.
+    void OnQuitPressed();
 
 private:
     void OnEnable() override;
@@ -37,6 +39,7 @@ private:
     Task<> FillLogoRoutine();
     Task<> LogIn();
     void LoadMainMenu();
+    void ShowDamagedFiles();
 
     bool IsReady();
     bool IsLoggingIn();
@@ -47,6 +50,8 @@ private:
     Ref<FeedbackPlayer> m_loadingIndicatorFeedback;
     Ref<LogoAnimationHelper> m_animationHelper;
     Ref<SceneObject> m_menuBackground;
+    /// Stands in for everything else when the start-up sequence fails.
+    Ref<SceneObject> m_damagedFiles;
     /// The seconds that the whole logo would take to fill, before and after the login.
     float m_fillDurationSlow = 3.0f;
     float m_fillDurationFast = 1.0f;
@@ -62,8 +67,8 @@ private:
 
     COMPONENT(StartupController, SceneController,
               (m_logoAnimator, m_bubbleFeedback, m_loadingIndicatorFeedback, m_animationHelper, m_menuBackground,
-               m_fillDurationSlow, m_fillDurationFast, m_fillStayAt),
-              (StartFillingLogo, OnPlayBubbleFeedback, OnLogoDisappeared))
+               m_damagedFiles, m_fillDurationSlow, m_fillDurationFast, m_fillStayAt),
+              (StartFillingLogo, OnPlayBubbleFeedback, OnLogoDisappeared, OnQuitPressed))
 };
 
 }  // namespace Tandwick

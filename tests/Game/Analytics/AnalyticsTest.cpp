@@ -2,6 +2,8 @@
 
 #include "Engine/Data/Files.h"
 #include "Game/Analytics/Telemetry.h"
+#include "Game/Orvane/PlayerEvents.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
 #include "Support/PlayerTest.h"
 
@@ -46,6 +48,17 @@ TEST_F(AnalyticsTest, EventsWaitForAPlayerAndKeepThePropertiesOfTheirMoment) {
     EXPECT_THAT(Reported("newOrvaneLogin"), ElementsAre(HasSubstr(R"("oldUserId":")" + player)));
     EXPECT_THAT(Reported(R"("orvaneLogin")"),
                 ElementsAre(HasSubstr(R"("sessionCount":1)"), HasSubstr(R"("sessionCount":2)")));
+}
+
+TEST_F(AnalyticsTest, TheInstallIsReportedOnceAndNotWithoutAController) {
+    const Ref alone = Spawn(R"({ "Analytics": {} })").Get<Analytics>();
+    RunFrames(2);
+    EventBus::Post(OnCloudSaveLoaded{});
+    EventBus::Post(OnCloudSaveLoaded{});
+    RunFrames(3);
+    EXPECT_EQ(CountLogged("[Analytics] Could not report install due to no progress."), 2);
+    EXPECT_EQ(Reported("newUserLogin").size(), 1u) << "from the game's own analytics, with its controller";
+    EXPECT_TRUE(alone->userId().empty());
 }
 
 TEST_F(AnalyticsTest, ALevelReportsOnceTheSkinsThatItUnlocked) {

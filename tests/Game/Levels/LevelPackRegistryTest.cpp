@@ -56,6 +56,26 @@ TEST_F(LevelPackRegistryTest, MonthsTurnAtTheStartsTimeOfDay) {
     EXPECT_EQ(registry.GetFirstLevelPack().GetLastLevel().levelTemplateName(), "0.16");
 }
 
+TEST_F(LevelPackRegistryTest, AMissingDayOrAnEarlyClockIsToldOncePerChangeNotInEveryFrame) {
+    Configure({2024, 1, 1, 2}, 3, 99, 10);
+    const auto askForSeconds = [this] {
+        for (int frame = 0; frame < 60; ++frame) {
+            registry.GetTodayLevel(Clock());
+        }
+    };
+    for (const DateTime day : {DateTime(2024, 1, 20, 12), DateTime(2024, 1, 21, 12), DateTime(2024, 2, 20, 12)}) {
+        SetDate(day);
+        askForSeconds();
+    }
+    EXPECT_EQ(CountLogged("Couldn't find today's level"), 2) << "once for January, and once for February";
+
+    for (const DateTime day : {DateTime(2023, 12, 1), DateTime(2024, 1, 5, 12), DateTime(2023, 12, 2)}) {
+        SetDate(day);
+        askForSeconds();
+    }
+    EXPECT_EQ(CountLogged("[LevelPackIndex] date before the game start"), 2);
+}
+
 TEST_F(LevelPackRegistryTest, ALevelsDayMayBeFiveSecondsOff) {
     const DateTime start(2024, 1, 1);
     Configure(start, 1, 99);

@@ -36,6 +36,25 @@ TEST_F(LevelStatsTest, APlayerWhoHasPassedSeesTheStatsOnlyWhenTheRatingHasChange
     EXPECT_FALSE(Progress().savedGlobalStats);
 }
 
+TEST_F(LevelStatsTest, AFailedSyncKeepsWhatTheCardShowedLast) {
+    const LevelDescription level = TodayLevel();
+    const GlobalStats shown = SelectState(level, {1000, 125});
+    ASSERT_EQ(shown, (GlobalStats{SomePlayersCompleted, 12, 0, Extreme}));
+
+    ServiceConditions::Get().Fail(PlatformService::Leaderboards, -7);
+    const PlayerCounts failed = Finish(LoadTodayCounts());
+    EXPECT_TRUE(failed.failed);
+    EXPECT_EQ(SelectState(level, failed), shown);
+    EXPECT_EQ(SelectState(level, failed), shown) << "and again on the next visit";
+    ASSERT_TRUE(Progress().savedGlobalStats);
+    EXPECT_EQ(Progress().savedGlobalStats->percentage, 12);
+
+    Pass(0);
+    EXPECT_EQ(SelectState(level, failed).state, Hidden) << "a player who has passed sees the badges, as before";
+    Progress().savedGlobalStats.reset();
+    EXPECT_EQ(SelectState(level, failed).state, NotCompleted);
+}
+
 TEST_F(LevelStatsTest, TheFirstMinutesOfADayAskNoBoard) {
     SetDate({2024, 10, 16, 2, 4});
     Crowd(Boards().leaderboardTodayLevelLaunched(), 5, 1);

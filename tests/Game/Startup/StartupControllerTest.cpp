@@ -1,5 +1,9 @@
 #include "Game/Startup/StartupController.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Data/Resources.h"
+#include "Engine/Text/TextElement.h"
+#include "Engine/Ui/Controls/Button.h"
 #include "Game/Helpers/Anniversary.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Startup/Preloading.h"
@@ -74,6 +78,36 @@ TEST_F(StartupControllerTest, AFailedLoginIsAskedForAgainUntilTheConnectionIsBac
 
     m_conditions.Restore(PlatformService::Access);
     EXPECT_LT(SecondsUntilMainMenu(), 8.0);
+}
+
+RuntimeSettings WithADamagedConfig() {
+    return {.extraResourceFolders = {Resources::Home() / "test-data" / "damaged"}};
+}
+
+/// The same start with one of the late routine's configs cut short.
+class DamagedStartupTest : public EngineTest {
+protected:
+    DamagedStartupTest() : EngineTest(WithADamagedConfig()) { Preloading::Launch(); }
+};
+
+TEST_F(DamagedStartupTest, SaysTheFilesAreDamagedOpensNoMenuAndEndsWithAFailure) {
+    ASSERT_TRUE(RunUntil([] { return Services::TryGet<InitializationBehaviour>()->hasFailed(); }));
+    EXPECT_THAT(Services::Get<InitializationBehaviour>().failure(), testing::HasSubstr("configs/RateMeConfig.json"));
+    EXPECT_TRUE(Logged("[Preloading] The game cannot start: "));
+    EXPECT_EQ(Application::ExitCode(), EXIT_FAILURE);
+
+    RunSeconds(10.0f);
+    EXPECT_FALSE(SceneManager::Get().IsOpen("MainMenu"));
+    EXPECT_FALSE(Logged("InitializeLate"));
+    SceneObject& startup = SceneManager::Get().FindFirst<StartupController>()->Object();
+    SceneObject& damaged = *startup.FindInChildren("Damaged");
+    ASSERT_TRUE(damaged.IsActiveInHierarchy());
+    EXPECT_EQ(damaged.FindInChildren("Title")->Get<TextElement>()->text, "The game's files are damaged");
+    EXPECT_FALSE(startup.FindInChildren("Logo")->IsActiveInHierarchy());
+
+    startup.FindInChildren("Quit")->Get<Button>()->onClick.Emit();
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_TRUE(TakeExceptions().empty());
 }
 
 using AnniversaryTest = PlayerTest;

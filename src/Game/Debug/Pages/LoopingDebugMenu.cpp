@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "Engine/Data/EnumNames.h"
 #include "Game/Debug/PageParts.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
@@ -47,8 +50,15 @@ class LoopingDebugMenu final : public ADebugMenu {
         page.Button("Loop now").OnClick(LoopTheGame);
     }
 
-    /// An impossible date throws before the clock is touched.
+    /// A day that the month lacks, such as 31 April, is refused and leaves the clock alone.
     void OverrideDate() const {
+        const std::chrono::year_month_day day{std::chrono::year(m_year), std::chrono::month(m_month),
+                                              std::chrono::day(m_day)};
+        if (!day.ok()) {
+            Log::Error("[LoopingDebugMenu] There is no {} {} {}, so the date stays as it was", m_day,
+                       EnumName(static_cast<Months>(m_month - 1)), m_year);
+            return;
+        }
         TravelTo(DateTime(m_year, m_month, m_day, kOverrideHour));
         Services::Get<MenuContext>().ResetSelectedLevel();
         Scenes::SwitchTo<MainMenuController>();

@@ -1,5 +1,6 @@
 #include "Engine/Data/EnumNames.h"
 #include "Game/Debug/PageParts.h"
+#include "Game/Debug/ScrollListSamples/GameController.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Helpers/Anniversary.h"
@@ -412,6 +413,18 @@ class ScreensTestDebugMenu final : public ADebugMenu {
         page.ShowForEach(
                 screens, [](IContainer& block, IScreen* screen) { screen->Construct(block); }, true)
             .CustomNaming([](IScreen* screen) { return screen->title(); });
+        AddScrollListSamples(page);
+    }
+
+    /// The scroll list's demonstrations run in scenes of their own, which only this page opens.
+    static void AddScrollListSamples(IContainer& page) {
+        page.Separator();
+        page.Label("Scroll list samples:");
+        for (const std::string_view sample : GameController::kSamples) {
+            page.Button(fmt::format("{} sample", sample))
+                .OnClick([sample] { GameController::OpenSample(sample); })
+                .HideMenuOnClick();
+        }
     }
 
     std::vector<std::unique_ptr<IScreen>> m_screens;

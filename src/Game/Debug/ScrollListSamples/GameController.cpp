@@ -1,32 +1,18 @@
 #include "Game/Debug/ScrollListSamples/GameController.h"
 
+#include <fmt/format.h>
+
 #include "Game/Debug/ScrollListSamples/SampleScreens.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
-#include "Modules/DebugMenu/ADebugMenu.h"
-#include "Modules/DebugMenu/UI/DefaultContainer.h"
 #include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(GameController);
 
-namespace {
-
-class ScrollListSamplesDebugMenu final : public ADebugMenu {
-    std::string Name() const override { return "Scroll list samples"; }
-
-    void Construct(IContainer& page) override {
-        for (const std::string sample : {"Leaderboard", "Shop", "Stages"}) {
-            page.Button(sample + " sample")
-                .OnClick([sample] { Scenes::SwitchTo<GameController>({}, "Debug/ScrollList" + sample); })
-                .HideMenuOnClick();
-        }
-    }
-};
-
-REGISTER_DEBUG_MENU(ScrollListSamplesDebugMenu);
-
-}  // namespace
+void GameController::OpenSample(std::string_view sample) {
+    Scenes::SwitchTo<GameController>({}, fmt::format("Debug/ScrollList{}", sample));
+}
 
 void GameController::OnStart() {
     m_mainHUD->OnCloseCommand.Connect(*this, &GameController::OpenScreen);

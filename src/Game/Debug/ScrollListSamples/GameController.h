@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {
@@ -11,6 +14,10 @@ class GameController final : public SceneController<GameController, SceneSetting
 public:
     /// The other samples are opened by their own names.
     static constexpr std::string_view kSceneName = "Debug/ScrollListLeaderboard";
+    /// The names of the samples, each a scene of its own.
+    static constexpr std::array<std::string_view, 3> kSamples{"Leaderboard", "Shop", "Stages"};
+
+    static void OpenSample(std::string_view sample);
 
     void OpenScreen();
     void CloseScreen();

@@ -33,6 +33,20 @@ bool IsInTopLeague() {
     return leagues.CurrentLeagueLevel() == leagues.MaxLeagueLevel();
 }
 
+GlobalStats::State StateForTheCompleted(const LevelDescription& level) {
+    return IsInTopLeague() || !IsCompleted(level) ? GlobalStats::State::SomePlayersCompleted
+                                                  : GlobalStats::State::Hidden;
+}
+
+/// What the card showed on the last visit of this level, for when the boards cannot tell anything new.
+GlobalStats ShowAgain(const LevelDescription& level) {
+    const auto& seen = Progress().savedGlobalStats;
+    if (!seen || seen->levelIndex != level.levelIndex()) {
+        return {.state = GlobalStats::State::NotCompleted};
+    }
+    return {.state = StateForTheCompleted(level), .percentage = seen->percentage, .difficulty = seen->difficulty};
+}
+
 Task<PlayerCounts> Nobody() {
     co_return PlayerCounts();
 }
@@ -42,8 +56,18 @@ Task<PlayerCounts> Nobody() {
 Task<PlayerCounts> LoadTodayCounts() {
     ILeaderboard& launched = Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelLaunched();
     ILeaderboard& allStars = Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompletedAllStars();
-    co_await WhenAll(LeaderboardsExtensions::SyncWithRetry(launched), LeaderboardsExtensions::SyncWithRetry(allStars));
-    const PlayerCounts counts{launched.service().info().totalPlayersCount, allStars.service().info().totalPlayersCount};
+    // Both run from here on, so awaiting them in turn awaits them together.
+    Task<bool> launchedSync = LeaderboardsExtensions::SyncWithRetry(launched);
+    Task<bool> allStarsSync = LeaderboardsExtensions::SyncWithRetry(allStars);
+    const bool launchedSynced = co_await launchedSync;
+    const bool allStarsSynced = co_await allStarsSync;
+    const ILeaderboard::Info& launchedInfo = launched.service().info();
+    const ILeaderboard::Info& allStarsInfo = allStars.service().info();
+    const PlayerCounts counts{
+        .launched = launchedInfo.totalPlayersCount,
+        .allStars = allStarsInfo.totalPlayersCount,
+        .failed = !launchedSynced || !allStarsSynced || launchedInfo.error || allStarsInfo.error,
+    };
     co_return counts;
 }
 
@@ -52,6 +76,9 @@ Task<PlayerCounts> LoadCountsUnlessJustStarted(const LevelDescription& level) {
 }
 
 GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts) {
+    if (counts.failed) {
+        return ShowAgain(level);
+    }
     const auto seen = std::exchange(Progress().savedGlobalStats, std::nullopt);
     if (counts.launched <= 0 || counts.allStars <= 0) {
         return {.state = GlobalStats::State::NotCompleted};
@@ -63,8 +90,8 @@ GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts) {
     if (seen && seen->levelIndex == level.levelIndex() && seen->difficulty != stats.difficulty) {
         stats.state = GlobalStats::State::Changed;
         stats.previousPercentage = seen->percentage;
-    } else if (IsInTopLeague() || !IsCompleted(level)) {
-        stats.state = GlobalStats::State::SomePlayersCompleted;
+    } else {
+        stats.state = StateForTheCompleted(level);
     }
     Progress().savedGlobalStats = {level.levelIndex(), stats.percentage, stats.difficulty};
     return stats;

@@ -10,10 +10,12 @@ class LevelDescription;
 /// How all players are doing on today's level, as its card in the main menu tells it.
 namespace LevelStats {
 
-/// The sizes of two of today's boards. One that did not load counts nobody.
+/// The sizes of two of today's boards. One that did not load counts nobody, and says so.
 struct PlayerCounts {
     int launched = 0;
     int allStars = 0;
+    /// A board could not be read: the counts say nothing about the other players.
+    bool failed = false;
 };
 
 /// What the card's block of global stats is to show.
@@ -42,7 +44,8 @@ Task<PlayerCounts> LoadTodayCounts();
 /// The same, but nobody, and no request, for a level under five minutes old that the player has not passed.
 Task<PlayerCounts> LoadCountsUnlessJustStarted(const LevelDescription& level);
 
-/// Also notes in the progress what the player has now seen, for the next commit to save.
+/// Also notes in the progress what the player has now seen, for the next commit to save. After a failed load the card
+/// shows again what it showed last for this level, and the note is kept.
 GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts);
 /// Stores a rating other than Unknown, and reports it when it differs from the last one of any level.
 void RecordDifficulty(const LevelDescription& level, LevelDifficulty difficulty);

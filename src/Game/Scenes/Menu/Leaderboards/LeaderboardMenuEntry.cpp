@@ -4,7 +4,7 @@
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Text.h"
-#include "Engine/Ui/Graphic.h"
+#include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 
 namespace Tandwick {
 
@@ -47,14 +47,17 @@ void FriendEntry::Init(const std::string& name) {
     m_name->SetText(name);
 }
 
-void ShowPodiumHighlight(Graphic* background, int rank, float alphaStep) {
+void ShowPodiumHighlight(ProceduralPolygon* background, int rank, float alphaStep) {
     if (!background) {
         return;
     }
-    background->Object().SetActive(IsOnPodium(rank));
-    if (IsOnPodium(rank)) {
-        background->color.a = 1.0f - alphaStep * static_cast<float>(rank - 1);
+    background->SetEnabled(IsOnPodium(rank));
+    if (!IsOnPodium(rank)) {
+        return;
     }
+    BodySettings body = background->GetBodySettings();
+    body.color.a = 1.0f - alphaStep * static_cast<float>(rank - 1);
+    background->SetBodySettings(body);
 }
 
 }  // namespace Tandwick

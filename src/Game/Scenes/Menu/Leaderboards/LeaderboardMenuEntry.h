@@ -5,7 +5,7 @@
 
 namespace Tandwick {
 
-class Graphic;
+class ProceduralPolygon;
 class RectTransform;
 class Text;
 
@@ -46,7 +46,8 @@ private:
     COMPONENT(FriendEntry, Component, (m_name, m_markerCenter))
 };
 
-/// Sets a row's highlight for the first three places, each fainter than the one above it.
-void ShowPodiumHighlight(Graphic* background, int rank, float alphaStep);
+/// Draws a row's highlight for the first three places only, each fainter than the one above it. The fill keeps the rest
+/// of its look, which its styles give it.
+void ShowPodiumHighlight(ProceduralPolygon* background, int rank, float alphaStep);
 
 }  // namespace Tandwick

@@ -8,6 +8,7 @@
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardLevelScore.h"
 #include "Game/Services/Leagues/LeaguesConfig.h"
 #include "Modules/Localization/Localization.h"
+#include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 
 namespace Tandwick {
 

@@ -5,6 +5,7 @@
 namespace Tandwick {
 
 class Image;
+class ProceduralPolygon;
 
 /// A row of a level's board: place, handle, score, completion time and league.
 class LeaderboardMenuEntryDaily final : public LeaderboardMenuEntry {
@@ -17,7 +18,7 @@ public:
 private:
     Ref<Text> m_time;
     Ref<Image> m_leagueIcon;
-    Ref<Image> m_background;
+    Ref<ProceduralPolygon> m_background;
     float m_backgroundAlphaStep = 0.3f;
 
     COMPONENT(LeaderboardMenuEntryDaily, LeaderboardMenuEntry,

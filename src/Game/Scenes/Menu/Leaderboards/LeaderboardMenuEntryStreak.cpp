@@ -5,6 +5,7 @@
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardStreakScore.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuEntryDaily.h"
 #include "Game/Services/Leagues/LeaguesConfig.h"
+#include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 
 namespace Tandwick {
 

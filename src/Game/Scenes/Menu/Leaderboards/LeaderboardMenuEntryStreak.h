@@ -5,6 +5,7 @@
 namespace Tandwick {
 
 class Image;
+class ProceduralPolygon;
 
 /// A row of the streak board: place, handle, the daily and the medal streak, and league.
 class LeaderboardMenuEntryStreak final : public LeaderboardMenuEntry {
@@ -15,7 +16,7 @@ private:
     Ref<Text> m_medal;
     Ref<Text> m_regular;
     Ref<Image> m_leagueIcon;
-    Ref<Image> m_background;
+    Ref<ProceduralPolygon> m_background;
     float m_backgroundAlphaStep = 0.2f;
 
     COMPONENT(LeaderboardMenuEntryStreak, LeaderboardMenuEntry,

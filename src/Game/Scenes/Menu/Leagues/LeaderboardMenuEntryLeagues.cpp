@@ -3,6 +3,7 @@
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardWeeklyScore.h"
+#include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 
 namespace Tandwick {
 
@@ -23,7 +24,9 @@ void LeaderboardMenuEntryLeagues::Init(const LeaderboardEntry& entry, std::optio
     if (m_background) {
         m_background->SetEnabled(background.has_value());
         if (background) {
-            m_background->color = *background;
+            BodySettings body = m_background->GetBodySettings();
+            body.color = *background;
+            m_background->SetBodySettings(body);
         }
     }
     const LeaderboardWeeklyScore week = LeaderboardWeeklyScore::DecodeRawScore(entry.score);

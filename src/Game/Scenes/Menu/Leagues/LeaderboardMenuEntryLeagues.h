@@ -8,6 +8,7 @@
 namespace Tandwick {
 
 class Image;
+class ProceduralPolygon;
 
 /// A row of a league's weekly board: place, handle, the week's score and a mark for each day played, in the colours
 /// of the league.
@@ -18,7 +19,7 @@ public:
 
 private:
     Ref<Text> m_days;
-    Ref<Image> m_background;
+    Ref<ProceduralPolygon> m_background;
     Ref<Image> m_frame;
 
     COMPONENT(LeaderboardMenuEntryLeagues, LeaderboardMenuEntry, (m_days, m_background, m_frame))

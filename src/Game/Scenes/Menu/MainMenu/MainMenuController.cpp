@@ -159,7 +159,10 @@ void MainMenuController::OnLevelPreviewPressed(LevelPreview& card) {
 void MainMenuController::PlayLevel(const LevelDescription& level) {
     if (level.isValid() && level.IsUnlocked(Services::Get<ProtectedTime>()) && !m_isStartingLevel) {
         m_animationHelper->PlayDisappearance();
-        LaunchLevel(GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::MainMenu, "MainMenu"));
+        // Before the first day of the calendar the row goes back into the practice levels, which play as such.
+        LaunchLevel(level.isPractice()
+                        ? GameSceneSettings::ForPractice(level.levelIndex(), BackToMenu::Screen::MainMenu, "MainMenu")
+                        : GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::MainMenu, "MainMenu"));
     }
 }
 

@@ -2,9 +2,12 @@
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
 #include "Game/Scenes/Menu/Leaderboards/LevelGlobalStatsView.h"
 #include "Game/Scenes/Menu/Leaderboards/PercentageText.h"
+#include "Game/Scenes/Menu/Leagues/LeaderboardMenuEntryLeagues.h"
 #include "Game/Scenes/Menu/Leagues/LeagueResultView.h"
 #include "Game/Scenes/Menu/Leagues/LeaguesConfirmController.h"
 #include "Modules/Localization/Localization.h"
+#include "Modules/ProceduralPolygons/PolygonStyles.h"
+#include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 #include "Support/BoardsTest.h"
 
 namespace Tandwick {
@@ -18,6 +21,47 @@ TEST_F(LeaderboardScreensTest, ARowNamesItsPlaceOnlyWhenItHasOne) {
     for (const auto& [rank, shown] : cases) {
         EXPECT_EQ(LeaderboardMenuEntry::NameAndPlace({.playerHandle = "<i>Nib</i>", .rank = rank}), shown);
     }
+}
+
+TEST_F(LeaderboardScreensTest, ThePodiumsRowsDrawTheirStyledPolygonFainterPlaceByPlace) {
+    struct Case {
+        std::string_view row;
+        int rank;
+        bool highlighted;
+        float alpha;
+    };
+    const Case cases[] = {{"Leaderboards/Row", 1, true, 1.0f},
+                          {"Leaderboards/Row", 3, true, 0.4f},
+                          {"Leaderboards/Row", 4, false, 0.0f},
+                          {"Leaderboards/StreakRow", 2, true, 0.8f},
+                          {"Leaderboards/StreakRowSelf", 0, false, 0.0f}};
+    for (const auto& [row, rank, highlighted, alpha] : cases) {
+        SceneObject& shown = Spawn(fmt::format(R"({{"template": "{}"}})", row));
+        shown.Get<LeaderboardMenuEntry>()->Init({.playerHandle = "Nib", .rank = rank});
+        const auto& highlight = *shown.FindInChildren("Highlight")->Get<ProceduralPolygon>();
+        EXPECT_EQ(highlight.IsEnabled(), highlighted) << row << " " << rank;
+        if (highlighted) {
+            EXPECT_FLOAT_EQ(highlight.GetBodySettings().color.a, alpha) << row << " " << rank;
+        }
+        // The look comes from the shared styles.
+        EXPECT_EQ(highlight.GetStrokeSettings().color, Asset<StrokeStyle>("PolygonStyles/PodiumStroke")->stroke.color);
+        EXPECT_EQ(highlight.GetBodySettings().antialiasing.width, 1.5f);
+        EXPECT_EQ(highlight.corners()[0].value, 28);
+    }
+}
+
+TEST_F(LeaderboardScreensTest, ALeagueRowFillsItsPolygonWithTheLeaguesColourOrDrawsNone) {
+    SceneObject& shown = Spawn(R"({"template": "Leaderboards/LeagueRow"})");
+    auto& row = *shown.Get<LeaderboardMenuEntryLeagues>();
+    const auto& background = *shown.FindInChildren("Background")->Get<ProceduralPolygon>();
+    const Color plum = Color::Rgb(0x8a5cb8, 0.75f);
+    row.Init({.playerHandle = "Nib", .rank = 2}, plum, std::nullopt);
+    EXPECT_TRUE(background.IsEnabled());
+    EXPECT_EQ(background.GetBodySettings().color, plum);
+    EXPECT_FALSE(background.GetStrokeSettings().hasStroke);
+
+    row.Init({.playerHandle = "Nib", .rank = 5}, std::nullopt, std::nullopt);
+    EXPECT_FALSE(background.IsEnabled());
 }
 
 TEST_F(LeaderboardScreensTest, APercentageTakesItsSignWhereTheLanguagePutsIt) {
