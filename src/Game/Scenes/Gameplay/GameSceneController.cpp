@@ -136,7 +136,7 @@ std::string GameSceneController::eventLevelName() const {
 
 bool GameSceneController::IsProModeActive() {
     if (!m_isProModeActiveCached) {
-        const bool isTodaysPlay = settings().IsTodaysLevel() && !isReplay() && !isRecording();
+        const bool isTodaysPlay = settings().isTodaysTry && !isReplay() && !isRecording();
         const LevelRecord* record = Player().GetProgress().TryGetLevelProgress(settings().level.levelDate());
         m_isProModeActiveCached = isTodaysPlay && record && record->any.crownCollected();
     }
@@ -200,6 +200,7 @@ void GameSceneController::OnEnable() {
 
 void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
+    play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
         play.originalSaveState = OriginalSaveState::Create(play.level);
     }

@@ -122,7 +122,7 @@ LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSet
     }
 
     CompletedTry result = TryOf(stars, seconds);
-    result.isDaily = settings.IsTodaysLevel();
+    result.isDaily = settings.isTodaysTry;
     result.bonusMultiplier = bonuses.StarsMultiplier(day);
     progress.OnLevelCompleted(day, result, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
 
