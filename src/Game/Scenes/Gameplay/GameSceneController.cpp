@@ -372,6 +372,9 @@ void GameSceneController::OnLevelPassed() {
     if (IsActiveReplayOrRecording()) {
         return;
     }
+    // From here on the try is the result's: a restart or an exit by hand would throw it away.
+    m_isWon = true;
+    m_allowBackButton = false;
     if (!settings().level.isValid()) {
         SendGameFinishedAnalytics(LevelFinishReason::Success);
     }
@@ -497,7 +500,9 @@ void GameSceneController::ShowResultScreen() {
 // The ways out.
 
 void GameSceneController::RestartLevel(LevelStartReason reason) {
-    if (Scenes::IsSomeSceneCurrentlyLoading()) {
+    const bool isByHand =
+        reason == LevelStartReason::ManualRestart || reason == LevelStartReason::ManualRestartWithStarsReset;
+    if (Scenes::IsSomeSceneCurrentlyLoading() || (m_isWon && isByHand)) {
         return;
     }
     m_allowBackButton = false;
@@ -506,7 +511,7 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
         ResetCollectedStars();
         tips = tips | AllowedInGameHints::AllStarsReset;
     }
-    if (reason == LevelStartReason::ManualRestart || reason == LevelStartReason::ManualRestartWithStarsReset) {
+    if (isByHand) {
         SendGameFinishedAnalytics(LevelFinishReason::Restart);
     } else if (reason == LevelStartReason::Defeat) {
         SendGameFinishedAnalytics(LevelFinishReason::Fail);
@@ -599,12 +604,18 @@ void GameSceneController::LaunchLevel(GameSceneSettings next) {
 }
 
 void GameSceneController::FinishPractice() {
+    if (m_isWon) {
+        return;
+    }
     Player().GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
     Player().CommitProgress();
     GoBackToMenu();
 }
 
 void GameSceneController::OnExitTutorialPressed() {
+    if (m_isWon) {
+        return;
+    }
     Player().GetProgress().tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
     Player().CommitProgress();
     if (Player().GetProgress().practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount()) {
@@ -617,6 +628,9 @@ void GameSceneController::OnExitTutorialPressed() {
 }
 
 void GameSceneController::GoBackToMenu() {
+    if (m_isWon) {
+        return;
+    }
     SendGameFinishedAnalytics(LevelFinishReason::Exit);
     GameWinConditions::StopAll();
     m_allowBackButton = false;

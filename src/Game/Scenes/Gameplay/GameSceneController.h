@@ -150,6 +150,8 @@ private:
     Ref<FeedbackPlayer> m_levelCompletedProModeBestScore;
 
     bool m_allowBackButton = false;
+    /// A won try leads only to what follows its win; the ways out by hand are refused.
+    bool m_isWon = false;
     StarTally m_stars;
     std::optional<bool> m_isProModeActiveCached;
     Ref<CelebrationMessage> m_celebrationMessage;
