@@ -506,6 +506,7 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
         return;
     }
     m_allowBackButton = false;
+    KeepPracticeStarsOfThisTry();
     AllowedInGameHints tips = Without(settings().allowedHints, AllowedInGameHints::AllStarsReset);
     if (reason == LevelStartReason::ManualRestartWithStarsReset) {
         ResetCollectedStars();
@@ -529,6 +530,20 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
         next.startReason = reason;
         next.allowedHints = tips;
     });
+}
+
+void GameSceneController::KeepPracticeStarsOfThisTry() {
+    // A won try's stars are kept by its result screen.
+    if (!isPractice() || m_isWon || IsActiveReplayOrRecording()) {
+        return;
+    }
+    const std::shared_ptr<ShareableInfo>& recording = m_shareableProducer->GetShareableInfo();
+    const std::vector<int> ids = recording ? recording->StarIdsOfThisTry() : std::vector<int>();
+    if (ids.empty()) {
+        return;
+    }
+    Player().GetProgress().SaveCollectedStarsIds(practiceLevelId(), ids);
+    Player().CommitProgress();
 }
 
 void GameSceneController::ResetCollectedStars() {
@@ -634,6 +649,7 @@ void GameSceneController::GoBackToMenu() {
     SendGameFinishedAnalytics(LevelFinishReason::Exit);
     GameWinConditions::StopAll();
     m_allowBackButton = false;
+    KeepPracticeStarsOfThisTry();
     switch (settings().backToMenuScreen) {
         case BackToMenu::Screen::Unknown:
         case BackToMenu::Screen::MainMenu:

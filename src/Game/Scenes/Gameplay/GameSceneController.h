@@ -117,6 +117,8 @@ private:
     void ShowCelebrationMessage(bool improvedResult);
     void PlayLevelCompletedSound(bool isProMode, bool allStarsCollected, bool improvedResult);
 
+    /// A practice level keeps the stars that every try caught, won or not: the counter shows them as the player's.
+    void KeepPracticeStarsOfThisTry();
     void ResetCollectedStars();
     void ShowNextTutorial();
     void ShowNextEventLevel();
