@@ -506,7 +506,6 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
         return;
     }
     m_allowBackButton = false;
-    KeepPracticeStarsOfThisTry();
     AllowedInGameHints tips = Without(settings().allowedHints, AllowedInGameHints::AllStarsReset);
     if (reason == LevelStartReason::ManualRestartWithStarsReset) {
         ResetCollectedStars();
@@ -556,6 +555,7 @@ void GameSceneController::ResetCollectedStars() {
 }
 
 void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSettings&)>& settingsTweaker) {
+    KeepPracticeStarsOfThisTry();
     GameSceneSettings next = settings();
     next.shouldPlayHintTransitionFinalizer = false;
     if (settingsTweaker) {
