@@ -133,9 +133,17 @@ Completion<> LiveEventsResultService::CacheResults() {
 }
 
 Task<> LiveEventsResultService::CacheEventResult() {
-    if (ShouldShowEventResultPopup && !eventResult) {
-        eventResult = co_await Events().ProcessLastEvent();
+    if (!ShouldShowEventResultPopup || eventResult) {
+        co_return;
     }
+    const EventOutcome outcome = co_await Events().ProcessLastEvent();
+    // Not marked as processed, so the next check offers it again.
+    if (outcome.result == EventResult::Error) {
+        Log::Warning("Could not load the previous event's result; it is offered again at the next check");
+        ShouldShowEventResultPopup = false;
+        co_return;
+    }
+    eventResult = outcome;
 }
 
 Task<> LiveEventsResultService::CacheLeagueResult() {

@@ -78,14 +78,25 @@ TEST_F(LiveEventsResultServiceTest, AQuestShortOfItsFirstGoalIsDroppedForGood) {
     EXPECT_TRUE(Stored().previous->isQuestResultProcessed);
 }
 
-TEST_F(LiveEventsResultServiceTest, AnOutageOnlyPutsTheQuestOff) {
+TEST_F(LiveEventsResultServiceTest, AnOutagePutsTheResultsOffUntilTheBoardsAnswer) {
     FinishRunWithItems(10);
     RunSeconds(1);
     ServiceConditions::Get().Fail(PlatformService::Leaderboards, Orvane::ErrorCode::kNetwork);
     EndEventAndCache();
-    EXPECT_EQ(Results().eventResult->result, EventResult::Error);
+    EXPECT_FALSE(Results().eventResult);
+    EXPECT_FALSE(Results().ShouldShowEventResultPopup);
     EXPECT_FALSE(Results().ShouldShowQuestResultPopup);
+    EXPECT_FALSE(Stored().previous->isEndEventProcessed);
     EXPECT_FALSE(Stored().previous->isQuestResultProcessed);
+
+    ServiceConditions::Get().Restore(PlatformService::Leaderboards);
+    RunSeconds(static_cast<float>(LiveEventsResultService::kMinDelayBetweenChecksSeconds));
+    ASSERT_TRUE(Results().CheckForPossibleResults());
+    EXPECT_TRUE(Results().ShouldShowEventResultPopup);
+    const Completion<> caching = Results().CacheResults();
+    ASSERT_TRUE(RunUntil([&] { return caching.IsDone(); }));
+    ASSERT_TRUE(Results().eventResult);
+    EXPECT_NE(Results().eventResult->result, EventResult::Error);
 }
 
 TEST_F(LiveEventsResultServiceTest, TheNextPlayerInheritsNoResultsAndIsCheckedAtOnce) {

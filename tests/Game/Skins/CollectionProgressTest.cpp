@@ -40,6 +40,34 @@ TEST_F(CollectionProgressTest, EachBadgeShowsUntilItsOwnScreenHasBeenSeen) {
     EXPECT_FALSE(Stars().ShouldShowNewSkinUnlockedBadge());
 }
 
+TEST_F(CollectionProgressTest, WhatWasSeenOutlivesAGameThatIsKilledBeforeItPauses) {
+    PassDays(3);
+    Controller().CommitProgress();
+    Items().OnCollectionsScreenShown();
+    Stars().OnStarSkinsScreenShown();
+    Relaunch();
+    EXPECT_FALSE(Items().ShouldShowNewItemUnlockedBadge());
+    EXPECT_FALSE(Stars().ShouldShowNewSkinUnlockedBadge());
+}
+
+TEST_F(CollectionProgressTest, AnItemUnlockedInJanuaryRaisesTheBadgeThoughLastYearsMonthsLeaveTheCalendar) {
+    const auto passThreeDays = [](int year, int month) {
+        for (int day = 1; day <= 3; ++day) {
+            Progress().GetLevelProgress(DateTime(year, month, day, 12)).OnLevelCompletedDebug(10, 10, true, 1);
+        }
+    };
+    SetDate({2026, 12, 20, 12});
+    passThreeDays(2025, 3);
+    Items().OnCollectionsScreenShown();
+    ASSERT_EQ(Items().TryGetItemsSeenAmount(), 1);
+
+    SetDate({2027, 1, 10, 12});
+    passThreeDays(2027, 1);
+    EXPECT_TRUE(Items().ShouldShowNewItemUnlockedBadge());
+    Items().OnCollectionsScreenShown();
+    EXPECT_EQ(Items().TryGetItemsSeenAmount(), 2);
+}
+
 TEST_F(CollectionProgressTest, AMonthNamesItsNextItemAndOtherPagesCountTheMonthsSoFar) {
     PassDays(3);
     const LevelPackDescription october = TodayLevel().levelPack();

@@ -7,9 +7,12 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
+#include "Modules/Storage/IStorage.h"
 
 namespace Tandwick {
 namespace {
+
+constexpr int kMonthsCovered = LevelPackRegistry::kYearsCovered * 12;
 
 OrvaneController& Player() {
     return Services::Get<OrvaneController>();
@@ -36,7 +39,7 @@ int CountUnlockedStarSkins() {
 void SeenCounts::DebugReset() {
     m_dictionary.clear();
     if (Player().IsLoggedIn()) {
-        Player().CommitProgress();
+        CommitRecord();
     }
 }
 
@@ -62,15 +65,24 @@ int NewItemUnlockedBadgeLogic::UnlockedItemsAmount() {
     if (!registry || !IsClockTrusted()) {
         return 0;
     }
+    // Every month that has begun, and not just those that the calendar still shows: the seen count never drops, so
+    // a count that lost last year's months each January would leave new items without a badge for months.
+    const auto& clock = Services::Get<ProtectedTime>();
     int amount = 0;
-    for (const LevelPackDescription& pack : registry->GetCalendarLevelPacks(Services::Get<ProtectedTime>())) {
-        if (pack.isValid()) {
-            const int stars = GetCollectedStarsInMonth(Player().GetProgress(), pack.packDate());
-            amount += CountItemsWithin(stars, *pack.levelPack().seasonalVisuals);
+    for (int index = 0; index < kMonthsCovered; ++index) {
+        const LevelPackDescription pack = registry->GetLevelPackDescription(index);
+        if (!pack.isValid() || !pack.IsUnlocked(clock)) {
+            break;
         }
+        const int stars = GetCollectedStarsInMonth(Player().GetProgress(), pack.packDate());
+        amount += CountItemsWithin(stars, *pack.levelPack().seasonalVisuals);
     }
     Log::Info("Items unlocked: {}", amount);
     return amount;
+}
+
+void NewItemUnlockedBadgeLogic::CommitRecord() {
+    Services::Get<IStorage>().Commit(*this);
 }
 
 std::optional<int> NewItemUnlockedBadgeLogic::TryGetItemsSeenAmount() const {
@@ -83,7 +95,13 @@ bool NewItemUnlockedBadgeLogic::ShouldShowNewItemUnlockedBadge() const {
 }
 
 void NewItemUnlockedBadgeLogic::OnCollectionsScreenShown() {
-    MarkSeen(UnlockedItemsAmount());
+    if (MarkSeen(UnlockedItemsAmount())) {
+        CommitRecord();
+    }
+}
+
+void NewStarUnlockedBadgeData::CommitRecord() {
+    Services::Get<IStorage>().Commit(*this);
 }
 
 bool NewStarUnlockedBadgeData::ShouldShowNewSkinUnlockedBadge() const {
@@ -91,8 +109,10 @@ bool NewStarUnlockedBadgeData::ShouldShowNewSkinUnlockedBadge() const {
 }
 
 void NewStarUnlockedBadgeData::OnStarSkinsScreenShown() {
+    // The seen count lives in this record, not in the progress: committing the progress would leave it to the next
+    // pause, and a game that is killed before then would show the badge again.
     if (MarkSeen(CountUnlockedStarSkins())) {
-        Player().CommitProgress();
+        CommitRecord();
     }
 }
 

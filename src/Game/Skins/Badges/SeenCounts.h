@@ -21,6 +21,8 @@ protected:
     int SeenCount() const;
     /// Counts only grow. False when nobody is logged in.
     bool MarkSeen(int count);
+    /// Writes this record, which is all that a visit changes.
+    virtual void CommitRecord() = 0;
 
     /// By player id.
     std::map<std::string, int> m_dictionary;
@@ -29,12 +31,15 @@ protected:
 /// The stored record of the collection items that the players have seen.
 class NewItemUnlockedBadgeLogic final : public SeenCounts {
 public:
-    /// Over the calendar's months, by the stars of each month alone.
+    /// Over every month that has begun, by the stars of each month alone.
     static int UnlockedItemsAmount();
 
     std::optional<int> TryGetItemsSeenAmount() const;
     bool ShouldShowNewItemUnlockedBadge() const;
     void OnCollectionsScreenShown();
+
+private:
+    void CommitRecord() override;
 
     RECORD(NewItemUnlockedBadgeLogic, ((m_dictionary, "items_viewed")))
 };
@@ -45,6 +50,9 @@ public:
     int GetStarSkinsSeenCount() const { return SeenCount(); }
     bool ShouldShowNewSkinUnlockedBadge() const;
     void OnStarSkinsScreenShown();
+
+private:
+    void CommitRecord() override;
 
     RECORD(NewStarUnlockedBadgeData, ((m_dictionary, "items_viewed")))
 };

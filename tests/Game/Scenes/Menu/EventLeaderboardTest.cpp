@@ -6,6 +6,7 @@
 #include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventMenuController.h"
 #include "Game/Scenes/Menu/QuestScreen/EventQuestEntryRecommendation.h"
 #include "Game/Scenes/Menu/QuestScreen/QuestLeaderboardEntry.h"
+#include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Support/LiveEventTest.h"
 
@@ -56,12 +57,12 @@ protected:
 
 TEST_F(EventLeaderboardTest, ATopRowIsTintedByItsPlaceAndAHandleIsNeverMarkup) {
     EventLeaderboardEntry& row = *Spawn(R"({"template": "Events/LeaderboardRow"})").Get<EventLeaderboardEntry>();
-    const Ref<Image> podium = row.Object().Find("Podium")->Get<Image>();
+    const Ref<ProceduralPolygon> podium = row.Object().Find("Podium")->Get<ProceduralPolygon>();
     const Ref<TextElement> name = row.Object().Find("Name")->Get<TextElement>();
 
     row.Init({.playerId = "a", .playerHandle = "<b>Bold</b>", .score = Raw(60, 30), .rank = 2}, false);
     EXPECT_TRUE(podium->Object().IsActive());
-    EXPECT_FLOAT_EQ(podium->color.a, 0.7f);
+    EXPECT_FLOAT_EQ(podium->GetBodySettings().color.a, 0.7f);
     EXPECT_EQ(name->text, "2. <b>Bold</b>");
     EXPECT_FALSE(name->format.richText);
     EXPECT_EQ(row.Object().Find("Time")->GetInChildren<TextElement>()->text, "60.00");

@@ -27,10 +27,23 @@ void MissionNotificationPanel::Initialize(const GameplayNotificationManager& man
 }
 
 bool MissionNotificationPanel::TryUpdateRequest(const GameplayNotificationRequest& request) {
-    if (const auto* payload = request.GetPayload<MissionNotificationPayload>()) {
+    const auto* payload = request.GetPayload<MissionNotificationPayload>();
+    const bool isNewState = payload && m_payload && payload->State != m_payload->State;
+    if (isNewState && m_fadeOutStarted) {
+        return false;
+    }
+    if (payload) {
         m_payload = *payload;
     }
     m_currentShowDuration = request.DisplayTime;
+    if (isNewState) {
+        ShowPayload();
+        m_showTimer.Restart();
+        // Until it has faded in, the sound waits for that.
+        if (!m_isDisplaying) {
+            PlaySound();
+        }
+    }
     return true;
 }
 
@@ -70,6 +83,7 @@ Task<> MissionNotificationPanel::PlayAsync() {
         co_return;
     }
     m_isDisplaying = true;
+    m_fadeOutStarted = false;
     Tweens::Kill(m_group);
     m_panel->SetActive(true);
     ShowPayload();
@@ -77,7 +91,8 @@ Task<> MissionNotificationPanel::PlayAsync() {
     co_await Tweens::Fade(m_group, 1.0f, m_fadeDuration).SetEase(Ease::InOutQuad);
     PlaySound();
     m_isDisplaying = false;
-    co_await Seconds(GetDisplayTime());
+    co_await m_showTimer.Wait([this] { return GetDisplayTime(); });
+    m_fadeOutStarted = true;
     co_await Tweens::Fade(m_group, 0.0f, m_fadeDuration).SetEase(Ease::InOutQuad);
     m_panel->SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Component.h"
+#include "Game/Scenes/Gameplay/Notifications/DisplayTimer.h"
 #include "Game/Scenes/Gameplay/Notifications/IGameNotification.h"
 
 namespace Tandwick {
@@ -27,7 +28,8 @@ class MissionNotificationPanel final : public Component, public IGameNotificatio
 public:
     GameplayNotificationType Type() const override { return GameplayNotificationType::Mission; }
     void Initialize(const GameplayNotificationManager& manager, const GameplayNotificationRequest& request) override;
-    /// Takes the newer state in, to be shown next time; what is on show stays.
+    /// A newer state is drawn at once and shown for the newer request's time, unless the strip is already fading out,
+    /// when it declines, so that the state gets a turn of its own. The same state again changes nothing on show.
     bool TryUpdateRequest(const GameplayNotificationRequest& request) override;
     float GetDisplayTime() const override;
     float GetRemainingDisplayTime() const override { return m_showDuration; }
@@ -57,6 +59,8 @@ private:
     std::optional<MissionNotificationPayload> m_payload;
     float m_currentShowDuration = 0.0f;
     bool m_isDisplaying = false;
+    bool m_fadeOutStarted = false;
+    DisplayTimer m_showTimer;
 
     COMPONENT(MissionNotificationPanel, Component,
               (m_panel, m_group, m_background, m_icon, m_text, m_fadeDuration, m_showDuration, m_visualPresets,

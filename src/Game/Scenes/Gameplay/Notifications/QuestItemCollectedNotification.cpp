@@ -2,7 +2,6 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Tweens.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Text/TextElement.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
@@ -34,7 +33,7 @@ bool QuestItemCollectedNotification::TryUpdateRequest(const GameplayNotification
     }
     m_payload = *payload;
     ShowPayload();
-    m_restartRequested = true;
+    m_showTimer.Restart();
     return true;
 }
 
@@ -60,14 +59,7 @@ Task<> QuestItemCollectedNotification::PlayAsync() {
     if (!m_payload->ignoreSound) {
         m_completeEffect->Play();
     }
-    // Each pick-up taken in while it shows starts the wait again, with the time of its request.
-    double shownSince = 0.0;
-    do {
-        m_restartRequested = false;
-        shownSince = Time::Now();
-        co_await Until(
-            [this, &shownSince] { return m_restartRequested || Time::Now() - shownSince >= GetDisplayTime(); });
-    } while (m_restartRequested);
+    co_await m_showTimer.Wait([this] { return GetDisplayTime(); });
     m_fadeOutStarted = true;
     co_await Tweens::Fade(m_group, 0.0f, m_fadeDuration).SetEase(Ease::InOutQuad);
     m_isDisplaying = false;

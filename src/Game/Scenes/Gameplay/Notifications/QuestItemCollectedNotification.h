@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "Game/Scenes/Gameplay/Notifications/DisplayTimer.h"
 #include "Game/Scenes/Gameplay/Notifications/IGameNotification.h"
 
 namespace Tandwick {
@@ -39,7 +40,8 @@ private:
 
     std::optional<QuestItemCollectedPayload> m_payload;
     float m_currentShowDuration = 0.0f;
-    bool m_restartRequested = false;
+    /// Each pick-up taken in while it shows starts it again.
+    DisplayTimer m_showTimer;
     bool m_fadeOutStarted = false;
     bool m_isDisplaying = false;
 

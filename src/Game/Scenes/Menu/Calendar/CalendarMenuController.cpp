@@ -251,19 +251,26 @@ void CalendarMenuController::OnMonthChangedPressed(int indexChange) {
     if (target < 0 || target > years + packs) {
         return;
     }
-    auto& menu = Services::Get<MenuContext>();
-    if (target - years >= packs) {
-        menu.OnPackSelected(LevelPackDescription::invalid(), true);
-    } else {
-        menu.OnPackSelected(m_levelPacks[std::max(0, target - years)], false);
-    }
+    RecordPage(target);
     m_calendarsList->SnapTo(target);
     for (TooltipBoard& board : ObjectTracker::Get<TooltipBoard>()) {
         board.HideAllTooltips();
     }
 }
 
+void CalendarMenuController::RecordPage(int page) const {
+    const int years = m_oldYears ? static_cast<int>(m_oldYears->size()) : 0;
+    auto& menu = Services::Get<MenuContext>();
+    if (page - years >= static_cast<int>(m_levelPacks.size())) {
+        menu.OnPackSelected(LevelPackDescription::invalid(), true);
+    } else if (!m_levelPacks.empty()) {
+        menu.OnPackSelected(m_levelPacks[std::max(0, page - years)], false);
+    }
+}
+
 void CalendarMenuController::OnSelectedIndexChanged(int index) {
+    // A swipe settles here without passing the arrows, and going back to the collection reopens what was recorded.
+    RecordPage(index);
     const int years = m_oldYears ? static_cast<int>(m_oldYears->size()) : 0;
     if (index >= years && currentCalendar()) {
         SwitchVisualsToPage(index);

@@ -109,6 +109,8 @@ private:
     void ResetInteractionAndAnimations();
     void StopRoutines();
     void ReportPageShown() const;
+    /// In the menu context, as the month to show next time.
+    void RecordPage(int page) const;
     void SwitchVisualsToPage(int index) const;
     CalendarItem* currentCalendar() const;
     CalendarItem* initialPackCalendar() const;

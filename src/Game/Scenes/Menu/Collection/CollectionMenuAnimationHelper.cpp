@@ -2,14 +2,41 @@
 
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Animation/FeedbackPlayer.h"
+#include "Game/GameProgress/GameOptions.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(CollectionMenuAnimationHelper);
 
+namespace {
+
+/// Without motion the screen is in at once, but a frame later, as if a clip had played.
+constexpr float kStillAppearanceSeconds = 0.0001f;
+
+}  // namespace
+
 void CollectionMenuAnimationHelper::PlayAppearance(bool withCalendar) {
+    if (Services::Get<OrvaneController>().GetOptions().reduceMotionEnabled()) {
+        StopTasks();
+        OnShowCollections();
+        Run(AppearAtOnce());
+        return;
+    }
     m_animation->Play(withCalendar ? m_appearanceClip : m_appearanceClipNoCalendar, m_animationSpeed);
     m_appearanceSound->Play();
+}
+
+Task<> CollectionMenuAnimationHelper::AppearAtOnce() {
+    co_await Seconds(kStillAppearanceSeconds);
+    OnMenuAppeared();
+}
+
+void CollectionMenuAnimationHelper::OnMenuAppeared() {
+    // Waking the screen again must not replay its entrance.
+    m_animation->ClearAutoPlay();
+    onMenuAppeared.Emit();
 }
 
 }  // namespace Tandwick

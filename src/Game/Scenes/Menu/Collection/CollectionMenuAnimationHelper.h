@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Scene/BoundEvent.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
@@ -13,12 +14,18 @@ class CollectionMenuAnimationHelper final : public Component {
 public:
     /// The anniversary's celebration comes without the calendar's button.
     void PlayAppearance(bool withCalendar);
+    /// Called by the appearance clips.
     void OnShowCollections() { onShowCollections.Emit(m_collectionDelay); }
+    void OnMenuAppeared();
 
     /// Carries the seconds between one page and the next.
     Signal<float> onShowCollections;
+    /// The screen is in and may be touched.
+    BoundEvent<> onMenuAppeared;
 
 private:
+    Task<> AppearAtOnce();
+
     Ref<ClipPlayer> m_animation;
     Asset<Clip> m_appearanceClip;
     Asset<Clip> m_appearanceClipNoCalendar;
@@ -27,9 +34,9 @@ private:
     float m_animationSpeed = 1.0f;
 
     COMPONENT(CollectionMenuAnimationHelper, Component,
-              (m_animation, m_appearanceClip, m_appearanceClipNoCalendar, m_appearanceSound, m_collectionDelay,
-               m_animationSpeed),
-              (OnShowCollections))
+              (onMenuAppeared, m_animation, m_appearanceClip, m_appearanceClipNoCalendar, m_appearanceSound,
+               m_collectionDelay, m_animationSpeed),
+              (OnShowCollections, OnMenuAppeared))
 };
 
 }  // namespace Tandwick

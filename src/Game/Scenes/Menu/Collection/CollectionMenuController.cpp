@@ -76,9 +76,7 @@ void CollectionMenuController::ShowPages() {
 }
 
 void CollectionMenuController::ReportVisit() const {
-    auto& storage = Services::Get<IStorage>();
-    storage.GetRef<NewItemUnlockedBadgeLogic>().OnCollectionsScreenShown();
-    storage.Commit<NewItemUnlockedBadgeLogic>();
+    Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>().OnCollectionsScreenShown();  // and commits it
 
     if (auto* analytics = Services::TryGet<Analytics>()) {
         analytics->OnScreenShown("Collection");

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Menu/Collection/CollectionsContainer.h"
 
+#include "Engine/Core/Log.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -52,7 +53,7 @@ void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desir
         today = pack.IsToday(clock) ? lastPage() : today;
         desired = desiredLevelPack && pack.IsSame(*desiredLevelPack) ? lastPage() : desired;
     }
-    const int first = anniversary.value_or(desired.value_or(today.value_or(lastPage())));
+    const int first = ChooseFirstPage(anniversary ? anniversary : desired, today, lastPage() + 1);
     AddComingSoon();
 
     m_scrollSnap->DoLayout();
@@ -61,6 +62,21 @@ void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desir
     for (const Ref<MenuNotepadSwinging>& page : m_swinging) {
         page->SetInitialState(-page->angleMax());
     }
+}
+
+int CollectionsContainer::ChooseFirstPage(std::optional<int> desired, std::optional<int> today, int pageCount) {
+    const auto isPage = [pageCount](int index) { return index >= 0 && index < pageCount; };
+    if (desired && isPage(*desired)) {
+        return *desired;
+    }
+    if (!today) {
+        return pageCount - 1;
+    }
+    if (!isPage(*today)) {
+        Log::Error("Can't decide what collection to show.");
+        return 0;
+    }
+    return *today;
 }
 
 void CollectionsContainer::AddCollection(const Template<CollectionSingle>& pageTemplate,

@@ -23,6 +23,9 @@ public:
 
     Signal<CollectionSingle&> onCollectionPressed;
 
+    /// The page to open on, of so many before "coming soon": the desired one, else today's, else the last.
+    static int ChooseFirstPage(std::optional<int> desired, std::optional<int> today, int pageCount);
+
 private:
     void AddCollection(const Template<CollectionSingle>& pageTemplate, const LevelPackDescription& pack);
     void AddComingSoon();

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "Engine/Text/TextElement.h"
-#include "Engine/Ui/Image.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
+#include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -43,7 +43,9 @@ void EventLeaderboardEntry::Init(const LeaderboardEntry& entry) {
     const bool isTinted = IsTopRank(entry.rank) && !m_ignoreTopRank;
     m_background->Object().SetActive(isTinted);
     if (isTinted) {
-        m_background->color.a = 1.0f - m_backgroundAlphaStep * static_cast<float>(entry.rank - 1);
+        BodySettings body = m_background->GetBodySettings();
+        body.color.a = 1.0f - m_backgroundAlphaStep * static_cast<float>(entry.rank - 1);
+        m_background->SetBodySettings(body);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace Tandwick {
 
-class Image;
+class ProceduralPolygon;
 class TextElement;
 
 /// One row of an event's board: place and handle, points, time and stars. The top three are tinted, fading by place.
@@ -23,7 +23,8 @@ private:
     Ref<TextElement> m_score;
     Ref<TextElement> m_time;
     Ref<TextElement> m_starsCount;
-    Ref<Image> m_background;
+    /// The podium behind the top three.
+    Ref<ProceduralPolygon> m_background;
     Ref<SceneObject> m_nameFader;
     Ref<SceneObject> m_markerCenter;
     float m_backgroundAlphaStep = 0.3f;

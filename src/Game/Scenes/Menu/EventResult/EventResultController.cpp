@@ -46,16 +46,23 @@ Task<> EventResultController::Open() {
         outcome = co_await events.ProcessLastEvent();
     }
 
-    const std::optional<EventData> previous = EventProgress::Get().previous;
-    std::optional<EventResultData> result;
+    // An outage marks nothing, so that the result and its badge are offered again once the board answers.
     if (outcome->result == EventResult::Error) {
         Log::Error("Failed to get previous event result");
-    } else if (!previous) {
+        results.ConsumeEventResult();
+        ReturnToMainScreen();
+        co_return;
+    }
+    const std::optional<EventData> previous = EventProgress::Get().previous;
+    if (!previous) {
         Log::Error("Previous event result is null, cannot show result screen");
-    } else {
-        result = outcome->result == EventResult::Completed ? outcome->data : LastKnownResult(*previous);
+        results.ConsumeEventResult();
+        ReturnToMainScreen();
+        co_return;
     }
 
+    const std::optional<EventResultData> result =
+        outcome->result == EventResult::Completed ? outcome->data : LastKnownResult(*previous);
     if (result) {
         ShowAndAward(*result, previous->eventId);
     } else {

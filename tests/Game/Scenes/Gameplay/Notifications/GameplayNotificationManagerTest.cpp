@@ -168,6 +168,50 @@ TEST_F(GameplayNotificationManagerTest, TheMissionIsToldWithItsGoalInTheColourOf
     EXPECT_TRUE(manager.Object().Children().empty());
 }
 
+TEST_F(GameplayNotificationManagerTest, AMissionLostWhileItsStartIsToldIsToldAtOnce) {
+    GameplayNotificationManager& manager = *Spawn(R"({"Canvas": {}, "GameplayNotificationManager": {
+        "notificationContainer": ".", "config": "GameplayNotificationConfig"}})")
+                                                .Get<GameplayNotificationManager>();
+    const auto tell = [&](MissionSequenceState state) {
+        const MissionNotificationPayload payload{
+            .Mission = {.goalValue = 5, .missionId = EventMissionTypeId::EVENT_MISSION_AVOID_STARS}, .State = state};
+        manager.ShowNotification(GameplayNotificationFactory::Create(GameplayNotificationType::Mission, payload));
+    };
+    const auto strip = [&] {
+        const auto& shown = manager.Object().Children();
+        return shown.empty() ? std::string() : shown.front()->Find("Strip")->Get<Image>()->color.ToHex();
+    };
+    const auto shownFor = [&](float seconds) {
+        std::vector<std::string> colours;
+        for (float waited = 0.0f; waited < seconds; waited += 0.1f) {
+            RunSeconds(0.1f);
+            if (colours.empty() || colours.back() != strip()) {
+                colours.push_back(strip());
+            }
+        }
+        return colours;
+    };
+    const std::string running = "#fbf5e6ff";
+    const std::string lost = "#f9ddd6ff";
+
+    tell(MissionSequenceState::Active);
+    EXPECT_THAT(shownFor(0.6f), ElementsAre(running));
+    tell(MissionSequenceState::Failed);
+    // In place, and for the short time from then on.
+    EXPECT_THAT(shownFor(1.5f), ElementsAre(lost));
+    // The same state again keeps what is on show.
+    tell(MissionSequenceState::FailedAndNotified);
+    EXPECT_THAT(shownFor(0.3f), ElementsAre(lost));
+    RunUntil([&] { return !manager.hasPendingNotifications(); });
+    EXPECT_TRUE(manager.Object().Children().empty());
+
+    // Once it fades, the newer state waits for a turn of its own.
+    tell(MissionSequenceState::Active);
+    RunSeconds(3.1f);
+    tell(MissionSequenceState::Completed);
+    EXPECT_THAT(shownFor(3.0f), ElementsAre(running, "#d8efe6ff", ""));
+}
+
 }  // namespace Tandwick
 
 namespace Tandwick {

@@ -12,6 +12,7 @@
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Game/Scenes/Menu/MenuContext.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -63,6 +64,37 @@ TEST_F(CalendarScreenTest, OpensOnTheRequestedMonthAndStepsOnePageAtATime) {
     calendar.OnMonthChangedPressed(-5);  // before the first page: ignored
     RunSeconds(2);
     EXPECT_EQ(Page().pack().packDate().Month(), 10);
+}
+
+TEST_F(CalendarScreenTest, AnOrdinarySwipePagesOneMonthAndOnlyALongFastFlingMoreAndItIsRemembered) {
+    struct Case {
+        float share;  // of the screen's width, from right to left
+        float seconds;
+        int months;
+    };
+    const Case cases[] = {
+        {0.40f, 0.60f, 1},                     // slow
+        {0.50f, 0.25f, 1}, {0.30f, 0.10f, 1},  // a flick
+        {0.45f, 0.12f, 1},                     // quick
+        {0.35f, 0.60f, 1},                     // slow and short
+        {0.35f, 0.05f, 1},                     // as quick as a mouse
+        {0.85f, 0.10f, 2},                     // a long, fast fling
+        {0.10f, 0.30f, 0},                     // a nudge
+    };
+    Open({.backToMenuScreen = BackToMenu::Screen::Collections, .desiredPack = Pack(10)});
+    const int october = Carousel().selectedIndex();
+    const Vec2 screen = Screen::Size();
+    for (const auto& [share, seconds, months] : cases) {
+        Carousel().SnapTo(october);
+        RunSeconds(2);
+        const Vec2 from(screen.x * 0.8f, screen.y * 0.45f);
+        Swipe(from, from - Vec2(screen.x * share, 0), std::max(RoundToInt(seconds / kFrameSeconds), 1));
+        RunSeconds(3);
+        EXPECT_EQ(Carousel().selectedIndex() - october, months) << share << " of the width in " << seconds << " s";
+        // Whatever settled, by arrow or by swipe, is what the way back to the collection opens on.
+        const auto& recorded = Services::Get<MenuContext>().CalendarPackToShow();
+        EXPECT_TRUE(recorded && recorded->IsSame(Page().pack())) << share << " of the width in " << seconds << " s";
+    }
 }
 
 TEST_F(CalendarScreenTest, AMonthFillsAsManyWeeksAsItsFirstWeekdayAndLengthNeed) {

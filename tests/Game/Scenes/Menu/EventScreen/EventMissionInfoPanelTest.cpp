@@ -1,3 +1,4 @@
+#include "Engine/Text/TextElement.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
 #include "Support/LiveEventTest.h"
 
@@ -15,6 +16,7 @@ struct PanelCase {
     bool endProcessed;
     bool cooling;
     MissionPanelState expected;
+    bool expired = false;
 };
 
 const PanelCase kPanelCases[] = {
@@ -24,6 +26,10 @@ const PanelCase kPanelCases[] = {
     {"a mission under way", 0, true, 5, false, false, Active},
     {"a completed one stays until it is counted", 1, true, 20, false, true, Active},
     {"a counted one gives way to the wait", 2, true, 20, true, true, Hold},
+    {"a counted one short of its goal runs on once the wait is over", 2, true, 5, true, false, Active},
+    {"a counted one at its goal waits once the wait is over", 2, true, 20, true, false, Hold},
+    {"one that ran out uncounted is shown until the next", 2, true, 5, false, false, Active, true},
+    {"one that ran out and was counted gives way", 2, true, 5, true, false, Hold, true},
 };
 
 }  // namespace
@@ -40,11 +46,40 @@ TEST_F(EventMissionInfoPanelTest, TheStateFollowsTheMissionAndTheBadgesLeftToEar
             GiveMission(EVENT_MISSION_STARS, 20);
             data.current->progress = panel.progress;
             data.current->isEndProcessed = panel.endProcessed;
+            if (panel.expired) {
+                data.current->activeUntil = Now() - TimeSpan::FromMinutes(1);
+            }
         }
         data.nextMissionCooldownDate =
             panel.cooling ? std::optional(Now() + TimeSpan::FromHours(1)) : std::optional<DateTime>();
         EXPECT_EQ(EventMissionInfoPanel::DetermineState(), panel.expected);
     }
+}
+
+TEST_F(EventMissionInfoPanelTest, TheSameStateIsNotDrawnAgainButTheMissionAfterOneThatRanOutIs) {
+    SceneObject& board = Spawn(R"({"Canvas": {}, "children": [{"name": "Panel", "template": "Events/MissionPanel"}]})");
+    EventMissionInfoPanel& panel = *board.Find("Panel")->Get<EventMissionInfoPanel>();
+    const auto description = [&] { return board.FindInChildren("Description")->Get<TextElement>()->text; };
+    GiveMission(EVENT_MISSION_STARS, 20);
+    Stored().mission->current->activeUntil = Now() + TimeSpan::FromSeconds(1);
+    panel.Set();
+    RunSeconds(0.1f);
+    EXPECT_EQ(description(), "Collect at least 20 stars in one run");
+    EXPECT_TRUE(board.FindInChildren("Active")->IsActiveInHierarchy());
+    EXPECT_FALSE(board.FindInChildren("Hold")->IsActiveInHierarchy());
+
+    Stored().mission->current->goalValue = 30;
+    panel.Set();
+    RunSeconds(0.1f);
+    EXPECT_EQ(description(), "Collect at least 20 stars in one run");
+
+    // It runs out while the screen is open, and the next is given at once, in the same state.
+    SetDate(Now() + TimeSpan::FromSeconds(2));
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Stored().mission->current);
+    EXPECT_GT(Stored().mission->current->activeUntil, Now());
+    EXPECT_EQ(EventMissionInfoPanel::DetermineState(), MissionPanelState::Active);
+    EXPECT_NE(description(), "Collect at least 20 stars in one run");
 }
 
 }  // namespace Tandwick

@@ -15,22 +15,46 @@ void EventLevelIndicator::OnCreate() {
 }
 
 void EventLevelIndicator::PlayCurrentEventLevelCompletedAnimation() {
+    if (m_isQueued || m_isPlaying) {
+        return;
+    }
     const Ref<GameplayNotificationManager> notifications = ObjectTracker::GetAny<GameplayNotificationManager>();
     if (!notifications) {
-        Run(PlayAsync());
         return;
     }
     m_useShortVersion = notifications->hasPendingNotifications();
+    m_isQueued = true;
     notifications->ShowNotification({.Type = Type(), .Notification = Ref<IGameNotification>(*this)});
 }
 
+void EventLevelIndicator::Initialize(const GameplayNotificationManager&, const GameplayNotificationRequest& request) {
+    m_useShortVersion = request.UseShortVersion;
+}
+
 Task<> EventLevelIndicator::PlayAsync() {
-    if (std::exchange(m_isPlaying, true)) {
+    if (m_isPlaying) {
         co_return;
     }
-    m_animation->Play(m_useShortVersion ? m_onLevelCompletedShortClip : m_onLevelCompletedFullClip);
+    m_isPlaying = true;
+    // However the wait ends, a level that goes in the middle of it too, the indicator takes requests again.
+    struct Idle {
+        Ref<EventLevelIndicator> indicator;
+
+        ~Idle() {
+            if (indicator) {
+                indicator->m_isPlaying = false;
+                indicator->m_isQueued = false;
+            }
+        }
+    };
+    const Idle idle{*this};
+    Object().SetActive(true);
+    const Asset<Clip>& clip =
+        m_useShortVersion && m_onLevelCompletedShortClip ? m_onLevelCompletedShortClip : m_onLevelCompletedFullClip;
+    if (m_animation && clip) {
+        m_animation->Play(clip);
+    }
     co_await Seconds(GetDisplayTime());
-    m_isPlaying = false;
 }
 
 }  // namespace Tandwick

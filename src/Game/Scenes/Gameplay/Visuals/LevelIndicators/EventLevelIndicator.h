@@ -11,11 +11,13 @@ class Clip;
 /// other notifications and shorter when they are still waiting.
 class EventLevelIndicator final : public LevelRunIndicator, public IGameNotification {
 public:
-    /// Ignored while the last request is still being served.
+    /// Hands the completion to the level's notifications, which show it in turn. Ignored while the last request waits
+    /// or plays, and in a level without notifications.
     void PlayCurrentEventLevelCompletedAnimation();
 
     GameplayNotificationType Type() const override { return GameplayNotificationType::EventLevelIndicator; }
-    void Initialize(const GameplayNotificationManager&, const GameplayNotificationRequest&) override {}
+    /// Takes the short form when the request was accepted behind others.
+    void Initialize(const GameplayNotificationManager& manager, const GameplayNotificationRequest& request) override;
     bool TryUpdateRequest(const GameplayNotificationRequest&) override { return false; }
     float GetDisplayTime() const override { return m_useShortVersion ? m_shortDisplayTime : m_displayTime; }
     float GetRemainingDisplayTime() const override { return GetDisplayTime(); }
@@ -29,6 +31,8 @@ private:
     Asset<Clip> m_onLevelCompletedFullClip;
     Asset<Clip> m_onLevelCompletedShortClip;
 
+    // Idle, then queued once the request is handed over, then playing until its display time is over.
+    bool m_isQueued = false;
     bool m_isPlaying = false;
     /// For when other notifications are waiting.
     bool m_useShortVersion = false;

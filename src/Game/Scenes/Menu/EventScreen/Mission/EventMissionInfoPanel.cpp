@@ -51,10 +51,22 @@ MissionPanelState EventMissionInfoPanel::DetermineState() {
     if (!data || !data->current) {
         return data && data->HasCooldown() ? Hold : None;
     }
-    if (data->current->isEndProcessed) {
+    const EventMission& mission = *data->current;
+    if (mission.IsMissionCompleted() && !mission.isEndProcessed) {
+        return Active;
+    }
+    if (data->HasCooldown()) {
         return Hold;
     }
-    return data->current->IsMissionCompleted() || !data->HasCooldown() ? Active : Hold;
+    const bool isRunning = mission.activeUntil > EventProgress::Now();
+    if (isRunning && (mission.goalValue == 0 || mission.progress < mission.goalValue)) {
+        return Active;
+    }
+    return mission.isEndProcessed ? Hold : Active;
+}
+
+void EventMissionInfoPanel::OnCreate() {
+    ShowViewOf(m_currentState);
 }
 
 void EventMissionInfoPanel::OnEnable() {
@@ -62,21 +74,36 @@ void EventMissionInfoPanel::OnEnable() {
 }
 
 void EventMissionInfoPanel::Set() {
+    UpdateUI(DetermineState());
+}
+
+void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
+    if (state == m_currentState) {
+        return;
+    }
+    m_currentState = state;
     const auto& data = EventProgress::Get().mission;
-    m_currentState = DetermineState();
-    m_endTime.reset();
-    if (m_currentState == MissionPanelState::Active) {
-        UpdateMissionDescription(*data->current);
-        m_endTime = data->current->activeUntil;
-    } else if (m_currentState == MissionPanelState::Hold) {
+    if (state == MissionPanelState::Active) {
+        const EventMission& mission = *data->current;
+        UpdateMissionDescription(mission);
+        // The same mission drawn again, as when none follows the event's last, does not run out twice.
+        m_timerStopped = m_timerStopped && m_endTime == mission.activeUntil;
+        m_endTime = mission.activeUntil;
+    } else if (state == MissionPanelState::Hold) {
         const auto& end = data->nextMissionCooldownDate;
         m_missionHoldState->SetEndTime(end > EventProgress::Now() ? end : std::nullopt);
     }
-    SetIcons(BadgeOnShow());
-    m_backgroundImage->Object().SetActive(m_currentState != MissionPanelState::None);
-    m_allCompletedState->SetActive(m_currentState == MissionPanelState::Completed);
-    m_missionActiveState->SetActive(m_currentState == MissionPanelState::Active);
-    m_missionHoldState->Object().SetActive(m_currentState == MissionPanelState::Hold);
+    if (state != MissionPanelState::None) {
+        SetIcons(BadgeOnShow());
+    }
+    ShowViewOf(state);
+}
+
+void EventMissionInfoPanel::ShowViewOf(MissionPanelState state) {
+    m_backgroundImage->Object().SetActive(state != MissionPanelState::None);
+    m_allCompletedState->SetActive(state == MissionPanelState::Completed);
+    m_missionActiveState->SetActive(state == MissionPanelState::Active);
+    m_missionHoldState->Object().SetActive(state == MissionPanelState::Hold);
 }
 
 void EventMissionInfoPanel::UpdateMissionStatus() {
@@ -91,16 +118,26 @@ void EventMissionInfoPanel::ProcessNextMissionTimerEnd() {
 }
 
 void EventMissionInfoPanel::OnLateUpdate() {
+    // The end of a wait may start a mission, to be watched from this frame on.
     if (m_currentState == MissionPanelState::Hold) {
         m_missionHoldState->UpdateTimeLeftText();
-    } else if (m_endTime && *m_endTime < EventProgress::Now()) {
-        const DateTime ended = *m_endTime;
-        ProcessNextMissionTimerEnd();
-        // No mission follows the event's last.
-        if (m_endTime == ended) {
-            m_endTime.reset();
-        }
     }
+    if (m_currentState == MissionPanelState::Active) {
+        TrackTimeToRefresh();
+    }
+}
+
+void EventMissionInfoPanel::TrackTimeToRefresh() {
+    if (m_timerStopped || !m_endTime || *m_endTime >= EventProgress::Now()) {
+        return;
+    }
+    m_timerStopped = true;
+    MissionExpire();
+}
+
+void EventMissionInfoPanel::MissionExpire() {
+    m_currentState = MissionPanelState::Expired;
+    ProcessNextMissionTimerEnd();
 }
 
 void EventMissionInfoPanel::UpdateMissionDescription(const EventMission& currentMission) {

@@ -17,14 +17,16 @@ class TooltipBoard;
 struct EventMission;
 struct MissionBadgeConfig;
 
-/// Which of its views the mission panel shows.
-enum class MissionPanelState { None, Active, Hold, Completed };
+/// Which of its views the mission panel shows. Expired is never drawn: it stands in for a mission that has just run
+/// out, so that whatever follows is drawn afresh.
+enum class MissionPanelState { None = -1, Active = 0, Hold = 1, Completed = 2, Expired = 3 };
 
 /// Shows the running mission, the wait for the next, or that all are done. It starts the next one when that is due.
 class EventMissionInfoPanel final : public Component {
 public:
     static MissionPanelState DetermineState();
 
+    /// Draws the state of the missions, unless the panel shows it already.
     void Set();
     /// Counts a mission that has been completed, and moves on from it.
     void UpdateMissionStatus();
@@ -32,9 +34,14 @@ public:
     void ShowMissionTooltip();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnLateUpdate() override;
 
+    void UpdateUI(MissionPanelState state);
+    void ShowViewOf(MissionPanelState state);
+    void TrackTimeToRefresh();
+    void MissionExpire();
     void ProcessNextMissionTimerEnd();
     void UpdateMissionDescription(const EventMission& currentMission);
     void SetIcons(const MissionBadgeConfig& badge);
@@ -52,8 +59,10 @@ private:
     Asset<RankStyles> m_rankStylesFormat;
 
     MissionPanelState m_currentState = MissionPanelState::None;
-    /// Of the mission on show, until it has passed.
+    /// Of the mission on show.
     std::optional<DateTime> m_endTime;
+    /// Once the mission on show has run out, until another is drawn.
+    bool m_timerStopped = true;
 
     COMPONENT(EventMissionInfoPanel, Component,
               (m_missionIconImage, m_backgroundImage, m_backgroundSprites, m_missionHoldState, m_allCompletedState,
