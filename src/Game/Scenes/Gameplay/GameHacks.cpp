@@ -17,8 +17,6 @@ namespace Tandwick {
 
 namespace {
 
-constexpr float kStarRemovalDelay = 0.001f;
-
 /// A run that took no time at all would count as none.
 void IncreaseTimeIfNeed() {
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
@@ -100,9 +98,8 @@ void GameHacks::CollectStar(Candy& candy, Star& star, bool noEffects) {
         star.onStarCollected.Emit();
         EventBus::Post(OnStarCollected{star, candy.Object().Get<StarCollector>()});
     }
-    // Or else the candy could take it a second time before it is gone.
-    star.SetEnabled(false);
-    star.Object().Destroy(kStarRemovalDelay);
+    // At once, as a star that the candy takes: the star counter counts those that are still in play.
+    star.Object().Destroy();
 }
 
 }  // namespace Tandwick

@@ -136,7 +136,7 @@ std::string GameSceneController::eventLevelName() const {
 
 bool GameSceneController::IsProModeActive() {
     if (!m_isProModeActiveCached) {
-        const bool isTodaysPlay = settings().IsTodaysLevel() && !isReplay() && !isRecording();
+        const bool isTodaysPlay = settings().isTodaysTry && !isReplay() && !isRecording();
         const LevelRecord* record = Player().GetProgress().TryGetLevelProgress(settings().level.levelDate());
         m_isProModeActiveCached = isTodaysPlay && record && record->any.crownCollected();
     }
@@ -200,6 +200,7 @@ void GameSceneController::OnEnable() {
 
 void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
+    play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
         play.originalSaveState = OriginalSaveState::Create(play.level);
     }
@@ -371,6 +372,9 @@ void GameSceneController::OnLevelPassed() {
     if (IsActiveReplayOrRecording()) {
         return;
     }
+    // From here on the try is the result's: a restart or an exit by hand would throw it away.
+    m_isWon = true;
+    m_allowBackButton = false;
     if (!settings().level.isValid()) {
         SendGameFinishedAnalytics(LevelFinishReason::Success);
     }
@@ -496,7 +500,9 @@ void GameSceneController::ShowResultScreen() {
 // The ways out.
 
 void GameSceneController::RestartLevel(LevelStartReason reason) {
-    if (Scenes::IsSomeSceneCurrentlyLoading()) {
+    const bool isByHand =
+        reason == LevelStartReason::ManualRestart || reason == LevelStartReason::ManualRestartWithStarsReset;
+    if (Scenes::IsSomeSceneCurrentlyLoading() || (m_isWon && isByHand)) {
         return;
     }
     m_allowBackButton = false;
@@ -505,7 +511,7 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
         ResetCollectedStars();
         tips = tips | AllowedInGameHints::AllStarsReset;
     }
-    if (reason == LevelStartReason::ManualRestart || reason == LevelStartReason::ManualRestartWithStarsReset) {
+    if (isByHand) {
         SendGameFinishedAnalytics(LevelFinishReason::Restart);
     } else if (reason == LevelStartReason::Defeat) {
         SendGameFinishedAnalytics(LevelFinishReason::Fail);
@@ -525,6 +531,20 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
     });
 }
 
+void GameSceneController::KeepPracticeStarsOfThisTry() {
+    // A won try's stars are kept by its result screen.
+    if (!isPractice() || m_isWon || IsActiveReplayOrRecording()) {
+        return;
+    }
+    const std::shared_ptr<ShareableInfo>& recording = m_shareableProducer->GetShareableInfo();
+    const std::vector<int> ids = recording ? recording->StarIdsOfThisTry() : std::vector<int>();
+    if (ids.empty()) {
+        return;
+    }
+    Player().GetProgress().SaveCollectedStarsIds(practiceLevelId(), ids);
+    Player().CommitProgress();
+}
+
 void GameSceneController::ResetCollectedStars() {
     if (isTutorialOrPractice() || !settings().level.isValid()) {
         Log::Error("Couldn't reset all stars - this is not a regular level.");
@@ -535,6 +555,7 @@ void GameSceneController::ResetCollectedStars() {
 }
 
 void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSettings&)>& settingsTweaker) {
+    KeepPracticeStarsOfThisTry();
     GameSceneSettings next = settings();
     next.shouldPlayHintTransitionFinalizer = false;
     if (settingsTweaker) {
@@ -598,12 +619,18 @@ void GameSceneController::LaunchLevel(GameSceneSettings next) {
 }
 
 void GameSceneController::FinishPractice() {
+    if (m_isWon) {
+        return;
+    }
     Player().GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
     Player().CommitProgress();
     GoBackToMenu();
 }
 
 void GameSceneController::OnExitTutorialPressed() {
+    if (m_isWon) {
+        return;
+    }
     Player().GetProgress().tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
     Player().CommitProgress();
     if (Player().GetProgress().practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount()) {
@@ -616,9 +643,13 @@ void GameSceneController::OnExitTutorialPressed() {
 }
 
 void GameSceneController::GoBackToMenu() {
+    if (m_isWon) {
+        return;
+    }
     SendGameFinishedAnalytics(LevelFinishReason::Exit);
     GameWinConditions::StopAll();
     m_allowBackButton = false;
+    KeepPracticeStarsOfThisTry();
     switch (settings().backToMenuScreen) {
         case BackToMenu::Screen::Unknown:
         case BackToMenu::Screen::MainMenu:

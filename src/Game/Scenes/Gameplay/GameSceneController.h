@@ -117,6 +117,8 @@ private:
     void ShowCelebrationMessage(bool improvedResult);
     void PlayLevelCompletedSound(bool isProMode, bool allStarsCollected, bool improvedResult);
 
+    /// A practice level keeps the stars that every try caught, won or not: the counter shows them as the player's.
+    void KeepPracticeStarsOfThisTry();
     void ResetCollectedStars();
     void ShowNextTutorial();
     void ShowNextEventLevel();
@@ -150,6 +152,8 @@ private:
     Ref<FeedbackPlayer> m_levelCompletedProModeBestScore;
 
     bool m_allowBackButton = false;
+    /// A won try leads only to what follows its win; the ways out by hand are refused.
+    bool m_isWon = false;
     StarTally m_stars;
     std::optional<bool> m_isProModeActiveCached;
     Ref<CelebrationMessage> m_celebrationMessage;

@@ -55,6 +55,9 @@ struct GameSceneSettings : SceneSettings {
     LevelStartReason startReason = LevelStartReason::NewLevel;
     /// The index of a tutorial or practice level.
     int tutorialLevelId = -1;
+    /// Whether this try of a calendar level started on the level's own day. Settled as the try starts, so that a
+    /// win after the day has turned still counts as that day's, with its daily record, streak and bonuses.
+    bool isTodaysTry = false;
 
     static GameSceneSettings ForCalendarLevel(LevelDescription level, BackToMenu::Screen back,
                                               std::string launchedFrom);
@@ -71,7 +74,7 @@ struct GameSceneSettings : SceneSettings {
     bool isRecording() const { return startReason == LevelStartReason::RecordHintRequested; }
     bool isTestReplay() const { return startReason == LevelStartReason::DebugTestAllHints; }
     bool isReplay() const { return startReason == LevelStartReason::ReplayHintRequested || isTestReplay(); }
-    /// Whether it is the calendar level of the present day, by the trusted clock.
+    /// Whether it is the calendar level of the present day, by the trusted clock at this moment.
     bool IsTodaysLevel() const;
     /// The player's record of a practice or calendar level, added if it is missing. Other levels have none.
     LevelRecord* GetLevelRecord() const;

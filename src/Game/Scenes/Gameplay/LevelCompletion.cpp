@@ -115,6 +115,7 @@ LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSet
     const DateTime day = settings.level.levelDate();
     const LevelRecord& record = progress.GetLevelProgress(day);
     const int shieldsBefore = progress.GetShieldsCurrent();
+    const int hintsBefore = progress.GetHintsCurrent();
     const int streakBefore = GetWinSteakCurrentDaily(progress).days;
     Outcome outcome = CompareWith(record, stars);
     if (!record.any.completed) {
@@ -122,7 +123,7 @@ LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSet
     }
 
     CompletedTry result = TryOf(stars, seconds);
-    result.isDaily = settings.IsTodaysLevel();
+    result.isDaily = settings.isTodaysTry;
     result.bonusMultiplier = bonuses.StarsMultiplier(day);
     progress.OnLevelCompleted(day, result, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
 
@@ -138,7 +139,8 @@ LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSet
     Analytics::LevelOutcome report = LevelReports::OutcomeOf(settings, LevelFinishReason::Success, stars, seconds);
     report.bonusMultiplier = result.bonusMultiplier;
     report.shieldsReceived = progress.GetShieldsCurrent() - shieldsBefore;
-    report.hintsReceived = bonuses.HintsValue(day);
+    // Only the first daily win of a day grants its bonus.
+    report.hintsReceived = progress.GetHintsCurrent() - hintsBefore;
     report.finalScore = GetFinalAnalyticFinalScore(outcome, report);
     Services::Get<Analytics>().OnLevelFinished(settings.level, report);
     if (GetWinSteakCurrentDaily(progress).days > streakBefore) {

@@ -44,7 +44,7 @@ void SendGameStartedAnalytics(Analytics& analytics, const GameSceneSettings& set
 }
 
 void ReportLevelLaunchedToLeaderboards(const GameSceneSettings& settings) {
-    if (settings.startReason != LevelStartReason::NewLevel || !settings.IsTodaysLevel()) {
+    if (settings.startReason != LevelStartReason::NewLevel || !settings.isTodaysTry) {
         return;
     }
     Log::Info("[LB] Reporting leaderboard score:");
@@ -110,6 +110,8 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& s
                                                       int starsTotal) {
     auto& boards = Services::Get<OrvaneLeaderboards>();
     MarkTodaysBoardsToResync(boards);
+    // The boards keep to the clock: once the day has turned they belong to the next level, whatever the try counts
+    // for.
     if (!settings.IsTodaysLevel()) {
         return;
     }

@@ -1,6 +1,8 @@
 #include "Support/GameSceneTest.h"
 
+#include "Engine/Data/Files.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/GameHacks.h"
@@ -16,6 +18,7 @@ namespace Tandwick {
 namespace {
 
 using enum LevelStartReason;
+using testing::HasSubstr;
 
 const GameSceneSettings& Settings() {
     return ObjectTracker::GetAny<GameSceneController>()->settings();
@@ -58,6 +61,21 @@ TEST_F(GameSceneTest, AnOldLevelCountsForNoStreakAndNoBoard) {
 
     Play(yesterday);
     EXPECT_FALSE(Game().IsProModeActive());
+}
+
+TEST_F(GameSceneTest, AWinOfADayThatIsOverReportsNoHintsGained) {
+    DailyBonuses& bonuses = Services::Get<DailyBonuses>();
+    GameSceneSettings oldDay = Today();
+    while (bonuses.HintsValue(oldDay.level.levelDate()) == 0) {
+        oldDay.level = *oldDay.level.TryGetPreviousLevel();
+    }
+    Play(oldDay);
+    Win(3);
+    RunUntilSceneChanges();
+    RunFrames(3);
+    const std::string report = ReadFile(DataFolder() / "analytics.jsonl");
+    EXPECT_THAT(report, HasSubstr(R"("levelFinishReason":"Success")"));
+    EXPECT_THAT(report, HasSubstr(R"("gainedHints":0)")) << "A day that is over grants no bonus";
 }
 
 TEST_F(GameSceneTest, StarsOfEarlierTriesCompleteTheLevelButEarnNoCrown) {

@@ -12,6 +12,7 @@
 #include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
 #include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
+#include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
 
 namespace Tandwick {
@@ -95,6 +96,24 @@ TEST_F(GameSceneTest, ThePopupHoldsTheLevelUntilItIsAnswered) {
     RunUntilSceneChanges();
     EXPECT_EQ(Progress().tutorialLevelsCompleted, GameProgress::kAllLevelsCompleted);
     EXPECT_TRUE(Game().isPractice());
+}
+
+TEST_F(GameSceneTest, APopupThatAsksNothingIgnoresItsAnswersAndAnUnknownKindIsAnError) {
+    Play(Today());
+    InGamePopup& popup = *Find("ExitPopup").Get<InGamePopup>();
+    popup.Show(InGamePopupType::None);
+    RunSeconds(1);
+    popup.OnNoPressed();
+    popup.OnYesPressed();
+    RunSeconds(1);
+    EXPECT_TRUE(Find("ExitPopup").IsActive());
+    EXPECT_TRUE(IsLevelPaused());
+
+    popup.Hide();
+    RunSeconds(1);
+    EXPECT_THROW(popup.Show(static_cast<InGamePopupType>(4)), std::out_of_range);
+    EXPECT_THROW(popup.OnYesPressed(), std::out_of_range);
+    EXPECT_THROW(popup.OnNoPressed(), std::out_of_range);
 }
 
 TEST_F(GameSceneTest, TheLackOfHintsTakesThePauseScreensPlaceForOneTouch) {

@@ -40,6 +40,16 @@ bool IsCalendarLevel(Ref<GameSceneController> game) {
     return game && !game->isTutorialOrPractice() && game->levelDescription().isValid();
 }
 
+/// The last lessons before the main game: their pause page offers their hint, and it costs nothing.
+bool IsPracticeLevel(Ref<GameSceneController> game) {
+    return game && game->isPractice();
+}
+
+/// The record that says whether the level's hint was taken: a calendar day's or a practice level's.
+LevelRecord* HintRecordOf(Ref<GameSceneController> game) {
+    return IsCalendarLevel(game) || IsPracticeLevel(game) ? game->settings().GetLevelRecord() : nullptr;
+}
+
 }  // namespace
 
 void HintsController::OnCreate() {
@@ -88,7 +98,9 @@ void HintsController::ArrangeButtons() {
     const bool isUsed = HasAlreadyUsedHintInThisLevel();
     const bool hasNoHint = !CanShowHint() && !m_gameSceneController->isTutorialOrPractice();
     const bool isOffered = CanShowHint() && !m_gameSceneController->isReplay() && !isUsed;
-    if (isOffered && Progress().IsInfiniteHintsModeActive()) {
+    if (isOffered && IsPracticeLevel(m_gameSceneController)) {
+        m_hintPlaybackButtonText->SetIdentifier("FREE_HINT_BUTTON");
+    } else if (isOffered && Progress().IsInfiniteHintsModeActive()) {
         m_hintPlaybackButtonText->SetIdentifier("FREE_HINT_BUTTON");
         EventBus::Listen<OnUpdateCameraZoomState>(
             *this, [this](const OnUpdateCameraZoomState& zoom) { m_freeHintHighlight->SetActive(zoom.isZoomedOut); });
@@ -96,7 +108,7 @@ void HintsController::ArrangeButtons() {
         m_hintsIndicatorText->text = std::to_string(Progress().GetHintsCurrent());
     }
     m_hintPlaybackButton->SetActive(isOffered);
-    m_hintsIndicator->SetActive(isOffered);
+    m_hintsIndicator->SetActive(isOffered && !IsPracticeLevel(m_gameSceneController));
     m_crossButton->SetActive(isOffered || hasNoHint);
     m_noHintAvailableMessage->SetActive(hasNoHint);
     m_regularHintButton->SetActive(isUsed);
@@ -105,10 +117,15 @@ void HintsController::ArrangeButtons() {
 }
 
 bool HintsController::CanShowHint() const {
-    return IsCalendarLevel(m_gameSceneController) && !OpenLevel().hint.inputEvents.empty();
+    const bool offersHints = IsCalendarLevel(m_gameSceneController) || IsPracticeLevel(m_gameSceneController);
+    return offersHints && !OpenLevel().hint.inputEvents.empty();
 }
 
 bool HintsController::HasAlreadyUsedHintInThisLevel() const {
+    if (IsPracticeLevel(m_gameSceneController)) {
+        const LevelRecord* record = Progress().TryGetPracticeLevelProgress(m_gameSceneController->practiceLevelId());
+        return record && record->hintUsed;
+    }
     if (!IsCalendarLevel(m_gameSceneController)) {
         return false;
     }
@@ -131,11 +148,11 @@ void HintsController::ShowHint() {
 
 bool HintsController::TrySpendHint() {
     GameProgress& progress = Progress();
-    LevelRecord& record = progress.GetLevelProgress(m_gameSceneController->levelDescription().levelDate());
+    LevelRecord& record = *HintRecordOf(m_gameSceneController);
     if (record.hintUsed) {
         return true;
     }
-    const bool isFree = progress.IsInfiniteHintsModeActive();
+    const bool isFree = IsPracticeLevel(m_gameSceneController) || progress.IsInfiniteHintsModeActive();
     if (!isFree && progress.GetHintsCurrent() < 1) {
         return false;
     }

@@ -35,10 +35,10 @@ public:
     void OnCustomCollision(Vec2 impulse);
     void RecordNightLightsPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights);
 
-    /// Only levels of the calendar offer their hint.
+    /// Levels of the calendar offer their hint, and practice levels too, for nothing.
     bool CanShowHint() const;
     bool HasAlreadyUsedHintInThisLevel() const;
-    /// A level's hint is paid for once.
+    /// A calendar level's hint is paid for once.
     void ShowHint();
     void OnCrossButtonPressed();
     /// Restarts the level to record it, or gives the recording up.

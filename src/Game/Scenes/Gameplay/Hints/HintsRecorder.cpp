@@ -104,10 +104,7 @@ void HintsRecorder::RecordCustomCollisionImpulse(Vec2 impulse) {
 }
 
 void HintsRecorder::RecordNightLightPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights) {
-    auto& entries = m_currentRecording.nightLights;
-    if (entries.empty() || entries.back().nightLightRecords != nightLights) {
-        Append(entries, std::move(nightLights));
-    }
+    Append(m_currentRecording.nightLights, std::move(nightLights));
 }
 
 void HintsRecorder::RecordLevelFinished(bool victory) {

@@ -2,6 +2,7 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/EventMission/OnMissionStatusChanged.h"
+#include "Game/Scenes/Gameplay/GameHacks.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Support/GameSceneTest.h"
@@ -24,7 +25,10 @@ TEST_F(MissionProcessorTest, AMissionIsLostWonBackAndCompletedOverTheScenesOfARu
 
     Play(GameSceneSettings::ForEventLevel(events.run.GetNextLevel()));
     RunSeconds(5);
-    Win(2);
+    // Two stars lose the mission, and the try is restarted before Glumph eats: a won try cannot be.
+    GameHacks::CollectOneStar();
+    GameHacks::CollectOneStar();
+    RunSeconds(0.5f);
     Game().RestartLevel(LevelStartReason::ManualRestart);
     for (const int stars : {1, 0, 0, 0}) {
         RunUntilSceneChanges();

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyPiece.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyTrailParticles.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/GlumphAnimations.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
@@ -42,6 +43,15 @@ TEST_F(Candies, IsEatenOnceAtTheRadiusAndItsPictureGoesToo) {
     RunSeconds(4);
     EXPECT_FALSE(picture);
     EXPECT_EQ(Animation(), "Eating");
+}
+
+TEST_F(Candies, TrailsGoWithoutTheirMissingParts) {
+    LoadObjects(R"({"name": "Trails", "CandyTrailParticles": {}})");
+    CandyTrailParticles& trails = Named<CandyTrailParticles>("Trails");
+    trails.SetColor(Color(1, 0, 0, 1));
+    trails.OnTeleported();
+    // Past the rest, when the trails would emit again. An exception in a frame fails the test.
+    Step(60);
 }
 
 TEST_F(Candies, BreaksOnceIntoFallingShardsAndGlumphMourns) {

@@ -99,6 +99,17 @@ TEST_F(RopeGuns, TapsSwitchAManualOneOnAndOff) {
     }
 }
 
+TEST_F(RopeGuns, AManualOneEnabledAgainAfterItsShotTakesNoTaps) {
+    LoadGun(R"("manuallyActivated": true, "pullingSpeed": 1)");
+    Tap({0, 0});
+    RopeGun& gun = One<RopeGun>();
+    gun.SetEnabled(false);
+    gun.SetEnabled(true);
+    Tap({0, 0});
+    Step(58);
+    EXPECT_NEAR(One<Rope>().CustomRopeLength(), 5, 0.01f);
+}
+
 TEST_F(RopeGuns, ShootsAgainOnlyIfItMay) {
     for (const bool again : {false, true}) {
         LoadGun(fmt::format(R"("canShotAgain": {})", again));

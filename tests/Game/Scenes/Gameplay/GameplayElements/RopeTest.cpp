@@ -108,6 +108,26 @@ TEST_F(Ropes, PullStopsAtTheMinimumAndTheStretchShows) {
     EXPECT_EQ(Lines()[0]->material.GetFloat("_Stretch"), 1);
 }
 
+TEST_F(Ropes, AFadingLineEndsWhereItsShareOfTheMeasuredCurveRunsOut) {
+    LoadStraightRope();
+    const std::vector<Vec3> whole = Lines()[0]->points;
+    ASSERT_GE(whole.size(), 3u);
+    // The measure leaves out the last stretch of the curve.
+    float measured = 0.0f;
+    for (std::size_t i = 1; i + 1 < whole.size(); ++i) {
+        measured += Distance(whole[i - 1], whole[i]);
+    }
+    One<Rope>().Object().GetInChildren<RopeVisual>()->SetDisappearing(0.5f);
+    Step();
+    const std::vector<Vec3>& faded = Lines()[0]->points;
+    float drawn = 0.0f;
+    for (std::size_t i = 1; i < faded.size(); ++i) {
+        drawn += Distance(faded[i - 1], faded[i]);
+    }
+    EXPECT_NEAR(drawn, measured * 0.5f, 1e-4f);
+    EXPECT_LT(faded.size(), whole.size());
+}
+
 TEST_F(Ropes, CandyHangsAsLowAsTheChangedLengthAndLinksGetHeavierWithinLimits) {
     LoadObjects(
         R"({"template": "Elements/Hook", "position": [0, 10]}, {"template": "Elements/Candy", "position": [0, 6]},

@@ -75,6 +75,25 @@ TEST_F(HintsControllerTest, ANewPlayersHintIsFree) {
     EXPECT_EQ(Progress().GetHintsCurrent(), stock);
 }
 
+TEST_F(HintsControllerTest, APracticeLevelOffersItsHintForNothing) {
+    Services::Get<LevelPackRegistry>().levelPackPractice.levelTemplateNames = {"Tests/Hinted", "Tests/Hinted"};
+    EndFreeHints();
+    Play(GameSceneSettings::ForPractice(1, BackToMenu::Screen::MainMenu, "Test"));
+    EXPECT_THAT(PauseControls(), ElementsAre("ShowHint", "ClosePause", "ZoomIn"));
+    EXPECT_FALSE(Find("HintStock").IsActive());
+    const int stock = Progress().GetHintsCurrent();
+
+    PauseAndTap("ShowHint");
+    RunUntilSceneChanges();
+    EXPECT_TRUE(One<HintsController>().playing());
+    RunUntilSceneChanges();
+    EXPECT_TRUE(Game().isPractice());
+    EXPECT_FALSE(Game().isReplay());
+    EXPECT_FALSE(Logged("[Hints]"));
+    EXPECT_EQ(Progress().GetHintsCurrent(), stock);
+    EXPECT_THAT(PauseControls(), ElementsAre("ShowHintAgain"));
+}
+
 TEST_F(HintsControllerTest, WithNoHintsLeftNothingIsSpentOrShown) {
     GiveEveryDayAHint();
     EndFreeHints();

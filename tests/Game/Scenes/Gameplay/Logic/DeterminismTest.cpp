@@ -114,6 +114,19 @@ TEST_F(Determinism, ReplayRepeatsWaterLevelsAndNightCollisionsAtTheirSteps) {
     }
 }
 
+TEST_F(Determinism, NightLightsAreRecordedInEveryStepEvenWhenStill) {
+    LoadObjects(R"({"template": "Elements/Night"},
+        {"template": "Elements/NightLight", "position": [0, 4], "MaterialPointAttached": {"pinned": true}})");
+    One<HintsRecorder>().StartRecording();
+    Step(30);
+    const auto& lights = One<HintsRecorder>().currentRecording().nightLights;
+    ASSERT_GE(lights.size(), 30u);
+    for (std::size_t i = 1; i < lights.size(); ++i) {
+        EXPECT_EQ(lights[i].simulationStep, lights[i - 1].simulationStep + 1);
+        EXPECT_EQ(lights[i].nightLightRecords, lights[0].nightLightRecords);
+    }
+}
+
 TEST_F(Determinism, SteadyStepAllocatesNothing) {
     Load("Tests/Pinned");
     Press({0, -10});

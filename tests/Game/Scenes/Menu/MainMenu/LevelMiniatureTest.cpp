@@ -101,6 +101,20 @@ TEST_F(LevelMiniatureTest, RingsAWaitingHookEvenWithoutReach) {
     EXPECT_EQ(Count("Hook"), 2);
 }
 
+TEST_F(LevelMiniatureTest, DrawsARunTimeSwitchButtonWhereTheLevelPutsItsSwitcher) {
+    m_elements->Init(Level(R"({"template": "Elements/GravitySwitcher", "position": [4, -6]},
+                              {"template": "Elements/ObjectsAttractor", "position": [-3, 5]})"),
+                     false);
+    // Away from the level's origin, by the card units of a level unit.
+    const Vec2 gravity = m_elements->gravitySwitchPosition();
+    const Vec2 attractor = m_elements->attractorSwitchPosition();
+    const float scale = gravity.x / 4;
+    EXPECT_GT(scale, 10);
+    EXPECT_NEAR(gravity.y, -6 * scale, 1e-3f);
+    EXPECT_NEAR(attractor.x, -3 * scale, 1e-3f);
+    EXPECT_NEAR(attractor.y, 5 * scale, 1e-3f);
+}
+
 TEST_F(LevelMiniatureTest, KeepsAMovedSwitchButtonWhereItWasPut) {
     const Template<LevelInfo> level = Level(R"({"template": "Elements/GravitySwitcher"})");
     m_generator->LoadLevel(level, "Level");

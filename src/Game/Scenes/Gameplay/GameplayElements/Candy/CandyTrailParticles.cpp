@@ -15,7 +15,10 @@ REGISTER_COMPONENT(CandyTrailParticles);
 void CandyTrailParticles::OnEnable() {
     // What is left behind lies on the page, and moves with it.
     if (const Ref<LevelInfo> level = Object().GetInParents<LevelInfo>()) {
-        m_trail->space = m_trailLarge->space = m_dustParticles->space = level->Object();
+        ForEachTrail([&](TrailRenderer& trail) { trail.space = level->Object(); });
+        if (m_dustParticles) {
+            m_dustParticles->space = level->Object();
+        }
     }
     if (const Ref<TeleportTarget> target = Object().GetInParents<TeleportTarget>()) {
         WhileEnabled().Keep(target->onTeleported.Connect([this] { OnTeleported(); }));
@@ -38,19 +41,24 @@ void CandyTrailParticles::OnUpdate() {
 }
 
 void CandyTrailParticles::SetColor(Color color) {
-    std::vector<Gradient::Key> keys = m_trail->color.Keys();
-    for (Gradient::Key& key : keys) {
-        key.color = color.WithAlpha(key.color.a);
+    if (m_trail) {
+        std::vector<Gradient::Key> keys = m_trail->color.Keys();
+        for (Gradient::Key& key : keys) {
+            key.color = color.WithAlpha(key.color.a);
+        }
+        m_trail->color = Gradient(std::move(keys));
     }
-    m_trail->color = Gradient(std::move(keys));
-    m_trailLarge->material.color = color;
-    m_dustParticles->startColor = color;
+    if (m_trailLarge) {
+        m_trailLarge->material.color = color;
+    }
+    if (m_dustParticles) {
+        m_dustParticles->startColor = color;
+    }
 }
 
 void CandyTrailParticles::OnTeleported() {
     Rest();
-    m_trail->Clear();
-    m_trailLarge->Clear();
+    ForEachTrail([](TrailRenderer& trail) { trail.Clear(); });
 }
 
 void CandyTrailParticles::Rest() {
@@ -59,11 +67,22 @@ void CandyTrailParticles::Rest() {
 }
 
 void CandyTrailParticles::SetEmitting(bool emitting) {
-    m_trail->emitting = m_trailLarge->emitting = emitting;
+    ForEachTrail([&](TrailRenderer& trail) { trail.emitting = emitting; });
+    if (!m_dustParticles) {
+        return;
+    }
     if (emitting) {
         m_dustParticles->Play();
     } else {
         m_dustParticles->Stop();
+    }
+}
+
+void CandyTrailParticles::ForEachTrail(const std::function<void(TrailRenderer&)>& action) const {
+    for (const Ref<TrailRenderer>& trail : {m_trail, m_trailLarge}) {
+        if (trail) {
+            action(*trail);
+        }
     }
 }
 

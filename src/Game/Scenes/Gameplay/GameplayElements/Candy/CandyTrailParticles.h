@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
@@ -7,7 +9,8 @@ namespace Tandwick {
 class ParticleSystem;
 class TrailRenderer;
 
-/// The streaks and the dust behind a moving candy. They rest while the level is scrolled, and after a jump.
+/// The streaks and the dust behind a moving candy. They rest while the level is scrolled, and after a jump. A candy
+/// may go without any of the three.
 class CandyTrailParticles final : public Component {
 public:
     void SetColor(Color color);
@@ -20,6 +23,8 @@ private:
 
     void SetEmitting(bool emitting);
     void Rest();
+    /// Over the two streaks that the candy has.
+    void ForEachTrail(const std::function<void(TrailRenderer&)>& action) const;
 
     Ref<TrailRenderer> m_trail;
     Ref<TrailRenderer> m_trailLarge;

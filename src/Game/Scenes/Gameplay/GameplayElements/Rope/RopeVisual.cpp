@@ -12,9 +12,11 @@ REGISTER_COMPONENT(RopeVisual);
 /// A square texture repeats every half unit along a rope at rest.
 constexpr float kTileHeight = 0.5f;
 
-float LengthOf(std::span<const Vec2> path) {
+/// The length that stretch and fading measure. It leaves out the curve's last stretch, into the far end's point, so a
+/// curve of fewer than three samples measures nothing.
+float MeasuredLengthOf(std::span<const Vec2> path) {
     float length = 0.0f;
-    for (std::size_t i = 1; i < path.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
         length += Distance(path[i - 1], path[i]);
     }
     return length;
@@ -30,14 +32,14 @@ void RopeVisual::EnableAccuracyMode() {
 void RopeVisual::OnLateUpdate() {
     CollectJoints();
     SamplePath();
-    const float drawnLength = LengthOf(m_visualPath);
+    const float measuredLength = MeasuredLengthOf(m_visualPath);
     if (m_alpha < 1.0f) {
-        ShortenPathTo(drawnLength * m_alpha);
+        ShortenPathTo(measuredLength * m_alpha);
     }
     m_lineRenderer->SetPoints(m_visualPath);
     m_lineRenderer->SetColor(m_baseColor.WithAlpha(m_alpha));
     m_lineRenderer->width = m_width;
-    UpdateMaterial(drawnLength);
+    UpdateMaterial(measuredLength);
 }
 
 void RopeVisual::CollectJoints() {
@@ -68,7 +70,8 @@ void RopeVisual::SamplePath() {
 }
 
 void RopeVisual::ShortenPathTo(float length) {
-    for (std::size_t i = 1; i < m_visualPath.size(); ++i) {
+    // Walks the measured stretches only; the line ends on the one where the length runs out.
+    for (std::size_t i = 1; i + 1 < m_visualPath.size(); ++i) {
         const float segment = Distance(m_visualPath[i - 1], m_visualPath[i]);
         if (segment >= length) {
             m_visualPath[i] = MoveTowards(m_visualPath[i - 1], m_visualPath[i], length);
@@ -79,13 +82,13 @@ void RopeVisual::ShortenPathTo(float length) {
     }
 }
 
-void RopeVisual::UpdateMaterial(float drawnLength) {
+void RopeVisual::UpdateMaterial(float measuredLength) {
     Material& material = m_lineRenderer->material;
-    const float stretch = m_physicalLength > 0.0f && drawnLength > 0.0f ? drawnLength / m_physicalLength : 1.0f;
+    const float stretch = m_physicalLength > 0.0f && measuredLength > 0.0f ? measuredLength / m_physicalLength : 1.0f;
     const float tileLength = stretch * kTileHeight * material.texture->size.x / material.texture->size.y;
     // The pattern is fixed to the far end, so that it runs into whatever winds the rope in.
     material.textureScale.x = 1.0f / tileLength;
-    material.textureOffset.x = -drawnLength / tileLength;
+    material.textureOffset.x = -measuredLength / tileLength;
     material.SetFloat("_Stretch", InverseLerp(m_minVisibleStretch, m_maxVisibleStretch, stretch));
 }
 

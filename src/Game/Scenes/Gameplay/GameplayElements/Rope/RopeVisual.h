@@ -33,7 +33,7 @@ private:
     void CollectJoints();
     void SamplePath();
     void ShortenPathTo(float length);
-    void UpdateMaterial(float drawnLength);
+    void UpdateMaterial(float measuredLength);
 
     Ref<LineRenderer> m_lineRenderer;
     /// The range of stretch that the shader's "_Stretch" spans.

@@ -29,7 +29,10 @@ void RopeGun::OnCreate() {
 }
 
 void RopeGun::OnEnable() {
-    InputManager::Listen(*this);
+    // Enabled again after its shot, a gun takes no more taps, a manual puller's included.
+    if (!m_activated) {
+        InputManager::Listen(*this);
+    }
     EventBus::Listen<OnRopeCut>(*this, &RopeGun::HandleRopeCut);
 }
 

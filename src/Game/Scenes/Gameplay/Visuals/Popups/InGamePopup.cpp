@@ -21,41 +21,55 @@ void InGamePopup::Show(InGamePopupType type) {
 void InGamePopup::OnYesPressed() {
     switch (m_popupType) {
         case InGamePopupType::None:
-            break;
+            return;
         case InGamePopupType::TutorialExitConfirmation:
             m_onExitTutorial.Emit();
-            break;
+            return;
         case InGamePopupType::PracticeExitConfirmation:
             m_onFinishPractice.Emit();
-            break;
+            return;
         case InGamePopupType::PracticePrompt:
             m_onStartPractice.Emit();
-            break;
+            return;
     }
+    ThrowUnknownType();
 }
 
 void InGamePopup::OnNoPressed() {
-    if (m_popupType == InGamePopupType::PracticePrompt) {
-        m_onGoBackToMenu.Emit();
-    } else {
-        Hide();
+    switch (m_popupType) {
+        case InGamePopupType::None:
+            return;
+        case InGamePopupType::TutorialExitConfirmation:
+        case InGamePopupType::PracticeExitConfirmation:
+            Hide();
+            return;
+        case InGamePopupType::PracticePrompt:
+            // The prompt stays until the menu replaces the level.
+            m_onGoBackToMenu.Emit();
+            return;
     }
+    ThrowUnknownType();
 }
 
 void InGamePopup::UpdateQuestion() {
     switch (m_popupType) {
         case InGamePopupType::None:
-            break;
+            return;
         case InGamePopupType::TutorialExitConfirmation:
             m_message->SetIdentifier("CONFIRMATION_TUTORIAL_SKIP_TITLE");
-            break;
+            return;
         case InGamePopupType::PracticeExitConfirmation:
             m_message->SetIdentifier("POP_SKIP_PRACTICE");
-            break;
+            return;
         case InGamePopupType::PracticePrompt:
             m_message->SetIdentifier("POP_START_PRACTICE");
-            break;
+            return;
     }
+    ThrowUnknownType();
+}
+
+void InGamePopup::ThrowUnknownType() const {
+    throw std::out_of_range(fmt::format("There is no popup of kind {}", static_cast<int>(m_popupType)));
 }
 
 Task<> InGamePopup::CrossFadeQuestion() {

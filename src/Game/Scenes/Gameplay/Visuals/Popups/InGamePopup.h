@@ -14,12 +14,15 @@ class InGamePopup final : public PausingPopup {
 public:
     /// Changes the question of a popup that is already shown.
     void Show(InGamePopupType type);
+    /// Neither answer does anything while the popup asks nothing.
     void OnYesPressed();
     void OnNoPressed();
 
 private:
     void UpdateQuestion();
     Task<> CrossFadeQuestion();
+    /// A kind that is none of the enum's is a programming error.
+    [[noreturn]] void ThrowUnknownType() const;
 
     BoundEvent<> m_onGoBackToMenu;
     BoundEvent<> m_onExitTutorial;

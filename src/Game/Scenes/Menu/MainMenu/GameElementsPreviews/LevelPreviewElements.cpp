@@ -14,7 +14,10 @@ REGISTER_COMPONENT(LevelPreviewElements);
 
 namespace {
 
-/// Where the level's first element of a kind is; the origin if it has none.
+/// Where the level's first element of a kind is; the origin if it has none. A switcher's button has no place of its
+/// own in the level, as the screen shows it in the interface; on a card it is drawn where the level puts its switcher.
+/// Drawn at the level's origin, as the stored parameters' zero would have it, the button would cover whatever the
+/// level has in its middle, and no author could move it, since run-time miniatures are never edited by hand.
 template <class Element>
 Vec2 PlaceOf(const LevelInfo& level) {
     const auto element = level.objectsContainer->GetInChildren<Element>();
