@@ -6,7 +6,8 @@
 
 namespace Tandwick {
 
-/// Takes a clip up again where it was, if a change of the audio device stopped it.
+/// Takes a clip up again where it was, if a change of the audio device stopped it. A desktop loses its output as
+/// readily as a phone (a headset unplugged, a dock left), so this works on every platform.
 class AudioSourceDeviceChangeFix final : public Component {
 public:
     Ref<AudioSource> attachedAudioSource;

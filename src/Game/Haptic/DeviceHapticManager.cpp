@@ -20,7 +20,11 @@ void DeviceHapticManager::SetHapticsEnabled(bool enabled) {
     auto& orvane = Services::Get<OrvaneController>();
     orvane.GetOptions().hapticsDisabled = !enabled;
     orvane.CommitOptions();
-    m_hapticReceiver->SetEnabled(enabled && GameOptions::IsHapticSupported());
+    UpdateReceiver();
+}
+
+void DeviceHapticManager::UpdateReceiver() {
+    m_hapticReceiver->SetEnabled(hapticsEnabled() && GameOptions::IsHapticSupported());
 }
 
 }  // namespace Tandwick

@@ -14,7 +14,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { ApplyOption(); }
+    /// A controller may be plugged in or pulled out at any time.
+    void OnUpdate() override { UpdateReceiver(); }
     void ApplyOption() { SetHapticsEnabled(hapticsEnabled()); }
+    void UpdateReceiver();
 
     Ref<HapticReceiver> m_hapticReceiver;
 

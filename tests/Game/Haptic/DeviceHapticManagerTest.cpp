@@ -49,6 +49,19 @@ TEST_F(DeviceHapticManagerTest, NeedsBothTheOptionAndADevice) {
     EXPECT_FALSE(IsFelt());
 }
 
+TEST_F(DeviceHapticManagerTest, AControllerPluggedInLaterIsFeltAtOnce) {
+    m_motors->attached = false;
+    EventBus::Post(OnPlayerStateChanged{});
+    m_motors->attached = true;
+    EXPECT_FALSE(IsFelt());
+    RunFrame();
+    EXPECT_TRUE(IsFelt());
+
+    Services::Get<IHapticManager>().SetHapticsEnabled(false);
+    RunFrame();
+    EXPECT_FALSE(IsFelt());
+}
+
 TEST_F(DeviceHapticManagerTest, AFeedbackKnockIsSharedBetweenTheMotorsByItsFrequency) {
     Spawn(R"({"FeedbackPlayer": {"effects": [{"type": "Haptic", "amplitude": 0.5, "frequency": 0.75}]}})")
         .Get<FeedbackPlayer>()

@@ -62,6 +62,8 @@ Task<LeaderboardStanding> LeaderboardModel::GetLeaderboardInfoAsync(bool previou
         failed |= ReportFailure(name, "GetCurrentPlayerEntry", self);
     }
     failed |= ReportFailure(name, "GetAllEntries", top);
+    // A standing without its rows would read as a board nobody is on, and one without the own row would send the
+    // progress score again: either is an error to retry, not a standing. A player who is not on the board is.
     if (failed) {
         co_return LeaderboardStanding::Errored(timestamp);
     }

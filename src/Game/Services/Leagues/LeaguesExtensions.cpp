@@ -1,6 +1,7 @@
 #include "Game/Services/Leagues/LeaguesExtensions.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Net/Reachability.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -65,7 +66,8 @@ bool ThinkAndDecideIfShouldShowLeaguesPopup(GameProgress& progress) {
     } else if (joined > current) {
         Log::Info("[Leagues] Player has travelled back in time. Joining the current season");
     } else if (joined == current - 1) {
-        if (PopupOpenedRecently()) {
+        // Last week's board cannot be read offline; the result waits for the connection rather than failing.
+        if (!IsNetworkReachable() || PopupOpenedRecently()) {
             return false;
         }
         if (PlayedInPreviousSeason(progress, time)) {
