@@ -181,6 +181,17 @@ LazyShuffle<std::ranges::range_value_t<Range>> Shuffle(Range&& source, RandomStr
     return {std::move(copy), stream};
 }
 
+/// A copy of the source in random order, with every draw made at once, in ShuffleInPlace's order. Whatever part of
+/// it a caller walks, the stream is left in the same place, as a simulation that replays recorded plays needs.
+template <std::ranges::input_range Range>
+std::vector<std::ranges::range_value_t<Range>> ShuffledCopy(Range&& source,
+                                                            RandomStream stream = RandomStream::Gameplay) {
+    std::vector<std::ranges::range_value_t<Range>> copy;
+    std::ranges::copy(source, std::back_inserter(copy));
+    ShuffleInPlace(copy, stream);
+    return copy;
+}
+
 /// The list itself in random order, drawn as it is walked, which reorders the list; it must outlive the walk.
 template <class T>
 LazyShuffle<T> ShuffleModifying(std::vector<T>& list, RandomStream stream = RandomStream::Gameplay) {
