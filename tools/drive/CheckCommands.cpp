@@ -39,6 +39,9 @@ Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
     if (kind == "overflow") {
         return {[] { return !ScreenView::OverflowingTexts().empty(); }, "text that overflows"};
     }
+    if (kind == "touching") {
+        return {[] { return !ScreenView::TextsTouchingControls().empty(); }, "text that touches a control"};
+    }
     const std::string subject = arguments.Word();
     const std::string wording = fmt::format("{} \"{}\"", kind, subject);
     if (kind == "scene") {
@@ -64,7 +67,7 @@ Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
         return {[=] { return Preferences::HasKey(subject) && PreferenceText(subject).find(part) != part.npos; },
                 fmt::format("{} with \"{}\"", wording, part)};
     }
-    throw CommandError("expected one of: scene text sprite overflow tappable log clipboard pref");
+    throw CommandError("expected one of: scene text sprite overflow touching tappable log clipboard pref");
 }
 
 Claim ParseClaim(Driver& driver, Arguments& arguments) {

@@ -5,7 +5,10 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/TextElement.h"
+#include "Engine/Ui/Controls/Slider.h"
+#include "Engine/Ui/Controls/Toggle.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScreenSpace.h"
 
 namespace Tandwick::ScreenView {
 namespace {
@@ -55,7 +58,37 @@ bool ShowsSprite(std::string_view name) {
 std::vector<std::string> OverflowingTexts() {
     std::vector<std::string> texts;
     for (const auto& shown : TextElement::FindVisible()) {
-        if (shown.overflows) {
+        if (shown.overflows || shown.splitsWord) {
+            texts.push_back(shown.text);
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> TextsTouchingControls() {
+    // What a label must keep clear of a switch or slider beside it, as a share of the screen's width.
+    constexpr float kClearance = 0.02f;
+    std::vector<Ref<SceneObject>> controls;
+    const auto addShown = [&](const auto& found) {
+        for (const auto& control : found) {
+            if (control->IsActiveAndEnabled()) {
+                controls.push_back(control->Object());
+            }
+        }
+    };
+    addShown(SceneManager::Get().FindAll<Toggle>());
+    addShown(SceneManager::Get().FindAll<Slider>());
+
+    std::vector<std::string> texts;
+    for (const auto& shown : TextElement::FindVisible()) {
+        const Rect reach = shown.screenBounds.Expanded(Vec2(kClearance * Screen::Size().x));
+        // A popup's controls lie over the screen below, not beside its labels.
+        const auto touches = [&](const Ref<SceneObject>& control) {
+            const bool isPart = shown.object->IsUnder(*control) || control->IsUnder(*shown.object);
+            const bool isBeside = shown.object->GetScene() == control->GetScene();
+            return isBeside && !isPart && reach.Overlaps(ScreenRectOf(*control));
+        };
+        if (std::ranges::any_of(controls, touches)) {
             texts.push_back(shown.text);
         }
     }
@@ -97,6 +130,7 @@ std::string Dump() {
     }
     json.EndArray();
     json.Write("overflowing", OverflowingTexts());
+    json.Write("touchingControls", TextsTouchingControls());
 
     json.Key("tappable");
     json.BeginArray();

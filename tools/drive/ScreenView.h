@@ -14,8 +14,10 @@ namespace Tandwick::ScreenView {
 bool ShowsText(std::string_view text);
 /// Whether some active sprite, image or skeleton slot shows a sprite whose asset name contains this one.
 bool ShowsSprite(std::string_view name);
-/// The visible texts that do not fit their boxes, even shrunk.
+/// The visible texts that do not fit their boxes, even shrunk, or that break a line inside a word.
 std::vector<std::string> OverflowingTexts();
+/// The visible texts that come so close to a switch or a slider beside them that they seem to touch it.
+std::vector<std::string> TextsTouchingControls();
 
 /// What a tap could reach whose path ends with these names, in this order, with any others between them.
 std::optional<Tappable> FindTappable(std::string_view names);

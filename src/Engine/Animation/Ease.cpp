@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr float kOvershoot = 1.70158f;
+/// Elastic curves swing with the overshoot as their amplitude, over periods of this share of the time.
 constexpr float kElasticPeriod = 0.3f;
 // An in-out form squeezes the shape into half the time, so it exaggerates to look the same.
 constexpr float kInOutOvershoot = kOvershoot * 1.525f;
@@ -37,6 +38,28 @@ float OutBounce(float t) {
     return 1;
 }
 
+/// A swing whose amplitude is the overshoot, with its phase shifted by period / 2 pi * asin(1 / amplitude). The out
+/// form is not the in form turned over: it starts with the swing's own phase too, so OutElastic(0.1) is about 1.846.
+float Elastic(Form form, float t) {
+    const float period = form == Form::InOut ? kInOutElasticPeriod : kElasticPeriod;
+    const float phase = period / (2 * kHalfTurn) * std::asin(1 / kOvershoot);
+    const auto swingIn = [&](float x) {
+        return -kOvershoot * std::exp2(10 * (x - 1)) * std::sin((x - 1 - phase) * 2 * kHalfTurn / period);
+    };
+    const auto swingOut = [&](float x) {
+        return kOvershoot * std::exp2(-10 * x) * std::sin((x - phase) * 2 * kHalfTurn / period) + 1;
+    };
+    switch (form) {
+        case Form::In:
+            return swingIn(t);
+        case Form::Out:
+            return swingOut(t);
+        case Form::InOut:
+            return t < 0.5f ? swingIn(2 * t) / 2 : swingOut(2 * t - 1) / 2 + 0.5f;
+    }
+    return t;
+}
+
 float EaseIn(Family family, Form form, float t) {
     switch (family) {
         case Family::Sine:
@@ -53,10 +76,8 @@ float EaseIn(Family family, Form form, float t) {
             return std::exp2(10 * (t - 1));
         case Family::Circ:
             return 1 - std::sqrt(1 - t * t);
-        case Family::Elastic: {
-            const float period = form == Form::InOut ? kInOutElasticPeriod : kElasticPeriod;
-            return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kHalfTurn / period);
-        }
+        case Family::Elastic:
+            return Elastic(Form::In, t);
         case Family::Back: {
             const float overshoot = form == Form::InOut ? kInOutOvershoot : kOvershoot;
             return t * t * ((overshoot + 1) * t - overshoot);
@@ -83,6 +104,9 @@ float Eased(Ease ease, float progress) {
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto family = static_cast<Family>(index / kFormCount);
     const auto form = static_cast<Form>(index % kFormCount);
+    if (family == Family::Elastic) {
+        return Elastic(form, progress);
+    }
     if (form == Form::In) {
         return EaseIn(family, form, progress);
     }

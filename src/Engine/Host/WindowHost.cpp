@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -82,11 +83,14 @@ WindowHost::WindowHost(RuntimeSettings settings, const Window::Settings& window)
 }
 
 void WindowHost::Run() {
-    while (!Application::IsQuitRequested()) {
+    while (!Application::IsQuitRequested() && !TerminationSignals::Received()) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             Handle(event);
         }
         Application::IsPaused() ? WaitWhilePaused() : RunFrame();
+    }
+    if (const int signal = TerminationSignals::Received()) {
+        Log::Info("Ending on SIG{}, once the game is saved", sigabbrev_np(signal));
     }
     Application::SetPaused(true);
 }
@@ -121,7 +125,7 @@ void WindowHost::KeepToFrameRate() const {
 
 void WindowHost::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:  // Also what SDL makes of SIGINT and SIGTERM.
+        case SDL_QUIT:
             return Application::Quit();
         case SDL_APP_LOWMEMORY:
             return Application::OnLowMemory().Emit();

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/Window.h"
+#include "Engine/Host/TerminationSignals.h"
 
 union SDL_Event;
 
@@ -28,6 +29,8 @@ private:
     void KeepToFrameRate() const;
     Vec2 ToScreen(Vec2 windowPoint) const;
 
+    // Before the window, whose start would otherwise let SDL take the signals.
+    TerminationSignals m_signals;
     Window m_window;
     Runtime m_runtime;
     std::optional<double> m_frameStart;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "Engine/Tasks/Wait.h"
 
@@ -10,6 +11,7 @@ namespace Tandwick::Http {
 namespace {
 
 constexpr std::size_t kMaxBodySize = 1 << 20;
+constexpr long kStatusOk = 200;
 
 /// One request, which moves on only when it is polled.
 class Transfer {
@@ -46,6 +48,9 @@ public:
         const CURLMsg* ending = curl_multi_info_read(m_driver.get(), &unread);
         if (const CURLcode result = ending ? ending->data.result : CURLE_FAILED_INIT; result != CURLE_OK) {
             response.error = curl_easy_strerror(result);
+        } else if (response.status != kStatusOk) {
+            // A redirection or a reply without content carries no document, whatever its body says.
+            response.error = fmt::format("The server answered with status {}", response.status);
         }
         return response;
     }

@@ -5,6 +5,8 @@
 #include "Engine/Text/Fonts.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextMesh.h"
+#include "Engine/Text/Unicode.h"
+#include "Engine/Ui/ScreenSpace.h"
 
 namespace Tandwick {
 
@@ -30,13 +32,40 @@ TextElement::TextElement() : m_cache(std::make_unique<Cache>()) {}
 
 TextElement::~TextElement() = default;
 
+namespace {
+
+bool SplitsWord(const ShapedText& shaped, const TextLayout& layout) {
+    const std::vector<bool> wordBreaks = Unicode::FindWordBreaks(shaped.text.characters, Fonts::LanguageTag());
+    for (std::size_t i = 1; i < layout.glyphs.size(); ++i) {
+        const TextLayout::PlacedGlyph& previous = layout.glyphs[i - 1];
+        const TextLayout::PlacedGlyph& glyph = layout.glyphs[i];
+        const bool startsLine = glyph.position.y != previous.position.y && !previous.glyph.endsLine;
+        if (startsLine && glyph.glyph.character < wordBreaks.size() && !wordBreaks[glyph.glyph.character]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rect ScreenBoundsOf(const SceneObject& object, const Rect& local) {
+    const Vec2 a = LocalToScreen(object, local.min);
+    const Vec2 b = LocalToScreen(object, local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+}  // namespace
+
 std::vector<TextElement::Visible> TextElement::FindVisible() {
     std::vector<Visible> found;
     for (const Ref<TextElement>& element : SceneManager::Get().FindAll<TextElement>()) {
-        if (!element->text.empty() && element->IsShown()) {
-            found.push_back({element.As<Component>()->Object(), element->ShapedCache().shaped.text.ToPlainText(),
-                             element->Layout().overflows});
+        if (element->text.empty() || !element->IsShown()) {
+            continue;
         }
+        SceneObject& object = element.As<Component>()->Object();
+        const ShapedText& shaped = element->ShapedCache().shaped;
+        const TextLayout& layout = element->Layout();
+        found.push_back({object, shaped.text.ToPlainText(), layout.overflows, SplitsWord(shaped, layout),
+                         ScreenBoundsOf(object, layout.bounds)});
     }
     return found;
 }

@@ -22,6 +22,10 @@ public:
         Ref<SceneObject> object;
         std::string text;
         bool overflows = false;
+        /// Whether a line of it starts inside a word, by the word rules of the language.
+        bool splitsWord = false;
+        /// Around its lines as drawn, in screen pixels.
+        Rect screenBounds;
     };
 
     /// Those of all scenes in hierarchy order, without their tags. For tests and the driver.

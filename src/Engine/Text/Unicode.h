@@ -18,7 +18,11 @@ bool IsBlank(char32_t character);
 /// Whether the character only steers its neighbours, like a line break or a joiner, and needs no glyph.
 bool IsInvisible(char32_t character);
 
-/// For each character, whether a new line may start with it under the rules of the language.
+/// For each character, whether a new line may start with it under the rules of the language. A number keeps the word
+/// that follows it, such as its unit, on its line.
 std::vector<bool> FindLineBreaks(std::u32string_view text, const std::string& languageTag);
+/// For each character, whether a line that starts with it leaves every word of the language whole. True wherever a
+/// letter does not meet a letter, and everywhere in Chinese, which breaks between any two characters.
+std::vector<bool> FindWordBreaks(std::u32string_view text, const std::string& languageTag);
 
 }  // namespace Tandwick::Unicode

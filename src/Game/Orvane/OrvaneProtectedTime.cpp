@@ -25,8 +25,10 @@ DateTime OrvaneProtectedTime::UtcNow() const {
 }
 
 void OrvaneProtectedTime::OnCreate() {
+    const DateTime calendarStart = Services::Get<LevelPackRegistry>().startDateUtc();
     m_serverTime = Object().Add<ServerProtectedTime>();
-    m_fallbackDateTime = PreferencesHelpers::GetDate(kFallbackKey, Services::Get<LevelPackRegistry>().startDateUtc());
+    m_serverTime->SetEarliestTime(calendarStart);
+    m_fallbackDateTime = PreferencesHelpers::GetDate(kFallbackKey, calendarStart);
 }
 
 void OrvaneProtectedTime::OnApplicationPause(bool paused) {

@@ -74,9 +74,16 @@ Task<> ServerProtectedTime::AskTimeService() {
 void ServerProtectedTime::AcceptReply(std::string_view body) {
     // The calendar looks ahead, so a date needs room after it too.
     const std::int64_t latest = DateTime::MaxValue().AddYears(-10).ToUnixSeconds();
-    if (const std::int64_t seconds = TryParseLong(body).value_or(0); seconds > 0 && seconds <= latest) {
-        SetServerUtcTimeMs(seconds * 1000);
+    const std::int64_t seconds = TryParseLong(body).value_or(0);
+    if (seconds <= 0 || seconds > latest) {
+        return;
     }
+    // A service may step back a little, but never to before the first day there is to play.
+    if (const DateTime time = DateTime::FromUnixSeconds(seconds); time < m_earliestTime) {
+        Log::Error("The time service answered {}, before {}; the time is not taken", time, m_earliestTime);
+        return;
+    }
+    SetServerUtcTimeMs(seconds * 1000);
 }
 
 }  // namespace Tandwick

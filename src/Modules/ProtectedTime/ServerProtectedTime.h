@@ -22,6 +22,8 @@ public:
     bool isSynchronising() const override { return m_requesting; }
     /// Takes the time from the body of a reply, unless that is no possible time.
     void AcceptReply(std::string_view body);
+    /// A reply of an earlier time is refused. The game sets the day its calendar begins.
+    void SetEarliestTime(DateTime earliest) { m_earliestTime = earliest; }
     void SetServerUtcTimeMs(std::int64_t unixMilliseconds);
     /// False once the last synchronisation is an hour old, or the device's clock has jumped since, as it seems to do
     /// when the machine sleeps and the steady clock stands still.
@@ -41,6 +43,7 @@ private:
     Task<> AskTimeService();
 
     SyncPoint m_syncPoint;
+    DateTime m_earliestTime = DateTime::FromUnixSeconds(1);
     bool m_requesting = false;
 };
 

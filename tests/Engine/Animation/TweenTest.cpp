@@ -21,9 +21,10 @@ protected:
 
 TEST(EaseTest, MatchesKnownValuesAndMeetsItsEnds) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutSine, 0.25f, 0.1464f},
-        {Ease::OutBack, 0.5f, 1.0877f},     {Ease::InOutBack, 0.25f, -0.0997f}, {Ease::OutBounce, 0.5f, 0.7656f},
-        {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::InOutQuint, 0.75f, 0.9844f}, {Ease::Step, 0.99f, 0}};
+        {Ease::InQuad, 0.5f, 0.25f},          {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutSine, 0.25f, 0.1464f},
+        {Ease::OutBack, 0.5f, 1.0877f},       {Ease::InOutBack, 0.25f, -0.0997f}, {Ease::OutBounce, 0.5f, 0.7656f},
+        {Ease::OutElastic, 0.1f, 1.8461f},    {Ease::InElastic, 0.9f, 0.3461f},   {Ease::InOutElastic, 0.25f, 0.0258f},
+        {Ease::InOutElastic, 0.75f, 1.0019f}, {Ease::InOutQuint, 0.75f, 0.9844f}, {Ease::Step, 0.99f, 0}};
     for (const auto& [ease, progress, expected] : cases) {
         EXPECT_NEAR(Eased(ease, progress), expected, 1e-4f) << EnumName(ease);
     }

@@ -48,10 +48,27 @@ TEST_F(TextLayoutTest, BreaksLinesWhereTheLanguageAllows) {
     EXPECT_EQ(LinesOf("cut the twine", WidthOf("cut the")), (Lines{"cut the ", "twine"}));
     EXPECT_EQ(LinesOf("cut the\u00A0twine", WidthOf("the twine")), (Lines{"cut ", "the\u00A0twine"}));
     EXPECT_EQ(LinesOf("a\n\nb", 500), (Lines{"a\n", "\n", "b"}));
+    // A number keeps its unit.
+    Fonts::SetLanguage("ru");
+    EXPECT_EQ(LinesOf("Осталось 10 с", WidthOf("Осталось 10 ")), (Lines{"Осталось ", "10 с"}));
+    EXPECT_EQ(LinesOf("Осталось 10\nс", 500), (Lines{"Осталось 10\n", "с"}));
+    // Japanese breaks between phrases, not inside a word.
     Fonts::SetLanguage("ja");
-    EXPECT_EQ(LinesOf("あいう。", WidthOf("あいう")), (Lines{"あい", "う。"}));
+    EXPECT_EQ(LinesOf("エフェクトを減らす: オフ", WidthOf("エフェクトを減らす: オ")),
+              (Lines{"エフェクトを減らす: ", "オフ"}));
     Fonts::SetLanguage("ko");
     EXPECT_EQ(LinesOf("매일 새로운", WidthOf("매일 새로")), (Lines{"매일 ", "새로운"}));
+}
+
+TEST_F(TextLayoutTest, TellsALineThatStartsInsideAWord) {
+    const auto startsWhole = [](std::string_view text, std::size_t at, const char* language) -> bool {
+        return Unicode::FindWordBreaks(Unicode::Decode(text), language).at(at);
+    };
+    EXPECT_FALSE(startsWhole("オフ", 1, "ja"));
+    EXPECT_TRUE(startsWhole("減らす: オフ", 5, "ja"));
+    EXPECT_FALSE(startsWhole("twine", 2, "en"));
+    EXPECT_TRUE(startsWhole("e-mail", 2, "en"));
+    EXPECT_TRUE(startsWhole("设置", 1, "zh"));
 }
 
 TEST_F(TextLayoutTest, ABoxOfTheMeasuredSizeHoldsTheTextUnshrunk) {

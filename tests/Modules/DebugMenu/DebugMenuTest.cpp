@@ -103,6 +103,17 @@ TEST_F(DebugMenuTest, ASliderFollowsItsGetterAndReportsMovesAndValuesOutOfRange)
     EXPECT_THAT(reported, ElementsAre(7, 9));
 }
 
+TEST_F(DebugMenuTest, AFloatSliderShowsTwoPlacesRoundedToEvenAndNoTrailingZeros) {
+    float value = 0;
+    Open([&](IContainer& page) { page.FloatSlider([&] { return value; }).MinMax(0, 10); });
+    const std::pair<float, std::string_view> cases[] = {{0.125f, "0.12"}, {0.5f, "0.5"}, {5, "5"}, {5.37f, "5.37"}};
+    for (const auto& [shown, text] : cases) {
+        value = shown;
+        RunFrame();
+        EXPECT_TRUE(Shows(text)) << text;
+    }
+}
+
 TEST_F(DebugMenuTest, ADropdownTellsPicksFromOtherChanges) {
     Twine twine = Twine::Teal;
     int picks = 0;

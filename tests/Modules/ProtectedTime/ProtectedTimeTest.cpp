@@ -1,14 +1,12 @@
-#include <httplib.h>
-
 #include <thread>
 
-#include "Engine/Core/Application.h"
 #include "Modules/ProtectedTime/DebugClocks.h"
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
 #include "Modules/ProtectedTime/ProtectedTimeUiHelper.h"
 #include "Modules/ProtectedTime/ServerProtectedTime.h"
 #include "Platform/ServiceConditions.h"
 #include "Support/GameTest.h"
+#include "Support/TimeServer.h"
 
 namespace Tandwick {
 namespace {
@@ -104,40 +102,9 @@ TEST_F(ProtectedTimeTest, TheTravellerGoesOnFromWhereItStopped) {
     EXPECT_EQ(m_changes.size(), 1u);
 }
 
-/// A time service on the loopback interface.
-class TimeServer {
-protected:
-    TimeServer() {
-        m_server.Get("/time", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::scoped_lock lock(m_mutex);
-            response.status = request.get_param_value("version") == Application::Version() ? m_status : 400;
-            response.body = m_body;
-        });
-        m_url = fmt::format("http://127.0.0.1:{}/", m_server.bind_to_any_port("127.0.0.1"));
-        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
-    }
-
-    ~TimeServer() { m_server.stop(); }
-
-    void Answer(int status, std::string body) {
-        const std::scoped_lock lock(m_mutex);
-        m_status = status;
-        m_body = std::move(body);
-    }
-
-    std::string m_url;
-
-private:
-    httplib::Server m_server;
-    std::mutex m_mutex;
-    int m_status = 0;
-    std::string m_body;
-    std::jthread m_thread;
-};
-
 class HttpTimeTest : public TimeServer, public ProtectedTimeTest {
 protected:
-    HttpTimeTest() : ProtectedTimeTest({.timeUrl = m_url}) { setenv("no_proxy", "127.0.0.1", 1); }
+    HttpTimeTest() : ProtectedTimeTest({.timeUrl = m_url}) {}
 
     void Ask(int status, std::string body) {
         Answer(status, std::move(body));
@@ -147,9 +114,14 @@ protected:
     }
 };
 
-TEST_F(HttpTimeTest, TrustsOnlyAPositiveTimeThatADateCanHold) {
+TEST_F(HttpTimeTest, TrustsOnlyAPositiveTimeThatADateCanHoldInAPlainOk) {
     Ask(500, "86400");
     EXPECT_TRUE(Logged("Server request error: [500]"));
+    for (const int status : {201, 204, 302}) {
+        Ask(status, "86400");
+        ASSERT_FALSE(m_clock.isProtected()) << status;
+    }
+    EXPECT_TRUE(Logged("Server request error: [302]: The server answered with status 302"));
     for (const char* body : {"", "0", "-5", "noon", "86400.5", "253402300799", "9223372036854775807"}) {
         Ask(200, body);
         ASSERT_FALSE(m_clock.isProtected()) << body;

@@ -30,6 +30,42 @@ TEST_F(UtilityTest, ListSearchesPreferTheFirstOfEquals) {
     EXPECT_EQ(FindLastIndex(words, isLong), 2);
     EXPECT_EQ(FindLastIndex(words, &std::string::empty), -1);
     EXPECT_EQ(ClampedAt(words, -4) + ClampedAt(words, 9), "abj");
+
+    std::vector<std::string> asked;
+    const auto countedLength = [&](const std::string& word) {
+        asked.push_back(word);
+        return word.size();
+    };
+    EXPECT_EQ(MinBy(words, countedLength), "i");
+    EXPECT_EQ(asked, words);
+}
+
+TEST_F(UtilityTest, AShuffleDrawsOnlyAsFarAsItIsWalked) {
+    std::vector<int> list{1, 2, 3, 4, 5};
+    std::vector<int> walked;
+    for (const int item : ShuffleModifying(list)) {
+        walked.push_back(item);
+    }
+    EXPECT_TRUE(std::ranges::equal(walked, std::views::reverse(list)));
+
+    // Taking two of five makes two draws: the stream goes on as if they were the only ones.
+    const std::vector<int> source{1, 2, 3, 4, 5};
+    Random::Seed(3);
+    const auto shuffled = Shuffle(source);
+    auto first = shuffled.begin();
+    const int firstTwo[] = {*first, *++first};
+    const int next = Random::Range(0, 1000);
+    Random::Seed(3);
+    const int draws[] = {Random::Range(0, 5), Random::Range(0, 4)};
+    EXPECT_EQ(Random::Range(0, 1000), next);
+    std::vector<int> afterFirst = source;
+    std::swap(afterFirst[4], afterFirst[draws[0]]);
+    EXPECT_EQ(firstTwo[0], source[draws[0]]);
+    EXPECT_EQ(firstTwo[1], afterFirst[draws[1]]);
+    EXPECT_EQ(source, (std::vector{1, 2, 3, 4, 5}));
+
+    EXPECT_EQ(std::vector<int>(Shuffle(std::vector<int>())), std::vector<int>());
+    EXPECT_EQ(std::vector<int>(Shuffle(std::array{7})), std::vector<int>{7});
 }
 
 TEST_F(UtilityTest, RandomDrawsAreFair) {

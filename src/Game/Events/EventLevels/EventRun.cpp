@@ -52,7 +52,7 @@ void EventRun::SetupLevelsForCurrentEvent() {
         m_levelPackForCurrentEvent.clear();
         return;
     }
-    m_levelPackForCurrentEvent = Shuffle(pool);
+    m_levelPackForCurrentEvent = ShuffledCopy(pool);
     m_levelPackForCurrentEvent.resize(m_config.numbersOfLevels());
 }
 

@@ -98,7 +98,7 @@ void QuestGameplayManager::Initialize() {
         Log::Error("{}No configuration for the quest of {}", kTag, EnumName(m_activeQuest->Id));
         return;
     }
-    const std::vector<Ref<Star>> stars = ValidStars(Shuffle(TrackedStars()), *config);
+    const std::vector<Ref<Star>> stars = ValidStars(ShuffledCopy(TrackedStars()), *config);
     m_levelInfo = ObjectTracker::GetAny<LevelInfo>();
     FillStarPlacementCache(stars, *config);
 
@@ -203,7 +203,8 @@ bool QuestGameplayManager::TryFindOffsetDirection(Vec3 starPosition, const Quest
         kind ? config.placing.collectionRadius + QuestElement::kCollectorRadius + kind->StrayFromPlace(config) : 0.0f;
     const std::vector<Ref<Star>> exceptedStars =
         config.placing.intersectStarsAllowed ? TrackedStars() : std::vector<Ref<Star>>();
-    for (const Vec3& candidate : Shuffle(m_positions)) {
+    // All the draws at once, though the first fit ends the search: the level's own draws come after them.
+    for (const Vec3& candidate : ShuffledCopy(m_positions)) {
         direction = candidate;
         const Vec2 point(starPosition + candidate * config.placing.distanceFromStar);
         if (m_levelInfo) {
@@ -312,7 +313,7 @@ void QuestGameplayManager::TeleportElementToNewPlace(int oldStarId, const QuestC
     std::erase_if(candidates, [&](const Ref<Star>& star) {
         return star->starId == oldStarId || m_questElements.contains(star->starId);
     });
-    const Ref<Star> target = GetOneValidStar(ValidStars(Shuffle(candidates), config), config);
+    const Ref<Star> target = GetOneValidStar(ValidStars(ShuffledCopy(candidates), config), config);
     std::vector<StarPlacementCache> listed;
     std::ranges::copy_if(m_starPlacementCaches, std::back_inserter(listed),
                          [&](const StarPlacementCache& cache) { return cache.starId != oldStarId; });

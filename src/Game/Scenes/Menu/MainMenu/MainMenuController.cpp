@@ -1,6 +1,8 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/GameProgress/JuneLostStreakFiasco.h"
@@ -34,6 +36,9 @@ namespace Tandwick {
 REGISTER_COMPONENT(MainMenuController);
 
 namespace {
+
+/// How long Play waits for the time service before it plays what the clock knows, as it would without a connection.
+constexpr float kPlayPatienceSeconds = 10.0f;
 
 OrvaneController& Player() {
     return Services::Get<OrvaneController>();
@@ -142,13 +147,24 @@ void MainMenuController::Play() {
 }
 
 Task<> MainMenuController::PlaySelectedOnceTheDayIsKnown() {
-    // Back from the background the clock asks again, and may only then learn that a new day has begun.
+    // Back from the background the clock asks again, and may only then learn that a new day has begun. A late answer
+    // still comes: without a trusted time the menu then opens again on today.
     const auto& clock = Services::Get<ProtectedTime>();
-    co_await While([&clock] { return clock.isSynchronising(); });
+    if (clock.isSynchronising()) {
+        ShowWaitingToPlay(true);
+        const double deadline = Time::UnscaledNow() + kPlayPatienceSeconds;
+        co_await Until([&clock, deadline] { return !clock.isSynchronising() || Time::UnscaledNow() >= deadline; });
+        ShowWaitingToPlay(false);
+    }
     m_previewsContainer->FollowDayChange();
     if (const auto level = m_previewsContainer->SelectedLevel()) {
         PlayLevel(*level);
     }
+}
+
+void MainMenuController::ShowWaitingToPlay(bool waiting) {
+    m_playIcon->SetEnabled(!waiting);
+    m_playWaitingMark->SetActive(waiting);
 }
 
 void MainMenuController::OnLevelPreviewPressed(LevelPreview& card) {

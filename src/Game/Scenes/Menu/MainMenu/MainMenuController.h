@@ -6,6 +6,7 @@
 namespace Tandwick {
 
 class FeedbackPlayer;
+class Image;
 class FullscreenTransitionLauncher;
 class LevelPreview;
 class LevelPreviewsContainer;
@@ -29,7 +30,8 @@ public:
     static constexpr std::string_view kSceneName = "MainMenu";
     static constexpr bool kIsStartUp = true;
 
-    /// The selected card's level; while the clock is still asking what time it is, once it knows.
+    /// The selected card's level; while the clock is still asking what time it is, once it knows, or after a while
+    /// as if no time could be had.
     void Play();
     void ShowOptions();
     void ShowStatistics();
@@ -54,6 +56,7 @@ private:
     void ProtectedTimeChanged(const OnProtectedTimeChanged& event);
     void ProcessEventTimeExpired();
     Task<> PlaySelectedOnceTheDayIsKnown();
+    void ShowWaitingToPlay(bool waiting);
     void PlayLevel(const LevelDescription& level);
     void LaunchLevel(GameSceneSettings play);
 
@@ -76,6 +79,9 @@ private:
     Ref<SceneObject> m_settingsButton;
     Ref<SceneObject> m_eventButton;
     Ref<StatisticsButtonIndicator> m_statisticsButtonIndicator;
+    /// While Play waits for the time, its icon gives way to the loading mark.
+    Ref<Image> m_playIcon;
+    Ref<SceneObject> m_playWaitingMark;
 
     /// A card has switched the month's visuals in this visit.
     bool m_changedVisuals = false;
@@ -86,7 +92,8 @@ private:
 
     COMPONENT(MainMenuController, SceneController,
               (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,
-               m_calendarButton, m_collectionButton, m_settingsButton, m_statisticsButtonIndicator, m_eventButton),
+               m_calendarButton, m_collectionButton, m_settingsButton, m_statisticsButtonIndicator, m_eventButton,
+               m_playIcon, m_playWaitingMark),
               (Play, ShowOptions, ShowStatistics, ShowCalendar, ShowCollection, ShowEventScreen, OnExitButtonPressed))
 };
 
