@@ -18,9 +18,17 @@ void SynchronizeTimeButtonHandler::OnSynchronizeTimeButtonPressed() {
     }
     m_busyUntil = Time::Now() + kBusySeconds;
     clock.SynchroniseTime();
-    Services::Get<OrvaneLeaderboards>().ResetCache();
-    Services::Get<IFriendsService>().InvalidateCache();
-    Services::Get<FriendsEventService>().InvalidateCache();
+    // What was cached for a wrong day is forgotten wherever it is kept; a start-up that got no further than the
+    // clock has none of it.
+    if (auto* leaderboards = Services::TryGet<OrvaneLeaderboards>()) {
+        leaderboards->ResetCache();
+    }
+    if (auto* friends = Services::TryGet<IFriendsService>()) {
+        friends->InvalidateCache();
+    }
+    if (auto* eventFriends = Services::TryGet<FriendsEventService>()) {
+        eventFriends->InvalidateCache();
+    }
 }
 
 }  // namespace Tandwick
