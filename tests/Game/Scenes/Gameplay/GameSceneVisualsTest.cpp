@@ -1,6 +1,7 @@
 #include "Support/GameSceneTest.h"
 
 #include "Engine/Graphics/VirtualCamera.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/DirectLaunch.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
@@ -11,6 +12,7 @@
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
+#include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
 #include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
@@ -163,6 +165,16 @@ TEST_F(GameSceneTest, ASwipeLeavesATraceUntilTheFingerLifts) {
     Drag({600, 600}, {900, 900});
     EXPECT_TRUE(Level().GetInChildren<FingerTraceBase>());
     Up({900, 900});
+    EXPECT_FALSE(Level().GetInChildren<FingerTraceBase>());
+
+    // A finger that comes down again without having been seen to lift takes its old trace away with it.
+    FingerTracesManager& traces = *SceneManager::Get().FindFirst<FingerTracesManager>();
+    traces.StartTrace(3, {});
+    traces.StartTrace(3, {1, 1});
+    RunFrames(1);
+    EXPECT_EQ(Level().GetAllInChildren<LineRendererFingerTrace>().size(), 1u);
+    traces.FinishTrace(3);
+    RunFrames(1);
     EXPECT_FALSE(Level().GetInChildren<FingerTraceBase>());
 }
 

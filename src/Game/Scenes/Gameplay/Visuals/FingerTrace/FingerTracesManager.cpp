@@ -24,6 +24,7 @@ void FingerTracesManager::StartTrace(int id, Vec2 position) {
     if (!m_traceTemplate || !level) {
         return;
     }
+    // A finger whose lift was never seen would otherwise leave its old trace drawn for the rest of the try.
     FinishTrace(id);
     const TraceInfo* skin = FindEquippedSkin();
     m_traces[id] = (skin ? skin->skinTemplate : m_traceTemplate).Instantiate(level->Object());
