@@ -3,6 +3,7 @@
 #include "DailyRules.h"
 #include "LevelFile.h"
 #include "Stage.h"
+#include "Timing.h"
 
 namespace Tandwick {
 namespace {
@@ -31,6 +32,9 @@ void VerifyLevel(Stage& stage, const LevelFile& file) {
     }
     if (const std::optional<Day> day = Day::Parse(name)) {
         CheckDailyRules(stage, file, *day);
+    }
+    if (const std::optional<Leeway> leeway = Leeway::For(name)) {
+        CheckTiming(stage, level, file.GetSolution(), *leeway);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "LevelFile.h"
 #include "Record.h"
 #include "Stage.h"
+#include "Timing.h"
 #include "Verify.h"
 
 namespace Tandwick {
@@ -28,8 +29,7 @@ public:
         : m_stage(stage), m_plan(plan), m_day(day), m_lastPlay(stage.PlayCount() + kPlaysForPlan) {}
 
     std::optional<LevelFile> Run(Dice& dice) {
-        // A step more to each side than the rules ask for, where the day is meant to be gentle.
-        const int slack = m_day.Window() / 2 + (m_day.IsEasy() || m_day.IsHard() ? 0 : 1);
+        const int slack = Leeway::For(m_day.Name()).value().toKeepStars;
         while (!m_level && HasStrength()) {
             Extend(Draft(m_stage, dice, slack, m_plan.Preparations()), 0);
         }
