@@ -78,17 +78,15 @@ std::string FormatMonth(std::span<const LevelStats> levels) {
 
 /// Such as "Sep  to win 2 (Sep19)  every star 1 (Sep19)  within 8 and 4: 27".
 std::string FormatNarrowest(std::span<const LevelStats> levels) {
-    const auto least = [&](int LevelStats::*figure) {
-        return *std::ranges::min_element(levels, std::less(), figure);
-    };
+    const auto least = [&](int LevelStats::*figure) { return *std::ranges::min_element(levels, std::less(), figure); };
     const LevelStats& toWin = least(&LevelStats::narrowestToWin);
     const LevelStats& toKeepStars = least(&LevelStats::narrowestToKeepStars);
-    return fmt::format("{:5} {:>6} {:6} {:>10} {:6} {:>9}\n", levels.front().name.substr(0, 3),
-                       toWin.narrowestToWin, toWin.name, toKeepStars.narrowestToKeepStars, toKeepStars.name,
-                       std::ranges::count_if(levels, [](const LevelStats& level) {
-                           const Leeway leeway = Leeway::For(level.name).value();
-                           return level.narrowestToWin < leeway.toWin || level.narrowestToKeepStars < leeway.toKeepStars;
-                       }));
+    return fmt::format(
+        "{:5} {:>6} {:6} {:>10} {:6} {:>9}\n", levels.front().name.substr(0, 3), toWin.narrowestToWin, toWin.name,
+        toKeepStars.narrowestToKeepStars, toKeepStars.name, std::ranges::count_if(levels, [](const LevelStats& level) {
+            const Leeway leeway = Leeway::For(level.name).value();
+            return level.narrowestToWin < leeway.toWin || level.narrowestToKeepStars < leeway.toKeepStars;
+        }));
 }
 
 template <class Format>

@@ -26,8 +26,8 @@ struct LevelStats {
 
     static LevelStats Measure(Stage& stage, const std::string& name);
 
-    RECORD(LevelStats, (name, motifs, touches, steps, kinds, kindsThatMatter, narrowestToWin, narrowestToKeepStars,
-                        keepsTheRules))
+    RECORD(LevelStats,
+           (name, motifs, touches, steps, kinds, kindsThatMatter, narrowestToWin, narrowestToKeepStars, keepsTheRules))
 };
 
 /// A table of the months and one of the kinds. The last line counts the levels, and the kinds that matter often enough.
