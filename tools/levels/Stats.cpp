@@ -89,6 +89,27 @@ std::string FormatNarrowest(std::span<const LevelStats> levels) {
         }));
 }
 
+/// The touches that each weekday's levels take on average, and how many days in a row share their kinds of element.
+std::string FormatWeek(std::span<const LevelStats> levels) {
+    std::array<float, 7> touches{};
+    std::array<int, 7> days{};
+    int sameKinds = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const unsigned weekday = Day::Parse(levels[i].name).value().Weekday().iso_encoding() - 1;
+        touches[weekday] += static_cast<float>(levels[i].touches);
+        ++days[weekday];
+        sameKinds += i > 0 && levels[i].kindsUsed == levels[i - 1].kindsUsed;
+    }
+    constexpr std::array kWeekdays{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    std::string text = "\nTouches on average:";
+    for (std::size_t weekday = 0; weekday < kWeekdays.size(); ++weekday) {
+        text +=
+            fmt::format(" {} {:.1f}", kWeekdays[weekday], days[weekday] == 0 ? 0.0f : touches[weekday] / days[weekday]);
+    }
+    return text + fmt::format("\nNeighbouring days with the same kinds of element: {} of {}\n", sameKinds,
+                              std::max<int>(std::ssize(levels) - 1, 0));
+}
+
 template <class Format>
 std::string ForEachMonth(std::span<const LevelStats> levels, Format format) {
     std::string text;
@@ -116,6 +137,7 @@ LevelStats LevelStats::Measure(Stage& stage, const std::string& name) {
     stats.steps = level->hint.recordLength;
     for (const std::string_view kind : KindsOf(layout)) {
         ++stats.kinds;
+        stats.kindsUsed.emplace_back(kind);
         if (Matters(stage, level, solution, layout, kind)) {
             stats.kindsThatMatter.emplace_back(kind);
         }
@@ -141,6 +163,7 @@ std::string FormatStats(std::span<const LevelStats> levels) {
                         kMeasuredReach);
     text += "month to-win  level  all-stars  level  too-narrow\n";
     text += ForEachMonth(levels, FormatNarrowest);
+    text += FormatWeek(levels);
 
     text += "\nThe levels in which each kind matters:\n";
     int commonKinds = 0;

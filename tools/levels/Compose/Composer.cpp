@@ -1,5 +1,7 @@
 #include "Compose/Composer.h"
 
+#include <fmt/ranges.h>
+
 #include "Compose/Draft.h"
 #include "Compose/Finish.h"
 #include "Compose/Plan.h"
@@ -105,13 +107,23 @@ void ComposeDays(Stage& stage, std::span<const Day> days, int seed) {
             usedChains.insert(LevelFile::TryRead(day.Name()).value_or(LevelFile()).GetMotifs());
         }
     }
+    std::vector<std::string> lost;
     for (const Day& day : days) {
         const int playsBefore = stage.PlayCount();
-        const LevelFile level = Compose(stage, day, seed, usedChains);
-        level.Write();
-        usedChains.insert(level.GetMotifs());
-        fmt::print("{}: {} ({} plays)\n", day.Name(), level.GetMotifs(), stage.PlayCount() - playsBefore);
+        try {
+            const LevelFile level = Compose(stage, day, seed, usedChains);
+            level.Write();
+            usedChains.insert(level.GetMotifs());
+            fmt::print("{}: {} ({} plays)\n", day.Name(), level.GetMotifs(), stage.PlayCount() - playsBefore);
+        } catch (const DataError& problem) {
+            // The month's other days are still worth having; this one keeps its old level.
+            fmt::print("{}\n", problem.what());
+            lost.push_back(day.Name());
+        }
         std::fflush(stdout);
+    }
+    if (!lost.empty()) {
+        throw DataError(fmt::format("no level was found for {}", fmt::join(lost, ", ")));
     }
 }
 
