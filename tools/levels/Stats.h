@@ -28,8 +28,8 @@ struct LevelStats {
 
     static LevelStats Measure(Stage& stage, const std::string& name);
 
-    RECORD(LevelStats,
-           (name, motifs, touches, steps, kinds, kindsThatMatter, narrowestToWin, narrowestToKeepStars, keepsTheRules))
+    RECORD(LevelStats, (name, motifs, touches, steps, kinds, kindsUsed, kindsThatMatter, narrowestToWin,
+                        narrowestToKeepStars, keepsTheRules))
 };
 
 /// A table of the months, their narrowest windows, the shape of the week and the kinds. The last line counts the

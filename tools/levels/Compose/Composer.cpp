@@ -83,10 +83,11 @@ private:
     std::optional<LevelFile> m_level;
 };
 
-LevelFile Compose(Stage& stage, Day day, int seed, const std::multiset<std::string>& usedChains) {
+LevelFile Compose(Stage& stage, Day day, int seed, const std::multiset<std::string>& usedChains,
+                  std::string_view wanted) {
     Dice dice(static_cast<std::uint64_t>(seed) * 10'000 + unsigned(day.date.month()) * 100 + unsigned(day.date.day()));
     for (int plans = 0; plans < kMostPlans; ++plans) {
-        const std::optional<Plan> plan = Plan::Draw(dice, day, plans / kPlansForFeature);
+        const std::optional<Plan> plan = Plan::Draw(dice, day, plans / kPlansForFeature, wanted);
         // A chain is used again only when fresh ones are hard to come by.
         const std::size_t mostUses = plans < kPlansForFeature / 2 ? 1 : kMostChainUsesInMonth;
         if (plan && usedChains.count(plan->ToString()) < mostUses) {
@@ -100,7 +101,7 @@ LevelFile Compose(Stage& stage, Day day, int seed, const std::multiset<std::stri
 
 }  // namespace
 
-void ComposeDays(Stage& stage, std::span<const Day> days, int seed) {
+void ComposeDays(Stage& stage, std::span<const Day> days, int seed, std::string_view wanted) {
     std::multiset<std::string> usedChains;
     for (const Day& day : Day::Year()) {
         if (day.date.month() == days.front().date.month() && std::ranges::count(days, day.date, &Day::date) == 0) {
@@ -111,7 +112,7 @@ void ComposeDays(Stage& stage, std::span<const Day> days, int seed) {
     for (const Day& day : days) {
         const int playsBefore = stage.PlayCount();
         try {
-            const LevelFile level = Compose(stage, day, seed, usedChains);
+            const LevelFile level = Compose(stage, day, seed, usedChains, wanted);
             level.Write();
             usedChains.insert(level.GetMotifs());
             fmt::print("{}: {} ({} plays)\n", day.Name(), level.GetMotifs(), stage.PlayCount() - playsBefore);
