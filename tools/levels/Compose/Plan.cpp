@@ -3,8 +3,8 @@
 #include <fmt/ranges.h>
 
 #include "Compose/Dice.h"
-#include "Engine/Data/JsonReader.h"
 #include "DailyRules.h"
+#include "Engine/Data/JsonReader.h"
 
 namespace Tandwick {
 namespace {
