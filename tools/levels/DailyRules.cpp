@@ -8,8 +8,6 @@
 namespace Tandwick {
 namespace {
 
-/// A play that takes this much longer than the solution has gone wrong.
-constexpr int kPatience = 2 * 60;
 constexpr int kSlipSteps = 18;
 
 template <class... Arguments>
@@ -50,31 +48,6 @@ bool CutEverythingAtFirst(const Play& play) {
     return true;
 }
 
-/// The steps in a row, up to `enough`, at which a touch still gives every star. Its own step counts as one.
-int MeasureWindow(int enough, const std::predicate<int> auto& isGoodShift) {
-    int window = 1;
-    for (const int direction : {1, -1}) {
-        for (int shift = direction; window < enough && isGoodShift(shift); shift += direction) {
-            ++window;
-        }
-    }
-    return window;
-}
-
-void CheckWindows(Stage& stage, const Template<LevelInfo>& level, const Solution& solution, int enough) {
-    const auto isPerfect = [&](const Solution& played) {
-        return stage.Try(level, played, level->hint.recordLength + kPatience).IsPerfect();
-    };
-    Require(isPerfect(solution), "its solution does not give every star");
-    for (std::size_t touch = 0; touch < solution.size(); ++touch) {
-        const int window = MeasureWindow(enough, [&](int shift) {
-            return isPerfect(Shifted(solution, touch, shift, true)) ||
-                   isPerfect(Shifted(solution, touch, shift, false));
-        });
-        Require(window >= enough, "\"{}\" has a window of only {} steps", solution[touch].ToString(), window);
-    }
-}
-
 }  // namespace
 
 Solution Shifted(Solution solution, std::size_t touch, int steps, bool withTheRest) {
@@ -111,7 +84,6 @@ void CheckDailyRules(Stage& stage, const LevelFile& file, Day day) {
     Require(!stage.Try(level, {}, kLongestSolution).IsWon(), "it is won when it is left alone");
     Require(std::ssize(stage.Try(level, {}, kLongestSolution, CutEverythingAtFirst).starSteps) < kDailyStars,
             "cutting everything at once gives every star");
-    CheckWindows(stage, level, solution, day.Window());
 }
 
 std::vector<std::string> FindFaultsOfYear() {

@@ -23,8 +23,6 @@ struct Day {
 
     bool IsEasy() const { return Weekday() == std::chrono::Monday; }
     bool IsHard() const { return Weekday() == std::chrono::Saturday || Weekday() == std::chrono::Sunday; }
-    /// For how many steps in a row each touch must be good enough.
-    int Window() const { return IsEasy() ? 12 : 6; }
 };
 
 }  // namespace Tandwick

@@ -27,6 +27,29 @@ std::string RestOfLine(const std::string& text, std::string_view label) {
     return text.substr(start, text.find('\n', start) - start);
 }
 
+/// Gives the metadata of the level's root the name, in place of any other. The hint is in place, so the root has
+/// its "LevelInfo".
+std::string WithName(std::string text, const std::string& name) {
+    const std::string quoted = fmt::format("\"{}\"", name);
+    constexpr std::string_view kNameKey = "\"originalTemplateName\": ";
+    if (const std::size_t key = text.find(kNameKey); key != std::string::npos) {
+        const std::size_t value = key + kNameKey.size();
+        return text.replace(value, text.find('"', value + 1) + 1 - value, quoted);
+    }
+    constexpr std::string_view kMetadata = "\"metadata\": {";
+    if (const std::size_t metadata = text.find(kMetadata); metadata != std::string::npos) {
+        const std::size_t inside = metadata + kMetadata.size();
+        const bool isEmpty = text.find_first_not_of(' ', inside) == text.find('}', inside);
+        return text.insert(inside, fmt::format(" {}{}{}", kNameKey, quoted, isEmpty ? "" : ","));
+    }
+    constexpr std::string_view kLevelInfo = "\"LevelInfo\": {";
+    const std::size_t levelInfo = text.find(kLevelInfo);
+    if (levelInfo == std::string::npos) {
+        throw DataError(fmt::format("{} has no LevelInfo to name it in", name));
+    }
+    return text.insert(levelInfo + kLevelInfo.size(), fmt::format(" {} {}{} }},", kMetadata, kNameKey, quoted));
+}
+
 }  // namespace
 
 LevelFile LevelFile::Read(const std::string& name) {
@@ -67,6 +90,15 @@ std::vector<std::string> LevelFile::Select(const std::vector<std::string>& names
     return selected;
 }
 
+std::string LevelFile::Name() const {
+    const std::filesystem::path levels = HintFile::Locate(kFirstLevel).parent_path();
+    const std::filesystem::path relative = path.lexically_relative(levels);
+    if (relative.empty() || *relative.begin() == "..") {
+        return path.stem();
+    }
+    return (relative.parent_path() / relative.stem()).string();
+}
+
 Solution LevelFile::GetSolution() const {
     return ParseSolution(RestOfLine(text, kSolutionLabel));
 }
@@ -76,7 +108,7 @@ std::string LevelFile::GetMotifs() const {
 }
 
 void LevelFile::SetSolution(const Solution& solution, const HintLevelRecord& hint) {
-    text = HintFile::WithHint(text, hint);
+    text = WithName(HintFile::WithHint(text, hint), Name());
     const std::string line = fmt::format("{} {}\n", kSolutionLabel, ToString(solution));
     if (const std::size_t label = text.find(kSolutionLabel); label != std::string::npos) {
         text.replace(label, text.find('\n', label) + 1 - label, line);

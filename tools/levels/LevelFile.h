@@ -27,10 +27,13 @@ struct LevelFile {
     /// the debug levels without a hint.
     static std::vector<std::string> Select(const std::vector<std::string>& names);
 
+    /// The name that the game knows it by, such as "Dec26" or "Debug/Ropes"; for a file elsewhere, its stem.
+    std::string Name() const;
     /// Empty when it has none.
     Solution GetSolution() const;
     /// What a composed level was made of, from its "// Motifs:" line.
     std::string GetMotifs() const;
+    /// Records the hint, the touches and the level's name, which its metadata gives to analytics.
     void SetSolution(const Solution& solution, const HintLevelRecord& hint);
     void Write() const;
 };

@@ -35,6 +35,7 @@ struct Options {
     int width = 240;
 
     int seed = 0;
+    std::string motif;
 
     std::vector<std::string> sketches;
     bool onlyCheck = false;
@@ -139,7 +140,7 @@ int RunCompose(const Options& options) {
         months.back().push_back(day);
     }
     const auto results = RunJobs(months.size(), options.processes, [&](Stage& stage, std::size_t month) {
-        ComposeDays(stage, months[month], options.seed);
+        ComposeDays(stage, months[month], options.seed, options.motif);
         return std::string();
     });
     for (std::size_t month = 0; month < months.size(); ++month) {
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
         add("compose", RunCompose, "Make new levels for days of the year, in place of their old ones");
     compose.Option("DAY", options.levels, kDaysHelp);
     compose.Option("--seed", options.seed, 0, 1'000'000, "Another number gives other levels");
+    compose.Option("--motif", options.motif, "A motif that each level is to have, such as bubble or puff");
 
     CommandLine stats = add("stats", RunStats, "Print the figures of each month, and of each kind of element");
     stats.Option("DAY", options.levels, kDaysHelp);

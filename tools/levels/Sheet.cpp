@@ -4,7 +4,10 @@
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/RenderTarget.h"
 #include "Engine/Text/WorldText.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeOperations.h"
 #include "Game/Scenes/Gameplay/Logic/PhysicsStep.h"
+#include "Game/Scenes/Gameplay/Utils/BezierPath.h"
 #include "LevelFile.h"
 #include "Modules/EditorGoodies/Comment.h"
 #include "Stage.h"
@@ -19,6 +22,13 @@ constexpr Vec2 kUsualSize{20.0f, 36.0f};
 constexpr float kJump = 3.0f;
 /// For ropes to be built, and whatever fades in to show.
 constexpr int kSettlingSteps = 3;
+/// Samples of a rope's laid-out curve for each of its links.
+constexpr int kRopeSamples = 5;
+/// A rope that starts this much stretched, or more, is drawn wholly red.
+constexpr float kReddestStretch = 2.0f;
+constexpr Color kCuttableRope = Color::Rgb(0x00ff00);
+constexpr Color kUncuttableRope = Color::Rgb(0xff00ff);
+constexpr Color kTautRope = Color::Rgb(0xff0000);
 
 void DrawPath(SceneObject& card, std::span<const Vec2> path) {
     const LineRenderer& model = *card.Find("Path")->Get<LineRenderer>();
@@ -56,13 +66,49 @@ void DrawNotes(SceneObject& card, const SceneObject& level) {
     }
 }
 
+Ref<LineRenderer> AddLine(SceneObject& card, std::string_view model, std::vector<Vec2> points, bool isClosed) {
+    Ref<LineRenderer> line = Instantiate(*card.Find(model)->Get<LineRenderer>(), card);
+    for (const Vec2& point : points) {
+        line->points.emplace_back(point, 0.0f);
+    }
+    line->loop = isClosed;
+    return line;
+}
+
+/// The rectangle that the camera fits to the screen, as yellow bars, within the level's size as a blue frame.
+void DrawContentRect(SceneObject& card, const LevelInfo& level) {
+    const Rect content = level.GetLevelContentRect();
+    const Vec2 half = level.size * 0.5f;
+    AddLine(card, "Size", {-half, {half.x, -half.y}, half, {-half.x, half.y}}, true);
+    AddLine(card, "ContentBar",
+            {content.min, {content.max.x, content.min.y}, content.max, {content.min.x, content.max.y}}, true);
+}
+
+/// Where each rope is laid out before the first step, as dots that redden the tauter it starts.
+void DrawRopeLayouts(SceneObject& card) {
+    // A dot is a stroke as long as it is wide, with round caps.
+    const Vec2 half(card.Find("RopeDot")->Get<LineRenderer>()->width * 0.25f, 0.0f);
+    for (const Rope& rope : ObjectTracker::Get<Rope>()) {
+        const RopeOperations::Layout layout = RopeOperations::InitialRopePoints(
+            rope.StartPoint(), rope.EndPoint(), rope.LinkSize(), rope.CustomRopeLength());
+        std::vector<Vec2> samples;
+        BezierPath::CalculateNoAlloc(layout.points, samples, kRopeSamples);
+        const Color loose = rope.IsCuttable() ? kCuttableRope : kUncuttableRope;
+        const float tautness = std::clamp((layout.stretch - 1.0f) / (kReddestStretch - 1.0f), 0.0f, 1.0f);
+        for (const Vec2& sample : samples) {
+            AddLine(card, "RopeDot", {sample - half, sample + half}, false)->SetColor(Lerp(loose, kTautRope, tautness));
+        }
+    }
+}
+
 }  // namespace
 
 Bitmap DrawLevel(Stage& stage, const std::string& name, int width) {
     const Template<LevelInfo> level = stage.Load(LevelFile::Read(name).text, name);
     const Play play = level->hint.IsPlayable() ? stage.Replay(level) : Play{};
 
-    SceneObject& levelObject = stage.Open(level).Object();
+    LevelInfo& opened = stage.Open(level);
+    SceneObject& levelObject = opened.Object();
     SceneObject& root = *levelObject.Parent();
     SceneObject& card = Template<>("Gameplay/SheetCard").Instantiate(root);
     const Vec2 growth = level->size / kUsualSize;
@@ -71,8 +117,12 @@ Bitmap DrawLevel(Stage& stage, const std::string& name, int width) {
     DrawPath(card, play.path);
     DrawTouches(card, level->hint);
     DrawNotes(card, levelObject);
+    DrawContentRect(card, opened);
     for (int step = 0; step < kSettlingSteps; ++step) {
         stage.RunFrame(PHYSICS_STEP_DELTA);
+        if (step == 0) {
+            DrawRopeLayouts(card);
+        }
     }
 
     Camera& camera = *card.GetInChildren<Camera>();

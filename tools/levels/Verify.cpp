@@ -1,8 +1,10 @@
 #include "Verify.h"
 
 #include "DailyRules.h"
+#include "GlumphReach.h"
 #include "LevelFile.h"
 #include "Stage.h"
+#include "Timing.h"
 
 namespace Tandwick {
 namespace {
@@ -31,6 +33,15 @@ void VerifyLevel(Stage& stage, const LevelFile& file) {
     }
     if (const std::optional<Day> day = Day::Parse(name)) {
         CheckDailyRules(stage, file, *day);
+    }
+    if (const std::optional<Leeway> leeway = Leeway::For(name)) {
+        CheckTiming(stage, level, file.GetSolution(), *leeway);
+    }
+    static const GlumphOutline glumph = GlumphOutline::Measure(stage);
+    CheckGlumphReach(stage, level, file.GetSolution(), glumph);
+    if (level->metadata.originalTemplateName != file.Name()) {
+        throw DataError(
+            fmt::format("its metadata names it \"{}\", not {}", level->metadata.originalTemplateName, file.Name()));
     }
 }
 

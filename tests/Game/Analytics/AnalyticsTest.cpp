@@ -84,6 +84,11 @@ TEST_F(AnalyticsTest, ALevelReportsOnceTheSkinsThatItUnlocked) {
                             HasSubstr(R"("itemType":"Rope","calendar":"October","starsToUnlock":30)")));
 }
 
+TEST_F(AnalyticsTest, ALevelIsReportedByTheNameThatItsFileGivesIt) {
+    analytics.OnLevelFinished(TodayLevel(), {.reason = LevelFinishReason::Success, .starsCollected = 10});
+    EXPECT_THAT(Reported("levelCompleted"), ElementsAre(HasSubstr(R"("levelName":"Oct15")")));
+}
+
 TEST_F(AnalyticsTest, AHintRunFailsAtMostOnce) {
     analytics.OnHintStarted(TodayLevel());
     analytics.OnHintFailed(TodayLevel(), "drift");

@@ -1,5 +1,7 @@
 #include "Compose/Composer.h"
 
+#include <fmt/ranges.h>
+
 #include "Compose/Draft.h"
 #include "Compose/Finish.h"
 #include "Compose/Plan.h"
@@ -7,6 +9,7 @@
 #include "LevelFile.h"
 #include "Record.h"
 #include "Stage.h"
+#include "Timing.h"
 #include "Verify.h"
 
 namespace Tandwick {
@@ -28,8 +31,7 @@ public:
         : m_stage(stage), m_plan(plan), m_day(day), m_lastPlay(stage.PlayCount() + kPlaysForPlan) {}
 
     std::optional<LevelFile> Run(Dice& dice) {
-        // A step more to each side than the rules ask for, where the day is meant to be gentle.
-        const int slack = m_day.Window() / 2 + (m_day.IsEasy() || m_day.IsHard() ? 0 : 1);
+        const int slack = Leeway::For(m_day.Name()).value().toKeepStars;
         while (!m_level && HasStrength()) {
             Extend(Draft(m_stage, dice, slack, m_plan.Preparations()), 0);
         }
@@ -81,10 +83,11 @@ private:
     std::optional<LevelFile> m_level;
 };
 
-LevelFile Compose(Stage& stage, Day day, int seed, const std::multiset<std::string>& usedChains) {
+LevelFile Compose(Stage& stage, Day day, int seed, const std::multiset<std::string>& usedChains,
+                  std::string_view wanted) {
     Dice dice(static_cast<std::uint64_t>(seed) * 10'000 + unsigned(day.date.month()) * 100 + unsigned(day.date.day()));
     for (int plans = 0; plans < kMostPlans; ++plans) {
-        const std::optional<Plan> plan = Plan::Draw(dice, day, plans / kPlansForFeature);
+        const std::optional<Plan> plan = Plan::Draw(dice, day, plans / kPlansForFeature, wanted);
         // A chain is used again only when fresh ones are hard to come by.
         const std::size_t mostUses = plans < kPlansForFeature / 2 ? 1 : kMostChainUsesInMonth;
         if (plan && usedChains.count(plan->ToString()) < mostUses) {
@@ -98,20 +101,30 @@ LevelFile Compose(Stage& stage, Day day, int seed, const std::multiset<std::stri
 
 }  // namespace
 
-void ComposeDays(Stage& stage, std::span<const Day> days, int seed) {
+void ComposeDays(Stage& stage, std::span<const Day> days, int seed, std::string_view wanted) {
     std::multiset<std::string> usedChains;
     for (const Day& day : Day::Year()) {
         if (day.date.month() == days.front().date.month() && std::ranges::count(days, day.date, &Day::date) == 0) {
             usedChains.insert(LevelFile::TryRead(day.Name()).value_or(LevelFile()).GetMotifs());
         }
     }
+    std::vector<std::string> lost;
     for (const Day& day : days) {
         const int playsBefore = stage.PlayCount();
-        const LevelFile level = Compose(stage, day, seed, usedChains);
-        level.Write();
-        usedChains.insert(level.GetMotifs());
-        fmt::print("{}: {} ({} plays)\n", day.Name(), level.GetMotifs(), stage.PlayCount() - playsBefore);
+        try {
+            const LevelFile level = Compose(stage, day, seed, usedChains, wanted);
+            level.Write();
+            usedChains.insert(level.GetMotifs());
+            fmt::print("{}: {} ({} plays)\n", day.Name(), level.GetMotifs(), stage.PlayCount() - playsBefore);
+        } catch (const DataError& problem) {
+            // The month's other days are still worth having; this one keeps its old level.
+            fmt::print("{}\n", problem.what());
+            lost.push_back(day.Name());
+        }
         std::fflush(stdout);
+    }
+    if (!lost.empty()) {
+        throw DataError(fmt::format("no level was found for {}", fmt::join(lost, ", ")));
     }
 }
 

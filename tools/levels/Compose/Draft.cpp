@@ -185,7 +185,7 @@ void Draft::DemandForgiveness() const {
     for (const int step : m_timedSteps) {
         const std::size_t touch = std::ranges::find(m_solution, step, &TimedTouch::step) - m_solution.begin();
         for (const int shift : {-m_slack, m_slack}) {
-            const Play play = Try(Shifted(m_solution, touch, shift, true), measured + kStepsBetweenTouches);
+            const Play play = Try(Shifted(m_solution, touch, shift, false), measured + kStepsBetweenTouches);
             Demand(std::ssize(play.path) > m_settledStep &&
                    target.GapTo(std::span(play.path).subspan(m_settledStep)) <= 0.0f);
         }

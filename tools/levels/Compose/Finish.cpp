@@ -12,8 +12,8 @@ using Path = std::vector<Vec2>;
 
 /// A star is taken within 1.6, and Glumph eats within 2.1.
 constexpr float kStarReach = 1.5f;
-/// Glumph's wings reach 3.5 from his middle, and the candy is 1 round: a play that comes nearer before its end brushes
-/// past him.
+/// Glumph is drawn within 2.6 of his mouth, and the candy is 1 round: a play that comes nearer before its end may
+/// brush past him, and the room to spare keeps the page clear around him.
 constexpr float kGlumphsRoom = 4.5f;
 /// A candy that starts beside Glumph only seems to have lost its way.
 constexpr float kNearestStart = 7.0f;
@@ -75,12 +75,8 @@ std::vector<Path> PlayNearlyOnTime(const Draft& draft) {
     std::vector<Path> paths{intended.path};
     for (std::size_t touch = 0; touch < draft.solution().size(); ++touch) {
         for (const int shift : {-draft.slack(), draft.slack()}) {
-            const auto play = [&](bool withTheRest) {
-                return draft.stage().Try(level, Shifted(draft.solution(), touch, shift, withTheRest),
-                                         intended.steps + kPatience);
-            };
-            Play shifted = play(true);
-            shifted = shifted.IsWon() ? std::move(shifted) : play(false);
+            Play shifted =
+                draft.stage().Try(level, Shifted(draft.solution(), touch, shift, false), intended.steps + kPatience);
             Demand(shifted.IsWon());
             paths.push_back(std::move(shifted.path));
         }

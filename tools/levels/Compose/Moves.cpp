@@ -58,7 +58,9 @@ void CutAtRest(Draft& draft, const std::string& hook, int earliest) {
     earliest = std::max(earliest, draft.NextTouchStep());
     draft.Rehearse(earliest + kLongestWait);
     const auto speed = [&](int step) { return Length(draft.At(step).velocity); };
-    const int step = std::ranges::min(std::views::iota(earliest, earliest + kLongestWait), {}, speed);
+    // A touch before may come late, and the candy comes to rest as much later.
+    const int step = std::ranges::min(std::views::iota(earliest, earliest + kLongestWait), {}, speed) + draft.slack();
+    draft.Rehearse(step + 1);
     draft.TouchOnTime(Cut(step, hook));
     draft.LetGo(step);
 }

@@ -4,6 +4,7 @@
 
 #include "Compose/Dice.h"
 #include "DailyRules.h"
+#include "Engine/Data/JsonReader.h"
 
 namespace Tandwick {
 namespace {
@@ -49,7 +50,11 @@ const Motif& Find(std::string_view name) {
         }
         return all;
     }();
-    return kMotifs.at(std::ranges::find(kMotifs, name, &Motif::name) - kMotifs.begin());
+    const auto found = std::ranges::find(kMotifs, name, &Motif::name);
+    if (found == kMotifs.end()) {
+        throw DataError(fmt::format("no motif is called {}", name));
+    }
+    return *found;
 }
 
 int MonthOf(Day day) {
@@ -101,7 +106,7 @@ std::vector<const Motif*> DrawChain(Dice& dice, const Names& repertoire, int len
 
 }  // namespace
 
-std::optional<Plan> Plan::Draw(Dice& dice, Day day, int detour) {
+std::optional<Plan> Plan::Draw(Dice& dice, Day day, int detour, std::string_view wanted) {
     const int month = MonthOf(day);
     const unsigned dayOfMonth(day.date.day());
     const Names& featured = kFeatured[month];
@@ -113,11 +118,16 @@ std::optional<Plan> Plan::Draw(Dice& dice, Day day, int detour) {
     Plan plan;
     plan.isNight = month == kOctober ? dayOfMonth % 3 == 1 : month > kOctober && dayOfMonth == 13;
     plan.hasSpikes = !day.IsEasy() && dice.Chance(day.IsHard() ? 0.8f : 0.5f);
-    const Names repertoire = Repertoire(dice, month);
+    Names repertoire = Repertoire(dice, month);
+    const Motif* const required = wanted.empty() ? nullptr : &Find(wanted);
+    if (required && std::ranges::count(repertoire, wanted) == 0) {
+        repertoire.push_back(wanted);
+    }
     for (int draws = 0; draws < kDrawsOfChain; ++draws) {
         plan.chain = DrawChain(dice, repertoire, dice.Between(day.IsHard() ? 3 : 2, std::min(most + 2, kLongestChain)));
         if (plan.Touches() >= fewest && plan.Touches() <= most &&
-            (!feature || std::ranges::count(plan.chain, feature) > 0)) {
+            (!feature || std::ranges::count(plan.chain, feature) > 0) &&
+            (!required || std::ranges::count(plan.chain, required) > 0)) {
             return plan;
         }
     }

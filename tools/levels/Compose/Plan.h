@@ -18,7 +18,8 @@ struct Plan {
 
     /// A chain that suits the weekday and features the month's elements, or nothing if the dice gave none. The days
     /// take turns at the month's motifs; each `detour` passes the turn on, for a day that its own does not suit.
-    static std::optional<Plan> Draw(Dice& dice, Day day, int detour);
+    /// A `wanted` motif, unless empty, is in every chain, as when the month's live event needs its elements.
+    static std::optional<Plan> Draw(Dice& dice, Day day, int detour, std::string_view wanted = {});
 
     int Touches() const;
     int Preparations() const;

@@ -1,0 +1,116 @@
+#include "GlumphReach.h"
+
+#include "DailyRules.h"
+#include "Engine/Geometry/Collider.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/RenderTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
+
+namespace Tandwick {
+namespace {
+
+/// Of the picture that he is measured in: half its side in units, and its pixels to a unit.
+constexpr float kHalfView = 6.0f;
+constexpr int kPixelsPerUnit = 40;
+/// A pixel this opaque is part of him; his soft shadow is fainter.
+constexpr float kOpaque = 0.5f;
+/// What his picture has besides him.
+constexpr std::array kNotHim{"Seat", "AccessoryBack", "AccessoryMiddle", "AccessoryFront"};
+
+constexpr std::array kShifts{-4, -2, 2, 4};
+/// How soon after it meets him a toffee is to be eaten: the time in which it could still slide into his mouth.
+constexpr int kStepsToEat = 20;
+constexpr int kPatience = 2 * 60;
+
+}  // namespace
+
+GlumphOutline GlumphOutline::Measure(Stage& stage) {
+    // The level that was played last stays in sight until the next one opens.
+    const Ref<LevelInfo> lastLevel = ObjectTracker::GetAny<LevelInfo>();
+    if (lastLevel) {
+        lastLevel->Object().SetActive(false);
+    }
+    SceneObject& holder = SceneObject::Create("Outline");
+    SceneObject& glumph = Template<>("Glumph/World").Instantiate(holder);
+    for (const char* part : kNotHim) {
+        if (const Ref<SceneObject> found = glumph.Find(part)) {
+            found->SetActive(false);
+        }
+    }
+    SceneObject& eye = SceneObject::Create("Eye", holder);
+    eye.SetLocalPosition(Vec3(0.0f, 0.0f, -10.0f));
+    Camera& camera = eye.Add<Camera>();
+    camera.SetEnabled(false);
+    camera.orthographicSize = kHalfView;
+    camera.background = Color::Clear();
+    const int side = static_cast<int>(2.0f * kHalfView) * kPixelsPerUnit;
+    camera.target = std::make_shared<RenderTarget>(side, side);
+    stage.RunFrame(0.0f);
+    camera.Render();
+    const Bitmap picture = camera.target->ReadPixels();
+    holder.Destroy();
+    if (lastLevel) {
+        lastLevel->Object().SetActive(true);
+    }
+
+    GlumphOutline outline;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (picture.GetPixel(x, y).a >= kOpaque) {
+                const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(kPixelsPerUnit) - kHalfView;
+                outline.m_points.push_back(point);
+                outline.m_reach = std::max(outline.m_reach, glm::length(point));
+            }
+        }
+    }
+    if (outline.m_points.empty()) {
+        throw DataError("Glumph/World draws nothing");
+    }
+    return outline;
+}
+
+bool GlumphOutline::Meets(Vec2 offset, float toffeeRadius) const {
+    if (glm::length(offset) > m_reach + toffeeRadius) {
+        return false;
+    }
+    return std::ranges::any_of(m_points, [&](Vec2 point) { return Distance(point, offset) <= toffeeRadius; });
+}
+
+void CheckGlumphReach(Stage& stage, const Template<LevelInfo>& level, const Solution& solution,
+                      const GlumphOutline& outline) {
+    std::vector<Solution> plays{solution};
+    for (std::size_t touch = 0; touch < solution.size(); ++touch) {
+        for (const int shift : kShifts) {
+            plays.push_back(Shifted(solution, touch, shift, false));
+        }
+    }
+    for (const Solution& played : plays) {
+        std::optional<int> firstMeeting;
+        std::optional<Vec2> where;
+        const Play play = stage.Try(level, played, level->hint.recordLength + kPatience, [&](const Play& sofar) {
+            if (sofar.IsWon() || firstMeeting) {
+                return true;
+            }
+            for (const Glumph& glumph : ObjectTracker::Get<Glumph>()) {
+                for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+                    const Ref<CircleCollider> body = candy.Object().Get<CircleCollider>();
+                    const Vec2 offset = candy.materialPoint().position - glumph.Object().LocalPosition2D();
+                    if (body && outline.Meets(offset, body->radius)) {
+                        firstMeeting = sofar.steps;
+                        where = candy.materialPoint().position;
+                    }
+                }
+            }
+            return true;
+        });
+        if (firstMeeting && (!play.IsWon() || play.steps - *firstMeeting > kStepsToEat)) {
+            throw DataError(
+                fmt::format("playing \"{}\", the toffee meets Glumph at step {} at {:.2f} {:.2f} and is "
+                            "not eaten",
+                            ToString(played), *firstMeeting, where->x, where->y));
+        }
+    }
+}
+
+}  // namespace Tandwick
