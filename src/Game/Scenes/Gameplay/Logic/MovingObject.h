@@ -39,6 +39,8 @@ public:
     float CalculateDurationBack() const;
     /// In the parent's space.
     Pose ResolvePlatformTransform(float time) const;
+    /// The size of the object's box collider in its parent's space, or 1 x 1 without one.
+    Vec2 GetBoxSize() const;
 
     void SimulationStep(float delta) override;
 
@@ -49,6 +51,8 @@ private:
     void OnDisable() override;
 
     void PreparePath();
+    /// Only while levels are made: the path as a dotted line, and the object's box at each node.
+    void DrawPathPreview() const;
     Pose PoseBetween(const Node& from, const Node& to, float progress) const;
 
     bool m_stopAtLastNode = false;
