@@ -33,6 +33,7 @@ public:
     const std::vector<Node>& originalMovementNodes() const { return m_movementNodes; }
     /// The path and, as its last node, the way back to the start.
     const std::vector<Node>& finalMovementNodes() const { return m_movementNodesFinal; }
+    /// Measures the way back and the loop again, so that a mover given its path after it was made travels it.
     void ProvideNewPath(std::vector<Node> nodes);
 
     /// The way back is travelled at the path's average speed.

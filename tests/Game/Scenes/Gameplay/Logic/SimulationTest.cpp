@@ -72,6 +72,15 @@ TEST_F(Simulating, MovingObjectLoopsOrStops) {
     }
 }
 
+// The level importer gives a path to a mover that had none, so the loop is measured again for it.
+TEST_F(Simulating, MovingObjectTravelsAPathGivenLater) {
+    LoadObjects(R"({"name": "Imported", "position": [1, 1], "MovingObject": {}})");
+    MovingObject& mover = Named<MovingObject>("Imported");
+    mover.ProvideNewPath({{.duration = 2, .position = {4, 0}}});
+    EXPECT_LT(Distance(mover.ResolvePlatformTransform(1).position, {3, 1}), 1e-4f);
+    EXPECT_LT(Distance(mover.ResolvePlatformTransform(3).position, {3, 1}), 1e-4f) << "halfway home";
+}
+
 /// The paths that moving objects take, as they are drawn among the elements while levels are made.
 std::vector<std::vector<Vec2>> DrawnPaths(const SceneObject& elements) {
     std::vector<std::vector<Vec2>> paths;
