@@ -1,5 +1,9 @@
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Geometry/Collider.h"
+#include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Scene/Template.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/PinnedMaterialPoint.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 
@@ -10,6 +14,8 @@ REGISTER_COMPONENT(MovingObject);
 REGISTER_STEP(MovingObject);
 
 constexpr float kShortestTime = 0.001f;
+/// Along the path preview's dotted line, for each unit of its length.
+constexpr float kPreviewDotsPerUnit = 1.6f;
 
 float DurationOf(const std::vector<MovingObject::Node>& nodes) {
     float duration = 0.0f;
@@ -17,6 +23,25 @@ float DurationOf(const std::vector<MovingObject::Node>& nodes) {
         duration += node.duration;
     }
     return duration;
+}
+
+/// A dotted line through the points, in the space of the parent.
+void DrawDottedLine(SceneObject& parent, const std::vector<Vec2>& points) {
+    LineRenderer& line = Template<LineRenderer>("Elements/Parts/PathPreview").Instantiate(parent);
+    float length = 0.0f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        line.points.emplace_back(points[i], 0.0f);
+        length += i > 0 ? Distance(points[i - 1], points[i]) : 0.0f;
+    }
+    line.material.SetFloat("_Rep", length * kPreviewDotsPerUnit);
+}
+
+std::vector<Vec2> BoxOutline(Vec2 center, Vec2 size, float angle) {
+    std::vector<Vec2> corners;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        corners.push_back(center + Rotated(corner * size * 0.5f, angle));
+    }
+    return corners;
 }
 
 }  // namespace
@@ -35,6 +60,30 @@ void MovingObject::OnStart() {
     if (!ObjectTracker::Exists<GameTime>()) {
         Log::Error("Game time is not tracked! Moving objects will not work properly.");
     }
+    if (Application::IsAuthoring()) {
+        DrawPathPreview();
+    }
+}
+
+Vec2 MovingObject::GetBoxSize() const {
+    const Ref<BoxCollider> box = Object().Get<BoxCollider>();
+    return box ? box->size * Vec2(Object().LocalScale()) : Vec2(1.0f);
+}
+
+void MovingObject::DrawPathPreview() const {
+    const Ref<SceneObject> parent = Object().Parent();
+    if (m_movementNodes.empty() || !parent) {
+        return;
+    }
+    std::vector<Vec2> path{m_original.position};
+    for (const Node& node : m_movementNodes) {
+        path.push_back(m_original.position + node.position);
+        DrawDottedLine(*parent, BoxOutline(path.back(), GetBoxSize(), node.angle));
+    }
+    if (!m_stopAtLastNode) {
+        path.push_back(m_original.position);
+    }
+    DrawDottedLine(*parent, path);
 }
 
 void MovingObject::OnDisable() {

@@ -33,12 +33,15 @@ public:
     const std::vector<Node>& originalMovementNodes() const { return m_movementNodes; }
     /// The path and, as its last node, the way back to the start.
     const std::vector<Node>& finalMovementNodes() const { return m_movementNodesFinal; }
+    /// Measures the way back and the loop again, so that a mover given its path after it was made travels it.
     void ProvideNewPath(std::vector<Node> nodes);
 
     /// The way back is travelled at the path's average speed.
     float CalculateDurationBack() const;
     /// In the parent's space.
     Pose ResolvePlatformTransform(float time) const;
+    /// The size of the object's box collider in its parent's space, or 1 x 1 without one.
+    Vec2 GetBoxSize() const;
 
     void SimulationStep(float delta) override;
 
@@ -49,6 +52,8 @@ private:
     void OnDisable() override;
 
     void PreparePath();
+    /// Only while levels are made: the path as a dotted line, and the object's box at each node.
+    void DrawPathPreview() const;
     Pose PoseBetween(const Node& from, const Node& to, float progress) const;
 
     bool m_stopAtLastNode = false;

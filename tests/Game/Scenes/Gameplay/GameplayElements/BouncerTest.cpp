@@ -2,6 +2,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerTarget.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Slider/SliderWithObject.h"
 #include "Support/LevelTest.h"
 
 namespace Tandwick {
@@ -37,6 +38,29 @@ TEST_F(Bouncers, EverySideGivesBackItsShareButAtLeastTheMinimum) {
         candy.PlaceAt(start, velocity);
         Step(8);
         EXPECT_LT(Distance(candy.velocity(), after), 1e-4f) << start.x << " " << start.y;
+    }
+}
+
+TEST_F(Bouncers, RailsAreTakenWhereTheirPadIs) {
+    struct Case {
+        const char* kind;
+        Vec2 fromPad;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{"SliderWithBouncer", {1.5f, 1}, true}, Case{"SliderWithBigBouncer", {3.5f, 0.5f}, true},
+          Case{"SliderWithBigBouncer", {-3.5f, -0.5f}, true}, Case{"SliderWithBigBouncer", {0, 2}, false}}) {
+        LoadObjects(fmt::format(R"({{"template": "Elements/{}", "position": [-4, 0], "rotation": 30}})", c.kind));
+        DisplaceRoot();
+        Step();
+        const Vec2 pad = PointOf("Rider").position;
+        const Vec2 touch = pad + Rotated(c.fromPad, 30);
+        Press(touch);
+        MoveFinger(touch + Rotated({1, 0}, 30));
+        MoveFinger(touch + Rotated({2, 0}, 30));
+        Step(5);
+        Release();
+        EXPECT_EQ(One<SliderWithBouncer>().currentOffset() > 0.5f, c.taken) << c.kind << " " << c.fromPad.x;
     }
 }
 

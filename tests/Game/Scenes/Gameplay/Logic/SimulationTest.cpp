@@ -1,4 +1,5 @@
 #include "Engine/Geometry/Collider.h"
+#include "Engine/Graphics/LineRenderer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
@@ -69,6 +70,55 @@ TEST_F(Simulating, MovingObjectLoopsOrStops) {
         EXPECT_LT(Distance(pose.position, c.position), 1e-4f) << c.name << " at " << c.time;
         EXPECT_NEAR(pose.angle, c.angle, 0.01f) << c.name << " at " << c.time;
     }
+}
+
+// The level importer gives a path to a mover that had none, so the loop is measured again for it.
+TEST_F(Simulating, MovingObjectTravelsAPathGivenLater) {
+    LoadObjects(R"({"name": "Imported", "position": [1, 1], "MovingObject": {}})");
+    MovingObject& mover = Named<MovingObject>("Imported");
+    mover.ProvideNewPath({{.duration = 2, .position = {4, 0}}});
+    EXPECT_LT(Distance(mover.ResolvePlatformTransform(1).position, {3, 1}), 1e-4f);
+    EXPECT_LT(Distance(mover.ResolvePlatformTransform(3).position, {3, 1}), 1e-4f) << "halfway home";
+}
+
+/// The paths that moving objects take, as they are drawn among the elements while levels are made.
+std::vector<std::vector<Vec2>> DrawnPaths(const SceneObject& elements) {
+    std::vector<std::vector<Vec2>> paths;
+    for (const Ref<LineRenderer>& line : elements.GetAllInChildren<LineRenderer>()) {
+        std::vector<Vec2>& path = paths.emplace_back();
+        for (const Vec3& point : line->points) {
+            path.emplace_back(std::round(point.x * 100) / 100, std::round(point.y * 100) / 100);
+        }
+    }
+    return paths;
+}
+
+class SimulatingWhileAuthoring : public LevelTest {
+protected:
+    SimulatingWhileAuthoring() : LevelTest({.isAuthoring = true}) {}
+};
+
+TEST_F(SimulatingWhileAuthoring, MovingObjectsDrawTheirPathsAndTheirBoxAtEachNode) {
+    LoadObjects(R"(
+        {"name": "Loops", "position": [3, 0], "BoxCollider": {"size": [2, 1]}, "scale": 2, "MovingObject": {
+            "movementNodes": [{"position": [4, 0]}, {"position": [4, 6], "angle": 90}]}},
+        {"name": "Stops", "position": [0, -5], "MovingObject": {"stopAtLastNode": true, "movementNodes": [
+            {"position": [0, -3]}]}})");
+    Step();
+    const std::vector<std::vector<Vec2>> expected{
+        {{5, -1}, {9, -1}, {9, 1}, {5, 1}, {5, -1}},
+        {{8, 4}, {8, 8}, {6, 8}, {6, 4}, {8, 4}},
+        {{3, 0}, {7, 0}, {7, 6}, {3, 0}},
+        {{-0.5f, -8.5f}, {0.5f, -8.5f}, {0.5f, -7.5f}, {-0.5f, -7.5f}, {-0.5f, -8.5f}},
+        {{0, -5}, {0, -8}},
+    };
+    EXPECT_EQ(DrawnPaths(*Named<MovingObject>("Loops").Object().Parent()), expected);
+}
+
+TEST_F(Simulating, MovingObjectsDrawNoPathsInPlay) {
+    LoadObjects(R"({"name": "Loops", "MovingObject": {"movementNodes": [{"position": [4, 0]}]}})");
+    Step();
+    EXPECT_TRUE(DrawnPaths(*Named<MovingObject>("Loops").Object().Parent()).empty());
 }
 
 TEST_F(Simulating, ContentRectSurroundsTheElementsAndStaysInTheLevel) {
