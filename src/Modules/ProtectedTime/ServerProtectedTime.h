@@ -10,6 +10,8 @@ namespace Tandwick {
 /// does the same with the device's time, and is not protected.
 class ServerProtectedTime final : public ProtectedTime {
 public:
+    /// The device's time is the first sync point, taken as the clock is made, so there is no moment at which it has
+    /// nothing to count from.
     ServerProtectedTime() { InvalidateProtection(); }
 
     DateTime UtcNow() const override { return m_syncPoint.utcTime + SinceSync(); }
