@@ -44,6 +44,21 @@ std::string GameProgress::GetLevelMonthPrefix(DateTime packDate) {
     return fmt::format("{}_{:02}_", packDate.Year(), packDate.Month());
 }
 
+LevelRecord& GameProgress::GetLevelProgress(const std::string& levelId) {
+    if (levelId != m_lastLevelHandedOut) {
+        m_levelChanges.ids.insert(std::exchange(m_lastLevelHandedOut, levelId));
+    }
+    return levels[levelId];
+}
+
+GameProgress::LevelChanges GameProgress::TakeLevelChanges() const {
+    LevelChanges changes = std::exchange(m_levelChanges, {});
+    if (!m_lastLevelHandedOut.empty()) {
+        changes.ids.insert(m_lastLevelHandedOut);
+    }
+    return changes;
+}
+
 const LevelRecord* GameProgress::Find(const std::string& levelId) const {
     const auto found = levels.find(levelId);
     return found != levels.end() ? &found->second : nullptr;
@@ -157,6 +172,7 @@ void GameProgress::DebugResetHintsUsages() {
     if (!Application::IsDebugBuild()) {
         return;
     }
+    MarkAllLevelsChanged();
     m_freeHintsPhaseFinished = false;
     for (Level& level : std::views::values(levels)) {
         level.hintUsed = false;
@@ -187,6 +203,7 @@ void GameProgress::OnFreeHintsTooltipShown(DateTime levelDate) {
 }
 
 void GameProgress::ResetTutorial() {
+    MarkAllLevelsChanged();
     m_legacyTutorialPassedFlag = false;
     practiceLevelsCompleted = 0;
     tutorialLevelsCompleted = 0;
@@ -207,6 +224,7 @@ void GameProgress::ResetTutorial() {
 }
 
 void GameProgress::Reset() {
+    MarkAllLevelsChanged();
     levels.clear();
     glumphSkinName.clear();
     anniversaryYearsUnlocked = 0;
@@ -222,12 +240,21 @@ void GameProgress::Reset() {
 }
 
 void GameProgress::ReadJson(const JsonReader& json) {
+    MarkAllLevelsChanged();
     StoredForm::Read(json, *this);
 }
 
 void GameProgress::WriteJson(JsonWriter& json) const {
     StoredForm::Write(json, *this,
                       {{"freeHintsCountTotal", freeHintsCountTotal()}, {"progressVersion", progressVersion()}});
+}
+
+std::string GameProgress::WriteMembersAfterLevels() const {
+    JsonWriter json(JsonStyle::Stored);
+    StoredForm::Write(json, *this,
+                      {{"freeHintsCountTotal", freeHintsCountTotal()}, {"progressVersion", progressVersion()}}, 1);
+    std::string members = json.TakeText();
+    return members == "{}" ? "}" : "," + members.substr(1);
 }
 
 }  // namespace Tandwick

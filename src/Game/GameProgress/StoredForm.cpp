@@ -27,9 +27,9 @@ void ReadMembers(const JsonReader& json, const FieldList& fields) {
 }
 
 void WriteMembers(JsonWriter& json, const FieldList& fields, const FieldList& initialFields,
-                  std::initializer_list<Computed> computed) {
+                  std::initializer_list<Computed> computed, std::size_t first) {
     json.BeginObject();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t i = first; i < fields.size(); ++i) {
         if (!IsLeftOut(fields[i], initialFields[i])) {
             json.Key(fields[i].name);
             fields[i].type->write(json, fields[i].value);

@@ -18,8 +18,9 @@ struct Computed {
 };
 
 void ReadMembers(const JsonReader& json, const FieldList& fields);
+/// From the field at `first` on.
 void WriteMembers(JsonWriter& json, const FieldList& fields, const FieldList& initialFields,
-                  std::initializer_list<Computed> computed);
+                  std::initializer_list<Computed> computed, std::size_t first = 0);
 
 template <Record T>
 void Read(const JsonReader& json, T& record) {
@@ -27,14 +28,14 @@ void Read(const JsonReader& json, T& record) {
 }
 
 template <Record T>
-void Write(JsonWriter& json, const T& record, std::initializer_list<Computed> computed = {}) {
+void Write(JsonWriter& json, const T& record, std::initializer_list<Computed> computed = {}, std::size_t first = 0) {
     static T initial;
     static const FieldList kInitialFields = FieldsOf(initial);
     // Every commit writes thousands of these, so the list is made at its full size.
     FieldList fields;
     fields.reserve(kInitialFields.size());
     T::ListFields(const_cast<T&>(record), fields);
-    WriteMembers(json, fields, kInitialFields, computed);
+    WriteMembers(json, fields, kInitialFields, computed, first);
 }
 
 /// The codec of a small record that, like a number, is left out when it is all zero.

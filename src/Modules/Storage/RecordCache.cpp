@@ -1,17 +1,12 @@
 #include "Modules/Storage/RecordCache.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Storage/Bytes.h"
 
 namespace Tandwick {
 namespace {
 
 constexpr const char* kHashSuffix = "_!#$^&*()_hash";
 constexpr std::string_view kMissingHash = "!invalid!";
-
-std::string HashOf(std::string_view text) {
-    return Base64(Sha1(AsBytes(text)));
-}
 
 std::unique_ptr<IStorageData> Create(const RecordType& type) {
     std::unique_ptr<IStorageData> record = type.create();
@@ -56,8 +51,9 @@ void RecordCache::Commit(const std::string& key, const RecordType& type, const I
     if (expected && expected != cached->second.record.get()) {
         throw std::logic_error(fmt::format("trying to commit mismatching data ({})", type.name));
     }
-    Write(key, cached->second);
-    m_backEnd->Commit();
+    std::vector<PendingText> texts;
+    texts.push_back(Pending(key, cached->second));
+    m_backEnd->SetAndCommit(std::move(texts));
 }
 
 void RecordCache::Override(const std::string& key, const RecordType& type, std::unique_ptr<IStorageData> record) {
@@ -72,10 +68,12 @@ void RecordCache::Erase(const std::string& key) {
 
 void RecordCache::CommitEverything() {
     Log::Info("Saving all storage data on disk...");
+    std::vector<PendingText> texts;
     for (const auto& [key, entry] : m_data) {
-        LogExceptions("saving a record", [&] { Write(key, entry); });
+        LogExceptions("saving a record", [&] { texts.push_back(Pending(key, entry)); });
     }
-    m_backEnd->Commit();
+    m_backEnd->SetAndCommit(std::move(texts));
+    m_backEnd->WaitForCommits();
 }
 
 void RecordCache::ForgetAll() {
@@ -98,7 +96,7 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
         return nullptr;
     }
     auto* secured = dynamic_cast<IDataSecured*>(record.get());
-    if (secured && HashOf(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
+    if (secured && HashOfStoredText(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
         secured->OnDataBreachDetected();
     }
     return record;
@@ -115,12 +113,9 @@ std::string RecordCache::KeepBackup(const std::string& key, const std::string& t
     }
 }
 
-void RecordCache::Write(const std::string& key, const Entry& entry) {
-    std::string text = entry.type->write(*entry.record);
-    if (dynamic_cast<const IDataSecured*>(entry.record.get())) {
-        m_backEnd->Set(key + kHashSuffix, HashOf(text));
-    }
-    m_backEnd->Set(key, std::move(text));
+PendingText RecordCache::Pending(const std::string& key, const Entry& entry) {
+    const bool isSecured = dynamic_cast<const IDataSecured*>(entry.record.get()) != nullptr;
+    return {key, entry.type->write(*entry.record), isSecured ? key + kHashSuffix : std::string()};
 }
 
 void RecordCache::Forget(const std::string& key) {

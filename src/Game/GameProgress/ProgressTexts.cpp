@@ -1,0 +1,119 @@
+#include "Game/GameProgress/ProgressTexts.h"
+
+#include <ranges>
+
+namespace Tandwick {
+namespace {
+
+constexpr std::string_view kLevelsOpening = R"({"levels":{)";
+
+std::string LevelText(const std::string& levelId, const LevelRecord& level) {
+    JsonWriter json(JsonStyle::Stored);
+    json.Key(levelId);
+    json.Write(level);
+    return "," + json.TakeText();
+}
+
+}  // namespace
+
+ProgressTexts& ProgressTexts::operator=(const ProgressTexts&) {
+    *this = ProgressTexts();
+    return *this;
+}
+
+void ProgressTexts::Touch(const std::string& playerId) {
+    if (playerId != m_lastTouched) {
+        m_touched.insert(std::exchange(m_lastTouched, playerId));
+    }
+}
+
+void ProgressTexts::TouchAll() {
+    m_allTouched = true;
+}
+
+std::shared_ptr<const StoredText> ProgressTexts::Of(const std::string& playerId, const GameProgress& progress) {
+    auto [found, isNew] = m_players.try_emplace(playerId);
+    Player& player = found->second;
+    const bool mayHaveChanged = isNew || m_allTouched || playerId == m_lastTouched || m_touched.contains(playerId);
+    if (!mayHaveChanged || !Update(player, progress)) {
+        return player.text;
+    }
+    auto text = std::make_shared<StoredText>(std::string(kLevelsOpening));
+    bool isFirst = true;
+    for (const Level& level : std::views::values(player.levels)) {
+        const std::string_view piece = *level.text;
+        text->Append(level.text, isFirst ? piece.substr(1) : piece);
+        isFirst = false;
+    }
+    text->Append("}" + player.rest);
+    player.text = std::move(text);
+    return player.text;
+}
+
+void ProgressTexts::Settle() {
+    m_touched.clear();
+    m_allTouched = false;
+}
+
+/// Says whether the text changed.
+bool ProgressTexts::Update(Player& player, const GameProgress& progress) {
+    const GameProgress::LevelChanges changes = progress.TakeLevelChanges();
+    bool changed = false;
+    if (!player.text || changes.all || !UpdateLevels(player, progress, changes.ids, changed)) {
+        changed = UpdateAllLevels(player, progress);
+    }
+    std::string rest = progress.WriteMembersAfterLevels();
+    if (rest != player.rest) {
+        player.rest = std::move(rest);
+        changed = true;
+    }
+    return changed || !player.text;
+}
+
+/// Only the level records named, as long as no other was added or taken away. Says whether that was so.
+bool ProgressTexts::UpdateLevels(Player& player, const GameProgress& progress,
+                                 const std::set<std::string, std::less<>>& levelIds, bool& changed) {
+    if (player.levels.size() != progress.levels.size()) {
+        return false;
+    }
+    for (const std::string& levelId : levelIds) {
+        const auto level = progress.levels.find(levelId);
+        const auto cached = player.levels.find(levelId);
+        if ((level == progress.levels.end()) != (cached == player.levels.end())) {
+            return false;
+        }
+        if (level != progress.levels.end() && !(cached->second.record == level->second)) {
+            cached->second = {level->second, std::make_shared<const std::string>(LevelText(levelId, level->second))};
+            changed = true;
+        }
+    }
+    return true;
+}
+
+/// Compares every level record with what was written of it. Says whether any changed.
+bool ProgressTexts::UpdateAllLevels(Player& player, const GameProgress& progress) {
+    bool changed = false;
+    auto cached = player.levels.begin();
+    for (const auto& [levelId, level] : progress.levels) {
+        while (cached != player.levels.end() && cached->first < levelId) {
+            cached = player.levels.erase(cached);
+            changed = true;
+        }
+        if (cached == player.levels.end() || cached->first != levelId) {
+            cached = player.levels.emplace_hint(cached, levelId, Level{level, nullptr});
+        } else if (cached->second.record == level) {
+            ++cached;
+            continue;
+        } else {
+            cached->second.record = level;
+        }
+        cached->second.text = std::make_shared<const std::string>(LevelText(levelId, level));
+        changed = true;
+        ++cached;
+    }
+    changed = changed || cached != player.levels.end();
+    player.levels.erase(cached, player.levels.end());
+    return changed;
+}
+
+}  // namespace Tandwick
