@@ -36,6 +36,8 @@ enum class JsonStyle {
 template <class T>
 struct Codec;
 
+bool IsUtf8(std::string_view text);
+
 /// A view of one value in a JsonDocument. Asking for what is not there throws a DataError.
 class JsonReader {
 public:
@@ -82,6 +84,12 @@ public:
     std::string Location() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
+    /// For stored data, where one value that does not fit must cost no more than itself: logs the problem as a
+    /// warning, the first few times in a document. The caller leaves the value at its default.
+    void Forgive(const DataError& problem) const;
+    /// The same for a value that is left out altogether. Its text is kept among the document's DroppedTexts.
+    void Drop(const DataError& problem) const;
+
     /// Where names of scene objects are looked up while a component is read.
     JsonReader Within(const ReferenceScope& scope) const;
     const ReferenceScope& References() const;
@@ -92,6 +100,7 @@ private:
     JsonReader(const JsonDocument& document, const boost::json::value& value)
         : m_document(&document), m_value(&value) {}
     JsonReader Child(const boost::json::value& value) const;
+    void Warn(const DataError& problem, std::string_view outcome) const;
 
     const JsonDocument* m_document;
     const boost::json::value* m_value;
@@ -109,12 +118,17 @@ public:
 
     JsonReader Root() const { return {*this, *m_root}; }
 
+    /// The texts of the values that the reading left out, which are worth keeping somewhere.
+    const std::vector<std::string>& DroppedTexts() const { return m_droppedTexts; }
+
 private:
     friend class JsonReader;
 
     std::string m_source;
     JsonStyle m_style;
     std::unique_ptr<boost::json::value> m_root;
+    mutable int m_forgiven = 0;
+    mutable std::vector<std::string> m_droppedTexts;
 };
 
 }  // namespace Tandwick

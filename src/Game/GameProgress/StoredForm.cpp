@@ -17,11 +17,17 @@ bool IsLeftOut(const Field& field, const Field& initial) {
 
 }  // namespace
 
-void ReadMembers(const JsonReader& json, const FieldList& fields) {
+void ReadMembers(const JsonReader& json, const FieldList& fields, const std::function<void(std::size_t)>& restore) {
     for (const auto& [key, value] : json.Members()) {
         const auto field = std::ranges::find(fields, key, &Field::name);
-        if (field != fields.end() && !value.IsNull()) {
+        if (field == fields.end() || value.IsNull()) {
+            continue;
+        }
+        try {
             field->type->read(value, field->value);
+        } catch (const DataError& problem) {
+            value.Forgive(problem);
+            restore(static_cast<std::size_t>(field - fields.begin()));
         }
     }
 }

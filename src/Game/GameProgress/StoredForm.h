@@ -17,14 +17,16 @@ struct Computed {
     std::variant<bool, int> value;
 };
 
-void ReadMembers(const JsonReader& json, const FieldList& fields);
+/// A member that cannot be read is forgiven and given back its initial value by `restore`.
+void ReadMembers(const JsonReader& json, const FieldList& fields, const std::function<void(std::size_t)>& restore);
 /// From the field at `first` on.
 void WriteMembers(JsonWriter& json, const FieldList& fields, const FieldList& initialFields,
                   std::initializer_list<Computed> computed, std::size_t first = 0);
 
 template <Record T>
 void Read(const JsonReader& json, T& record) {
-    ReadMembers(json, FieldsOf(record));
+    const FieldList fields = FieldsOf(record);
+    ReadMembers(json, fields, [&fields](std::size_t field) { RestoreField<T>(fields, field); });
 }
 
 template <Record T>

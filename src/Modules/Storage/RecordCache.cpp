@@ -16,9 +16,13 @@ std::unique_ptr<IStorageData> Create(const RecordType& type) {
     return record;
 }
 
-std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text) {
+/// A member that does not fit is left at its default, and an entry of a map that cannot be read at all is left out
+/// and its text added to `dropped`, so that one bad value costs no more than itself.
+std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text, std::vector<std::string>& dropped) {
     std::unique_ptr<IStorageData> record = type.create();
-    type.read(JsonDocument(text, JsonStyle::Stored).Root(), *record);
+    const JsonDocument document(text, JsonStyle::Stored, std::string(type.name));
+    type.read(document.Root(), *record);
+    dropped = document.DroppedTexts();
     if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
         listener->OnRestoredFromStorage();
     }
@@ -88,12 +92,16 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
         return nullptr;
     }
     std::unique_ptr<IStorageData> record;
+    std::vector<std::string> dropped;
     try {
-        record = Parse(type, text);
+        record = Parse(type, text, dropped);
     } catch (const std::exception& problem) {
         Log::Error("The stored {} cannot be read and starts afresh; its text is kept under '{}'. {}", type.name,
                    KeepBackup(key, text), problem.what());
         return nullptr;
+    }
+    for (const std::string& part : dropped) {
+        Log::Error("A part of the stored {} that cannot be read is kept under '{}'", type.name, KeepBackup(key, part));
     }
     auto* secured = dynamic_cast<IDataSecured*>(record.get());
     if (secured && HashOfStoredText(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
