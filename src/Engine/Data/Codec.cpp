@@ -103,9 +103,11 @@ void ReadFields(const JsonReader& json, const FieldList& fields, std::string_vie
             if (!json.IsStored() && !namesTheRecord) {
                 FailUnknownField(value, fields, typeName);
             }
-        } else if (!json.IsStored()) {
+        } else if (json.IsStored() && (value.IsNull() || (field->type->isScalar && value.IsZero()))) {
+            continue;
+        } else if (!json.ForgivesFaults()) {
             field->type->read(value, field->value);
-        } else if (!(value.IsNull() || (field->type->isScalar && value.IsZero()))) {
+        } else {
             try {
                 field->type->read(value, field->value);
             } catch (const DataError& problem) {

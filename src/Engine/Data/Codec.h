@@ -20,7 +20,7 @@
 
 namespace Tandwick {
 
-/// In stored data a field that cannot be read is forgiven, and `restore` gives it back the value it started with.
+/// Where faults are forgiven, a field that cannot be read is logged, and `restore` gives it back its first value.
 void ReadFields(const JsonReader& json, const FieldList& fields, std::string_view typeName,
                 const std::function<void(std::size_t field)>& restore = {});
 void WriteFields(JsonWriter& json, const FieldList& fields);
@@ -231,13 +231,13 @@ struct Codec<Map> {
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
 
-    /// In stored data an entry that cannot be read is left out, and only that one.
+    /// Where faults are forgiven, an entry that cannot be read is left out, and only that one.
     static void Read(const JsonReader& json, Map& map) {
         if (!json.IsStored()) {
             map.clear();
         }
         for (const auto& [key, value] : json.Members()) {
-            if (!json.IsStored()) {
+            if (!json.ForgivesFaults()) {
                 map.insert_or_assign(ReadKey(key, value), value.template As<Value>());
                 continue;
             }
@@ -268,7 +268,7 @@ struct Codec<Map> {
 private:
     static Key ReadKey(std::string_view key, [[maybe_unused]] const JsonReader& value) {
         if constexpr (std::same_as<Key, std::string>) {
-            if (value.IsStored() && !IsUtf8(key)) {
+            if (value.ForgivesFaults() && !IsUtf8(key)) {
                 value.Fail("the key is not UTF-8");
             }
             return Key(key);

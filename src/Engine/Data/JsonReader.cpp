@@ -162,17 +162,18 @@ std::optional<std::string> PathTo(const json::value& target, const json::value& 
     return std::nullopt;
 }
 
-// Stored text may hold bytes that are not UTF-8: the texts made of them fail when read, and only they.
-json::value Parse(std::string_view text, JsonStyle style, std::string_view source) {
+// Forgiven, text may hold bytes that are not UTF-8: the texts made of them fail when read, and only they.
+json::value Parse(std::string_view text, JsonStyle style, JsonFaults faults, std::string_view source) {
+    const bool forgives = faults == JsonFaults::Forgiven;
     json::parse_options options;
     options.max_depth = kMaxDepth;
     options.allow_comments = options.allow_trailing_commas = style == JsonStyle::Authored;
-    options.allow_invalid_utf8 = style == JsonStyle::Stored;
+    options.allow_invalid_utf8 = forgives;
     json::parser parser({}, options);
     parser.reset(json::make_shared_resource<json::monotonic_resource>());
     json::error_code error;
     std::size_t parsed = parser.write(text.data(), text.size(), error);
-    if (error == json::error::too_deep && style == JsonStyle::Stored) {
+    if (error == json::error::too_deep && forgives) {
         const std::string shallow = LeaveOutDeepValues(text, source);
         parser.reset(json::make_shared_resource<json::monotonic_resource>());
         error = {};
@@ -187,10 +188,11 @@ json::value Parse(std::string_view text, JsonStyle style, std::string_view sourc
 
 }  // namespace
 
-JsonDocument::JsonDocument(std::string_view text, JsonStyle style, std::string source)
+JsonDocument::JsonDocument(std::string_view text, JsonStyle style, std::string source, JsonFaults faults)
     : m_source(std::move(source)),
       m_style(style),
-      m_root(std::make_unique<json::value>(Parse(text, style, m_source))) {}
+      m_faults(faults),
+      m_root(std::make_unique<json::value>(Parse(text, style, faults, m_source))) {}
 
 JsonDocument::JsonDocument(const std::filesystem::path& file)
     : JsonDocument(ReadFile(file), JsonStyle::Authored, file.string()) {}
@@ -227,6 +229,10 @@ bool JsonReader::IsZero() const {
 
 bool JsonReader::IsStored() const {
     return m_document->m_style == JsonStyle::Stored;
+}
+
+bool JsonReader::ForgivesFaults() const {
+    return m_document->m_faults == JsonFaults::Forgiven;
 }
 
 bool JsonReader::Bool() const {
@@ -268,7 +274,7 @@ std::string_view JsonReader::String() const {
         Fail("expected a text");
     }
     const std::string_view text(m_value->get_string().data(), m_value->get_string().size());
-    if (IsStored() && !IsUtf8(text)) {
+    if (ForgivesFaults() && !IsUtf8(text)) {
         Fail("expected a text in UTF-8");
     }
     return text;

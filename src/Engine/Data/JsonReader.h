@@ -33,6 +33,15 @@ enum class JsonStyle {
     Stored,
 };
 
+/// What reading a document does with a value that does not fit.
+enum class JsonFaults {
+    /// The reading fails with a DataError.
+    Refused,
+    /// For the game's own stored records: the value keeps its default, with a warning, and only it is lost. Texts
+    /// that are not UTF-8 and values nested too deep fail where they are, and not the whole document.
+    Forgiven,
+};
+
 template <class T>
 struct Codec;
 
@@ -52,6 +61,7 @@ public:
     /// Whether it is 0 or false.
     bool IsZero() const;
     bool IsStored() const;
+    bool ForgivesFaults() const;
 
     bool Bool() const;
     std::int64_t Integer(std::int64_t min, std::int64_t max) const;
@@ -84,8 +94,8 @@ public:
     std::string Location() const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
-    /// For stored data, where one value that does not fit must cost no more than itself: logs the problem as a
-    /// warning, the first few times in a document. The caller leaves the value at its default.
+    /// Where faults are forgiven: logs the problem as a warning, the first few times in a document. The caller
+    /// leaves the value at its default.
     void Forgive(const DataError& problem) const;
     /// The same for a value that is left out altogether. Its text is kept among the document's DroppedTexts.
     void Drop(const DataError& problem) const;
@@ -111,7 +121,8 @@ private:
 class JsonDocument {
 public:
     /// Throws a DataError, with the line, when the text does not parse. `source` names it in messages.
-    JsonDocument(std::string_view text, JsonStyle style, std::string source = "JSON");
+    JsonDocument(std::string_view text, JsonStyle style, std::string source = "JSON",
+                 JsonFaults faults = JsonFaults::Refused);
     /// An authored file.
     explicit JsonDocument(const std::filesystem::path& file);
     ~JsonDocument();
@@ -126,6 +137,7 @@ private:
 
     std::string m_source;
     JsonStyle m_style;
+    JsonFaults m_faults;
     std::unique_ptr<boost::json::value> m_root;
     mutable int m_forgiven = 0;
     mutable std::vector<std::string> m_droppedTexts;

@@ -24,13 +24,18 @@ constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS preferences (key TEX
 using Text = std::shared_ptr<const std::string>;
 using Value = std::variant<int, float, Text>;
 
-bool operator==(const Value& a, const Value& b) {
-    const Text* textA = std::get_if<Text>(&a);
-    const Text* textB = std::get_if<Text>(&b);
-    if (textA && textB) {
-        return **textA == **textB;
+/// Texts by what they say, not by where they are kept.
+bool IsSame(const Value& a, const Value& b) {
+    if (a.index() != b.index()) {
+        return false;
     }
-    return a.index() == b.index() && (textA || a == b);
+    if (const Text* text = std::get_if<Text>(&a)) {
+        return **text == *std::get<Text>(b);
+    }
+    if (const int* number = std::get_if<int>(&a)) {
+        return *number == std::get<int>(b);
+    }
+    return std::get<float>(a) == std::get<float>(b);
 }
 
 void LogFailure(const std::exception_ptr& failure) {
@@ -128,8 +133,7 @@ public:
             } catch (...) {
                 failure = std::current_exception();
             }
-            SetAndRelease(keys, std::move(texts));
-            std::optional<std::string> problem = failure ? std::nullopt : TrySave();
+            std::optional<std::string> problem = Write(SetAndRelease(keys, std::move(texts)));
             return [failure, problem = std::move(problem)]() {
                 if (failure) {
                     LogFailure(failure);
@@ -168,13 +172,16 @@ private:
 
     void SetLocked(std::string_view key, Value value) {
         const auto found = m_values.find(key);
-        if (found == m_values.end() || !(found->second == value)) {
+        if (found == m_values.end() || !IsSame(found->second, value)) {
             m_values.insert_or_assign(std::string(key), std::move(value));
             m_unsaved.emplace(key);
         }
     }
 
-    void SetAndRelease(const std::vector<std::string>& keys, std::optional<Texts> texts) {
+    using Changes = std::vector<std::pair<std::string, std::optional<Value>>>;
+
+    /// Sets the texts and takes their changes to save, at once, so that no save on the main thread writes them.
+    Changes SetAndRelease(const std::vector<std::string>& keys, std::optional<Texts> texts) {
         const std::scoped_lock lock(m_lock);
         for (auto& [key, text] : texts.value_or(Texts())) {
             SetLocked(key, std::make_shared<const std::string>(std::move(text)));
@@ -183,20 +190,35 @@ private:
             m_pending.erase(key);
         }
         m_released.notify_all();
+        Changes changes;
+        for (const std::string& key : keys) {
+            if (m_unsaved.erase(key) > 0) {
+                changes.emplace_back(key, ValueOf(key));
+            }
+        }
+        return changes;
+    }
+
+    std::optional<Value> ValueOf(const std::string& key) const {
+        const auto found = m_values.find(key);
+        return found == m_values.end() ? std::nullopt : std::optional(found->second);
     }
 
     /// The problem, if there was one.
     std::optional<std::string> TrySave() {
-        const std::scoped_lock writing(m_writing);
-        std::vector<std::pair<std::string, std::optional<Value>>> changes;
+        Changes changes;
         {
             const std::scoped_lock lock(m_lock);
             for (const std::string& key : m_unsaved) {
-                const auto found = m_values.find(key);
-                changes.emplace_back(key, found == m_values.end() ? std::nullopt : std::optional(found->second));
+                changes.emplace_back(key, ValueOf(key));
             }
             m_unsaved.clear();
         }
+        return Write(changes);
+    }
+
+    std::optional<std::string> Write(const Changes& changes) {
+        const std::scoped_lock writing(m_writing);
         try {
             m_database.Transaction([&] {
                 for (const auto& [key, value] : changes) {

@@ -23,6 +23,10 @@ void ReadMembers(const JsonReader& json, const FieldList& fields, const std::fun
         if (field == fields.end() || value.IsNull()) {
             continue;
         }
+        if (!json.ForgivesFaults()) {
+            field->type->read(value, field->value);
+            continue;
+        }
         try {
             field->type->read(value, field->value);
         } catch (const DataError& problem) {

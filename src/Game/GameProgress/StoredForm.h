@@ -17,7 +17,7 @@ struct Computed {
     std::variant<bool, int> value;
 };
 
-/// A member that cannot be read is forgiven and given back its initial value by `restore`.
+/// Where faults are forgiven, a member that cannot be read is logged and given back its initial value by `restore`.
 void ReadMembers(const JsonReader& json, const FieldList& fields, const std::function<void(std::size_t)>& restore);
 /// From the field at `first` on.
 void WriteMembers(JsonWriter& json, const FieldList& fields, const FieldList& initialFields,

@@ -20,7 +20,7 @@ std::unique_ptr<IStorageData> Create(const RecordType& type) {
 /// and its text added to `dropped`, so that one bad value costs no more than itself.
 std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text, std::vector<std::string>& dropped) {
     std::unique_ptr<IStorageData> record = type.create();
-    const JsonDocument document(text, JsonStyle::Stored, std::string(type.name));
+    const JsonDocument document(text, JsonStyle::Stored, std::string(type.name), JsonFaults::Forgiven);
     type.read(document.Root(), *record);
     dropped = document.DroppedTexts();
     if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
