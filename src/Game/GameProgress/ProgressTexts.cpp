@@ -39,15 +39,31 @@ std::shared_ptr<const StoredText> ProgressTexts::Of(const std::string& playerId,
         return player.text;
     }
     auto text = std::make_shared<StoredText>(std::string(kLevelsOpening));
-    bool isFirst = true;
-    for (const Level& level : std::views::values(player.levels)) {
-        const std::string_view piece = *level.text;
-        text->Append(level.text, isFirst ? piece.substr(1) : piece);
-        isFirst = false;
-    }
+    JoinLevels(player, *text);
     text->Append("}" + player.rest);
     player.text = std::move(text);
     return player.text;
+}
+
+// Every level's text begins with a comma, which the first of all goes without.
+void ProgressTexts::JoinLevels(Player& player, StoredText& text) {
+    bool isFirst = true;
+    for (auto level = player.levels.begin(); level != player.levels.end();) {
+        const std::string month(MonthOf(level->first));
+        auto& joined = player.months[month];
+        const auto next = player.levels.lower_bound(month + '\x7f');
+        if (!joined) {
+            std::string levels;
+            for (auto each = level; each != next; ++each) {
+                levels += *each->second.text;
+            }
+            joined = std::make_shared<const std::string>(std::move(levels));
+        }
+        const std::string_view piece = *joined;
+        text.Append(joined, isFirst ? piece.substr(1) : piece);
+        isFirst = false;
+        level = next;
+    }
 }
 
 void ProgressTexts::Settle() {
@@ -84,6 +100,7 @@ bool ProgressTexts::UpdateLevels(Player& player, const GameProgress& progress,
         }
         if (level != progress.levels.end() && !(cached->second.record == level->second)) {
             cached->second = {level->second, std::make_shared<const std::string>(LevelText(levelId, level->second))};
+            Forget(player, levelId);
             changed = true;
         }
     }
@@ -96,6 +113,7 @@ bool ProgressTexts::UpdateAllLevels(Player& player, const GameProgress& progress
     auto cached = player.levels.begin();
     for (const auto& [levelId, level] : progress.levels) {
         while (cached != player.levels.end() && cached->first < levelId) {
+            Forget(player, cached->first);
             cached = player.levels.erase(cached);
             changed = true;
         }
@@ -108,10 +126,14 @@ bool ProgressTexts::UpdateAllLevels(Player& player, const GameProgress& progress
             cached->second.record = level;
         }
         cached->second.text = std::make_shared<const std::string>(LevelText(levelId, level));
+        Forget(player, levelId);
         changed = true;
         ++cached;
     }
     changed = changed || cached != player.levels.end();
+    for (auto rest = cached; rest != player.levels.end(); ++rest) {
+        Forget(player, rest->first);
+    }
     player.levels.erase(cached, player.levels.end());
     return changed;
 }

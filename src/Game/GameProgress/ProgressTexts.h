@@ -41,9 +41,19 @@ private:
 
     struct Player {
         std::map<std::string, Level, std::less<>> levels;
+        /// The joined texts of the levels of a month, by the prefix of their ids, so that a commit hands over a
+        /// piece for each month and not one for each day.
+        std::map<std::string, std::shared_ptr<const std::string>, std::less<>> months;
         std::string rest;
         std::shared_ptr<const StoredText> text;
     };
+
+    static std::string_view MonthOf(std::string_view levelId) { return levelId.substr(0, kMonthPrefixLength); }
+    static void Forget(Player& player, std::string_view levelId) { player.months.erase(std::string(MonthOf(levelId))); }
+    static void JoinLevels(Player& player, StoredText& text);
+
+    /// "2024_06_", as GameProgress::GetLevelMonthPrefix makes it.
+    static constexpr std::size_t kMonthPrefixLength = 8;
 
     static bool Update(Player& player, const GameProgress& progress);
     static bool UpdateLevels(Player& player, const GameProgress& progress,
