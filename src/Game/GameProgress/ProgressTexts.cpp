@@ -51,7 +51,9 @@ void ProgressTexts::JoinLevels(Player& player, StoredText& text) {
     for (auto level = player.levels.begin(); level != player.levels.end();) {
         const std::string month(MonthOf(level->first));
         auto& joined = player.months[month];
-        const auto next = player.levels.lower_bound(month + '\x7f');
+        // The ids of a month follow each other, and no byte of UTF-8 is 0xff. A shorter id is a month of its own.
+        const auto next =
+            month.size() == kMonthPrefixLength ? player.levels.lower_bound(month + '\xff') : std::next(level);
         if (!joined) {
             std::string levels;
             for (auto each = level; each != next; ++each) {

@@ -39,6 +39,7 @@ protected:
                 break;
             case 3:
                 progress.candySkinName = fmt::format("Candy{}", random.Range(0, 3));
+                progress.GetPracticeLevelProgress(random.Range(0, 120)).OnLevelStarted();
                 break;
             default:
                 progress.levels.erase(GameProgress::GetLevelId(day));
