@@ -14,6 +14,7 @@ namespace Tandwick {
 namespace {
 
 /// One launch of the game, as far as its storage. Each save adds a level, so their number tells which save was read.
+/// A save has finished once the worker thread has written it.
 class Launch {
 public:
     explicit Launch(const std::filesystem::path& folder) : m_runtime({.dataFolder = folder}) {
@@ -25,6 +26,7 @@ public:
     void SaveOnceMore() const {
         Progress().GetPracticeLevelProgress(SaveCount());
         Services::Get<IStorage>().Commit<AllPlayersProgress>();
+        Services::Get<IStorage>().WaitForCommits();
     }
 
     std::vector<std::string> errors;

@@ -1,5 +1,5 @@
 // tandwick-bench: runs every benchmark of this folder, then says how many times faster than Chipmunk2D the solver is,
-// and how long the slowest of the busiest screens takes for 99 frames in 100.
+// how long the slowest of the busiest screens takes for 99 frames in 100, and what a commit costs the main thread.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -26,6 +26,9 @@ public:
                 if (const auto p99 = run.counters.find("p99_ms"); p99 != run.counters.end()) {
                     m_worstFrameP99 = std::max(m_worstFrameP99.value_or(0.0), p99->second.value);
                 }
+                if (const auto commit = run.counters.find("main_thread_ms"); commit != run.counters.end()) {
+                    m_commitMilliseconds[run.benchmark_name()] = commit->second.value;
+                }
             }
         }
     }
@@ -44,6 +47,19 @@ public:
         }
     }
 
+    /// The main thread's share of a commit, each a median: one player of 20 years, and 10 players of 10 years.
+    void PrintCommitCost() const {
+        const std::pair<const char*, const char*> lines[] = {
+            {"commit_main_thread_ms", "CommitYearsOfProgress/20"},
+            {"commit_main_thread_ms_many", "CommitManyPlayers/10/10"},
+        };
+        for (const auto& [line, benchmark] : lines) {
+            if (const auto found = m_commitMilliseconds.find(benchmark); found != m_commitMilliseconds.end()) {
+                fmt::print("{} {:.3f}\n", line, found->second);
+            }
+        }
+    }
+
     /// A benchmark that could not reach what it measures.
     bool AnyFailed() const { return m_anyFailed; }
 
@@ -51,6 +67,7 @@ private:
     std::map<std::string, double> m_times;
     bool m_anyFailed = false;
     std::optional<double> m_worstFrameP99;
+    std::map<std::string, double> m_commitMilliseconds;
 };
 
 }  // namespace
@@ -65,5 +82,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     reporter.PrintSpeedup();
     reporter.PrintWorstFrame();
+    reporter.PrintCommitCost();
     return reporter.AnyFailed() ? 1 : 0;
 }

@@ -94,7 +94,8 @@ template struct BuiltInCodec<Vec2i>;
 template struct BuiltInCodec<Color>;
 template struct BuiltInCodec<Rect>;
 
-void ReadFields(const JsonReader& json, const FieldList& fields, std::string_view typeName) {
+void ReadFields(const JsonReader& json, const FieldList& fields, std::string_view typeName,
+                const std::function<void(std::size_t field)>& restore) {
     for (const auto& [key, value] : json.Members()) {
         const auto field = std::ranges::find(fields, key, &Field::name);
         if (field == fields.end()) {
@@ -102,8 +103,19 @@ void ReadFields(const JsonReader& json, const FieldList& fields, std::string_vie
             if (!json.IsStored() && !namesTheRecord) {
                 FailUnknownField(value, fields, typeName);
             }
-        } else if (!json.IsStored() || !(value.IsNull() || (field->type->isScalar && value.IsZero()))) {
+        } else if (json.IsStored() && (value.IsNull() || (field->type->isScalar && value.IsZero()))) {
+            continue;
+        } else if (!json.ForgivesFaults()) {
             field->type->read(value, field->value);
+        } else {
+            try {
+                field->type->read(value, field->value);
+            } catch (const DataError& problem) {
+                value.Forgive(problem);
+                if (restore) {
+                    restore(static_cast<std::size_t>(field - fields.begin()));
+                }
+            }
         }
     }
 }

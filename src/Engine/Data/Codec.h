@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,7 +20,9 @@
 
 namespace Tandwick {
 
-void ReadFields(const JsonReader& json, const FieldList& fields, std::string_view typeName);
+/// Where faults are forgiven, a field that cannot be read is logged, and `restore` gives it back its first value.
+void ReadFields(const JsonReader& json, const FieldList& fields, std::string_view typeName,
+                const std::function<void(std::size_t field)>& restore = {});
 void WriteFields(JsonWriter& json, const FieldList& fields);
 void RelinkFields(const FieldList& fields, const CloneMap& clones);
 [[noreturn]] void ThrowNotWritable(const std::type_info& type);
@@ -31,6 +34,16 @@ FieldList FieldsOf(T& record) {
     return fields;
 }
 
+/// Gives a field of a record the value that a new record has.
+template <Record T>
+void RestoreField(const FieldList& fields, std::size_t field) {
+    if constexpr (std::default_initializable<T>) {
+        T initial;
+        const FieldList initialFields = FieldsOf(initial);
+        fields[field].type->copy(initialFields[field].value, fields[field].value);
+    }
+}
+
 /// How a type is read, written and relinked after cloning. This one serves records, and types with their own
 /// `ReadJson(const JsonReader&)`, `WriteJson(JsonWriter&) const` and `Relink(const CloneMap&)`, which come first.
 template <class T>
@@ -40,7 +53,8 @@ struct Codec {
             value.ReadJson(json);
         } else {
             static_assert(Record<T>, "A listed field's type needs RECORD, ReadJson or a Codec of its own");
-            ReadFields(json, FieldsOf(value), T::kRecordName);
+            const FieldList fields = FieldsOf(value);
+            ReadFields(json, fields, T::kRecordName, [&fields](std::size_t field) { RestoreField<T>(fields, field); });
         }
     }
 
@@ -217,12 +231,21 @@ struct Codec<Map> {
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
 
+    /// Where faults are forgiven, an entry that cannot be read is left out, and only that one.
     static void Read(const JsonReader& json, Map& map) {
         if (!json.IsStored()) {
             map.clear();
         }
         for (const auto& [key, value] : json.Members()) {
-            map.insert_or_assign(ReadKey(key, value), value.template As<Value>());
+            if (!json.ForgivesFaults()) {
+                map.insert_or_assign(ReadKey(key, value), value.template As<Value>());
+                continue;
+            }
+            try {
+                map.insert_or_assign(ReadKey(key, value), value.template As<Value>());
+            } catch (const DataError& problem) {
+                value.Drop(problem);
+            }
         }
     }
 
@@ -245,6 +268,9 @@ struct Codec<Map> {
 private:
     static Key ReadKey(std::string_view key, [[maybe_unused]] const JsonReader& value) {
         if constexpr (std::same_as<Key, std::string>) {
+            if (value.ForgivesFaults() && !IsUtf8(key)) {
+                value.Fail("the key is not UTF-8");
+            }
             return Key(key);
         } else {
             if constexpr (NamedEnum<Key>) {

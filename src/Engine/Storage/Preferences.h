@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// Named values that last between runs, kept in the data folder. Changes stay in memory until Save().
-/// A getter gives its fallback when the key is missing or holds another kind of value.
+/// A getter gives its fallback when the key is missing or holds another kind of value; the latter is logged.
 namespace Tandwick::Preferences {
 
 /// Reads the file now and not on first use. Throws when it cannot be opened.
@@ -23,5 +26,14 @@ void DeleteAll();
 
 /// Writes every change since the last save, all or none. A failure is logged, and the next save tries again.
 void Save();
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+/// Has the worker thread make texts, set them all at once and save. Until then the keys are pending: whatever the
+/// main thread does with one of them waits for the worker first, so it reads as if the texts had been set at once.
+/// Saves happen in the order they were asked for. `makeTexts` may touch nothing that the main thread uses.
+void SetStringsAndSaveLater(std::vector<std::string> keys, std::function<Texts()> makeTexts);
+/// Blocks until every save asked for so far is done.
+void WaitForLaterSaves();
 
 }  // namespace Tandwick::Preferences

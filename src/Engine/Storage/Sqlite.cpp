@@ -1,7 +1,11 @@
 #include "Engine/Storage/Sqlite.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
+
+#include <map>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 
@@ -28,7 +32,23 @@ fs::path SetAside(const fs::path& file) {
     return aside;
 }
 
+/// The columns of each table, in order, as "name type".
+std::map<std::string, std::vector<std::string>> TablesOf(const Database& database) {
+    std::map<std::string, std::vector<std::string>> tables;
+    const std::string_view sql =
+        "SELECT tables.name, columns.name || ' ' || columns.type FROM sqlite_schema AS tables, "
+        "pragma_table_info(tables.name) AS columns WHERE tables.type = 'table' ORDER BY tables.name, columns.cid";
+    for (Statement row = database.Query(sql); row.Step();) {
+        tables[row.Text(0)].push_back(row.Text(1));
+    }
+    return tables;
+}
+
 }  // namespace
+
+Error Error::Damaged(const std::string& message) {
+    return Error(SQLITE_CORRUPT, message);
+}
 
 bool Error::isDamagedFile() const {
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
@@ -107,9 +127,10 @@ void Statement::Check(int status) const {
     }
 }
 
-Database::Database(const fs::path& file, const char* schema) : m_connection(nullptr, sqlite3_close_v2) {
+Database::Database(const fs::path& file, const char* schema, const Check& check)
+    : m_connection(nullptr, sqlite3_close_v2) {
     try {
-        Open(file, schema);
+        Open(file, schema, check);
     } catch (const Error& error) {
         if (!error.isDamagedFile()) {
             throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
@@ -120,7 +141,7 @@ Database::Database(const fs::path& file, const char* schema) : m_connection(null
         const fs::path aside = SetAside(file);
         Log::Error("{} is damaged ({}). It was kept as {} and a new one was started.", file.string(), error.what(),
                    aside.filename().string());
-        Open(file, schema);
+        Open(file, schema, check);
     }
 }
 
@@ -136,7 +157,7 @@ void Database::Transaction(const std::function<void()>& changes) {
     }
 }
 
-void Database::Open(const fs::path& file, const char* schema) {
+void Database::Open(const fs::path& file, const char* schema, const Check& check) {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);
@@ -150,7 +171,28 @@ void Database::Open(const fs::path& file, const char* schema) {
     if (Statement check = Query("PRAGMA quick_check(1)"); check.Step() && check.Text(0) != "ok") {
         throw Error(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
     }
+    if (!schema) {
+        return;
+    }
     RunScript(schema);
+    RequireColumnsOf(schema);
+    if (check) {
+        check(*this);
+    }
+}
+
+// CREATE TABLE IF NOT EXISTS passes over a table of the same name whatever its columns, so they are compared with
+// those that the schema makes in an empty database.
+void Database::RequireColumnsOf(const char* schema) const {
+    Database expected(":memory:", nullptr);
+    expected.RunScript(schema);
+    const auto found = TablesOf(*this);
+    for (const auto& [table, columns] : TablesOf(expected)) {
+        if (const auto actual = found.find(table); actual != found.end() && actual->second != columns) {
+            throw Error::Damaged(fmt::format("the table {} has the columns ({}) and not ({})", table,
+                                             fmt::join(actual->second, ", "), fmt::join(columns, ", ")));
+        }
+    }
 }
 
 void Database::RunScript(const char* sql) {

@@ -20,6 +20,9 @@ class Error : public std::runtime_error {
 public:
     Error(int code, const std::string& message) : std::runtime_error(message), m_code(code) {}
 
+    /// For a file that SQLite can read, but whose contents no version of the game could have written.
+    static Error Damaged(const std::string& message);
+
     /// The file is no database, or a broken one.
     bool isDamagedFile() const;
 
@@ -59,9 +62,12 @@ private:
 /// An open database file. Values reach SQL only as bound parameters (`?` or `?1`). Failures throw Error.
 class Database {
 public:
+    using Check = std::function<void(Database&)>;
+
     /// Opens the file, or creates it, and runs `schema` on it. A damaged file is renamed, never deleted, an error is
-    /// logged, and an empty database takes its place.
-    Database(const std::filesystem::path& file, const char* schema);
+    /// logged, and an empty database takes its place. So is one whose tables have other columns than the schema's,
+    /// or that fails `check`, which throws Error::Damaged for what it finds wrong.
+    Database(const std::filesystem::path& file, const char* schema, const Check& check = {});
 
     template <class... Values>
     [[nodiscard]] Statement Query(std::string_view sql, const Values&... values) const {
@@ -82,7 +88,8 @@ public:
     void Transaction(const std::function<void()>& changes);
 
 private:
-    void Open(const std::filesystem::path& file, const char* schema);
+    void Open(const std::filesystem::path& file, const char* schema, const Check& check);
+    void RequireColumnsOf(const char* schema) const;
     void RunScript(const char* sql);
     int ChangedRows() const;
 

@@ -10,23 +10,33 @@
 namespace Tandwick {
 namespace {
 
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 constexpr int kFreeHints = 5;
 constexpr int kFailuresBeforeFreeHint = 3;
 constexpr int kStarsForShieldThatDoesNotFit = 10;
 
+/// In 64 bits, for a stored count may be anything, and then limited to what an int holds.
 template <class Value>
 int Sum(const std::map<std::string, LevelRecord>& levels, Value value) {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const LevelRecord& level : std::views::values(levels)) {
         sum += std::invoke(value, level);
     }
-    return sum;
+    return ClampToInt(sum);
+}
+
+int SaturatingAdd(int a, int b) {
+    return ClampToInt(std::int64_t{a} + b);
 }
 
 /// Keeps a count within its limits, and moves the adjustment so that the same sum gives the same count again.
-int Settle(int sum, int& adjustment, int most) {
-    const auto count = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{sum} + adjustment, 0, most));
-    adjustment = count - sum;
+int Settle(std::int64_t sum, int& adjustment, int most) {
+    const auto count = static_cast<int>(std::clamp<std::int64_t>(sum + adjustment, 0, most));
+    adjustment = ClampToInt(count - sum);
     return count;
 }
 
@@ -42,6 +52,21 @@ std::string GameProgress::GetPracticeLevelId(int levelIndex) {
 
 std::string GameProgress::GetLevelMonthPrefix(DateTime packDate) {
     return fmt::format("{}_{:02}_", packDate.Year(), packDate.Month());
+}
+
+LevelRecord& GameProgress::GetLevelProgress(const std::string& levelId) {
+    if (levelId != m_lastLevelHandedOut) {
+        m_levelChanges.ids.insert(std::exchange(m_lastLevelHandedOut, levelId));
+    }
+    return levels[levelId];
+}
+
+GameProgress::LevelChanges GameProgress::TakeLevelChanges() const {
+    LevelChanges changes = std::exchange(m_levelChanges, {});
+    if (!m_lastLevelHandedOut.empty()) {
+        changes.ids.insert(m_lastLevelHandedOut);
+    }
+    return changes;
 }
 
 const LevelRecord* GameProgress::Find(const std::string& levelId) const {
@@ -63,11 +88,11 @@ void GameProgress::OnLevelCompleted(DateTime levelDate, const CompletedTry& resu
 }
 
 void GameProgress::GrantShields(Level& level, int shieldsBonus) {
-    const int due = shieldsBonus - level.shieldsAcquired;
+    const std::int64_t due = std::int64_t{shieldsBonus} - level.shieldsAcquired;
     if (due <= 0) {
         return;
     }
-    const int granted = std::min(due, kShieldsMax - GetShieldsCurrent());
+    const int granted = static_cast<int>(std::min<std::int64_t>(due, kShieldsMax - GetShieldsCurrent()));
     level.shieldsAcquired += granted;
     *m_cachedShields += granted;
     if (granted < due) {
@@ -76,9 +101,9 @@ void GameProgress::GrantShields(Level& level, int shieldsBonus) {
 }
 
 void GameProgress::GrantHints(Level& level, int hintsBonus) {
-    const int due = hintsBonus - level.hintsAcquired;
+    const int due = ClampToInt(std::int64_t{hintsBonus} - level.hintsAcquired);
     if (due > 0) {
-        m_cachedHints = GetHintsCurrent() + due;
+        m_cachedHints = SaturatingAdd(GetHintsCurrent(), due);
         level.hintsAcquired += due;
     }
 }
@@ -100,13 +125,14 @@ int GameProgress::GetShieldsCurrent() {
 
 int GameProgress::AddShieldsExtra(int moreShields) {
     const int before = GetShieldsCurrent();
-    m_shieldsAdjustment += moreShields;
+    m_shieldsAdjustment = SaturatingAdd(m_shieldsAdjustment, moreShields);
     RecalculateShieldsAmount();
     return GetShieldsCurrent() - before;
 }
 
 void GameProgress::RecalculateShieldsAmount() {
-    const int sum = kShieldsInitial + CalculateTotalShieldsGained() - CalculateTotalShieldsSpent();
+    const std::int64_t sum =
+        std::int64_t{kShieldsInitial} + CalculateTotalShieldsGained() - CalculateTotalShieldsSpent();
     m_cachedShields = Settle(sum, m_shieldsAdjustment, kShieldsMax);
 }
 
@@ -126,8 +152,8 @@ int GameProgress::GetHintsCurrent() {
 }
 
 void GameProgress::RecalculateHintsAmount() {
-    const int paidFor = CalculateTotalHintsSpent() - CalculateTotalHintsSpentForFree();
-    const int sum = kHintsInitial + CalculateTotalHintsGained() - paidFor;
+    const std::int64_t paidFor = CalculateTotalHintsSpent() - CalculateTotalHintsSpentForFree();
+    const std::int64_t sum = std::int64_t{kHintsInitial} + CalculateTotalHintsGained() - paidFor;
     m_cachedHints = Settle(sum, m_hintsAmountAdjustment, std::numeric_limits<int>::max());
 }
 
@@ -148,7 +174,7 @@ int GameProgress::AddHintsDebug(int moreHints) {
         return 0;
     }
     const int before = GetHintsCurrent();
-    m_hintsAmountAdjustment += moreHints;
+    m_hintsAmountAdjustment = SaturatingAdd(m_hintsAmountAdjustment, moreHints);
     RecalculateHintsAmount();
     return GetHintsCurrent() - before;
 }
@@ -157,6 +183,7 @@ void GameProgress::DebugResetHintsUsages() {
     if (!Application::IsDebugBuild()) {
         return;
     }
+    MarkAllLevelsChanged();
     m_freeHintsPhaseFinished = false;
     for (Level& level : std::views::values(levels)) {
         level.hintUsed = false;
@@ -187,6 +214,7 @@ void GameProgress::OnFreeHintsTooltipShown(DateTime levelDate) {
 }
 
 void GameProgress::ResetTutorial() {
+    MarkAllLevelsChanged();
     m_legacyTutorialPassedFlag = false;
     practiceLevelsCompleted = 0;
     tutorialLevelsCompleted = 0;
@@ -207,6 +235,7 @@ void GameProgress::ResetTutorial() {
 }
 
 void GameProgress::Reset() {
+    MarkAllLevelsChanged();
     levels.clear();
     glumphSkinName.clear();
     anniversaryYearsUnlocked = 0;
@@ -222,12 +251,21 @@ void GameProgress::Reset() {
 }
 
 void GameProgress::ReadJson(const JsonReader& json) {
+    MarkAllLevelsChanged();
     StoredForm::Read(json, *this);
 }
 
 void GameProgress::WriteJson(JsonWriter& json) const {
     StoredForm::Write(json, *this,
                       {{"freeHintsCountTotal", freeHintsCountTotal()}, {"progressVersion", progressVersion()}});
+}
+
+std::string GameProgress::WriteMembersAfterLevels() const {
+    JsonWriter json(JsonStyle::Stored);
+    StoredForm::Write(json, *this,
+                      {{"freeHintsCountTotal", freeHintsCountTotal()}, {"progressVersion", progressVersion()}}, 1);
+    std::string members = json.TakeText();
+    return members == "{}" ? "}" : "," + members.substr(1);
 }
 
 }  // namespace Tandwick

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,10 +54,10 @@ public:
     static std::string GetLevelMonthPrefix(DateTime packDate);
     static bool IsRegularLevelId(std::string_view levelId) { return !levelId.starts_with("PR"); }
 
-    /// For writers: these add a record that is missing.
-    Level& GetLevelProgress(DateTime levelDate) { return levels[GetLevelId(levelDate)]; }
-    Level& GetLevelProgress(const std::string& levelId) { return levels[levelId]; }
-    Level& GetPracticeLevelProgress(int levelIndex) { return levels[GetPracticeLevelId(levelIndex)]; }
+    /// For writers: these add a record that is missing, and have the next commit write it again.
+    Level& GetLevelProgress(DateTime levelDate) { return GetLevelProgress(GetLevelId(levelDate)); }
+    Level& GetLevelProgress(const std::string& levelId);
+    Level& GetPracticeLevelProgress(int levelIndex) { return GetLevelProgress(GetPracticeLevelId(levelIndex)); }
     /// For readers: null when there is no record.
     const Level* TryGetLevelProgress(DateTime levelDate) const { return Find(GetLevelId(levelDate)); }
     const Level* TryGetPracticeLevelProgress(int levelIndex) const { return Find(GetPracticeLevelId(levelIndex)); }
@@ -105,8 +106,21 @@ public:
 
     void ReadJson(const JsonReader& json);
     void WriteJson(JsonWriter& json) const;
+    /// What WriteJson writes after the level records: "}", or the other members from their comma on.
+    std::string WriteMembersAfterLevels() const;
 
-    /// By level id.
+    /// The level records that may have changed since the last call: those handed out to writers, the one handed out
+    /// last (whose writer may not be done), or all of them.
+    struct LevelChanges {
+        bool all = false;
+        std::set<std::string, std::less<>> ids;
+    };
+    LevelChanges TakeLevelChanges() const;
+    /// After a change to `levels` that did not go through GetLevelProgress.
+    void MarkAllLevelsChanged() const { m_levelChanges.all = true; }
+
+    /// By level id. Change a record through GetLevelProgress, or call MarkAllLevelsChanged, so that the next commit
+    /// writes it again.
     std::map<std::string, Level> levels;
 
     // The equipped skins. An empty id, or a star id below 1, is the default look.
@@ -170,6 +184,10 @@ private:
 
     std::optional<int> m_cachedShields;
     std::optional<int> m_cachedHints;
+
+    // The stored text's bookkeeping, which is not part of the record.
+    mutable LevelChanges m_levelChanges{.all = true};
+    std::string m_lastLevelHandedOut;
 
     RECORD(GameProgress,
            (levels, (m_progressVersion, "m_progressVersion"), glumphSkinName, glumphSeatSkinName, glumphAccessorySkin,

@@ -48,6 +48,7 @@ void GameProgress::PerformProgressMigration(int newVersion) {
         tutorialLevelsCompleted = kAllLevelsCompleted;
     }
     if (version < ProgressMigration::kVersion121PermanentStars) {
+        MarkAllLevelsChanged();
         std::ranges::for_each(std::views::values(levels), FillOneTryCounters);
     }
     if (version < ProgressMigration::kVersion150Hints) {
@@ -72,6 +73,7 @@ void GameProgress::Merge(GameProgress other) {
     eventData.Merge(other.eventData);
 
     // Moves over the levels that only the other copy has, and leaves those that both have.
+    MarkAllLevelsChanged();
     levels.merge(other.levels);
     for (const auto& [id, level] : other.levels) {
         levels[id].Merge(level);

@@ -38,6 +38,8 @@ struct LevelRecord {
         void Merge(const Progress& other);
         void Reset() { *this = {}; }
 
+        bool operator==(const Progress&) const = default;
+
         void WriteJson(JsonWriter& json) const;
 
         RECORD(Progress, (completed, starsTotal, starsCollected, maxStarsCollectedOneTry))
@@ -74,6 +76,8 @@ struct LevelRecord {
     void OnLevelCompletedDebug(int newStarsCollected, int newStarsTotal, bool isDaily, int bonusMultiplier);
     void Merge(const LevelRecord& other);
     void Reset() { *this = {}; }
+
+    bool operator==(const LevelRecord&) const = default;
 
     void WriteJson(JsonWriter& json) const;
 

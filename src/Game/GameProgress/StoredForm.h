@@ -17,24 +17,27 @@ struct Computed {
     std::variant<bool, int> value;
 };
 
-void ReadMembers(const JsonReader& json, const FieldList& fields);
+/// Where faults are forgiven, a member that cannot be read is logged and given back its initial value by `restore`.
+void ReadMembers(const JsonReader& json, const FieldList& fields, const std::function<void(std::size_t)>& restore);
+/// From the field at `first` on.
 void WriteMembers(JsonWriter& json, const FieldList& fields, const FieldList& initialFields,
-                  std::initializer_list<Computed> computed);
+                  std::initializer_list<Computed> computed, std::size_t first = 0);
 
 template <Record T>
 void Read(const JsonReader& json, T& record) {
-    ReadMembers(json, FieldsOf(record));
+    const FieldList fields = FieldsOf(record);
+    ReadMembers(json, fields, [&fields](std::size_t field) { RestoreField<T>(fields, field); });
 }
 
 template <Record T>
-void Write(JsonWriter& json, const T& record, std::initializer_list<Computed> computed = {}) {
+void Write(JsonWriter& json, const T& record, std::initializer_list<Computed> computed = {}, std::size_t first = 0) {
     static T initial;
     static const FieldList kInitialFields = FieldsOf(initial);
     // Every commit writes thousands of these, so the list is made at its full size.
     FieldList fields;
     fields.reserve(kInitialFields.size());
     T::ListFields(const_cast<T&>(record), fields);
-    WriteMembers(json, fields, kInitialFields, computed);
+    WriteMembers(json, fields, kInitialFields, computed, first);
 }
 
 /// The codec of a small record that, like a number, is left out when it is all zero.

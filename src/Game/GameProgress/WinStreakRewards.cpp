@@ -10,6 +10,12 @@ namespace Tandwick {
 
 REGISTER_ASSET(WinStreakRewards);
 
+void WinStreakRewards::Validate() const {
+    if (starRewards.empty()) {
+        throw std::invalid_argument("starRewards needs at least one star skin, which long medal streaks unlock");
+    }
+}
+
 std::vector<int> WinStreakRewards::GetValidStarSkinIds() const {
     std::vector<int> ids(starRewards.size());
     std::iota(ids.begin(), ids.end(), 1);

@@ -34,6 +34,8 @@ struct WinStreakRewards {
     /// Null for the plain star.
     const StarEntry* GetStarSkin(int skinId) const;
 
+    void Validate() const;
+
     RECORD(WinStreakRewards, (starRewards))
 };
 

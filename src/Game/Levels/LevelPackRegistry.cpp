@@ -226,6 +226,9 @@ void LevelPackRegistry::Validate() const {
     if (!DateTime::TryFromUnixSeconds(startDateTimestamp)) {
         throw std::invalid_argument("startDateTimestamp is not a date");
     }
+    if (loopAfter < 1) {
+        throw std::invalid_argument("loopAfter must be at least 1: the number of packs after which the months repeat");
+    }
 }
 
 }  // namespace Tandwick

@@ -2,10 +2,12 @@
 
 #include "Engine/Tasks/Worker.h"
 
+#include "Game/GameProgress/AllPlayersProgress.h"
 #include "Game/Orvane/Api/OrvaneApiExtensions.h"
 #include "Game/Orvane/GameProgressEncoding.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Modules/Storage/IStorage.h"
 
 namespace Tandwick {
 namespace {
@@ -60,9 +62,11 @@ void CloudSaves::OnUpdate() {
 Task<> CloudSaves::Upload(std::string playerId) {
     bool isDue = true;
     while (isDue) {
-        // Years of records take the encoder several milliseconds, which the frame of a commit need not spend.
-        std::function<Bytes()> encode = [progress = m_controller->GetProgress()] {
-            return GameProgressEncoding::Encode(progress);
+        // Years of records take the encoder several milliseconds, which the frame of a commit need not spend. The
+        // text is shared with the last commit's, whose pieces the worker may read while the record changes on.
+        auto& everyone = Services::Get<IStorage>().GetRef<AllPlayersProgress>();
+        std::function<Bytes()> encode = [text = everyone.StoredTextOf(playerId)] {
+            return GameProgressEncoding::Encode(*text);
         };
         Task<Bytes> encoding = OnWorkerThread(std::move(encode));
         Bytes blob = co_await encoding;

@@ -23,6 +23,10 @@ Bytes Encode(const GameProgress& progress) {
     return Gzip(ToJson(progress));
 }
 
+Bytes Encode(const StoredText& progressText) {
+    return Gzip(progressText.Join());
+}
+
 std::optional<GameProgress> Decode(ByteSpan blob) {
     const std::string text = Gunzip(blob, kLongestText).value_or("");
     std::optional<GameProgress> progress = Parse(text);

@@ -24,6 +24,10 @@ void DefaultJsonStorage::CommitEverything() {
     m_records.CommitEverything();
 }
 
+void DefaultJsonStorage::WaitForCommits() {
+    m_records.WaitForCommits();
+}
+
 void DefaultJsonStorage::ResetAll() {
     m_records.ForgetAll();
     Preferences::DeleteAll();

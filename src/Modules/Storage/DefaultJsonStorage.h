@@ -12,6 +12,7 @@ public:
     DefaultJsonStorage();
 
     void CommitEverything() override;
+    void WaitForCommits() override;
     void ResetAll() override;
 
 private:

@@ -16,7 +16,7 @@ public:
         return static_cast<T&>(GetRecord(RecordType::Of<T>()));
     }
 
-    /// Writes the record to the disk. Logs an error when it was never asked for.
+    /// Has the record written to the disk. Logs an error when it was never asked for.
     template <StorageRecord T>
     void Commit() {
         CommitRecord(RecordType::Of<T>(), nullptr);
@@ -40,8 +40,10 @@ public:
         EraseRecord(RecordType::Of<T>());
     }
 
-    /// Writes every record that this run has used.
+    /// Writes every record that this run has used, and returns once they are on the disk.
     virtual void CommitEverything() = 0;
+    /// Commits are written on the worker thread, in order. This returns once those so far are on the disk.
+    virtual void WaitForCommits() = 0;
     /// Deletes every record, and every other preference too.
     virtual void ResetAll() = 0;
 

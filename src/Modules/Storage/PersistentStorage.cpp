@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Resources.h"
+#include "Engine/Storage/Bytes.h"
 #include "Engine/Storage/Preferences.h"
 #include "Modules/Utility/Sequences.h"
 
@@ -21,6 +22,21 @@ fs::path FileIn(const fs::path& folder, std::string_view key) {
 }
 
 }  // namespace
+
+std::string HashOfStoredText(std::string_view text) {
+    return Base64(Sha1(AsBytes(text)));
+}
+
+void IPersistentStorage::SetAndCommit(std::vector<PendingText> texts) {
+    for (PendingText& pending : texts) {
+        std::string text = pending.text.Join();
+        if (!pending.hashKey.empty()) {
+            Set(pending.hashKey, HashOfStoredText(text));
+        }
+        Set(pending.key, std::move(text));
+    }
+    Commit();
+}
 
 std::string FilePersistentStorage::Get(std::string_view key, std::string_view defaultValue) const {
     const fs::path path = PathOf(key);
@@ -55,6 +71,33 @@ void PreferencesPersistentStorage::Set(std::string_view key, std::string data) {
 
 void PreferencesPersistentStorage::Erase(std::string_view key) {
     Preferences::DeleteKey(m_prefix + std::string(key));
+}
+
+void PreferencesPersistentStorage::SetAndCommit(std::vector<PendingText> texts) {
+    std::vector<std::string> keys;
+    for (PendingText& pending : texts) {
+        pending.key.insert(0, m_prefix);
+        keys.push_back(pending.key);
+        if (!pending.hashKey.empty()) {
+            pending.hashKey.insert(0, m_prefix);
+            keys.push_back(pending.hashKey);
+        }
+    }
+    Preferences::SetStringsAndSaveLater(std::move(keys), [texts = std::move(texts)] {
+        Preferences::Texts joined;
+        for (const PendingText& pending : texts) {
+            std::string text = pending.text.Join();
+            if (!pending.hashKey.empty()) {
+                joined.emplace_back(pending.hashKey, HashOfStoredText(text));
+            }
+            joined.emplace_back(pending.key, std::move(text));
+        }
+        return joined;
+    });
+}
+
+void PreferencesPersistentStorage::WaitForCommits() {
+    Preferences::WaitForLaterSaves();
 }
 
 std::string ResourceTextPersistentStorage::Get(std::string_view key, std::string_view) const {

@@ -3,8 +3,21 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "Modules/Storage/StoredText.h"
 
 namespace Tandwick {
+
+/// The text that a record's integrity hash is made of: Base64 of the SHA-1 of its bytes.
+std::string HashOfStoredText(std::string_view text);
+
+/// A text to keep under a key, and the key of its hash if it is to have one.
+struct PendingText {
+    std::string key;
+    StoredText text;
+    std::string hashKey;
+};
 
 /// A place that keeps texts under keys.
 class IPersistentStorage {
@@ -16,6 +29,12 @@ public:
     virtual std::string Get(std::string_view key, std::string_view defaultValue) const = 0;
     virtual void Set(std::string_view key, std::string data) = 0;
     virtual void Erase(std::string_view key) = 0;
+
+    /// Joins the texts, hashes those that want it, sets them all and commits. This one does it at once; a back end
+    /// may do it on another thread, as long as what it is then asked reads as if it had been done at once.
+    virtual void SetAndCommit(std::vector<PendingText> texts);
+    /// Blocks until the texts handed over so far are committed.
+    virtual void WaitForCommits() {}
 };
 
 /// Keeps each text in a file "<key>.json", in a folder under the data folder.
@@ -34,7 +53,8 @@ private:
     std::string m_pathPrefix;
 };
 
-/// Keeps each text in the preferences, with a prefix before its key.
+/// Keeps each text in the preferences, with a prefix before its key. Texts set together are joined, hashed and
+/// saved on the worker thread.
 class PreferencesPersistentStorage final : public IPersistentStorage {
 public:
     explicit PreferencesPersistentStorage(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
@@ -43,6 +63,8 @@ public:
     std::string Get(std::string_view key, std::string_view defaultValue) const override;
     void Set(std::string_view key, std::string data) override;
     void Erase(std::string_view key) override;
+    void SetAndCommit(std::vector<PendingText> texts) override;
+    void WaitForCommits() override;
 
 private:
     std::string m_prefix;

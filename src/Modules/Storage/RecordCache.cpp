@@ -1,17 +1,12 @@
 #include "Modules/Storage/RecordCache.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Storage/Bytes.h"
 
 namespace Tandwick {
 namespace {
 
 constexpr const char* kHashSuffix = "_!#$^&*()_hash";
 constexpr std::string_view kMissingHash = "!invalid!";
-
-std::string HashOf(std::string_view text) {
-    return Base64(Sha1(AsBytes(text)));
-}
 
 std::unique_ptr<IStorageData> Create(const RecordType& type) {
     std::unique_ptr<IStorageData> record = type.create();
@@ -21,9 +16,13 @@ std::unique_ptr<IStorageData> Create(const RecordType& type) {
     return record;
 }
 
-std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text) {
+/// A member that does not fit is left at its default, and an entry of a map that cannot be read at all is left out
+/// and its text added to `dropped`, so that one bad value costs no more than itself.
+std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text, std::vector<std::string>& dropped) {
     std::unique_ptr<IStorageData> record = type.create();
-    type.read(JsonDocument(text, JsonStyle::Stored).Root(), *record);
+    const JsonDocument document(text, JsonStyle::Stored, std::string(type.name), JsonFaults::Forgiven);
+    type.read(document.Root(), *record);
+    dropped = document.DroppedTexts();
     if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
         listener->OnRestoredFromStorage();
     }
@@ -56,8 +55,9 @@ void RecordCache::Commit(const std::string& key, const RecordType& type, const I
     if (expected && expected != cached->second.record.get()) {
         throw std::logic_error(fmt::format("trying to commit mismatching data ({})", type.name));
     }
-    Write(key, cached->second);
-    m_backEnd->Commit();
+    std::vector<PendingText> texts;
+    texts.push_back(Pending(key, cached->second));
+    m_backEnd->SetAndCommit(std::move(texts));
 }
 
 void RecordCache::Override(const std::string& key, const RecordType& type, std::unique_ptr<IStorageData> record) {
@@ -72,10 +72,12 @@ void RecordCache::Erase(const std::string& key) {
 
 void RecordCache::CommitEverything() {
     Log::Info("Saving all storage data on disk...");
+    std::vector<PendingText> texts;
     for (const auto& [key, entry] : m_data) {
-        LogExceptions("saving a record", [&] { Write(key, entry); });
+        LogExceptions("saving a record", [&] { texts.push_back(Pending(key, entry)); });
     }
-    m_backEnd->Commit();
+    m_backEnd->SetAndCommit(std::move(texts));
+    m_backEnd->WaitForCommits();
 }
 
 void RecordCache::ForgetAll() {
@@ -90,15 +92,19 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
         return nullptr;
     }
     std::unique_ptr<IStorageData> record;
+    std::vector<std::string> dropped;
     try {
-        record = Parse(type, text);
+        record = Parse(type, text, dropped);
     } catch (const std::exception& problem) {
         Log::Error("The stored {} cannot be read and starts afresh; its text is kept under '{}'. {}", type.name,
                    KeepBackup(key, text), problem.what());
         return nullptr;
     }
+    for (const std::string& part : dropped) {
+        Log::Error("A part of the stored {} that cannot be read is kept under '{}'", type.name, KeepBackup(key, part));
+    }
     auto* secured = dynamic_cast<IDataSecured*>(record.get());
-    if (secured && HashOf(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
+    if (secured && HashOfStoredText(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
         secured->OnDataBreachDetected();
     }
     return record;
@@ -115,12 +121,9 @@ std::string RecordCache::KeepBackup(const std::string& key, const std::string& t
     }
 }
 
-void RecordCache::Write(const std::string& key, const Entry& entry) {
-    std::string text = entry.type->write(*entry.record);
-    if (dynamic_cast<const IDataSecured*>(entry.record.get())) {
-        m_backEnd->Set(key + kHashSuffix, HashOf(text));
-    }
-    m_backEnd->Set(key, std::move(text));
+PendingText RecordCache::Pending(const std::string& key, const Entry& entry) {
+    const bool isSecured = dynamic_cast<const IDataSecured*>(entry.record.get()) != nullptr;
+    return {key, entry.type->write(*entry.record), isSecured ? key + kHashSuffix : std::string()};
 }
 
 void RecordCache::Forget(const std::string& key) {

@@ -21,7 +21,9 @@ public:
     void Commit(const std::string& key, const RecordType& type, const IStorageData* expected);
     void Override(const std::string& key, const RecordType& type, std::unique_ptr<IStorageData> record);
     void Erase(const std::string& key);
+    /// Returns once all is on the disk.
     void CommitEverything();
+    void WaitForCommits() { m_backEnd->WaitForCommits(); }
     /// Empties the cache and leaves the back end alone.
     void ForgetAll();
 
@@ -33,7 +35,7 @@ private:
 
     std::unique_ptr<IStorageData> Read(const std::string& key, const RecordType& type);
     std::string KeepBackup(const std::string& key, const std::string& text);
-    void Write(const std::string& key, const Entry& entry);
+    static PendingText Pending(const std::string& key, const Entry& entry);
     void Forget(const std::string& key);
 
     std::unique_ptr<IPersistentStorage> m_backEnd;

@@ -6,6 +6,7 @@
 
 #include "Engine/Data/Codec.h"
 #include "Modules/Storage/IStorageData.h"
+#include "Modules/Storage/StoredText.h"
 
 namespace Tandwick {
 
@@ -21,7 +22,7 @@ struct RecordType {
             .fullName = FullNameOf<T>(),
             .create = []() -> std::unique_ptr<IStorageData> { return std::make_unique<T>(); },
             .read = [](const JsonReader& json, IStorageData& record) { json.Read(static_cast<T&>(record)); },
-            .write = [](const IStorageData& record) { return ToJson(static_cast<const T&>(record)); },
+            .write = [](const IStorageData& record) { return StoredTextOf(static_cast<const T&>(record)); },
         };
         return type;
     }
@@ -30,9 +31,20 @@ struct RecordType {
     std::string fullName;
     std::unique_ptr<IStorageData> (*create)();
     void (*read)(const JsonReader& json, IStorageData& record);
-    std::string (*write)(const IStorageData& record);
+    /// As ToJson would write it.
+    StoredText (*write)(const IStorageData& record);
 
 private:
+    /// A record whose text is large may keep the pieces of the last one, and give `WriteStoredText()`.
+    template <class T>
+    static StoredText StoredTextOf(const T& record) {
+        if constexpr (requires { record.WriteStoredText(); }) {
+            return record.WriteStoredText();
+        } else {
+            return StoredText(ToJson(record));
+        }
+    }
+
     template <class T>
     static std::string FullNameOf() {
         if constexpr (requires { T::kStorageName; }) {

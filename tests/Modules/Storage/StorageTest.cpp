@@ -82,7 +82,7 @@ TEST_F(StorageTest, NoticesAnEditedSecuredRecordAndStillUsesIt) {
 
 TEST_F(StorageTest, KeepsEveryTextThatItCannotRead) {
     int backups = 0;
-    for (const char* damaged : {R"({"pages":4)", R"({"pages":4,"opened":"soon"})", "[]"}) {
+    for (const char* damaged : {R"({"pages":4)", "[]"}) {
         Preferences::SetString(kDiaryKey, damaged);
         Relaunch();
 
@@ -92,6 +92,16 @@ TEST_F(StorageTest, KeepsEveryTextThatItCannotRead) {
         EXPECT_EQ(Preferences::GetString(fmt::format("{}_backup_{}", kDiaryKey, ++backups)), damaged);
         EXPECT_EQ(CountLogged("The stored Diary cannot be read"), backups);
     }
+}
+
+TEST_F(StorageTest, AMemberThatCannotBeReadKeepsItsDefaultAndTheRestIsRead) {
+    Preferences::SetString(kDiaryKey, R"({"pages":4,"opened":"soon"})");
+    Relaunch();
+
+    EXPECT_EQ(Storage().GetRef<Diary>().pages, 4);
+    EXPECT_EQ(Storage().GetRef<Diary>().opened, Diary().opened);
+    EXPECT_TRUE(Logged("Diary at /opened"));
+    EXPECT_FALSE(Logged("cannot be read and starts afresh"));
 }
 
 TEST_F(StorageTest, ErasesOneRecordOrEveryPreference) {

@@ -40,6 +40,11 @@ struct DailyBonusesConfig {
     int extraRandomSeed = 0;
     std::vector<DailyBonusValue> fixedBonuses;
 
+    /// The scattered days of a month must fit into its shortest, February.
+    static constexpr int kMostBonusesPerMonth = 28;
+
+    void Validate() const;
+
     RECORD(DailyBonusesConfig, (x2BonusesPerMonth, x3BonusesPerMonth, x4BonusesPerMonth, hintBonusesPerMonth,
                                 extraRandomSeed, fixedBonuses))
 };

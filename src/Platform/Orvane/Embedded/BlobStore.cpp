@@ -22,13 +22,14 @@ BlobResult BlobStore::Read(const Slot& slot) {
     return {.blob = std::move(stored.blob)};
 }
 
+// Only a conflict needs the stored blob, which may be years of progress, so it is read only then.
 BlobResult BlobStore::Change(const Slot& slot, std::optional<Bytes> blob) {
-    const Copy stored = Load(slot);
-    if (stored.blob && stored.revision != m_seenRevisions[slot]) {
-        return Hold(slot, std::move(blob), stored);
+    const auto [holdsBlob, revision] = RevisionOf(slot);
+    if (holdsBlob && revision != m_seenRevisions[slot]) {
+        return Hold(slot, std::move(blob), Load(slot));
     }
     ChangeElsewhere(slot, blob);
-    m_seenRevisions[slot] = stored.revision + 1;
+    m_seenRevisions[slot] = revision + 1;
     m_heldChanges.erase(slot);
     return {};
 }
@@ -68,6 +69,15 @@ BlobStore::Copy BlobStore::Load(const Slot& slot) const {
         return {};
     }
     return {.blob = row.Integer(1) != 0 ? std::nullopt : std::optional(row.Blob(2)), .revision = row.Integer(0)};
+}
+
+std::pair<bool, std::int64_t> BlobStore::RevisionOf(const Slot& slot) const {
+    auto row = m_database.Query("SELECT revision, is_empty FROM blobs WHERE player = ? AND slot = ?", slot.playerId,
+                                slot.name);
+    if (!row.Step()) {
+        return {false, 0};
+    }
+    return {row.Integer(1) == 0, row.Integer(0)};
 }
 
 BlobResult BlobStore::Hold(const Slot& slot, std::optional<Bytes> blob, const Copy& remote) {

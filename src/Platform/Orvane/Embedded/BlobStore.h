@@ -52,6 +52,8 @@ private:
     };
 
     Copy Load(const Slot& slot) const;
+    /// Whether the slot holds a blob, and its revision.
+    std::pair<bool, std::int64_t> RevisionOf(const Slot& slot) const;
     BlobResult Hold(const Slot& slot, std::optional<Bytes> blob, const Copy& remote);
 
     Sqlite::Database& m_database;

@@ -1,0 +1,107 @@
+#include "Engine/Core/Random.h"
+#include "Engine/Storage/Bytes.h"
+#include "Engine/Storage/Preferences.h"
+#include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/Orvane/GameProgressEncoding.h"
+#include "Modules/Storage/IStorage.h"
+#include "Support/GameTest.h"
+
+namespace Tandwick {
+namespace {
+
+const std::string kKey = "Game.AllPlayersProgress_storage_$^";
+
+class ProgressTextsTest : public GameTest {
+protected:
+    static AllPlayersProgress& Everyone() { return Services::Get<IStorage>().GetRef<AllPlayersProgress>(); }
+
+    /// What a commit wrote, against what a whole serialisation of the record writes.
+    static void ExpectStoredAsWhole() {
+        Services::Get<IStorage>().Commit(Everyone());
+        Services::Get<IStorage>().WaitForCommits();
+        const std::string whole = ToJson(Everyone());
+        ASSERT_EQ(Preferences::GetString(kKey), whole);
+        EXPECT_EQ(Preferences::GetString(kKey + "_!#$^&*()_hash"), Base64(Sha1(AsBytes(whole))));
+    }
+
+    /// A change of the kind that the game makes: a try, a first visit, a restored day, a skin, a reset level.
+    static void ChangeSomething(GameProgress& progress, RandomGenerator& random) {
+        const DateTime day = DateTime(2025, 1, 1).AddDays(random.Range(0, 60));
+        switch (random.Range(0, 5)) {
+            case 0:
+                progress.GetLevelProgress(day).OnLevelStarted();
+                break;
+            case 1:
+                progress.OnLevelCompleted(day, {random.Range(0, 11), 10, true, 2, 3, random.Range(1.0f, 50.0f)});
+                break;
+            case 2:
+                progress.GetLevelProgress(day).streakRestoredDaily = true;
+                break;
+            case 3:
+                progress.candySkinName = fmt::format("Candy{}", random.Range(0, 3));
+                progress.GetPracticeLevelProgress(random.Range(0, 120)).OnLevelStarted();
+                break;
+            default:
+                progress.levels.erase(GameProgress::GetLevelId(day));
+                progress.MarkAllLevelsChanged();
+        }
+    }
+};
+
+// Each commit serialises again only what changed, so whatever way a record changes, the text must come out as a
+// whole serialisation would write it, byte for byte.
+TEST_F(ProgressTextsTest, ACommitWritesTheSameBytesAsAWholeSerialisation) {
+    RandomGenerator random(3);
+    for (const char* player : {"player-1", "player-2", "player-3"}) {
+        for (int change = 0; change < 80; ++change) {
+            ChangeSomething(Everyone().GetPlayerProgress(player), random);
+        }
+    }
+    ExpectStoredAsWhole();
+
+    for (int round = 0; round < 40; ++round) {
+        switch (round % 4) {
+            case 0:
+                ChangeSomething(Everyone().GetPlayerProgress("player-1"), random);
+                break;
+            case 1: {
+                // Through a reference handed out before an earlier commit, and not asked for again.
+                GameProgress& held = Everyone().GetPlayerProgress("player-2");
+                ExpectStoredAsWhole();
+                ChangeSomething(held, random);
+                break;
+            }
+            case 2:
+                ChangeSomething(Everyone().AllProgress().at("player-3"), random);
+                break;
+            default:
+                Everyone().AllProgress().erase(round % 8 == 3 ? "player-4" : "none");
+                ChangeSomething(Everyone().GetPlayerProgress("player-4"), random);
+        }
+        SCOPED_TRACE(round);
+        ExpectStoredAsWhole();
+    }
+
+    // A level record that its writer changes on after a commit.
+    LevelRecord& level = Everyone().GetPlayerProgress("player-1").GetLevelProgress(DateTime(2025, 3, 1));
+    ExpectStoredAsWhole();
+    level.OnLevelStarted();
+    ExpectStoredAsWhole();
+
+    // The cloud's copy is made from the same pieces.
+    const GameProgress& first = Everyone().GetPlayerProgress("player-1");
+    EXPECT_EQ(GameProgressEncoding::Encode(*Everyone().StoredTextOf("player-1")), GameProgressEncoding::Encode(first));
+}
+
+TEST_F(ProgressTextsTest, AReadRecordCommitsUnchanged) {
+    ChangeSomething(Everyone().GetPlayerProgress("player-1"), *std::make_unique<RandomGenerator>(1));
+    ExpectStoredAsWhole();
+    const std::string before = Preferences::GetString(kKey);
+    Relaunch();
+
+    ExpectStoredAsWhole();
+    EXPECT_EQ(Preferences::GetString(kKey), before);
+}
+
+}  // namespace
+}  // namespace Tandwick
