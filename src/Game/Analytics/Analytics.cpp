@@ -111,9 +111,13 @@ void Analytics::SendAlwaysLogged(std::string_view logLabel, AnalyticsEvent event
 
 void Analytics::UpdateUserId() {
     if (const std::string oldUserId = BindToCurrentPlayer(); !oldUserId.empty()) {
-        SendAlwaysLogged("OnOrvaneAccountSwitched", {"newOrvaneLogin", {{"oldUserId", oldUserId}}});
+        PostOrvaneAccountSwitched(oldUserId);
     }
     Services::Get<Telemetry>().OnUserIdUpdated();
+}
+
+void Analytics::PostOrvaneAccountSwitched(const std::string& oldUserId) {
+    SendAlwaysLogged("OnOrvaneAccountSwitched", {"newOrvaneLogin", {{"oldUserId", oldUserId}}});
 }
 
 void Analytics::OnOrvaneLogin() {
@@ -127,9 +131,13 @@ void Analytics::ReportInstall() {
         return;
     }
     if (!std::exchange(UserData().reportedInstall, true)) {
-        SendAlwaysLogged("OnNewUserLogin", {"newUserLogin", {{"isReinstall", HasPlayedAtLeastOneLevel(Progress())}}});
+        PostNewUserLogin(HasPlayedAtLeastOneLevel(Progress()));
         SaveData();
     }
+}
+
+void Analytics::PostNewUserLogin(bool hasProgress) {
+    SendAlwaysLogged("OnNewUserLogin", {"newUserLogin", {{"isReinstall", hasProgress}}});
 }
 
 // Levels
@@ -277,6 +285,10 @@ void Analytics::ReportStarSkinUnlock(const LevelPackDescription& pack) {
         return;
     }
     SaveData();
+    OnStarSkinUnlocked(pack, skinId);
+}
+
+void Analytics::OnStarSkinUnlocked(const LevelPackDescription& pack, int skinId) {
     const auto* skin = Services::Get<WinStreakRewards>().GetStarSkin(skinId);
     Send("OnCustomizationUnlocked (Star)", {"customizationUnlocked",
                                             {{"customizationItemId", std::to_string(skinId)},
@@ -302,13 +314,18 @@ void Analytics::ReportMonthSkinUnlocks(const LevelPackDescription& pack) {
             continue;
         }
         SaveData();
-        Send("OnCustomizationUnlocked",
-             {"customizationUnlocked",
-              {{"customizationItemId", type == Outfit ? visuals->glumphSkin.value : visuals->visualsId},
-               {"itemType", Name(type)},
-               {"calendar", CalendarName(pack)},
-               {"starsToUnlock", starsRequired}}});
+        PostCustomizationUnlocked(type, pack, starsRequired);
     }
+}
+
+void Analytics::PostCustomizationUnlocked(CustomizationType type, const LevelPackDescription& pack, int starsRequired) {
+    const auto& visuals = *pack.levelPack().seasonalVisuals;
+    Send("OnCustomizationUnlocked",
+         {"customizationUnlocked",
+          {{"customizationItemId", type == CustomizationType::Outfit ? visuals.glumphSkin.value : visuals.visualsId},
+           {"itemType", Name(type)},
+           {"calendar", CalendarName(pack)},
+           {"starsToUnlock", starsRequired}}});
 }
 
 AnalyticsMonthlyData& Analytics::MonthData(const LevelPackDescription& pack) {

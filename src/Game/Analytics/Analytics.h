@@ -117,10 +117,14 @@ private:
     void SendAlwaysLogged(std::string_view logLabel, AnalyticsEvent event);
     void OnOrvaneLogin();
     void ReportInstall();
+    void PostNewUserLogin(bool hasProgress);
+    void PostOrvaneAccountSwitched(const std::string& oldUserId);
     void OnSkinSlotEquipped(const OnSomeSkinSlotEquippedStatusChanged& change);
 
     void ReportStarSkinUnlock(const LevelPackDescription& pack);
     void ReportMonthSkinUnlocks(const LevelPackDescription& pack);
+    void OnStarSkinUnlocked(const LevelPackDescription& pack, int skinId);
+    void PostCustomizationUnlocked(CustomizationType type, const LevelPackDescription& pack, int starsRequired);
     AnalyticsMonthlyData& MonthData(const LevelPackDescription& pack);
     AnalyticsLevelData& HintData(const LevelDescription& level);
     LevelRecord RecordOf(const LevelDescription& level);

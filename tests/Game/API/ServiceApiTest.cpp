@@ -1,3 +1,4 @@
+#include "Engine/Tasks/Wait.h"
 #include "Game/API/ApiFactory.h"
 #include "Game/API/ApiUtils.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
@@ -62,6 +63,45 @@ TEST_F(ServiceApiTest, RetriesOnlyOutagesAndWaitsLongerEachTime) {
         EXPECT_EQ(calls, each.calls);
         EXPECT_NEAR(Time::Now() - start, each.seconds, 0.1);
     }
+}
+
+TEST_F(ServiceApiTest, ARetryStopsAtItsLimitAtAnErrorAndWithItsOwner) {
+    int calls = 0;
+    bool throws = false;
+    const auto outage = [&]() -> Task<ApiResult<int>> {
+        ++calls;
+        co_await NextFrame();
+        if (throws) {
+            throw std::runtime_error("no reply");
+        }
+        co_return ApiResult<int>::Error(ApiStatus::Network);
+    };
+    struct Case {
+        int maxRetries;
+        int calls;
+        ApiStatus status;
+    };
+    for (const Case& each : {Case{0, 0, ApiStatus::Success}, {1, 1, ApiStatus::Network}}) {
+        calls = 0;
+        const double start = Time::Now();
+        EXPECT_EQ(Finish(ApiUtils::RunWithExponentialBackoffRetry(outage, each.maxRetries)).status, each.status);
+        EXPECT_EQ(calls, each.calls);
+        EXPECT_LT(Time::Now() - start, 0.1) << "no wait after the last call";
+    }
+
+    calls = 0;
+    throws = true;
+    EXPECT_THROW(Finish(ApiUtils::RunWithExponentialBackoffRetry(outage)), std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    TakeExceptions();
+
+    calls = 0;
+    throws = false;
+    std::optional waiting = ApiUtils::RunWithExponentialBackoffRetry(outage);
+    RunFrames(3);
+    waiting.reset();
+    RunSeconds(2);
+    EXPECT_EQ(calls, 1) << "a retry that nobody waits for any more makes no further call";
 }
 
 }  // namespace

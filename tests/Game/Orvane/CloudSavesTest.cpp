@@ -1,0 +1,64 @@
+#include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/Orvane/GameProgressEncoding.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
+#include "Support/PlayerTest.h"
+
+namespace Tandwick {
+namespace {
+
+class CloudSavesTest : public PlayerTest {
+protected:
+    static Orvane::EmbeddedPlatform& Platform() { return Orvane::EmbeddedPlatform::Get(); }
+
+    std::optional<Bytes> InCloud() const { return Platform().blobs().ReadElsewhere({player, "main_save"}); }
+
+    /// Another device saves a copy with so many stars on the first day of the calendar.
+    void SaveElsewhere(int stars) const {
+        GameProgress progress;
+        progress.Initialize(6);
+        progress.GetLevelProgress(DateTime(2024, 8, 1)).OnLevelCompletedDebug(stars, 10, false, 1);
+        Platform().blobs().ChangeElsewhere({player, "main_save"}, GameProgressEncoding::Encode(progress));
+    }
+
+    const std::string player = Controller().PlayerId();
+};
+
+TEST_F(CloudSavesTest, ClearingOverAnUnseenCopyKeepsTheLocalOneAndMergesNothing) {
+    Pass(0, 7);
+    Controller().CommitProgress();
+    RunSeconds(1);
+    SaveElsewhere(3);
+
+    Controller().ClearCloudSave();
+    RunSeconds(1);
+    EXPECT_TRUE(Logged("Clear progress"));
+    EXPECT_TRUE(Logged("Conflict resolution: success"));
+    EXPECT_EQ(GetCollectedStarsTotal(Progress()), 7);
+    ASSERT_TRUE(InCloud());
+    EXPECT_EQ(GetCollectedStarsTotal(GameProgressEncoding::Decode(*InCloud()).value()), 7);
+
+    Controller().ClearCloudSave();
+    RunSeconds(1);
+    EXPECT_EQ(CountLogged("Conflict resolution: success"), 1);
+    EXPECT_FALSE(InCloud());
+}
+
+TEST_F(CloudSavesTest, ACommitWhileTheSlotIsBusyUploadsNothing) {
+    Controller().CommitProgress();
+    RunSeconds(1);
+    ServiceConditions::Get().SetDelay(PlatformService::Blobs, 2.0f);
+    Controller().ClearCloudSave();
+    Pass(0, 7);
+    Controller().CommitProgress();
+    RunSeconds(3);
+    EXPECT_FALSE(InCloud()) << "the commit came while the slot was being cleared";
+
+    Controller().CommitProgress();
+    RunSeconds(3);
+    ASSERT_TRUE(InCloud());
+    EXPECT_EQ(GetCollectedStarsTotal(GameProgressEncoding::Decode(*InCloud()).value()), 7);
+}
+
+}  // namespace
+}  // namespace Tandwick
