@@ -4,6 +4,7 @@
 #include "Game/Debug/LocalApi/LocalApiDataGenerator.h"
 #include "Game/Debug/LocalApi/LocalApiDataStorage.h"
 #include "Game/Debug/LocalApi/LocalApiSettings.h"
+#include "Game/Debug/Screens/LeaderboardDebugContextDebugMenu.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Support/BoardsTest.h"
 
@@ -59,6 +60,36 @@ TEST_F(LocalApiTest, ASeedGivesTheSameDistinctPlayersEvenBeyondTheListOfNames) {
     LocalApiDataGenerator::Generate(parameters, again, true);
     EXPECT_EQ(ToJson(GetData()), ToJson(again));
     EXPECT_EQ(LocalApiDataGenerator::FindFriends(GetData(), 1000).size(), 400u);
+}
+
+TEST_F(LocalApiTest, ASimulatedRequestPutsCheatersOnTopAndThePlayerAtTheWantedPlace) {
+    LeaderboardDebugContextLevelScore context;
+    context.requestDelay = 3000;
+    context.forceFailRequest = true;
+    context.limitOpponentsCount = true;
+    context.totalOpponentsCount = 6;
+    context.cheatersCount = 2;
+    context.myPlace = 4;
+    context.leaderboardScore = {.starsCollected = 6, .completionTime = 40.0f, .attempts = 3, .leagueLevel = 2};
+    RandomGenerator random(7);
+    LeaderboardDebugContextDebugMenu::SimulateRequest(context, kBoard, random);
+
+    const std::vector<LeaderboardEntry> entries = Board().AsSortedEntries();
+    ASSERT_EQ(entries.size(), 7u);
+    for (const int cheater : {0, 1}) {
+        EXPECT_EQ(entries[cheater].score, context.GenerateCheaterScoreRaw());
+    }
+    EXPECT_EQ(entries[3].playerId, Controller().PlayerId());
+    EXPECT_EQ(entries[3].rank, 4);
+    EXPECT_LT(entries[4].score, entries[3].score);
+    EXPECT_EQ(LocalApiSettings::minMaxFakeDelaySec(), Vec2(1.5f, 1.5f));
+    EXPECT_TRUE(LocalApiSettings::simulateUnavailable());
+
+    // A second simulation replaces the board.
+    context.myScoreSubmitted = false;
+    LeaderboardDebugContextDebugMenu::SimulateRequest(context, kBoard, random);
+    EXPECT_EQ(Board().records.size(), 6u);
+    EXPECT_FALSE(Board().GetLocalPlayerEntry().isValid());
 }
 
 }  // namespace

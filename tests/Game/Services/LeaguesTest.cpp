@@ -46,6 +46,15 @@ TEST_F(LeaguesTest, OnlyLastSeasonsOwnSevenDaysEarnAResult) {
     }
 }
 
+// Testers set the joined season back to see the season-end screen again, within the minute of its last opening.
+TEST_F(LeaguesTest, AForgottenPopupIsDueAtOnce) {
+    Pass(2);
+    m_leagues.SetSeasonToPrevious();
+    OnLeaguesPopupOpened();
+    ForgetLeaguesPopupOpened();
+    EXPECT_TRUE(IsPopupDue());
+}
+
 TEST_F(LeaguesTest, AResultWaitsOutARecentPopupAndAnUntrustedClock) {
     Pass(2);
     m_leagues.SetSeasonToPrevious();

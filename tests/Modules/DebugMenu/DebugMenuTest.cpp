@@ -72,6 +72,19 @@ TEST_F(DebugMenuTest, OnePageIsOpenAndStaysSoWhileTheMenuIsHidden) {
     EXPECT_FALSE(Shown<Toggle>("A").IsOn());
 }
 
+// A page that fails to build loses its own widgets only: the rest of the menu is what finds the fault.
+TEST_F(DebugMenuTest, APageThatThrowsWhileBuildingLeavesTheOthersAndAHiddenMenu) {
+    std::vector<std::unique_ptr<ADebugMenu>> pages;
+    pages.push_back(std::make_unique<Page>("Broken", [](IContainer&) { throw std::runtime_error("no data"); }));
+    pages.push_back(std::make_unique<Page>("A", [](IContainer& page) { page.Label("inside"); }));
+    menu = DebugMenuLoading::LoadDefaultDebugMenu(std::move(pages));
+    EXPECT_FALSE(menu->IsDebugMenuShown());
+    EXPECT_THAT(TakeExceptions(), ElementsAre(testing::HasSubstr("no data")));
+    menu->OnDebugButtonPressed();
+    Switch("A", true);
+    EXPECT_TRUE(Shows("inside"));
+}
+
 TEST_F(DebugMenuTest, ASectionClosesWithTheBlockThatHoldsItsToggle) {
     bool allowed = true;
     Open([&](IContainer& page) {

@@ -9,7 +9,8 @@
 namespace Tandwick {
 namespace {
 
-/// Looked up once for a whole board.
+/// Looked up once for a whole board. Never kept longer: after a login or a switch of profile, the boards show the
+/// player who plays now rather than the one who played first.
 struct LocalPlayer {
     std::string id;
     std::string handle;

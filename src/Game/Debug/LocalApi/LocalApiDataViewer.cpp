@@ -35,6 +35,14 @@ std::optional<DateTime> ParseResetTime(const std::string& text) {
     return time && time->ToString(kDateTemplate) == text ? time : std::nullopt;
 }
 
+/// The handle; else the id in brackets, for a record that has no handle to show.
+std::string NameOf(const LeaderboardEntry& entry) {
+    if (!entry.playerHandle.empty()) {
+        return entry.playerHandle;
+    }
+    return entry.playerId.empty() ? "???" : fmt::format("({})", entry.playerId);
+}
+
 void Save() {
     Log::Info("[LocalApiDataViewer] Saving data...");
     LocalApiDataStorage::SaveAndInvalidateCache();
@@ -46,7 +54,7 @@ void LocalApiEntryRow::Init(const LeaderboardEntry& entry, std::function<void()>
                             std::function<void()> onEdit) {
     m_position->text = std::to_string(entry.position);
     m_score->text = std::to_string(entry.score);
-    m_playerName->text = entry.playerHandle.empty() ? "???" : entry.playerHandle;
+    m_playerName->text = NameOf(entry);
     m_deleteButton->onClick.Connect(*this, std::move(onDelete));
     m_editButton->onClick.Connect(*this, std::move(onEdit));
 }

@@ -61,6 +61,8 @@ class GraphicsDebugMenu final : public ADebugMenu {
         page.Label("Camera Culling Layers:");
         ConstructCullingLayersToggles(page);
         page.Separator();
+        // The renderer casts no shadows, runs no post-processing and has no HDR target, and its one kind of
+        // anti-aliasing is multisampling: so the camera offers no switches, and the samples are set below.
         ConstructRenderPipelineSettings(page);
         page.Separator();
         page.Label("Object toggles:");
@@ -94,9 +96,11 @@ class GraphicsDebugMenu final : public ADebugMenu {
     }
 
     static void ConstructRenderPipelineSettings(IContainer& page) {
+        page.Label("Renderer:");
         FieldSlider(page, "Render Scale:", 0.1f, 2.0f, []() -> float& { return Graphics::GetSettings().renderScale; });
         page.Button("Set scale to 1").OnClick([] { Graphics::GetSettings().renderScale = 1.0f; });
         page.Label("MSAA:");
+        // Zero leaves the count to the renderer, which picks it by the device; it is where every run starts.
         page.Dropdown([] { return Graphics::GetSettings().multisamples; }, std::vector{0, 1, 2, 4, 8})
             .CustomNaming([](int samples) {
                 return samples == 0 ? "Automatic" : samples == 1 ? "Disabled" : fmt::format("{0}x", samples);

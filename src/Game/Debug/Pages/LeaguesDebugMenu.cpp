@@ -2,9 +2,11 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Leagues/LeaguesConfirmController.h"
 #include "Game/Services/Leagues/LeaguesExtensions.h"
 #include "Game/Services/Leagues/LeaguesService.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
 namespace {
@@ -44,7 +46,11 @@ class LeaguesDebugMenu final : public ADebugMenu {
             Report(Leagues().TryDemote() ? "Demoted" : "Wasn't able to demote");
         });
         page.Button("Ensure joined current season").OnClick([] { Leagues().EnsureJoinedCurrentSeason(); });
-        page.Button("Set season to previous").OnClick([] { Leagues().SetSeasonToPrevious(); });
+        page.Button("Set season to previous").OnClick([] {
+            Leagues().SetSeasonToPrevious();
+            LeaguesExtensions::ForgetLeaguesPopupOpened();
+        });
+        page.Button("Open Confirmation Screen").OnClick([] { Scenes::SwitchTo<LeaguesConfirmController>(); });
         page.Separator();
         page.Button("Clear completed seasons records")
             .OnClick([] {

@@ -5,6 +5,7 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
+#include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
 #include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
@@ -82,6 +83,7 @@ class MissionDebugMenu final : public ADebugMenu {
             .OnClick([] { Scenes::SwitchTo<EventScreenController>({.ShowRankAnimation = true}); })
             .HideMenuOnClick();
         ConstructResets(page);
+        ConstructMissionResult(page);
         ConstructProgress(page);
         ConstructEnd(page);
         ConstructCooldown(page);
@@ -265,6 +267,26 @@ class MissionDebugMenu final : public ADebugMenu {
             }
         });
         page.Button("Save").OnClick(CommitCurrentProgress);
+    }
+
+    /// Stages an event that ended with the missions of the chosen badge, and opens its result screen.
+    void ConstructMissionResult(IContainer& page) {
+        page.Separator();
+        RankDropdown(page, m_rankToDisplay);
+        EventDropdown(page, m_events, m_eventIdToCreate);
+        page.Button("Open Mission Result")
+            .OnClick([this] {
+                const MissionBadgeConfig* badge = BadgeConfigOfRank(m_rankToDisplay);
+                if (!badge) {
+                    Log::Error("[MissionDebugMenu] No mission badge of rank {}", EnumName(m_rankToDisplay));
+                    return;
+                }
+                Events().previous =
+                    EventData{.eventId = m_eventIdToCreate, .completedMissions = badge->MissionToComplete};
+                CommitCurrentProgress();
+                Scenes::SwitchTo<MissionResultController>();
+            })
+            .HideMenuOnClick();
     }
 
     void ConstructProgress(IContainer& page) {

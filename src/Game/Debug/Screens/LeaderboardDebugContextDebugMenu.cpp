@@ -2,6 +2,15 @@
 
 #include <bit>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Game/API/ApiFactory.h"
+#include "Game/Debug/LocalApi/LocalApiDataGenerator.h"
+#include "Game/Debug/LocalApi/LocalApiDataStorage.h"
+#include "Game/Debug/LocalApi/LocalApiSettings.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Modules/ServiceLocator/Services.h"
+
 namespace Tandwick::LeaderboardDebugContextDebugMenu {
 namespace {
 
@@ -61,6 +70,18 @@ void ConstructSuccessfulRequest(IContainer& container, const std::shared_ptr<Lea
                      });
 }
 
+/// The simulation answers through the local mock, so it is offered while the mock is the selected service.
+template <class T>
+void ConstructSimulateButton(IContainer& container, const std::shared_ptr<LeaderboardDebugContextBase<T>>& context,
+                             const std::function<std::string()>& boardName) {
+    container.ShowIf([] { return ApiFactory::GetSelectedApiType() == ApiType::Local; },
+                     [&](IContainer& local) {
+                         local.Button("Simulate on local board").OnClick([context, boardName] {
+                             SimulateRequest(*context, boardName(), Random::Generator());
+                         });
+                     });
+}
+
 template <class T>
 void ConstructBase(IContainer& container, const std::shared_ptr<LeaderboardDebugContextBase<T>>& context) {
     FieldSlider(container, "Request delay:", context, context->requestDelay, kShortestDelay, kLongestDelay);
@@ -70,7 +91,52 @@ void ConstructBase(IContainer& container, const std::shared_ptr<LeaderboardDebug
     container.Separator();
 }
 
+/// Without a cap, a board as full as the cap can make it.
+constexpr int kUncappedOpponents = kMostOpponents;
+constexpr float kMillisecondsPerSecond = 1000.0f;
+
 }  // namespace
+
+template <ILeaderboardScore T>
+void SimulateRequest(const LeaderboardDebugContextBase<T>& context, const std::string& boardName,
+                     RandomGenerator& random) {
+    // The mock waits once on the way there and once on the way back.
+    const float halfDelay = static_cast<float>(context.requestDelay) / kMillisecondsPerSecond / 2.0f;
+    LocalApiSettings::SetSimulateResponseDelay(true);
+    LocalApiSettings::SetMinMaxFakeDelaySec({halfDelay, halfDelay});
+    LocalApiSettings::SetSimulateUnavailable(context.forceFailRequest);
+
+    LocalApiData& data = LocalApiDataStorage::GetData();
+    LocalApiLeaderboardData& board = data.GetLeaderboardData(boardName);
+    board.records.clear();
+    const int opponents = context.limitOpponentsCount ? context.totalOpponentsCount : kUncappedOpponents;
+    const int cheaters = std::min(context.cheatersCount, opponents);
+    const int ownScore =
+        context.cheaterMyself ? context.GenerateCheaterScoreRaw() : context.leaderboardScore.leaderboardRawScore();
+    // Cheaters top the board, so the honest players above the player fill the places between them.
+    const int betterPlayers = std::clamp(context.myPlace - 1 - cheaters, 0, opponents - cheaters);
+    const auto isFree = [&board](const std::string& name) { return !board.Has(name); };
+    for (int i = 0; i < opponents; ++i) {
+        const int score = i < cheaters
+                              ? context.GenerateCheaterScoreRaw()
+                              : context.GenerateBetterOrWorseScoreRaw(ownScore, i < cheaters + betterPlayers, random);
+        board.records.push_back({LocalApiDataGenerator::GenerateFakeGoodName(isFree, random), score});
+    }
+    if (context.myScoreSubmitted) {
+        board.records.push_back(LocalApiRecord::CreateSelf(ownScore));
+    }
+    LocalApiDataStorage::SaveAndInvalidateCache();
+    Log::Info("[LeaderboardDebugContext] '{}' holds {} players, {} of them cheaters; the local API answers in {} ms{}",
+              boardName, board.records.size(), cheaters, context.requestDelay,
+              context.forceFailRequest ? ", with an outage" : "");
+}
+
+template void SimulateRequest(const LeaderboardDebugContextBase<LeaderboardLevelScore>&, const std::string&,
+                              RandomGenerator&);
+template void SimulateRequest(const LeaderboardDebugContextBase<LeaderboardStreakScore>&, const std::string&,
+                              RandomGenerator&);
+template void SimulateRequest(const LeaderboardDebugContextBase<LeaderboardWeeklyScore>&, const std::string&,
+                              RandomGenerator&);
 
 int DaysCompleted(int levelsCompletedMask) {
     return std::popcount(static_cast<unsigned>(levelsCompletedMask));
@@ -89,12 +155,16 @@ void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLev
     container.CheckBox("Crown earned:", [context] { return context->leaderboardScore.crownEarned; })
         .OnValueChanged([context](bool crown) { context->leaderboardScore.crownEarned = crown; });
     FieldSlider(container, "League level:", context, score.leagueLevel, 1, kHighestLeague);
+    ConstructSimulateButton<LeaderboardLevelScore>(
+        container, context, [] { return Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted().name(); });
 }
 
 void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextStreak> context) {
     ConstructBase<LeaderboardStreakScore>(container, context);
     FieldSlider(container, "Medal streak:", context, context->leaderboardScore.medal, 0, kMostStreakDays);
     FieldSlider(container, "Regular streak:", context, context->leaderboardScore.regular, 0, kMostStreakDays);
+    ConstructSimulateButton<LeaderboardStreakScore>(
+        container, context, [] { return Services::Get<OrvaneLeaderboards>().leaderboardTodayStreak().name(); });
 }
 
 void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWeekly> context) {
@@ -106,6 +176,8 @@ void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWee
         .MinMax(1, LeaderboardWeeklyScore::kDaysInWeek)
         .ShowValue(true)
         .OnValueChanged([context](int days) { context->leaderboardScore.levelsCompletedMask = FirstDaysMask(days); });
+    ConstructSimulateButton<LeaderboardWeeklyScore>(
+        container, context, [] { return Services::Get<OrvaneLeaderboards>().leaderboardCurrentWeek().name(); });
 }
 
 }  // namespace Tandwick::LeaderboardDebugContextDebugMenu

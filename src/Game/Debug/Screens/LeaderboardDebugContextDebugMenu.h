@@ -15,6 +15,12 @@ void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLev
 void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextStreak> context);
 void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWeekly> context);
 
+/// Makes the local mock answer the next requests for the board as the context says: after its delay, or with an
+/// outage, and with a board of made-up opponents and cheaters around the player's own score at the wanted place.
+template <ILeaderboardScore T>
+void SimulateRequest(const LeaderboardDebugContextBase<T>& context, const std::string& boardName,
+                     RandomGenerator& random);
+
 /// The number of days set in a week's mask, and the mask of the first `days` days of the week.
 int DaysCompleted(int levelsCompletedMask);
 int FirstDaysMask(int days);

@@ -82,4 +82,8 @@ void OnLeaguesPopupOpened() {
     Runtime::Get<LeaguesPopup>().lastOpenedTime = Time::RealtimeSinceStartup();
 }
 
+void ForgetLeaguesPopupOpened() {
+    Runtime::Get<LeaguesPopup>().lastOpenedTime = -kMinDelayBetweenPopups;
+}
+
 }  // namespace Tandwick::LeaguesExtensions

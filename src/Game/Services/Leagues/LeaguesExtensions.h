@@ -29,6 +29,8 @@ bool PlayedInPreviousSeason(const GameProgress& progress, const ProtectedTime& t
 bool ThinkAndDecideIfShouldShowLeaguesPopup(GameProgress& progress);
 /// For the season-end screen: it is not due again for kMinDelayBetweenPopups.
 void OnLeaguesPopupOpened();
+/// As if the season-end screen had never opened, so that it may be due at once.
+void ForgetLeaguesPopupOpened();
 
 }  // namespace LeaguesExtensions
 }  // namespace Tandwick
