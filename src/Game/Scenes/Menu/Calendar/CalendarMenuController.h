@@ -121,7 +121,7 @@ private:
     Task<> RunAppearanceInnerSequence();
     /// Null when the reward sequence has nothing to play.
     std::optional<CalendarRewards> RewardsOfTheLevelPlayed() const;
-    /// Lowers both touch blockers.
+    /// Lowers both touch blockers, and the screen is no longer animating.
     void FinishAppearance();
     Task<> PlayDefaultAnimation(bool animateShowBookmarks);
     // The steps of the reward sequence, which play m_rewards.

@@ -387,16 +387,12 @@ Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestor
     const float buttons = m_animationHelper->PlayAppearanceOnlyButtons();
     co_await Seconds(buttons);
     SetBottomButtonsVisibility(true);
-    m_touchBlocker->SetActive(false);
-    m_speedUpTouchBlocker->SetActive(false);
-    m_playingAnimation = false;
+    FinishAppearance();
     OnCalendarMenuAppeared();
 }
 
 void CalendarMenuController::OnCalendarMenuAppeared() {
-    m_touchBlocker->SetActive(false);
-    m_speedUpTouchBlocker->SetActive(false);
-    m_playingAnimation = false;
+    FinishAppearance();
     if (settings().shakeStreakIndicator) {
         m_statisticsButtonIndicators->ShakeWinStreaks();
     }
