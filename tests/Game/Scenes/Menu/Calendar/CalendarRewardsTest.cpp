@@ -27,6 +27,17 @@ protected:
     }
     static LevelRecord& Record(const LevelDescription& level) { return Progress().GetLevelProgress(level.levelDate()); }
     static void Win(LevelRecord& record, int stars) { record.OnLevelCompletedDebug(stars, 10, true, 1); }
+    /// Today's level has all its stars, but never in one try.
+    static void TenStarsOverTwoTries() {
+        Record(TodayLevel())
+            .OnLevelCompleted(
+                {.newStarsCollected = 10, .newStarsTotal = 10, .isDaily = true, .collectedStarsThisTry = 9});
+    }
+    static void EndFreeHints(int firstDayAgo) {
+        for (int i = 0; i < Progress().freeHintsCountTotal(); ++i) {
+            Progress().OnFreeHintsTooltipShown(DaysAgo(firstDayAgo + i).levelDate());
+        }
+    }
 
     /// Snapshots the player before the level, plays it, and tells what the calendar would celebrate.
     std::optional<CalendarRewards> Play(const std::function<void(LevelRecord&)>& play,
@@ -49,11 +60,6 @@ TEST_F(CalendarRewardsTest, OnlyMoreStarsACrownOrTheEndOfFreeHintsStartTheSequen
         bool crown;
         std::optional<Streak> streak;
     };
-    const auto tenStarsOverTwoTries = [] {
-        Record(TodayLevel())
-            .OnLevelCompleted(
-                {.newStarsCollected = 10, .newStarsTotal = 10, .isDaily = true, .collectedStarsThisTry = 9});
-    };
     const Case cases[] = {
         {"a first win with some stars", {}, [](LevelRecord& r) { Win(r, 7); }, true, true, false, Streak{0, 1, false}},
         {"a first win with every star", {}, [](LevelRecord& r) { Win(r, 10); }, true, true, true, Streak{0, 1, true}},
@@ -61,7 +67,7 @@ TEST_F(CalendarRewardsTest, OnlyMoreStarsACrownOrTheEndOfFreeHintsStartTheSequen
          false, std::nullopt},
         {"a replay that improves nothing", [] { Win(Record(TodayLevel()), 10); }, [](LevelRecord& r) { Win(r, 10); },
          false},
-        {"every star in one try at last", tenStarsOverTwoTries, [](LevelRecord& r) { Win(r, 10); }, true, false, true,
+        {"every star in one try at last", TenStarsOverTwoTries, [](LevelRecord& r) { Win(r, 10); }, true, false, true,
          std::nullopt},
         {"both streaks raised show the medal streak", [] { Pass(1), Pass(2); }, [](LevelRecord& r) { Win(r, 10); },
          true, true, true, Streak{2, 3, true}},
@@ -70,9 +76,7 @@ TEST_F(CalendarRewardsTest, OnlyMoreStarsACrownOrTheEndOfFreeHintsStartTheSequen
     };
     for (const Case& c : cases) {
         Progress().Reset();
-        for (int i = 0; i < GameProgress::kHintsInitial; ++i) {  // the free hints are over before and after
-            Progress().OnFreeHintsTooltipShown(DaysAgo(10 + i).levelDate());
-        }
+        EndFreeHints(10);  // before and after the level
         if (c.earlier) {
             c.earlier();
         }
@@ -96,9 +100,7 @@ TEST_F(CalendarRewardsTest, FreeHintsThatEndedMakeTheStartingHintsCountAsNew) {
     Pass(0);
     const auto before = OriginalSaveState::Create(TodayLevel());
     ASSERT_TRUE(before->freeHintsMode);
-    for (int i = 0; i < GameProgress::kHintsInitial; ++i) {
-        Progress().OnFreeHintsTooltipShown(DaysAgo(i).levelDate());
-    }
+    EndFreeHints(0);
     const auto rewards = CalendarRewards::Of(*before, Progress(), Registry(), m_bonuses, TodayLevel());
     ASSERT_TRUE(rewards);  // with no star and no crown to show
     EXPECT_FALSE(rewards->showStars || rewards->showCrown);
@@ -167,8 +169,7 @@ TEST_F(CalendarRewardsTest, MonthStarsFlyUpToTheNextItemAndRestartTheBarAfterAnU
 }
 
 TEST_F(CalendarRewardsTest, ACrownWithoutMoreStarsLeavesTheMonthsStarsWhereTheyWere) {
-    Record(TodayLevel())
-        .OnLevelCompleted({.newStarsCollected = 10, .newStarsTotal = 10, .isDaily = true, .collectedStarsThisTry = 9});
+    TenStarsOverTwoTries();
     const auto rewards = Play([](LevelRecord& record) { Win(record, 10); });
     ASSERT_TRUE(rewards && rewards->showCrown);
     EXPECT_FALSE(rewards->monthStarsGained);
