@@ -7,14 +7,15 @@
 #include "Game/Levels/LevelDescription.h"
 #include "Game/Levels/LevelPackDescription.h"
 #include "Game/Scenes/Gameplay/BackToMenu.h"
+#include "Game/Scenes/Menu/Calendar/CalendarRewards.h"
 #include "Game/Scenes/Menu/Calendar/Previews/OldYearInfo.h"
-#include "Game/Skins/CollectionUnlockStatus.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {
 
 class BackButton;
 class CalendarCrownAnimation;
+class CalendarDay;
 class CalendarItem;
 class CalendarMenuAnimationHelper;
 class CalendarNewBookmarkAnimation;
@@ -118,10 +119,20 @@ private:
     // The appearance sequences.
     Task<> RunAppearanceAnimation();
     Task<> RunAppearanceInnerSequence();
+    /// Null when the reward sequence has nothing to play.
+    std::optional<CalendarRewards> RewardsOfTheLevelPlayed() const;
+    /// Lowers both touch blockers, and the screen is no longer animating.
+    void FinishAppearance();
     Task<> PlayDefaultAnimation(bool animateShowBookmarks);
+    // The steps of the reward sequence, which play m_rewards.
     Task<> RunRewardSequence(bool animateShowBookmarks);
-    Task<> RunCollectionProgress(LevelPackDescription levelPack, CollectionUnlockStatus status, bool unlockedNow);
-    Task<> RunFlyingStars(int from, int to, int max, bool bar);
+    void PrepareRewardPage();
+    Task<> PlayLevelRewards(Ref<CalendarDay> day, float appearance);
+    Task<> PlayCollectionIndicatorAppearance();
+    Task<> RunCollectionProgress();
+    Task<> PlayCollectionItemUnlocked();
+    Task<> RunFlyingStars(CalendarRewards::StarFlight flight);
+    Task<> UnfoldRewardBookmarks(Ref<CalendarItem> page);
     Task<> RunAppearanceStreakRestoredAnimation(StreakRestoredCalendarAnimationData data);
     void OnCalendarMenuAppeared();
 
@@ -162,7 +173,8 @@ private:
     int m_thisMonthPackIndex = 0;
     int m_initialPackIndex = 0;
     bool m_playingAnimation = false;
-    int m_bonusStarsReceived = 0;
+    /// What the level just played earned, while its reward sequence runs.
+    std::optional<CalendarRewards> m_rewards;
     bool m_showedTutorial = false;
     LevelDescription m_todayLevel;
     TaskHandle m_sequence;

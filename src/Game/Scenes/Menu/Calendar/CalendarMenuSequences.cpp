@@ -5,16 +5,11 @@
 #include "Engine/Core/Time.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgress.h"
-#include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
-#include "Game/Levels/DailyBonuses/DailyBonusesConfig.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Game/Scenes/Menu/BackButton/BackButton.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarkState.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarNewBookmarkAnimation.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuAnimationHelper.h"
@@ -44,8 +39,6 @@ namespace Tandwick {
 
 namespace {
 
-/// The hints that a player has while hints are free, and that count once that phase is over.
-constexpr int kStartingHints = 5;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kStarEmissionSeconds = 0.1f;
 constexpr float kFromGameplayDelay = 0.1f;
@@ -55,8 +48,9 @@ GameProgress& Progress() {
     return Services::Get<OrvaneController>().GetProgress();
 }
 
-bool Gained(bool before, bool earned) {
-    return !before && earned;
+/// In the order of CalendarRewards::bookmarks.
+std::array<Ref<CalendarBookmark>, 3> BookmarksInOrder(CalendarBookmarks& bookmarks) {
+    return {bookmarks.dailyPlay(), bookmarks.monthCompleted(), bookmarks.perfectMonth()};
 }
 
 }  // namespace
@@ -75,26 +69,27 @@ Task<> CalendarMenuController::RunAppearanceInnerSequence() {
     co_await Until([this] { return currentCalendar() != nullptr; });
     currentCalendar()->bookmarks().Hide();
     const bool animateShowBookmarks = !ShouldStartBookmarksTutorial();
-
-    const auto& level = settings().starAnimationLevel;
-    const auto& before = settings().starAnimationOriginalState;
-    // A level older than the months shown has no page to play its rewards on.
-    const bool shown = level && IndexOf(level->levelPack()).has_value();
-    const LevelRecord* record = shown && before ? Progress().TryGetLevelProgress(level->levelDate()) : nullptr;
-    bool rewards = false;
-    if (record) {
-        const LevelRecord::Progress& previous = before->levelProgress;
-        const LevelRecord::Progress& now = record->dailyIsBest() ? record->daily : record->any;
-        const bool showStars = !previous.completed || previous.starsCollected < now.starsCollected;
-        const bool showCrown = !before->crownCollected && now.crownCollected();
-        const bool freeHintsEnded = before->freeHintsMode && !Progress().IsInfiniteHintsModeActive();
-        rewards = showStars || showCrown || freeHintsEnded;
-    }
-    if (rewards) {
+    m_rewards = RewardsOfTheLevelPlayed();
+    if (m_rewards) {
         co_await RunRewardSequence(animateShowBookmarks);
         co_return;
     }
     co_await PlayDefaultAnimation(animateShowBookmarks);
+    FinishAppearance();
+}
+
+std::optional<CalendarRewards> CalendarMenuController::RewardsOfTheLevelPlayed() const {
+    const auto& level = settings().starAnimationLevel;
+    const auto& before = settings().starAnimationOriginalState;
+    // A level older than the months shown has no page to play its rewards on.
+    if (!level || !before || !IndexOf(level->levelPack())) {
+        return std::nullopt;
+    }
+    return CalendarRewards::Of(*before, Progress(), Services::Get<LevelPackRegistry>(), Services::Get<DailyBonuses>(),
+                               *level);
+}
+
+void CalendarMenuController::FinishAppearance() {
     m_touchBlocker->SetActive(false);
     m_speedUpTouchBlocker->SetActive(false);
     m_playingAnimation = false;
@@ -129,229 +124,163 @@ Task<> CalendarMenuController::PlayDefaultAnimation(bool animateShowBookmarks) {
 }
 
 Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
-    const LevelDescription level = *settings().starAnimationLevel;
-    const std::shared_ptr<const OriginalSaveState> before = settings().starAnimationOriginalState;
-    const LevelRecord record = *Progress().TryGetLevelProgress(level.levelDate());
-    const LevelRecord::Progress previous = before->levelProgress;
-    const LevelRecord::Progress now = record.dailyIsBest() ? record.daily : record.any;
-    const bool showStars = !previous.completed || previous.starsCollected < now.starsCollected;
-    const bool showCrown = !before->crownCollected && now.crownCollected();
-    const bool freeHintsEnded = before->freeHintsMode && !Progress().IsInfiniteHintsModeActive();
-
+    const CalendarRewards& rewards = *m_rewards;  // kept unchanged until the screen closes
     SetBottomButtonsVisibility(true);
     m_touchBlocker->SetActive(false);
     m_speedUpTouchBlocker->SetActive(false);
-
-    if (CalendarItem* page = currentCalendar()) {
-        if (const auto hints = page->hintsIndicator()) {
-            hints->ForceSetValueOrInfinity(before->freeHintsMode
-                                               ? before->hintsTotal - kStartingHints
-                                               : std::min(before->hintsTotal, Progress().GetHintsCurrent()));
-        }
-        if (const auto shields = page->shieldsIndicator()) {
-            shields->ForceSetValue(before->shieldsTotal);
-        }
-    }
-
-    const LevelPackDescription levelPack = level.levelPack();
-    m_bonusStarsReceived = record.bonusStars - before->levelBonusStars;
-    const CalendarBookmarkState reachable = CalendarBookmarkHelpers::GetBookmarksReachable(levelPack);
-    const CalendarBookmarkState earned = CalendarBookmarkHelpers::GetBookmarksState(levelPack);
-    const CalendarBookmarkState had = before->bookmarkState;
-    if (CalendarItem* page = currentCalendar()) {
-        CalendarBookmarks& bookmarks = page->bookmarks();
-        const std::pair<CalendarBookmark*, bool> gains[] = {
-            {&bookmarks.dailyPlay(), Gained(had.dailyPlayAcquired, earned.dailyPlayAcquired)},
-            {&bookmarks.monthCompleted(), Gained(had.monthCompleteAcquired, earned.monthCompleteAcquired)},
-            {&bookmarks.perfectMonth(), Gained(had.perfectMonthAcquired, earned.perfectMonthAcquired)},
-        };
-        for (const auto& [bookmark, gained] : gains) {
-            if (gained) {
-                bookmark->Object().SetActive(false);
-            }
-        }
-    }
-
+    PrepareRewardPage();
     m_speedUpTouchBlocker->SetActive(true);
     m_playingAnimation = true;
 
     co_await Until([this] { return currentCalendar() && currentCalendar()->month(); });
     CalendarMonthContent& grid = *currentCalendar()->month();
     grid.glumphSkinIndicator().Object().SetActive(false);
-    CalendarDay* dayCell = grid.GetDay(level);
+    CalendarDay* dayCell = grid.GetDay(*settings().starAnimationLevel);
     if (!dayCell) {
-        m_touchBlocker->SetActive(false);
-        m_speedUpTouchBlocker->SetActive(false);
-        m_playingAnimation = false;
+        FinishAppearance();
         co_return;
     }
     const Ref<CalendarDay> day = *dayCell;
-    if (showStars) {
+    if (rewards.showStars) {
         day->SetStarsVisible(false);
     }
-    if (showCrown) {
+    if (rewards.showCrown) {
         m_crownAnimation->PrepareAnimation(grid.todayMarker(), *day);
     }
-
     const float appearance = m_animationHelper->PlayAppearanceNoButtons();
-
-    const int newShields = record.shieldsAcquired - before->levelShieldsAcquired;
-    const DailyBonusValue* bonus = Services::Get<DailyBonuses>().GetBonusInfo(level.levelDate());
-    const bool shieldWasDue = newShields == 0 && bonus && bonus->shieldsValue >= 1 && m_bonusStarsReceived > 0;
-    if (newShields > 0 || shieldWasDue) {
-        co_await Seconds(appearance);
-        CalendarItem* page = currentCalendar();
-        const float seconds =
-            m_newShieldAnimation->PlayAnimation(page ? page->shieldsIndicator().Get() : nullptr, newShields);
-        co_await Seconds(seconds);
-    }
-
-    const int newHints = record.hintsAcquired - before->levelHintsAcquired + (freeHintsEnded ? kStartingHints : 0);
-    if (newHints > 0) {
-        co_await Seconds(appearance);
-        CalendarItem* page = currentCalendar();
-        const float seconds =
-            m_newHintAnimation->PlayAnimation(page ? page->hintsIndicator().Get() : nullptr, newHints);
-        co_await Seconds(seconds);
-    }
-
-    if (showStars && day) {
-        m_calendarStarAnimation->Object().SetActive(true);
-        const float seconds = m_calendarStarAnimation->PlayAnimation(*day, record, previous);
-        co_await Seconds(seconds);
-    }
-
-    if (showCrown && day && currentCalendar() && currentCalendar()->month()) {
-        if (!showStars) {
-            co_await Seconds(appearance);
-        }
-        const float seconds = m_crownAnimation->PlayAnimation(currentCalendar()->month()->todayMarker(), *day);
-        co_await Seconds(seconds);
-    }
-
+    co_await PlayLevelRewards(day, appearance);
     const float streak = PlayStreakAnimation();
     co_await Seconds(streak);
     const float starSkin = PlayStarSkinUnlockedAnimation();
     co_await Seconds(starSkin);
-
-    const CollectionUnlockStatus status = CollectionUnlockStatus::Create(levelPack);
-    const CollectionUnlockStatus& hadStatus = before->collectionUnlockStatus;
-    const bool unlockedNow =
-        !hadStatus.slotsYetToUnlockSorted.empty() && hadStatus.slotsUnlocked.size() < status.slotsUnlocked.size();
-    const bool bookmarkGained = Gained(had.dailyPlayAcquired, earned.dailyPlayAcquired) ||
-                                Gained(had.monthCompleteAcquired, earned.monthCompleteAcquired) ||
-                                Gained(had.perfectMonthAcquired, earned.perfectMonthAcquired);
-    const bool delayedButtons = unlockedNow || bookmarkGained;
-    if (currentCalendar() && currentCalendar()->month()) {
-        CalendarGlumphSkinIndicator& indicator = currentCalendar()->month()->glumphSkinIndicator();
-        indicator.Object().SetActive(true);
-        indicator.Init(levelPack, hadStatus);
-        const float a = indicator.PlayAppearance(!status.slotsYetToUnlockSorted.empty() || unlockedNow);
-        if (hadStatus.shouldShowProgressBar()) {
-            indicator.SetStarsCount(hadStatus.starProgressBarCurrent, hadStatus.starProgressBarRequired, true);
-        }
-        const float b = delayedButtons ? 0.0f : m_animationHelper->PlayAppearanceOnlyButtons();
-        co_await Seconds(std::max(a, b));
-    }
-
-    co_await RunCollectionProgress(levelPack, status, unlockedNow);
+    co_await PlayCollectionIndicatorAppearance();
+    co_await RunCollectionProgress();
 
     CalendarItem* initial = initialPackCalendar();
     if (!initial) {
         Log::Error("[CalenderMenuController] Break animation sequence! Initial pack can`t be null, index was {}",
                    m_initialPackIndex);
-    } else if (animateShowBookmarks) {
-        const Ref<CalendarItem> page = *initial;
-        struct Step {
-            Ref<CalendarBookmark> bookmark;
-            bool had;
-            bool earned;
-            bool reachable;
-            float (CalendarNewBookmarkAnimation::*celebrate)();
-        };
-        CalendarBookmarks& bookmarks = page->bookmarks();
-        const std::array<Step, 3> steps{{
-            {bookmarks.dailyPlay(), had.dailyPlayAcquired, earned.dailyPlayAcquired, reachable.dailyPlayAcquired,
-             &CalendarNewBookmarkAnimation::ShowDailyPlayGained},
-            {bookmarks.monthCompleted(), had.monthCompleteAcquired, earned.monthCompleteAcquired,
-             reachable.monthCompleteAcquired, &CalendarNewBookmarkAnimation::ShowMonthCompleteGained},
-            {bookmarks.perfectMonth(), had.perfectMonthAcquired, earned.perfectMonthAcquired,
-             reachable.perfectMonthAcquired, &CalendarNewBookmarkAnimation::ShowPerfectMonthGained},
-        }};
-        for (const Step& step : steps) {
-            if (!step.bookmark) {
-                break;
-            }
-            if (Gained(step.had, step.earned)) {
-                const float celebration = ((*m_newBookmarkAnimation).*step.celebrate)();
-                co_await Seconds(celebration);
-                co_await EndOfFrame();
-                step.bookmark->Object().SetActive(true);
-                const float unfold = step.bookmark->ShowUnlockAnimation(true, true);
-                co_await Seconds(unfold);
-            } else if (step.had && step.earned) {
-                step.bookmark->Object().SetActive(true);
-            } else if (step.reachable) {
-                co_await EndOfFrame();
-                step.bookmark->Object().SetActive(true);
-                step.bookmark->ShowUnlockAnimation(step.earned, true);
-                co_await Seconds(m_bookmarkAppearanceDelay);
-            } else {
-                step.bookmark->Object().SetActive(step.earned);
-            }
-        }
+        FinishAppearance();
+        co_return;
     }
-    if (initial && delayedButtons) {
+    if (animateShowBookmarks) {
+        co_await UnfoldRewardBookmarks(*initial);
+    }
+    if (rewards.delayedButtons) {
         const float buttons = m_animationHelper->PlayAppearanceOnlyButtons();
         co_await Seconds(buttons);
     }
-    m_touchBlocker->SetActive(false);
-    m_speedUpTouchBlocker->SetActive(false);
-    m_playingAnimation = false;
+    FinishAppearance();
 }
 
-Task<> CalendarMenuController::RunCollectionProgress(LevelPackDescription levelPack, CollectionUnlockStatus status,
-                                                     bool unlockedNow) {
-    const CollectionUnlockStatus& had = settings().starAnimationOriginalState->collectionUnlockStatus;
-    if (had.starsInMonthCollectedTotal >= status.starsInMonthCollectedTotal) {
-        co_return;
+void CalendarMenuController::PrepareRewardPage() {
+    CalendarItem* page = currentCalendar();
+    if (!page) {
+        return;
     }
-    const bool bar = had.shouldShowProgressBar();
-    const int from = had.starProgressBarCurrent;
-    const int max = had.starProgressBarRequired;
-    const int to = unlockedNow ? max : status.starProgressBarCurrent;
-    co_await RunFlyingStars(from, to, max, bar);
-
-    if (unlockedNow && currentCalendar() && currentCalendar()->month()) {
-        CalendarGlumphSkinIndicator& indicator = currentCalendar()->month()->glumphSkinIndicator();
-        indicator.PlayDisappearance();
-        const float outfit = m_newOutfitAnimation->PlayAnimation(levelPack, had.slotsYetToUnlockSorted.front().type);
-        co_await Seconds(outfit);
-        if (currentCalendar() && currentCalendar()->month()) {
-            CalendarGlumphSkinIndicator& again = currentCalendar()->month()->glumphSkinIndicator();
-            again.Init(levelPack, status);
-            if (status.shouldShowProgressBar()) {
-                again.SetStarsCount(0, status.starProgressBarRequired, true);
-            }
-            const float appearance = again.PlayAppearance(status.shouldShowProgressBar());
-            co_await Seconds(appearance);
-            if (status.starProgressBarCurrent != 0) {
-                if (from > status.starProgressBarCurrent) {
-                    co_await RunFlyingStars(0, status.starProgressBarCurrent, status.starProgressBarRequired,
-                                            status.shouldShowProgressBar());
-                } else {
-                    currentCalendar()->month()->glumphSkinIndicator().SetStarsCount(
-                        status.starProgressBarCurrent, status.starProgressBarRequired, true);
-                }
-            }
+    if (const auto hints = page->hintsIndicator()) {
+        hints->ForceSetValueOrInfinity(m_rewards->hintsBefore);
+    }
+    if (const auto shields = page->shieldsIndicator()) {
+        shields->ForceSetValue(m_rewards->shieldsBefore);
+    }
+    const auto gains = m_rewards->bookmarks();
+    const auto bookmarks = BookmarksInOrder(page->bookmarks());
+    for (std::size_t i = 0; i < gains.size(); ++i) {
+        if (gains[i].gained()) {
+            bookmarks[i]->Object().SetActive(false);
         }
     }
-    if (currentCalendar() && currentCalendar()->month()) {
-        currentCalendar()->month()->ShowBonusStars(m_bonusStarsReceived);
+}
+
+Task<> CalendarMenuController::PlayLevelRewards(Ref<CalendarDay> day, float appearance) {
+    const CalendarRewards& rewards = *m_rewards;
+    if (rewards.showShields) {
+        co_await Seconds(appearance);
+        CalendarItem* page = currentCalendar();
+        const float seconds =
+            m_newShieldAnimation->PlayAnimation(page ? page->shieldsIndicator().Get() : nullptr, rewards.newShields);
+        co_await Seconds(seconds);
+    }
+    if (rewards.newHints > 0) {
+        co_await Seconds(appearance);
+        CalendarItem* page = currentCalendar();
+        const float seconds =
+            m_newHintAnimation->PlayAnimation(page ? page->hintsIndicator().Get() : nullptr, rewards.newHints);
+        co_await Seconds(seconds);
+    }
+    if (rewards.showStars && day) {
+        m_calendarStarAnimation->Object().SetActive(true);
+        const float seconds = m_calendarStarAnimation->PlayAnimation(*day, rewards.record, rewards.previous);
+        co_await Seconds(seconds);
+    }
+    if (rewards.showCrown && day && currentCalendar() && currentCalendar()->month()) {
+        if (!rewards.showStars) {
+            co_await Seconds(appearance);
+        }
+        const float seconds = m_crownAnimation->PlayAnimation(currentCalendar()->month()->todayMarker(), *day);
+        co_await Seconds(seconds);
     }
 }
 
-Task<> CalendarMenuController::RunFlyingStars(int from, int to, int max, bool bar) {
+Task<> CalendarMenuController::PlayCollectionIndicatorAppearance() {
+    if (!currentCalendar() || !currentCalendar()->month()) {
+        co_return;
+    }
+    const CalendarRewards& rewards = *m_rewards;
+    const CollectionUnlockStatus& had = rewards.statusBefore;
+    CalendarGlumphSkinIndicator& indicator = currentCalendar()->month()->glumphSkinIndicator();
+    indicator.Object().SetActive(true);
+    indicator.Init(rewards.levelPack, had);
+    const float a = indicator.PlayAppearance(rewards.indicatorBar);
+    if (had.shouldShowProgressBar()) {
+        indicator.SetStarsCount(had.starProgressBarCurrent, had.starProgressBarRequired, true);
+    }
+    const float b = rewards.delayedButtons ? 0.0f : m_animationHelper->PlayAppearanceOnlyButtons();
+    co_await Seconds(std::max(a, b));
+}
+
+Task<> CalendarMenuController::RunCollectionProgress() {
+    const CalendarRewards& rewards = *m_rewards;
+    if (!rewards.monthStarsGained) {
+        co_return;
+    }
+    co_await RunFlyingStars(rewards.flight);
+    if (rewards.unlockedNow && currentCalendar() && currentCalendar()->month()) {
+        co_await PlayCollectionItemUnlocked();
+    }
+    if (currentCalendar() && currentCalendar()->month()) {
+        currentCalendar()->month()->ShowBonusStars(rewards.bonusStarsReceived);
+    }
+}
+
+Task<> CalendarMenuController::PlayCollectionItemUnlocked() {
+    const CalendarRewards& rewards = *m_rewards;
+    const CollectionUnlockStatus& status = rewards.status;
+    currentCalendar()->month()->glumphSkinIndicator().PlayDisappearance();
+    const float outfit = m_newOutfitAnimation->PlayAnimation(rewards.levelPack,
+                                                             rewards.statusBefore.slotsYetToUnlockSorted.front().type);
+    co_await Seconds(outfit);
+    if (!currentCalendar() || !currentCalendar()->month()) {
+        co_return;
+    }
+    CalendarGlumphSkinIndicator& again = currentCalendar()->month()->glumphSkinIndicator();
+    again.Init(rewards.levelPack, status);
+    if (status.shouldShowProgressBar()) {
+        again.SetStarsCount(0, status.starProgressBarRequired, true);
+    }
+    const float appearance = again.PlayAppearance(status.shouldShowProgressBar());
+    co_await Seconds(appearance);
+    if (rewards.nextFlight) {
+        co_await RunFlyingStars(*rewards.nextFlight);
+    } else if (status.starProgressBarCurrent != 0) {
+        currentCalendar()->month()->glumphSkinIndicator().SetStarsCount(status.starProgressBarCurrent,
+                                                                        status.starProgressBarRequired, true);
+    }
+}
+
+Task<> CalendarMenuController::RunFlyingStars(CalendarRewards::StarFlight flight) {
+    const auto [from, to, max, bar] = flight;
     if (!settings().starAnimationLevel || to - from <= 0 || m_flyingParticlesStars->particlesConfig.empty() ||
         !currentCalendar() || !currentCalendar()->month()) {
         co_return;
@@ -394,26 +323,52 @@ Task<> CalendarMenuController::RunFlyingStars(int from, int to, int max, bool ba
     co_await Seconds(emission + kFlySeconds - counting);
 }
 
+Task<> CalendarMenuController::UnfoldRewardBookmarks(Ref<CalendarItem> page) {
+    using Celebration = float (CalendarNewBookmarkAnimation::*)();
+    constexpr std::array<Celebration, 3> celebrations{&CalendarNewBookmarkAnimation::ShowDailyPlayGained,
+                                                      &CalendarNewBookmarkAnimation::ShowMonthCompleteGained,
+                                                      &CalendarNewBookmarkAnimation::ShowPerfectMonthGained};
+    const auto steps = m_rewards->bookmarks();
+    const auto bookmarks = BookmarksInOrder(page->bookmarks());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const CalendarRewards::Bookmark step = steps[i];
+        const Ref<CalendarBookmark>& bookmark = bookmarks[i];
+        if (!bookmark) {
+            break;
+        }
+        if (step.gained()) {
+            const float celebration = ((*m_newBookmarkAnimation).*celebrations[i])();
+            co_await Seconds(celebration);
+            co_await EndOfFrame();
+            bookmark->Object().SetActive(true);
+            const float unfold = bookmark->ShowUnlockAnimation(true, true);
+            co_await Seconds(unfold);
+        } else if (step.before && step.earned) {
+            bookmark->Object().SetActive(true);
+        } else if (step.reachable) {
+            co_await EndOfFrame();
+            bookmark->Object().SetActive(true);
+            bookmark->ShowUnlockAnimation(step.earned, true);
+            co_await Seconds(m_bookmarkAppearanceDelay);
+        } else {
+            bookmark->Object().SetActive(step.earned);
+        }
+    }
+}
+
 float CalendarMenuController::PlayStreakAnimation() {
-    const OriginalSaveState& before = *settings().starAnimationOriginalState;
-    const GameProgress& progress = Progress();
-    const CurrentStreak medal = GameProgressExtensions::GetWinSteakCurrentMedals(progress);
-    if (medal.days > 0 && medal.streakIsSafe && before.winStreakMedal < medal.days) {
-        return m_streakAnimation->PlayAnimation(before.winStreakMedal, medal.days, true);
+    if (!m_rewards || !m_rewards->streak) {
+        return 0;
     }
-    const CurrentStreak daily = GameProgressExtensions::GetWinSteakCurrentDaily(progress);
-    if (daily.days > 0 && daily.streakIsSafe && before.winStreakDaily < daily.days) {
-        return m_streakAnimation->PlayAnimation(before.winStreakDaily, daily.days, false);
-    }
-    return 0;
+    const auto [from, to, isMedal] = *m_rewards->streak;
+    return m_streakAnimation->PlayAnimation(from, to, isMedal);
 }
 
 float CalendarMenuController::PlayStarSkinUnlockedAnimation() {
-    const int unlocked = GetUnlockedStarSkinsCount(Progress(), Services::Get<LevelPackRegistry>());
-    if (settings().starAnimationOriginalState->totalStarSkinsUnlocked < unlocked) {
-        return m_newStarSkinAnimation->PlayAnimation();
+    if (!m_rewards || !m_rewards->starSkinUnlocked) {
+        return 0;
     }
-    return 0;
+    return m_newStarSkinAnimation->PlayAnimation();
 }
 
 Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestoredCalendarAnimationData data) {
@@ -432,16 +387,12 @@ Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestor
     const float buttons = m_animationHelper->PlayAppearanceOnlyButtons();
     co_await Seconds(buttons);
     SetBottomButtonsVisibility(true);
-    m_touchBlocker->SetActive(false);
-    m_speedUpTouchBlocker->SetActive(false);
-    m_playingAnimation = false;
+    FinishAppearance();
     OnCalendarMenuAppeared();
 }
 
 void CalendarMenuController::OnCalendarMenuAppeared() {
-    m_touchBlocker->SetActive(false);
-    m_speedUpTouchBlocker->SetActive(false);
-    m_playingAnimation = false;
+    FinishAppearance();
     if (settings().shakeStreakIndicator) {
         m_statisticsButtonIndicators->ShakeWinStreaks();
     }

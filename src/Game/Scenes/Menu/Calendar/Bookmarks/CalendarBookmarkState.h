@@ -2,6 +2,7 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelPackDescription;
 
 /// A flag for each of a month's three achievements.
@@ -19,8 +20,11 @@ struct CalendarBookmarkState {
 /// The present player's achievements of a month.
 namespace CalendarBookmarkHelpers {
 
-CalendarBookmarkState GetBookmarksState(const LevelPackDescription& levelPack);
+CalendarBookmarkState GetBookmarksState(const GameProgress& progress, const LevelPackDescription& levelPack);
 /// Those that no day which is over has spoiled.
+CalendarBookmarkState GetBookmarksReachable(const GameProgress& progress, const LevelPackDescription& levelPack);
+/// The same for the present player.
+CalendarBookmarkState GetBookmarksState(const LevelPackDescription& levelPack);
 CalendarBookmarkState GetBookmarksReachable(const LevelPackDescription& levelPack);
 
 }  // namespace CalendarBookmarkHelpers
