@@ -85,6 +85,15 @@ Vec2 Window::PixelSize() const {
     return size;
 }
 
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(m_window, title.c_str());
+}
+
+void Window::Resize(Vec2i size) {
+    const Vec2i fitted = FitToDesktop(size);
+    SDL_SetWindowSize(m_window, fitted.x, fitted.y);
+}
+
 bool Window::SetVerticalSync(bool enabled) {
     return SDL_GL_SetSwapInterval(enabled ? 1 : 0) == 0;
 }
