@@ -92,6 +92,8 @@ void Window::SetTitle(const std::string& title) {
 void Window::Resize(Vec2i size) {
     const Vec2i fitted = FitToDesktop(size);
     SDL_SetWindowSize(m_window, fitted.x, fitted.y);
+    // Where it stood, a larger window could reach past the desktop's edge.
+    SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 bool Window::SetVerticalSync(bool enabled) {

@@ -46,7 +46,7 @@ public:
     Vec2 PixelSize() const;
 
     void SetTitle(const std::string& title);
-    /// Takes this shape, shrunk to fit the desktop as a new window is.
+    /// Takes this shape, shrunk to fit the desktop and centred on it as a new window is.
     void Resize(Vec2i size);
 
     /// Returns whether the driver agreed.
