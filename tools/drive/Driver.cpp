@@ -12,11 +12,30 @@ namespace {
 
 constexpr int kFinger = 0;
 constexpr int kDeepestInclude = 16;
+constexpr std::string_view kStopped = "stopped in the window";
+
+std::string_view Trimmed(std::string_view line) {
+    constexpr std::string_view kSpaces = " \t\r";
+    line.remove_prefix(std::min(line.find_first_not_of(kSpaces), line.size()));
+    return line.substr(0, line.find_last_not_of(kSpaces) + 1);
+}
+
+std::optional<WatchWindow> OpenWindow(const Driver::Settings& settings) {
+    if (!settings.showsWindow && !settings.stepsOnKeys) {
+        return std::nullopt;
+    }
+    const Vec2i size = settings.screenSize;
+    return std::optional<WatchWindow>(std::in_place,
+                                      Window::Settings{.title = "Tandwick", .width = size.x, .height = size.y});
+}
 
 }  // namespace
 
 Driver::Driver(const Settings& settings)
-    : m_host(settings.runtime, settings.framesPerSecond), m_shotFolder(settings.shotFolder) {
+    : m_window(OpenWindow(settings)),
+      m_isStepping(settings.stepsOnKeys),
+      m_host(settings.runtime, settings.framesPerSecond),
+      m_shotFolder(settings.shotFolder) {
     SetScreenSize(settings.screenSize);
     m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
         m_log.emplace_back(line);
@@ -29,10 +48,11 @@ Driver::Driver(const Settings& settings)
 void Driver::RunScript(std::istream& script, const std::string& name) {
     int number = 1;
     for (std::string line; std::getline(script, line); ++number) {
+        const std::string place = fmt::format("{}:{}", name, number);
         try {
-            RunLine(line);
+            RunLine(line, place);
         } catch (const std::exception& problem) {
-            throw CommandError(fmt::format("{}:{}: {}: {}", name, number, line, problem.what()));
+            throw CommandError(fmt::format("{}: {}: {}", place, line, problem.what()));
         }
     }
 }
@@ -49,16 +69,47 @@ void Driver::RunFile(const std::string& path) {
     --m_includeDepth;
 }
 
-void Driver::RunLine(const std::string& line) {
+void Driver::RunLine(const std::string& line, std::string_view place) {
     Arguments arguments(line);
     if (arguments.IsEmpty()) {
         return;
     }
+    Announce(line, place);
     Command::Find(arguments.Word())(*this, arguments);
     if (!arguments.IsEmpty()) {
         throw CommandError(fmt::format("'{}' is one argument too many", arguments.Word()));
     }
     ThrowIfGameFailed();
+}
+
+void Driver::Announce(const std::string& line, std::string_view place) {
+    if (!m_window) {
+        return;
+    }
+    // Keys pressed while the last command ran are not taken for leave to run this one.
+    if (m_window->Poll() == WatchWindow::Request::Stop) {
+        throw CommandError(std::string(kStopped));
+    }
+    const std::string command = fmt::format("{}: {}", place, Trimmed(line));
+    m_window->SetTitle(fmt::format("Tandwick: {}", command));
+    if (!m_isStepping) {
+        return;
+    }
+    fmt::print("[Step] next {} (Space or Enter runs it, Escape stops)\n", command);
+    std::fflush(stdout);
+    if (m_window->WaitForKey() == WatchWindow::Request::Stop) {
+        throw CommandError(std::string(kStopped));
+    }
+}
+
+void Driver::ShowFrame() {
+    if (!m_window) {
+        return;
+    }
+    m_window->ShowFrame(FrameSeconds());
+    if (m_window->Poll() == WatchWindow::Request::Stop) {
+        throw CommandError(std::string(kStopped));
+    }
 }
 
 void Driver::ThrowIfGameFailed() const {
@@ -90,6 +141,7 @@ void Driver::RunFrame() {
     Launch();
     m_host.RunFrame();
     ThrowIfGameFailed();
+    ShowFrame();
     if (Application::IsQuitRequested()) {
         Application::SetPaused(true);
     }
@@ -115,6 +167,9 @@ void Driver::RunUntil(const std::function<bool()>& condition, std::string_view w
 void Driver::SetScreenSize(Vec2i size) {
     m_screenSize = size;
     Screen::SetSize(size);
+    if (m_window) {
+        m_window->FitScreen(size);
+    }
 }
 
 void Driver::SetDate(Clock::WallTime date) {

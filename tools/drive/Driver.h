@@ -9,10 +9,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Host/VirtualHost.h"
+#include "Engine/Host/WatchWindow.h"
 
 namespace Tandwick {
 
-/// Plays the real game by a script, on virtual clocks. Any exception that the game logs ends the script.
+/// Plays the real game by a script, on virtual clocks. Any exception that the game logs ends the script. It may show
+/// the game in a window as it plays, at the pace of those clocks, and wait for a key before each command.
 class Driver {
 public:
     /// How long a command waits for what it needs, in game time.
@@ -24,6 +26,10 @@ public:
         int framesPerSecond = 60;
         /// Where `shot` puts a picture whose name is relative.
         std::filesystem::path shotFolder;
+        /// Shows each frame in a window, so that what the script plays takes as long as it says.
+        bool showsWindow = false;
+        /// Stops before each command until Space or Enter is pressed in the window. Needs the window.
+        bool stepsOnKeys = false;
     };
 
     explicit Driver(const Settings& settings);
@@ -60,12 +66,18 @@ public:
     void ForgetLog(std::size_t lineCount);
 
 private:
-    void RunLine(const std::string& line);
+    void RunLine(const std::string& line, std::string_view place);
+    /// Names the command in the window, and waits there for the key that lets it run when stepping.
+    void Announce(const std::string& line, std::string_view place);
+    void ShowFrame();
     void ThrowIfGameFailed() const;
 
     std::vector<std::string> m_log;
     std::optional<std::string> m_firstException;
     Subscription m_logging;
+    // Before the host, so that the graphics device outlasts every runtime's textures.
+    std::optional<WatchWindow> m_window;
+    bool m_isStepping = false;
     VirtualHost m_host;
     Vec2i m_screenSize;
     std::filesystem::path m_shotFolder;

@@ -30,12 +30,19 @@ int main(int argc, char** argv) {
     Driver::Settings settings;
     std::string script;
 
-    CommandLine commandLine("Plays Tandwick by a script, without a window. Without --data-dir nothing is kept.");
+    CommandLine commandLine(
+        "Plays Tandwick by a script, on clocks of its own, as fast as it can. Without --data-dir nothing is kept.\n"
+        "To watch a script play, --window shows the game in a window at the pace of those clocks, so that a script\n"
+        "passes or fails as it does without one. --step stops before each command, names it in the window's title and\n"
+        "on standard output, and runs it when Space or Enter is pressed in the window. Escape or closing the window\n"
+        "ends the run as a failure at its line.");
     commandLine.AddGameOptions(settings.runtime, settings.screenSize);
     commandLine.Flag("--debug", settings.runtime.isDebugBuild, "Run as the debug build");
     commandLine.AddDebugOptions(settings.runtime);
     commandLine.Option("--shots", settings.shotFolder, "Where shot puts its pictures; the working folder by default");
     commandLine.Option("--fps", settings.framesPerSecond, 3, 1000, "Frames to a second of game time");
+    commandLine.Flag("--window", settings.showsWindow, "Show the game in a window as it plays, at the script's pace");
+    commandLine.Flag("--step", settings.stepsOnKeys, "Wait in the window for Space or Enter before each command");
     commandLine.Required("SCRIPT", script, "The script, or - for standard input");
     return commandLine.Run(argc, argv, [&] {
         Drive(settings, script);

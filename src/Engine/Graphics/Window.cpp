@@ -85,6 +85,17 @@ Vec2 Window::PixelSize() const {
     return size;
 }
 
+void Window::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(m_window, title.c_str());
+}
+
+void Window::Resize(Vec2i size) {
+    const Vec2i fitted = FitToDesktop(size);
+    SDL_SetWindowSize(m_window, fitted.x, fitted.y);
+    // Where it stood, a larger window could reach past the desktop's edge.
+    SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 bool Window::SetVerticalSync(bool enabled) {
     return SDL_GL_SetSwapInterval(enabled ? 1 : 0) == 0;
 }

@@ -45,6 +45,10 @@ public:
     /// Larger than Size() on a dense display.
     Vec2 PixelSize() const;
 
+    void SetTitle(const std::string& title);
+    /// Takes this shape, shrunk to fit the desktop and centred on it as a new window is.
+    void Resize(Vec2i size);
+
     /// Returns whether the driver agreed.
     bool SetVerticalSync(bool enabled);
     void Present();
