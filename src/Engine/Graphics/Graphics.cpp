@@ -27,6 +27,9 @@ struct State final : System {
     std::optional<bool> appliedVerticalSync;
     /// Draw lists that are not in use, with the memory of the views they last held.
     std::vector<std::unique_ptr<DrawList>> spareLists;
+    /// The cameras of the frame being drawn, and those that draw to the screen, kept so as not to allocate.
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Camera>> screenCameras;
 };
 
 State& GetState() {
@@ -103,9 +106,15 @@ void Count(const DrawList& list, Statistics& statistics) {
     }
 }
 
-std::vector<Ref<Camera>> CamerasInOrder() {
-    std::vector<Ref<Camera>> cameras = EnabledSet<Camera>::All();
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+/// By depth, and equals in the order they were enabled.
+const std::vector<Ref<Camera>>& CamerasInOrder() {
+    std::vector<Ref<Camera>>& cameras = GetState().cameras;
+    cameras = EnabledSet<Camera>::All();
+    // An insertion sort is stable without the buffer of a stable sort, and there are only a few cameras.
+    const auto byDepth = [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; };
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        std::rotate(std::upper_bound(cameras.begin(), camera, *camera, byDepth), camera, camera + 1);
+    }
     return cameras;
 }
 
@@ -122,9 +131,11 @@ void DrawView(Device& device, const Camera* camera, Vec2 targetSize) {
 }
 
 /// Draws the cameras that have targets of their own, and returns the others.
-std::vector<Ref<Camera>> BeginFrame(Device& device) {
-    GetState().statistics = {};
-    std::vector<Ref<Camera>> cameras = CamerasInOrder();
+const std::vector<Ref<Camera>>& BeginFrame(Device& device) {
+    State& state = GetState();
+    state.statistics = {};
+    std::vector<Ref<Camera>>& cameras = state.screenCameras;
+    cameras = CamerasInOrder();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->target) {
             RenderToTarget(*camera);
@@ -157,7 +168,7 @@ Vec2i ScreenPixels(float scale) {
 
 const RenderTarget& DrawScreen(Device& device, float scale) {
     State& state = GetState();
-    const std::vector<Ref<Camera>> cameras = BeginFrame(device);
+    const std::vector<Ref<Camera>>& cameras = BeginFrame(device);
     const Vec2i size = ScreenPixels(scale);
     if (!state.screen || size != Vec2i(state.screen->Width(), state.screen->Height())) {
         state.screen.emplace(size.x, size.y);
@@ -193,7 +204,7 @@ void Render(Window& window) {
     Device& device = window.GetDevice();
     const Vec2i windowSize = window.PixelSize();
     if (DrawsIntoWindow(device, windowSize)) {
-        const std::vector<Ref<Camera>> cameras = BeginFrame(device);
+        const std::vector<Ref<Camera>>& cameras = BeginFrame(device);
         device.BeginWindow(windowSize);
         DrawViews(device, cameras, windowSize);
         device.End();
