@@ -37,6 +37,11 @@ bool Matches(const DrawList::State& a, const DrawList::State& b) {
            a.stencilAction == b.stencilAction && ShadeAlike(a.paint.material, b.paint.material);
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 bool Overlaps(const DrawList::Batch& batch, const Rect& box) {
     return batch.bounds.Overlaps(box) &&
            std::ranges::any_of(batch.boxes, [&](const Rect& other) { return other.Overlaps(box); });
@@ -335,7 +340,10 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
     }
     Batch& batch = found ? *found : NewBatch(state, visible);
     batch.bounds = Union(batch.bounds, visible);
-    batch.boxes.push_back(visible);
+    // A box inside the last adds nothing to what overlaps the batch, and the glyphs of a line often are.
+    if (batch.boxes.empty() || !Contains(batch.boxes.back(), visible)) {
+        batch.boxes.push_back(visible);
+    }
     return batch;
 }
 

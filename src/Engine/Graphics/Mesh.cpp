@@ -110,8 +110,21 @@ void Mesh::AddTriangle(Index a, Index b, Index c) {
 
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const auto first = static_cast<Index>(vertices.size());
-    vertices.insert(vertices.end(), {a, b, c, d});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    vertices.resize(first + 4);
+    Vertex* corner = &vertices[first];
+    corner[0] = a;
+    corner[1] = b;
+    corner[2] = c;
+    corner[3] = d;
+    const std::size_t start = indices.size();
+    indices.resize(start + 6);
+    Index* index = &indices[start];
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first + 2;
+    index[4] = first + 3;
+    index[5] = first;
 }
 
 void Mesh::AddRect(const Rect& rect, const Rect& uv, Color color) {
