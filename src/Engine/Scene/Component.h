@@ -26,8 +26,9 @@ public:
     bool IsActiveAndEnabled() const { return m_enabled && !IsDestroyed() && m_object->IsActiveInHierarchy(); }
     /// Whether OnCreate has begun. It never does in a template.
     bool IsCreated() const { return m_created; }
-    /// Numbers its class for ComponentCast.
+    /// Numbers its class for ComponentCast, once it is on an object.
     std::uint32_t ClassIndex() const { return m_classIndex; }
+    static constexpr std::uint32_t kUnattached = std::numeric_limits<std::uint32_t>::max();
 
     /// Stops it at once and takes it off its object at the end of the frame. See also Object().Destroy().
     void DestroyComponent();
@@ -135,7 +136,7 @@ private:
     /// Tells its current entries in the update lists from those of an earlier enabling.
     std::uint32_t m_enableCount = 0;
     /// Its class's ComponentType::ClassIndexOf, set when it is attached.
-    std::uint32_t m_classIndex = 0;
+    std::uint32_t m_classIndex = kUnattached;
 
     Scope m_whileEnabled;
     Scope m_whileActive;
@@ -146,6 +147,9 @@ private:
 /// class hierarchy.
 template <class T>
 T* ComponentCast(Component& component) {
+    if (component.ClassIndex() == Component::kUnattached) [[unlikely]] {
+        return dynamic_cast<T*>(&component);
+    }
     return ComponentCasts::As<T>(component, component.ClassIndex());
 }
 

@@ -203,6 +203,10 @@ TEST_F(SceneObjectTest, FindsComponentsByAnyBaseOrInterfaceWhateverItsClass) {
     second.SetParent(first);
     EXPECT_THAT(first.GetAllInChildren<Named>(), ElementsAre(Ref<Named>(padded), Ref<Named>(plain)));
 
+    Padded loose;
+    EXPECT_EQ(ComponentCast<Counted>(loose)->Count(), 7) << "a component on no object yet";
+    EXPECT_FALSE(ComponentCast<Witness>(loose));
+
     padded.DestroyComponent();
     EXPECT_EQ(first.GetInChildren<Named>()->NameOf(), "plain") << "a destroyed component is passed over";
 }
