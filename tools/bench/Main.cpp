@@ -1,5 +1,6 @@
-// tandwick-bench: runs every benchmark of this folder, then says how many times faster than Chipmunk2D the solver is,
-// how long the slowest of the busiest screens takes for 99 frames in 100, and what a commit costs the main thread.
+// tandwick-bench: runs every benchmark of this folder, then says how many times faster the solver is than the plain
+// sequential relaxation of the same ropes, and than Chipmunk2D's debug build, how long the slowest of the busiest
+// screens takes for 99 frames in 100, and what a commit costs the main thread.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,12 +35,9 @@ public:
         }
     }
 
-    void PrintSpeedup() const {
-        const auto ours = m_times.find("RopesInOurSolver");
-        const auto theirs = m_times.find("RopesInChipmunk");
-        if (ours != m_times.end() && theirs != m_times.end()) {
-            fmt::print("solver_speedup {:.2f}\n", theirs->second / ours->second);
-        }
+    void PrintSpeedups() const {
+        PrintRatio("solver_speedup", "RopesInPlainRelaxation", "RopesInOurSolver");
+        PrintRatio("chipmunk_debug_build_ratio", "RopesInChipmunk", "RopesInOurSolver");
     }
 
     void PrintWorstFrame() const {
@@ -64,6 +63,15 @@ public:
     bool AnyFailed() const { return m_anyFailed; }
 
 private:
+    /// How many times longer `slower` took than `faster`, when both ran.
+    void PrintRatio(std::string_view name, const std::string& slower, const std::string& faster) const {
+        const auto slow = m_times.find(slower);
+        const auto fast = m_times.find(faster);
+        if (slow != m_times.end() && fast != m_times.end()) {
+            fmt::print("{} {:.2f}\n", name, slow->second / fast->second);
+        }
+    }
+
     std::map<std::string, double> m_times;
     bool m_anyFailed = false;
     std::optional<double> m_worstFrameP99;
@@ -80,7 +88,7 @@ int main(int argc, char** argv) {
     TimeKeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    reporter.PrintSpeedup();
+    reporter.PrintSpeedups();
     reporter.PrintWorstFrame();
     reporter.PrintCommitCost();
     return reporter.AnyFailed() ? 1 : 0;

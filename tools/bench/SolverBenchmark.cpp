@@ -1,4 +1,5 @@
-// One step of four ropes that hold a swinging candy, in our solver and in Chipmunk2D.
+// One step of four ropes that hold a swinging candy: in our solver, in the plain sequential relaxation that defines its
+// result, and in Chipmunk2D as Debian builds it, with its debug checks on.
 
 #include <benchmark/benchmark.h>
 #include <chipmunk/chipmunk.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSolver.h"
+#include "Game/Scenes/Gameplay/ConstraintSystem/SequentialRelaxation.h"
 #include "Game/Scenes/Gameplay/Logic/PhysicsStep.h"
 
 namespace Tandwick {
@@ -39,8 +41,8 @@ MaterialPoint& AddPoint(ConstraintSolver& solver, Vec2 position, float mass) {
     return *point;
 }
 
-void RopesInOurSolver(benchmark::State& state) {
-    ConstraintSolver solver;
+/// Four ropes of `kLinksPerRope` links from pinned anchors to the candy.
+void HangRopes(ConstraintSolver& solver) {
     MaterialPoint& candy = AddPoint(solver, kCandyStart, kCandyMass);
     for (const Vec2& anchor : kAnchors) {
         MaterialPoint* previous = &AddPoint(solver, anchor, kAnchorMass);
@@ -52,9 +54,26 @@ void RopesInOurSolver(benchmark::State& state) {
         }
         solver.AddConstraint(*previous, candy, LinkLength(anchor), true);
     }
+}
+
+const ConstraintSolver::Settings kSettings{.iterations = kPasses};
+
+void RopesInOurSolver(benchmark::State& state) {
+    ConstraintSolver solver;
+    HangRopes(solver);
     for (auto _ : state) {
-        solver.Step({.iterations = kPasses}, PHYSICS_STEP_DELTA);
-        benchmark::DoNotOptimize(candy.position);
+        solver.Step(kSettings, PHYSICS_STEP_DELTA);
+        benchmark::DoNotOptimize(solver.points().front()->position);
+    }
+}
+
+void RopesInPlainRelaxation(benchmark::State& state) {
+    ConstraintSolver solver;
+    HangRopes(solver);
+    SequentialRelaxation plain(solver);
+    for (auto _ : state) {
+        plain.Step(kSettings, PHYSICS_STEP_DELTA);
+        benchmark::DoNotOptimize(plain.points().front().position);
     }
 }
 
@@ -106,6 +125,7 @@ void RopesInChipmunk(benchmark::State& state) {
 }
 
 BENCHMARK(RopesInOurSolver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RopesInPlainRelaxation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RopesInChipmunk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

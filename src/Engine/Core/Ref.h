@@ -44,6 +44,14 @@ public:
         return ref;
     }
 
+    /// A handle to `object`, which `pointer` is known to be seen as a T.
+    static Ref Known(T* pointer, const EngineObject& object) {
+        Ref ref;
+        ref.m_pointer = pointer;
+        ref.m_id = object.Id();
+        return ref;
+    }
+
     /// The same object seen as a U, or empty when it is not one.
     template <class U>
     Ref<U> As() const {

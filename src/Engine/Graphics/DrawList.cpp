@@ -37,6 +37,11 @@ bool Matches(const DrawList::State& a, const DrawList::State& b) {
            a.stencilAction == b.stencilAction && ShadeAlike(a.paint.material, b.paint.material);
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 bool Overlaps(const DrawList::Batch& batch, const Rect& box) {
     return batch.bounds.Overlaps(box) &&
            std::ranges::any_of(batch.boxes, [&](const Rect& other) { return other.Overlaps(box); });
@@ -74,8 +79,24 @@ void ShapeFringe(std::span<const Vertex> vertices, std::span<const Mesh::Index> 
 
 }  // namespace
 
-DrawList::DrawList(const Mat4& worldToClip, Vec2 size)
-    : m_worldToClip(worldToClip), m_size(size), m_localToClip(worldToClip), m_scissor{Vec2(0), size} {}
+DrawList::DrawList(const Mat4& worldToClip, Vec2 size) {
+    Reset(worldToClip, size);
+}
+
+void DrawList::Reset(const Mat4& worldToClip, Vec2 size) {
+    m_worldToClip = worldToClip;
+    m_size = size;
+    m_localToWorld = Mat4(1);
+    m_localToClip = worldToClip;
+    m_tint = Color();
+    m_scissor = {Vec2(0), size};
+    m_clips.clear();
+    m_masks.clear();
+    m_isShapingMask = false;
+    m_maskShapeCount = 0;
+    m_vertices.clear();
+    m_batchCount = 0;
+}
 
 void DrawList::SetTransform(const Mat4& localToWorld) {
     m_localToWorld = localToWorld;
@@ -95,7 +116,7 @@ float DrawList::PixelSizeAt(Vec3 position) const {
 }
 
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, Paint paint) {
-    if (indices.empty() || (m_tint.a <= 0 && !m_maskShapes)) {
+    if (indices.empty() || (m_tint.a <= 0 && !m_isShapingMask)) {
         return;
     }
     if (std::ranges::max(indices) >= vertices.size()) {
@@ -106,7 +127,7 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const Mesh::Index
         return;
     }
     Append(vertices, indices, paint, box);
-    if (!m_maskShapes && IsTurned()) {
+    if (!m_isShapingMask && IsTurned()) {
         ShapeFringe(vertices, indices, PixelSizeAt(vertices.front().position), m_fringe);
         Append(m_fringe.vertices, m_fringe.indices, paint, box.Expanded(Vec2(1)));
     }
@@ -123,18 +144,33 @@ void DrawList::Append(std::span<const Vertex> vertices, std::span<const Mesh::In
         paint.texture = paint.material->texture->texture.get();
     }
     std::vector<Mesh::Index>& destination =
-        m_maskShapes ? m_maskShapes->emplace_back(Shape{paint, box}).indices
-                     : BatchFor({paint, m_scissor, static_cast<int>(m_masks.size())}, box).indices;
-    for (const Mesh::Index index : indices) {
-        destination.push_back(index + offset);
+        m_isShapingMask ? NewMaskShape(paint, box).indices
+                        : BatchFor({paint, m_scissor, static_cast<int>(m_masks.size())}, box).indices;
+    const std::size_t first = destination.size();
+    destination.resize(first + indices.size());
+    std::ranges::transform(indices, destination.begin() + static_cast<std::ptrdiff_t>(first),
+                           [offset](Mesh::Index index) { return index + offset; });
+}
+
+DrawList::Shape& DrawList::NewMaskShape(Paint paint, const Rect& box) {
+    if (m_maskShapeCount == m_maskShapes.size()) {
+        m_maskShapes.emplace_back();
     }
+    Shape& shape = m_maskShapes[m_maskShapeCount++];
+    shape.paint = paint;
+    shape.box = box;
+    shape.indices.clear();
+    return shape;
 }
 
 void DrawList::PushClip(const Rect& rect) {
-    Mesh quad;
-    quad.AddRect(rect, {}, Color::White());
-    const Rect box = BoxOf(quad.vertices);
-    const bool isUpright = std::ranges::all_of(quad.vertices, [&](const Vertex& vertex) {
+    static constexpr std::array<Mesh::Index, 6> kQuad{0, 1, 2, 2, 3, 0};
+    const auto corner = [&](float x, float y) {
+        return Vertex{Vec3(rect.PointAt({x, y}), 0), Vec2(0), Color::White()};
+    };
+    const std::array quad{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    const Rect box = BoxOf(quad);
+    const bool isUpright = std::ranges::all_of(quad, [&](const Vertex& vertex) {
         const Vec2 corner = ToPixels(m_localToClip * Vec4(vertex.position, 1));
         const Vec2 offBox = glm::min(glm::abs(corner - box.min), glm::abs(corner - box.max));
         return std::max(offBox.x, offBox.y) < kClipTolerance;
@@ -146,7 +182,7 @@ void DrawList::PushClip(const Rect& rect) {
         return;
     }
     BeginMask();
-    Add(quad);
+    Add(quad, kQuad);
     EndMask();
 }
 
@@ -162,17 +198,21 @@ void DrawList::PopClip() {
 }
 
 void DrawList::BeginMask() {
-    m_maskShapes.emplace();
+    m_isShapingMask = true;
+    m_maskShapeCount = 0;
 }
 
 void DrawList::EndMask(bool showOutside) {
-    const std::vector<Shape> shapes = std::exchange(m_maskShapes, std::nullopt).value();
+    if (!m_isShapingMask) {
+        throw std::logic_error("EndMask without BeginMask");
+    }
+    m_isShapingMask = false;
     const int level = static_cast<int>(m_masks.size());
     Rect reach = showOutside ? m_scissor : kNowhere;
     if (showOutside) {
-        ChangeStencil(Cover(reach), level, StencilAction::Raise);
+        CoverAndChangeStencil(reach, level, StencilAction::Raise);
     }
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : std::span(m_maskShapes).first(m_maskShapeCount)) {
         reach = Union(reach, shape.box);
         ChangeStencil(shape, showOutside ? level + 1 : level,
                       showOutside ? StencilAction::Lower : StencilAction::Raise);
@@ -185,14 +225,14 @@ void DrawList::PopMask() {
         throw std::logic_error("PopMask without EndMask");
     }
     if (m_masks.back().Overlaps(m_scissor)) {
-        ChangeStencil(Cover(m_masks.back()), static_cast<int>(m_masks.size()), StencilAction::Lower);
+        CoverAndChangeStencil(m_masks.back(), static_cast<int>(m_masks.size()), StencilAction::Lower);
     }
     m_masks.pop_back();
 }
 
 void DrawList::Unwind(Depth depth) {
     if (!depth.isShapingMask) {
-        m_maskShapes.reset();
+        m_isShapingMask = false;
     }
     if (m_clips.size() > depth.clips) {
         m_scissor = m_clips[depth.clips].outerScissor;
@@ -236,7 +276,7 @@ Rect DrawList::BoxOf(std::span<const Vertex> vertices) const {
     return box;
 }
 
-DrawList::Shape DrawList::Cover(const Rect& box) {
+void DrawList::CoverAndChangeStencil(const Rect& box, int level, StencilAction action) {
     const Rect widened{glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f};
     const glm::dmat4 clipToWorld = glm::inverse(glm::dmat4(m_worldToClip));
     // Far from a perspective camera, where rounding the corners moves them least.
@@ -247,12 +287,13 @@ DrawList::Shape DrawList::Cover(const Rect& box) {
         const glm::dvec4 world = clipToWorld * glm::dvec4(pixel / m_size * 2.0f - 1.0f, kDepth, 1);
         m_vertices.push_back({.position = Vec3(world / world.w), .color = {255, 255, 255, 255}});
     }
-    return {{}, widened, {first, first + 1, first + 2, first + 2, first + 3, first}};
+    const std::array<Mesh::Index, 6> indices{first, first + 1, first + 2, first + 2, first + 3, first};
+    ChangeStencil({}, widened, indices, level, action);
 }
 
 /// The material's colour and texture placement go into the vertices, so that they need no draw call of their own.
 void DrawList::Pack(std::span<const Vertex> vertices, Paint paint) {
-    Color tint = m_maskShapes ? Color::White() : m_tint;
+    Color tint = m_isShapingMask ? Color::White() : m_tint;
     Vec2 uvScale(1);
     Vec2 uvOffset(0);
     if (const Material* material = paint.material) {
@@ -265,26 +306,31 @@ void DrawList::Pack(std::span<const Vertex> vertices, Paint paint) {
             uvOffset = uv.min + uvOffset * uv.Size();
         }
     }
+    const std::size_t first = m_vertices.size();
+    m_vertices.resize(first + vertices.size());
+    PackedVertex* packed = m_vertices.data() + first;
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color * tint;
-        m_vertices.push_back({Vec3(m_localToWorld * Vec4(vertex.position, 1)),
-                              vertex.uv * uvScale + uvOffset,
-                              {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
-                              vertex.data});
+        *packed++ = {Vec3(m_localToWorld * Vec4(vertex.position, 1)),
+                     vertex.uv * uvScale + uvOffset,
+                     {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                     vertex.data};
     }
 }
 
-void DrawList::ChangeStencil(const Shape& shape, int level, StencilAction action) {
-    if (shape.box.Overlaps(m_scissor)) {
-        std::vector<Mesh::Index>& indices = BatchFor({shape.paint, m_scissor, level, action}, shape.box).indices;
-        indices.insert(indices.end(), shape.indices.begin(), shape.indices.end());
+void DrawList::ChangeStencil(Paint paint, const Rect& box, std::span<const Mesh::Index> indices, int level,
+                             StencilAction action) {
+    if (box.Overlaps(m_scissor)) {
+        std::vector<Mesh::Index>& destination = BatchFor({paint, m_scissor, level, action}, box).indices;
+        destination.insert(destination.end(), indices.begin(), indices.end());
     }
 }
 
 DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
     const Rect visible = box.Intersection(state.scissor);
     Batch* found = nullptr;
-    for (Batch& batch : m_batches | std::views::reverse | std::views::take(kBatchSearchDepth)) {
+    for (Batch& batch :
+         std::span(m_batches).first(m_batchCount) | std::views::reverse | std::views::take(kBatchSearchDepth)) {
         if (Matches(batch.state, state)) {
             found = &batch;
         }
@@ -292,9 +338,24 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Rect& box) {
             break;
         }
     }
-    Batch& batch = found ? *found : m_batches.emplace_back(Batch{.state = state, .bounds = visible});
+    Batch& batch = found ? *found : NewBatch(state, visible);
     batch.bounds = Union(batch.bounds, visible);
-    batch.boxes.push_back(visible);
+    // A box inside the last adds nothing to what overlaps the batch, and the glyphs of a line often are.
+    if (batch.boxes.empty() || !Contains(batch.boxes.back(), visible)) {
+        batch.boxes.push_back(visible);
+    }
+    return batch;
+}
+
+DrawList::Batch& DrawList::NewBatch(const State& state, const Rect& bounds) {
+    if (m_batchCount == m_batches.size()) {
+        m_batches.emplace_back();
+    }
+    Batch& batch = m_batches[m_batchCount++];
+    batch.state = state;
+    batch.bounds = bounds;
+    batch.indices.clear();
+    batch.boxes.clear();
     return batch;
 }
 

@@ -22,11 +22,15 @@ struct Paint {
 };
 
 /// Collects the triangles of one view, back to front, into as few draw calls as it can: triangles join an earlier
-/// batch of the same paint whenever nothing that was added in between overlaps them.
+/// batch of the same paint whenever nothing that was added in between overlaps them. A list that is reset keeps its
+/// memory, so that drawing the same picture again allocates nothing.
 class DrawList {
 public:
     /// `size` is that of the target, in pixels.
     DrawList(const Mat4& worldToClip, Vec2 size);
+
+    /// Empties it for another view.
+    void Reset(const Mat4& worldToClip, Vec2 size);
 
     /// Places what is added from now on.
     void SetTransform(const Mat4& localToWorld);
@@ -59,7 +63,7 @@ public:
         bool isShapingMask = false;
     };
 
-    Depth CurrentDepth() const { return {m_clips.size(), m_masks.size(), m_maskShapes.has_value()}; }
+    Depth CurrentDepth() const { return {m_clips.size(), m_masks.size(), m_isShapingMask}; }
     /// Pops whatever was pushed since the list was at `depth`, as after an exception.
     void Unwind(Depth depth);
 
@@ -92,7 +96,7 @@ public:
 
     const Mat4& WorldToClip() const { return m_worldToClip; }
     const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
-    const std::vector<Batch>& Batches() const { return m_batches; }
+    std::span<const Batch> Batches() const { return std::span(m_batches).first(m_batchCount); }
 
 private:
     /// Triangles whose vertices are in the list already.
@@ -111,11 +115,18 @@ private:
     bool IsTurned() const;
     Vec2 ToPixels(Vec4 clip) const;
     Rect BoxOf(std::span<const Vertex> vertices) const;
-    Shape Cover(const Rect& box);
+    /// Changes the stencil over the pixels of `box`, and a little more.
+    void CoverAndChangeStencil(const Rect& box, int level, StencilAction action);
     void Append(std::span<const Vertex> vertices, std::span<const Mesh::Index> indices, Paint paint, const Rect& box);
     void Pack(std::span<const Vertex> vertices, Paint paint);
-    void ChangeStencil(const Shape& shape, int level, StencilAction action);
+    void ChangeStencil(Paint paint, const Rect& box, std::span<const Mesh::Index> indices, int level,
+                       StencilAction action);
+    void ChangeStencil(const Shape& shape, int level, StencilAction action) {
+        ChangeStencil(shape.paint, shape.box, shape.indices, level, action);
+    }
+    Shape& NewMaskShape(Paint paint, const Rect& box);
     Batch& BatchFor(const State& state, const Rect& box);
+    Batch& NewBatch(const State& state, const Rect& bounds);
 
     Mat4 m_worldToClip;
     Vec2 m_size;
@@ -127,10 +138,15 @@ private:
     /// The reach of each mask in force; their number is the stencil level.
     std::vector<Rect> m_masks;
     /// Between BeginMask and EndMask.
-    std::optional<std::vector<Shape>> m_maskShapes;
+    bool m_isShapingMask = false;
+    /// The first m_maskShapeCount are the mask's; the rest keep their memory for later masks.
+    std::vector<Shape> m_maskShapes;
+    std::size_t m_maskShapeCount = 0;
     Mesh m_fringe;
     std::vector<PackedVertex> m_vertices;
+    /// The first m_batchCount are the list's; the rest keep their memory for later views.
     std::vector<Batch> m_batches;
+    std::size_t m_batchCount = 0;
 };
 
 }  // namespace Tandwick

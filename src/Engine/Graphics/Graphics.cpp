@@ -25,25 +25,59 @@ struct State final : System {
     Statistics statistics;
     std::optional<RenderTarget> screen;
     std::optional<bool> appliedVerticalSync;
+    /// Draw lists that are not in use, with the memory of the views they last held.
+    std::vector<std::unique_ptr<DrawList>> spareLists;
+    /// The cameras of the frame being drawn, and those that draw to the screen, kept so as not to allocate.
+    std::vector<Ref<Camera>> cameras;
+    std::vector<Ref<Camera>> screenCameras;
 };
 
 State& GetState() {
     return Runtime::Get<State>();
 }
 
+/// A draw list on loan for one view. Views may be built inside others, as when a renderer draws into a target.
+class LentDrawList {
+public:
+    LentDrawList(const Mat4& worldToClip, Vec2 size) {
+        std::vector<std::unique_ptr<DrawList>>& spares = GetState().spareLists;
+        if (spares.empty()) {
+            m_list = std::make_unique<DrawList>(worldToClip, size);
+            return;
+        }
+        m_list = std::move(spares.back());
+        spares.pop_back();
+        m_list->Reset(worldToClip, size);
+    }
+    LentDrawList(const LentDrawList&) = delete;
+    LentDrawList& operator=(const LentDrawList&) = delete;
+    ~LentDrawList() {
+        if (State* state = Runtime::Find<State>()) {
+            state->spareLists.push_back(std::move(m_list));
+        }
+    }
+
+    DrawList& operator*() const { return *m_list; }
+    DrawList* operator->() const { return m_list.get(); }
+
+private:
+    std::unique_ptr<DrawList> m_list;
+};
+
 int SamplesFor(const Device& device) {
     const int wanted = GetSettings().multisamples;
     return wanted > 0 ? wanted : (device.IsSoftware() ? 1 : kHardwareSamples);
 }
 
-/// What a camera sees, or without one the overlays, for a target of that many pixels.
-DrawList BuildView(const Camera* camera, Vec2 targetSize) {
-    const Vec2 screen = Screen::Size();
-    DrawList list(
-        camera ? camera->WorldToClip() : glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -kOverlayDepth, kOverlayDepth),
-        targetSize);
+/// Fills the list with what a camera sees, or without one the overlays, for a target of that many pixels.
+void BuildView(const Camera* camera, DrawList& list) {
     RenderQueue::ForView(camera).Submit(list);
-    return list;
+}
+
+Mat4 WorldToClip(const Camera* camera) {
+    const Vec2 screen = Screen::Size();
+    return camera ? camera->WorldToClip()
+                  : glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -kOverlayDepth, kOverlayDepth);
 }
 
 /// The mipmap levels of baked art that a picture of that many pixels is too small to show.
@@ -72,14 +106,22 @@ void Count(const DrawList& list, Statistics& statistics) {
     }
 }
 
-std::vector<Ref<Camera>> CamerasInOrder() {
-    std::vector<Ref<Camera>> cameras = EnabledSet<Camera>::All();
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+/// By depth, and equals in the order they were enabled.
+const std::vector<Ref<Camera>>& CamerasInOrder() {
+    std::vector<Ref<Camera>>& cameras = GetState().cameras;
+    cameras = EnabledSet<Camera>::All();
+    // An insertion sort is stable without the buffer of a stable sort, and there are only a few cameras.
+    const auto byDepth = [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; };
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        std::rotate(std::upper_bound(cameras.begin(), camera, *camera, byDepth), camera, camera + 1);
+    }
     return cameras;
 }
 
 void DrawView(Device& device, const Camera* camera, Vec2 targetSize) {
-    const DrawList list = BuildView(camera, targetSize);
+    const LentDrawList lent(WorldToClip(camera), targetSize);
+    const DrawList& list = *lent;
+    BuildView(camera, *lent);
     if (camera && camera->clears) {
         // The screen has nothing behind it to show through.
         device.Clear(camera->target ? camera->background : camera->background.WithAlpha(1));
@@ -89,9 +131,11 @@ void DrawView(Device& device, const Camera* camera, Vec2 targetSize) {
 }
 
 /// Draws the cameras that have targets of their own, and returns the others.
-std::vector<Ref<Camera>> BeginFrame(Device& device) {
-    GetState().statistics = {};
-    std::vector<Ref<Camera>> cameras = CamerasInOrder();
+const std::vector<Ref<Camera>>& BeginFrame(Device& device) {
+    State& state = GetState();
+    state.statistics = {};
+    std::vector<Ref<Camera>>& cameras = state.screenCameras;
+    cameras = CamerasInOrder();
     for (const Ref<Camera>& camera : cameras) {
         if (camera->target) {
             RenderToTarget(*camera);
@@ -124,7 +168,7 @@ Vec2i ScreenPixels(float scale) {
 
 const RenderTarget& DrawScreen(Device& device, float scale) {
     State& state = GetState();
-    const std::vector<Ref<Camera>> cameras = BeginFrame(device);
+    const std::vector<Ref<Camera>>& cameras = BeginFrame(device);
     const Vec2i size = ScreenPixels(scale);
     if (!state.screen || size != Vec2i(state.screen->Width(), state.screen->Height())) {
         state.screen.emplace(size.x, size.y);
@@ -160,7 +204,7 @@ void Render(Window& window) {
     Device& device = window.GetDevice();
     const Vec2i windowSize = window.PixelSize();
     if (DrawsIntoWindow(device, windowSize)) {
-        const std::vector<Ref<Camera>> cameras = BeginFrame(device);
+        const std::vector<Ref<Camera>>& cameras = BeginFrame(device);
         device.BeginWindow(windowSize);
         DrawViews(device, cameras, windowSize);
         device.End();
@@ -174,12 +218,17 @@ void Render(Window& window) {
 Statistics BuildScreen() {
     Statistics statistics;
     const Vec2 size = glm::max(glm::round(Screen::Size()), 1.0f);
+    const auto build = [&](const Camera* camera) {
+        const LentDrawList list(WorldToClip(camera), size);
+        BuildView(camera, *list);
+        Count(*list, statistics);
+    };
     for (const Ref<Camera>& camera : CamerasInOrder()) {
         if (!camera->target) {
-            Count(BuildView(camera.Get(), size), statistics);
+            build(camera.Get());
         }
     }
-    Count(BuildView(nullptr, size), statistics);
+    build(nullptr);
     return statistics;
 }
 

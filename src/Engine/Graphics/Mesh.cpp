@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <boost/container/small_vector.hpp>
+
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/Texture.h"
 
@@ -19,6 +21,9 @@ struct Slice {
     float uvEnd;
     bool isMiddle = false;
 };
+
+/// The slices of one axis: the two borders and a middle, or a few tiles, need no allocation.
+using Slices = boost::container::small_vector<Slice, 16>;
 
 /// How a sprite is laid along one axis.
 struct Axis {
@@ -42,7 +47,7 @@ Axis Vertical(const Sprite& sprite, const Rect& rect) {
             sprite.border.top};
 }
 
-void AddTiles(const Slice& middle, float tileSize, std::vector<Slice>& slices) {
+void AddTiles(const Slice& middle, float tileSize, Slices& slices) {
     const float count = std::min((middle.end - middle.start) / tileSize, kMostTiles);
     for (float tile = 0; tile < count; ++tile) {
         const float share = std::min(count - tile, 1.0f);
@@ -52,7 +57,7 @@ void AddTiles(const Slice& middle, float tileSize, std::vector<Slice>& slices) {
     }
 }
 
-std::vector<Slice> Cut(const Axis& axis, float pixelSize, bool tiles) {
+Slices Cut(const Axis& axis, float pixelSize, bool tiles) {
     const Slice& whole = axis.whole;
     const float borders = axis.startBorder + axis.endBorder;
     const float borderScale = borders > 0 ? std::min(pixelSize, (whole.end - whole.start) / borders) : 0;
@@ -60,20 +65,21 @@ std::vector<Slice> Cut(const Axis& axis, float pixelSize, bool tiles) {
                        std::lerp(whole.uvStart, whole.uvEnd, axis.startBorder / axis.spriteSize),
                        std::lerp(whole.uvEnd, whole.uvStart, axis.endBorder / axis.spriteSize), true};
 
-    std::vector<Slice> slices{{whole.start, middle.start, whole.uvStart, middle.uvStart},
-                              {middle.end, whole.end, middle.uvEnd, whole.uvEnd}};
+    Slices slices{{whole.start, middle.start, whole.uvStart, middle.uvStart},
+                  {middle.end, whole.end, middle.uvEnd, whole.uvEnd}};
     const float tileSize = (axis.spriteSize - borders) * pixelSize;
     if (tiles && tileSize > 0) {
         AddTiles(middle, tileSize, slices);
     } else {
         slices.push_back(middle);
     }
-    std::erase_if(slices, [](const Slice& slice) { return slice.end <= slice.start; });
+    slices.erase(
+        std::remove_if(slices.begin(), slices.end(), [](const Slice& slice) { return slice.end <= slice.start; }),
+        slices.end());
     return slices;
 }
 
-void AddGrid(Mesh& mesh, const std::vector<Slice>& columns, const std::vector<Slice>& rows, Color color,
-             bool fillCenter) {
+void AddGrid(Mesh& mesh, const Slices& columns, const Slices& rows, Color color, bool fillCenter) {
     for (const Slice& row : rows) {
         for (const Slice& column : columns) {
             if (fillCenter || !row.isMiddle || !column.isMiddle) {
@@ -104,8 +110,21 @@ void Mesh::AddTriangle(Index a, Index b, Index c) {
 
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const auto first = static_cast<Index>(vertices.size());
-    vertices.insert(vertices.end(), {a, b, c, d});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    vertices.resize(first + 4);
+    Vertex* corner = &vertices[first];
+    corner[0] = a;
+    corner[1] = b;
+    corner[2] = c;
+    corner[3] = d;
+    const std::size_t start = indices.size();
+    indices.resize(start + 6);
+    Index* index = &indices[start];
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first + 2;
+    index[4] = first + 3;
+    index[5] = first;
 }
 
 void Mesh::AddRect(const Rect& rect, const Rect& uv, Color color) {

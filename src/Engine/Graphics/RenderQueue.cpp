@@ -1,15 +1,56 @@
 #include "Engine/Graphics/RenderQueue.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Tandwick {
+namespace {
+
+/// The lists of queues that are over, with their memory.
+template <class T>
+struct SpareLists final : System {
+    std::vector<std::vector<T>> lists;
+
+    static std::vector<T> Take() {
+        std::vector<std::vector<T>>& spares = Runtime::Get<SpareLists>().lists;
+        if (spares.empty()) {
+            return {};
+        }
+        std::vector<T> list = std::move(spares.back());
+        spares.pop_back();
+        return list;
+    }
+
+    static void Give(std::vector<T>&& list) {
+        SpareLists* spares = Runtime::Find<SpareLists>();
+        if (spares && list.capacity() > 0) {
+            list.clear();
+            spares->lists.push_back(std::move(list));
+        }
+    }
+};
+
+}  // namespace
+
+RenderQueue::RenderQueue() : m_entries(SpareLists<Entry>::Take()), m_masks(SpareLists<Renderer*>::Take()) {}
+
+RenderQueue::~RenderQueue() {
+    SpareLists<Entry>::Give(std::move(m_entries));
+    SpareLists<Renderer*>::Give(std::move(m_masks));
+}
 
 RenderQueue RenderQueue::ForView(const Camera* camera) {
     RenderQueue queue;
     queue.m_camera = camera;
-    for (const Ref<SceneObject>& root : SceneManager::Get().AllRoots()) {
+    SceneManager& scenes = SceneManager::Get();
+    for (const auto& scene : scenes.OpenScenes()) {
+        for (const auto& root : scene->Roots()) {
+            queue.Collect(*root, 0, false);
+        }
+    }
+    for (const auto& root : scenes.PersistentScene().Roots()) {
         queue.Collect(*root, 0, false);
     }
     queue.Sort();
@@ -54,17 +95,23 @@ void RenderQueue::Collect(const SceneObject& object, float depth, bool hasOtherO
     }
     depth += object.Offset().z;
 
-    std::vector<Renderer*> renderers;
+    const auto rendererOf = [this](const std::unique_ptr<Component>& component) {
+        Renderer* renderer = ComponentCast<Renderer>(*component);
+        return renderer && renderer != m_owner && !renderer->IsDestroyed() ? renderer : nullptr;
+    };
     const Renderer* owner = nullptr;
+    const bool isOwnersObject = m_owner && &m_owner->Object() == &object;
     for (const auto& component : object.OwnedComponents()) {
-        auto* renderer = dynamic_cast<Renderer*>(component.get());
-        if (renderer && renderer != m_owner && !renderer->IsDestroyed()) {
-            renderers.push_back(renderer);
-            const bool isOwnersObject = m_owner && &m_owner->Object() == &object;
-            owner = !owner && !isOwnersObject && renderer->DrawsItsTree() ? renderer : owner;
+        const Renderer* renderer = rendererOf(component);
+        if (!owner && renderer && !isOwnersObject && renderer->DrawsItsTree()) {
+            owner = renderer;
         }
     }
-    for (Renderer* renderer : renderers) {
+    for (const auto& component : object.OwnedComponents()) {
+        Renderer* renderer = rendererOf(component);
+        if (!renderer) {
+            continue;
+        }
         const bool isFree = !hasOtherOwner && (owner ? renderer == owner : !renderer->DrawsItsTree());
         if (!renderer->IsEnabled() || !(renderer->SortsAlone() ? !m_owner : isFree) || !Accepts(*renderer)) {
             continue;
@@ -73,7 +120,8 @@ void RenderQueue::Collect(const SceneObject& object, float depth, bool hasOtherO
             m_masks.push_back(renderer);
         } else {
             LogExceptions("Sorting renderers", [&] {
-                m_entries.push_back({renderer, Layers::SortingIndexOf(renderer->sortingLayer), depth});
+                const auto order = static_cast<std::uint32_t>(m_entries.size());
+                m_entries.push_back({renderer, Layers::SortingIndexOf(renderer->sortingLayer), depth, order});
             });
         }
     }
@@ -90,8 +138,9 @@ bool RenderQueue::Accepts(const Renderer& renderer) const {
 }
 
 void RenderQueue::Sort() {
-    std::ranges::stable_sort(m_entries, {}, [](const Entry& entry) {
-        return std::tuple(entry.layer, entry.renderer->sortingOrder, -entry.depth);
+    // A plain sort with the hierarchy as the last key is a stable sort that needs no buffer.
+    std::ranges::sort(m_entries, {}, [](const Entry& entry) {
+        return std::tuple(entry.layer, entry.renderer->sortingOrder, -entry.depth, entry.order);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Graphics/Renderer.h"
@@ -14,6 +15,11 @@ public:
     /// Those that belong to a renderer which draws its tree.
     static RenderQueue ForTreeOf(const Renderer& owner);
 
+    RenderQueue(RenderQueue&& other) noexcept = default;
+    RenderQueue& operator=(RenderQueue&&) = delete;
+    /// Gives its lists back to be used again, so that a steady frame allocates nothing.
+    ~RenderQueue();
+
     void Submit(DrawList& list) const;
 
 private:
@@ -22,7 +28,11 @@ private:
         int layer;
         /// The sum of the local z above it, which tilting the whole tree does not change.
         float depth;
+        /// Its place in the hierarchy, which orders those that sort alike.
+        std::uint32_t order;
     };
+
+    RenderQueue();
 
     void Collect(const SceneObject& object, float depth, bool hasOtherOwner);
     bool Accepts(const Renderer& renderer) const;

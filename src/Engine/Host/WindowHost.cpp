@@ -8,6 +8,7 @@
 
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Launch.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
@@ -111,6 +112,7 @@ void WindowHost::RunFrame() {
     }
     m_runtime.Frame(static_cast<float>(seconds));
     LogExceptions("drawing", [this] { Graphics::Render(m_window); });
+    Launch::Reached("First frame shown");
     KeepToFrameRate();
 }
 

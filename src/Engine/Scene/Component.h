@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Data/Asset.h"
+#include "Engine/Scene/ComponentCast.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/References.h"
 #include "Engine/Scene/SceneObject.h"
@@ -25,6 +26,9 @@ public:
     bool IsActiveAndEnabled() const { return m_enabled && !IsDestroyed() && m_object->IsActiveInHierarchy(); }
     /// Whether OnCreate has begun. It never does in a template.
     bool IsCreated() const { return m_created; }
+    /// Numbers its class for ComponentCast, once it is on an object.
+    std::uint32_t ClassIndex() const { return m_classIndex; }
+    static constexpr std::uint32_t kUnattached = std::numeric_limits<std::uint32_t>::max();
 
     /// Stops it at once and takes it off its object at the end of the frame. See also Object().Destroy().
     void DestroyComponent();
@@ -131,11 +135,23 @@ private:
     bool m_hasLateUpdate = true;
     /// Tells its current entries in the update lists from those of an earlier enabling.
     std::uint32_t m_enableCount = 0;
+    /// Its class's ComponentType::ClassIndexOf, set when it is attached.
+    std::uint32_t m_classIndex = kUnattached;
 
     Scope m_whileEnabled;
     Scope m_whileActive;
     Scope m_lifetime;
 };
+
+/// The component as a T, a base or an interface of it, or null. Costs an index into a table rather than a walk of its
+/// class hierarchy.
+template <class T>
+T* ComponentCast(Component& component) {
+    if (component.ClassIndex() == Component::kUnattached) [[unlikely]] {
+        return dynamic_cast<T*>(&component);
+    }
+    return ComponentCasts::As<T>(component, component.ClassIndex());
+}
 
 }  // namespace Tandwick
 

@@ -13,6 +13,7 @@ namespace {
 struct Registry {
     std::map<std::string_view, ComponentType> byName;
     std::unordered_map<std::type_index, const ComponentType*> byId;
+    std::unordered_map<std::type_index, std::uint32_t> classIndices;
 };
 
 Registry& TheRegistry() {
@@ -29,6 +30,7 @@ bool ComponentType::Add(const std::type_info& id, ComponentType type) {
         throw std::logic_error(fmt::format("Two components are named {}", name));
     }
     TheRegistry().byId.emplace(id, &entry->second);
+    ClassIndexOf(id);
     return true;
 }
 
@@ -52,6 +54,11 @@ const ComponentType& ComponentType::Of(const Component& component) {
 std::vector<std::string_view> ComponentType::AllNames() {
     const auto names = std::views::keys(TheRegistry().byName);
     return {names.begin(), names.end()};
+}
+
+std::uint32_t ComponentType::ClassIndexOf(const std::type_info& id) {
+    auto& indices = TheRegistry().classIndices;
+    return indices.try_emplace(id, static_cast<std::uint32_t>(indices.size())).first->second;
 }
 
 std::unique_ptr<Component> ComponentType::Create() const {

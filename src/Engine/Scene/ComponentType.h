@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -94,6 +96,8 @@ public:
     /// Throws when its class was not registered.
     static const ComponentType& Of(const Component& component);
     static std::vector<std::string_view> AllNames();
+    /// A small number for each class of component, registered or not, that stays the same for the whole process.
+    static std::uint32_t ClassIndexOf(const std::type_info& id);
 
     std::string_view Name() const { return m_name; }
     std::unique_ptr<Component> Create() const;

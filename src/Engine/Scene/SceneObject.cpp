@@ -275,7 +275,8 @@ Ref<SceneObject> SceneObject::FindInChildren(std::string_view name) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *m_components.emplace_back(std::move(component));
     attached.m_object = this;
-    if (auto* rect = dynamic_cast<RectTransform*>(&attached)) {
+    attached.m_classIndex = ComponentType::ClassIndexOf(typeid(attached));
+    if (auto* rect = ComponentCast<RectTransform>(attached)) {
         m_rect = rect;
         rect->Invalidate();
     }
@@ -315,31 +316,35 @@ Ref<Component> SceneObject::GetByTypeName(std::string_view name) const {
     return {};
 }
 
-EngineObject* SceneObject::FindComponent(Filter filter) const {
+SceneObject::Match SceneObject::FindComponent(ComponentCasts::Caster cast) const {
     for (const auto& component : m_components) {
-        if (!component->IsDestroyed() && filter(*component)) {
-            return component.get();
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (void* found = cast(*component, component->m_classIndex)) {
+            return {component.get(), found};
         }
     }
-    return nullptr;
+    return {};
 }
 
-EngineObject* SceneObject::FindComponentInTree(Filter filter, bool includeInactive) const {
-    EngineObject* found = FindComponent(filter);
-    for (auto child = m_children.begin(); !found && child != m_children.end(); ++child) {
+SceneObject::Match SceneObject::FindComponentInTree(ComponentCasts::Caster cast, bool includeInactive) const {
+    Match found = FindComponent(cast);
+    for (auto child = m_children.begin(); !found.component && child != m_children.end(); ++child) {
         if (includeInactive || (*child)->m_active) {
-            found = (*child)->FindComponentInTree(filter, includeInactive);
+            found = (*child)->FindComponentInTree(cast, includeInactive);
         }
     }
     return found;
 }
 
-std::vector<EngineObject*> SceneObject::Collect(Filter filter, Reach reach) const {
-    std::vector<EngineObject*> found;
+std::vector<SceneObject::Match> SceneObject::Collect(ComponentCasts::Caster cast, Reach reach) const {
+    std::vector<Match> found;
     const auto collect = [&](const auto& self, const SceneObject& object) -> void {
         for (const auto& component : object.m_components) {
-            if (!component->IsDestroyed() && filter(*component)) {
-                found.push_back(component.get());
+            void* match = component->IsDestroyed() ? nullptr : cast(*component, component->m_classIndex);
+            if (match) {
+                found.push_back({component.get(), match});
             }
         }
         for (const auto& child : object.m_children) {

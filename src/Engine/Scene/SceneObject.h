@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/ComponentCast.h"
 
 namespace Tandwick {
 
@@ -90,7 +91,7 @@ public:
 
     template <class T>
     Ref<T> Get() const {
-        return Ref<T>::Cast(FindComponent(&Is<T>));
+        return Found<T>(FindComponent(&ComponentCasts::Cast<T>));
     }
 
     template <class T>
@@ -109,17 +110,17 @@ public:
     /// The first in its tree, itself included. Children that are switched off are skipped unless asked for.
     template <class T>
     Ref<T> GetInChildren(bool includeInactive = false) const {
-        return Ref<T>::Cast(FindComponentInTree(&Is<T>, includeInactive));
+        return Found<T>(FindComponentInTree(&ComponentCasts::Cast<T>, includeInactive));
     }
 
     template <class T>
     std::vector<Ref<T>> GetAll() const {
-        return Cast<T>(Collect(&Is<T>, Reach::Self));
+        return Found<T>(Collect(&ComponentCasts::Cast<T>, Reach::Self));
     }
 
     template <class T>
     std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
-        return Cast<T>(Collect(&Is<T>, includeInactive ? Reach::WholeTree : Reach::ActiveTree));
+        return Found<T>(Collect(&ComponentCasts::Cast<T>, includeInactive ? Reach::WholeTree : Reach::ActiveTree));
     }
 
     /// By registered name; "Type#2" is the second of its type.
@@ -191,26 +192,32 @@ private:
     friend class SceneManager;
 
     enum class Reach { Self, ActiveTree, WholeTree };
-    using Filter = bool (*)(EngineObject&);
     using ObjectList = std::vector<std::unique_ptr<SceneObject>>;
 
+    /// A component that a lookup found, and the same seen as the type it asked for.
+    struct Match {
+        EngineObject* component = nullptr;
+        void* cast = nullptr;
+    };
+
     template <class T>
-    static bool Is(EngineObject& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+    static Ref<T> Found(Match match) {
+        return match.component ? Ref<T>::Known(static_cast<T*>(match.cast), *match.component) : Ref<T>();
     }
 
     template <class T>
-    static std::vector<Ref<T>> Cast(const std::vector<EngineObject*>& components) {
+    static std::vector<Ref<T>> Found(const std::vector<Match>& matches) {
         std::vector<Ref<T>> refs;
-        for (EngineObject* component : components) {
-            refs.push_back(Ref<T>::Cast(component));
+        refs.reserve(matches.size());
+        for (const Match& match : matches) {
+            refs.push_back(Found<T>(match));
         }
         return refs;
     }
 
-    EngineObject* FindComponent(Filter filter) const;
-    EngineObject* FindComponentInTree(Filter filter, bool includeInactive) const;
-    std::vector<EngineObject*> Collect(Filter filter, Reach reach) const;
+    Match FindComponent(ComponentCasts::Caster cast) const;
+    Match FindComponentInTree(ComponentCasts::Caster cast, bool includeInactive) const;
+    std::vector<Match> Collect(ComponentCasts::Caster cast, Reach reach) const;
     void ForEachInTree(const auto& visit);
 
     ObjectList* Siblings() const;

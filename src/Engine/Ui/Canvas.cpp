@@ -44,7 +44,7 @@ struct Node {
 
     template <class T>
     static bool Take(Component& component, T*& slot) {
-        T* cast = dynamic_cast<T*>(&component);
+        T* cast = ComponentCast<T>(component);
         slot = cast ? cast : slot;
         return cast != nullptr;
     }

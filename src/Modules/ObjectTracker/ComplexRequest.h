@@ -72,7 +72,7 @@ public:
     requires(sizeof...(Excluded) <= kExcluded) ComplexRequest Not()
     const {
         ComplexRequest request = *this;
-        std::ranges::copy(std::array{&ObjectTracker::PoolOf(typeid(Excluded))...}, request.m_excluded.begin());
+        std::ranges::copy(std::array{&ObjectTracker::PoolOf<Excluded>()...}, request.m_excluded.begin());
         return request;
     }
 
@@ -104,7 +104,7 @@ public:
     }
 
 private:
-    std::array<ObjectsPool*, kRequired> m_required{&ObjectTracker::PoolOf(typeid(Required))...};
+    std::array<ObjectsPool*, kRequired> m_required{&ObjectTracker::PoolOf<Required>()...};
     std::array<ObjectsPool*, kExcluded> m_excluded{};
 };
 

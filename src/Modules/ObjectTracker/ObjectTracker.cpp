@@ -1,5 +1,6 @@
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
+#include <memory>
 #include <unordered_map>
 
 #include "Engine/Core/Runtime.h"
@@ -8,46 +9,75 @@
 namespace Tandwick::ObjectTracker {
 namespace {
 
+/// Types by address, which is unique in one executable; hashing their names would cost a step more than its physics.
+/// The slots are facts about the program, so they outlive runtimes.
+struct Slots {
+    std::unordered_map<const std::type_info*, std::size_t> byType;
+    std::vector<const std::type_info*> types;
+};
+
+Slots& TheSlots() {
+    static Slots slots;
+    return slots;
+}
+
 struct Pools final : System {
-    /// By address, which is unique in one executable: hashing the names would cost a step more than its physics.
-    std::unordered_map<const std::type_info*, ObjectsPool> byType;
+    /// By slot; null where the type has no pool in this runtime.
+    std::vector<std::unique_ptr<ObjectsPool>> bySlot;
     std::vector<const std::type_info*> knownTypes;
 };
 
 }  // namespace
 
-ObjectsPool& PoolOf(const std::type_info& type) {
-    Pools& pools = Runtime::Get<Pools>();
-    const auto [entry, isNew] = pools.byType.try_emplace(&type);
+std::size_t SlotOf(const std::type_info& type) {
+    Slots& slots = TheSlots();
+    const auto [entry, isNew] = slots.byType.try_emplace(&type, slots.types.size());
     if (isNew) {
-        pools.knownTypes.push_back(&type);
+        slots.types.push_back(&type);
     }
     return entry->second;
+}
+
+ObjectsPool& PoolAt(std::size_t slot) {
+    Pools& pools = Runtime::Get<Pools>();
+    if (slot < pools.bySlot.size() && pools.bySlot[slot]) [[likely]] {
+        return *pools.bySlot[slot];
+    }
+    if (slot >= pools.bySlot.size()) {
+        pools.bySlot.resize(slot + 1);
+    }
+    pools.knownTypes.push_back(TheSlots().types.at(slot));
+    pools.bySlot[slot] = std::make_unique<ObjectsPool>();
+    return *pools.bySlot[slot];
 }
 
 std::vector<const std::type_info*> GetKnownTypes() {
     return Runtime::Get<Pools>().knownTypes;
 }
 
-void Track(Component& component, const std::type_info& type) {
-    component.Object().GetOrAdd<TrackedObject>().TrackComponent(component, PoolOf(type));
+void Track(Component& component, ObjectsPool& pool) {
+    component.Object().GetOrAdd<TrackedObject>().TrackComponent(component, pool);
 }
 
-void Untrack(Component& component, const std::type_info& type) {
+void Untrack(Component& component, ObjectsPool& pool) {
     if (const Ref<TrackedObject> tracked = component.Object().Get<TrackedObject>()) {
-        tracked->UntrackComponent(component, PoolOf(type));
+        tracked->UntrackComponent(component, pool);
     }
 }
 
 void SortExistingObjectsByHierarchy() {
-    for (auto& [type, pool] : Runtime::Get<Pools>().byType) {
-        pool.SortExistingObjectsByHierarchy();
+    for (const auto& pool : Runtime::Get<Pools>().bySlot) {
+        if (pool) {
+            pool->SortExistingObjectsByHierarchy();
+        }
     }
 }
 
 void Clear() {
-    for (auto& [type, pool] : Runtime::Get<Pools>().byType) {
-        pool.Clear();
+    for (const auto& pool : Runtime::Get<Pools>().bySlot) {
+        if (pool) {
+            pool->Clear();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <typeinfo>
 #include <vector>
 
@@ -10,29 +11,51 @@
 /// Queries over several types are in ComplexRequest.h.
 namespace Tandwick::ObjectTracker {
 
+/// A small number for each tracked type, the same for the whole process.
+std::size_t SlotOf(const std::type_info& type);
+/// The pool in that slot, made on first use.
+ObjectsPool& PoolAt(std::size_t slot);
+
 /// Made on first use.
-ObjectsPool& PoolOf(const std::type_info& type);
+inline ObjectsPool& PoolOf(const std::type_info& type) {
+    return PoolAt(SlotOf(type));
+}
+
+/// The same, with the slot looked up once for the whole process rather than hashed on every call.
+template <class T>
+ObjectsPool& PoolOf() {
+    static const std::size_t slot = SlotOf(typeid(T));
+    return PoolAt(slot);
+}
 /// The types that have a pool, in the order they got it.
 std::vector<const std::type_info*> GetKnownTypes();
 
-void Track(Component& component, const std::type_info& type);
-void Untrack(Component& component, const std::type_info& type);
+void Track(Component& component, ObjectsPool& pool);
+void Untrack(Component& component, ObjectsPool& pool);
+
+inline void Track(Component& component, const std::type_info& type) {
+    Track(component, PoolOf(type));
+}
+
+inline void Untrack(Component& component, const std::type_info& type) {
+    Untrack(component, PoolOf(type));
+}
 
 /// Tracks a component under `T`, which is its own type unless a base is named.
 template <std::derived_from<Component> T>
 void Track(T& component) {
-    Track(component, typeid(T));
+    Track(component, PoolOf<T>());
 }
 
 template <std::derived_from<Component> T>
 void Untrack(T& component) {
-    Untrack(component, typeid(T));
+    Untrack(component, PoolOf<T>());
 }
 
 /// For a range-for loop over `T&`. Skips components that are switched off, and allocates nothing.
 template <class T>
 TrackedRange<T> Get() {
-    return TrackedRange<T>(PoolOf(typeid(T)));
+    return TrackedRange<T>(PoolOf<T>());
 }
 
 /// The first component that a walk would visit, or an empty handle.
@@ -47,7 +70,7 @@ Ref<T> GetAny() {
 /// Unlike a walk, this counts components that are switched off.
 template <class T>
 int Count() {
-    return static_cast<int>(PoolOf(typeid(T)).objects().size());
+    return static_cast<int>(PoolOf<T>().objects().size());
 }
 
 template <class T>

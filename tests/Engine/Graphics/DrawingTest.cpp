@@ -9,6 +9,7 @@
 #include "Engine/Graphics/RenderTarget.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Graphics/Window.h"
+#include "Support/AllocationCounter.h"
 #include "Support/EngineTest.h"
 #include "Support/Pixels.h"
 
@@ -307,6 +308,32 @@ TEST_F(DrawingTest, ATiltedPerspectiveCameraDrawsWhereItsConversionsSay) {
     EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorldPoint(onScreen), Vec3(70, 60, 0)), 1e-3f);
     const Ray ray = Camera::Main()->ScreenPointToRay(onScreen);
     EXPECT_LT(glm::distance(ray.PointAt(ray.DistanceToPlane({}, {0, 0, -1}).value()), Vec3(70, 60, 0)), 1e-3f);
+}
+
+TEST_F(DrawingTest, ASteadyScreenIsBuiltWithoutAllocating) {
+    Bitmap framed(9, 9);
+    for (int index = 0; index < 81; ++index) {
+        framed.SetPixel(index % 9, index / 9, index % 9 == 0 || index / 9 == 0 ? Color::White() : Color::Black());
+    }
+    const std::shared_ptr<Sprite> sprite = SpriteOf(framed);
+    sprite->border = {3, 3, 3, 3};
+    for (const SpriteDrawMode mode : {SpriteDrawMode::Sliced, SpriteDrawMode::Tiled}) {
+        SpriteRenderer& renderer = AddSprite(sprite, {30, 30});
+        renderer.drawMode = mode;
+        renderer.size = {40, 25};
+    }
+    AddSprite(sprite, {60, 60}).masking = Masking::IsMask;
+    AddRect(m_all, kRed, R"("masking": "InsideMasks")");
+    AddRect({{0, 0}, {10, 10}}, kGreen).Object().SetLocalAngle(30);
+    Spawn(R"({"Canvas": {}, "children": [
+        {"rect": {"size": 300}, "RectMask": {}, "children": [{"rect": {"size": 900}, "Image": {"color": "#33283f"}}]},
+        {"rect": {"size": [600, 100]}, "rotation": 10, "Image": {}}]})");
+
+    RunFrame();
+    const int drawCalls = Graphics::BuildScreen().drawCalls;
+    Graphics::BuildScreen();
+    const auto allocations = CountAllocations([&] { EXPECT_EQ(Graphics::BuildScreen().drawCalls, drawCalls); });
+    EXPECT_EQ(allocations.value_or(0), 0);
 }
 
 }  // namespace

@@ -40,6 +40,32 @@ private:
 
 REGISTER_COMPONENT(Witness);
 
+/// Two interfaces that classes place at different distances from their start.
+struct Named {
+    virtual ~Named() = default;
+    virtual std::string NameOf() const = 0;
+};
+
+struct Counted {
+    virtual ~Counted() = default;
+    virtual int Count() const = 0;
+};
+
+class Plain final : public Component, public Named {
+public:
+    std::string NameOf() const override { return "plain"; }
+};
+
+/// With data before its interfaces, so that they lie further in, and in the other order.
+class Padded final : public Component, public Counted, public Named {
+public:
+    std::string NameOf() const override { return "padded"; }
+    int Count() const override { return 7; }
+
+private:
+    std::array<double, 5> m_padding{};
+};
+
 class SceneObjectTest : public EngineTest {
 protected:
     std::vector<std::string> Said() { return std::exchange(m_said, {}); }
@@ -154,6 +180,35 @@ TEST_F(SceneObjectTest, AHeldLoadLeavesTheOldSceneRunning) {
     RunFrame();
     EXPECT_TRUE(!old && kept && load->isDone);
     EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), "Tests/Blank");
+}
+
+TEST_F(SceneObjectTest, FindsComponentsByAnyBaseOrInterfaceWhateverItsClass) {
+    SceneObject& first = SceneObject::Create("First");
+    SceneObject& second = SceneObject::Create("Second");
+    Witness& witness = first.Add<Witness>();
+    Padded& padded = first.Add<Padded>();
+    Plain& plain = second.Add<Plain>();
+    // Each class is asked about each type more than once, in turns, so that one class's answer cannot serve another.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first.Get<Named>().Get(), static_cast<Named*>(&padded));
+        EXPECT_EQ(first.Get<Named>()->NameOf(), "padded");
+        EXPECT_EQ(second.Get<Named>()->NameOf(), "plain");
+        EXPECT_EQ(first.Get<Counted>()->Count(), 7);
+        EXPECT_FALSE(second.Get<Counted>());
+        EXPECT_EQ(first.Get<Component>().Get(), &witness);
+        EXPECT_EQ(second.Get<Component>().Get(), &plain);
+        EXPECT_FALSE(second.Get<Witness>());
+    }
+    EXPECT_EQ(SceneObject::Create("Top").GetInChildren<Named>(), Ref<Named>());
+    second.SetParent(first);
+    EXPECT_THAT(first.GetAllInChildren<Named>(), ElementsAre(Ref<Named>(padded), Ref<Named>(plain)));
+
+    Padded loose;
+    EXPECT_EQ(ComponentCast<Counted>(loose)->Count(), 7) << "a component on no object yet";
+    EXPECT_FALSE(ComponentCast<Witness>(loose));
+
+    padded.DestroyComponent();
+    EXPECT_EQ(first.GetInChildren<Named>()->NameOf(), "plain") << "a destroyed component is passed over";
 }
 
 }  // namespace

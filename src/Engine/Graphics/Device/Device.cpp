@@ -207,7 +207,8 @@ void Device::ResizeBuffers(Vec2i size, int samples) {
 }
 
 void Device::Upload(const DrawList& list) {
-    std::vector<Mesh::Index> indices;
+    std::vector<Mesh::Index>& indices = m_uploadIndices;
+    indices.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     }

@@ -61,6 +61,8 @@ private:
     unsigned m_copyFramebuffer = 0;
     unsigned m_stencil = 0;
     unsigned m_multisampledColor = 0;
+    /// The batches' indices end to end, kept so that uploading them allocates nothing.
+    std::vector<Mesh::Index> m_uploadIndices;
     Vec2i m_size{0};
     int m_samples = 1;
     const Texture* m_target = nullptr;

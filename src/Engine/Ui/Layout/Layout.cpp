@@ -61,13 +61,13 @@ LayoutRequest Layout::Measure(const SceneObject& object, LayoutAxis axis) {
         if (component.get() == object.FindRect() || !component->IsEnabled() || component->IsDestroyed()) {
             continue;
         }
-        if (const auto* element = dynamic_cast<const ILayoutElement*>(component.get())) {
+        if (const auto* element = ComponentCast<const ILayoutElement>(*component)) {
             const LayoutRequest own = element->Measure(axis);
             request.min = std::max(request.min, own.min);
             request.preferred = std::max(request.preferred, own.preferred);
             request.flexible = std::max(request.flexible, own.flexible);
         } else if (!overrides) {
-            overrides = dynamic_cast<const LayoutElement*>(component.get());
+            overrides = ComponentCast<const LayoutElement>(*component);
         }
     }
     if (overrides) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Launch.h"
 #include "Engine/Text/Text.h"
 #include "Game/Audio/PlayMusic.h"
 #include "Game/Events/LiveEventsManager.h"
@@ -286,7 +287,10 @@ void GameSceneController::StartIntro() {
         Keep(m_introArranger->onGlumphGreetingsFinished.Connect([] { PauseGameTime(false); }));
     }
     Keep(m_introArranger->onUiActivated.Connect([this] { m_allowBackButton = true; }));
-    Keep(m_introArranger->onIntroFinished.Connect([this] { m_tips->OnIntroFinished(); }));
+    Keep(m_introArranger->onIntroFinished.Connect([this] {
+        m_tips->OnIntroFinished();
+        Launch::Reached("A level takes touches");
+    }));
     Services::Get<FreeHintsLogic>().OnLevelStarted(settings().startReason,
                                                    settings().shouldPlayHintTransitionFinalizer);
     m_introArranger->PlayIntroAnimation(settings().startReason, settings().shouldPlayHintTransitionFinalizer);

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Core/Launch.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Events/LiveEventsManager.h"
@@ -73,6 +74,7 @@ void MainMenuController::OnStart() {
     Player().LoginIfNecessary();
     ConnectCarousel();
     m_animationHelper->onAppeared.Connect(*m_statisticsButtonIndicator, &StatisticsButtonIndicator::ShakeWinStreaks);
+    m_animationHelper->onAppeared.Connect(*this, [] { Launch::Reached("Main menu takes taps"); });
     JuneLostStreakFiasco::TryToRestoreStreak();
 
     if (Task<> flow = StartDueFlow(); flow.IsValid()) {

@@ -1,4 +1,5 @@
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSolver.h"
+#include "Game/Scenes/Gameplay/ConstraintSystem/SequentialRelaxation.h"
 
 #include <gtest/gtest.h>
 
@@ -21,40 +22,6 @@ MaterialPoint& AddPoint(ConstraintSolver& solver, Vec2 position, float mass = 1.
 
 std::pair<std::uint32_t, std::uint32_t> BitsOf(Vec2 vector) {
     return {std::bit_cast<std::uint32_t>(vector.x), std::bit_cast<std::uint32_t>(vector.y)};
-}
-
-/// The definition of a step: one constraint after another, pass after pass. Works on copies of the solver's points.
-std::map<const MaterialPoint*, MaterialPoint> ReferenceStep(const ConstraintSolver& solver,
-                                                            const ConstraintSolver::Settings& settings) {
-    std::map<const MaterialPoint*, MaterialPoint> points;
-    for (const auto& point : solver.points()) {
-        if (point->Valid()) {
-            points.emplace(point.get(), *point).first->second.Integrate(settings.gravity, PHYSICS_STEP_DELTA);
-        }
-    }
-    for (int pass = 0; pass < settings.iterations; ++pass) {
-        for (const auto& constraint : solver.constraints()) {
-            if (!constraint->IsValid()) {
-                continue;
-            }
-            MaterialPoint& a = points.at(constraint->P1.get());
-            MaterialPoint& b = points.at(constraint->P2.get());
-            const Vec2 d = b.position - a.position;
-            const float length = std::sqrt(d.x * d.x + d.y * d.y);
-            if (constraint->MaxDistanceOnly && length <= constraint->Distance) {
-                continue;
-            }
-            const Vec2 n = length < 0.001f ? Vec2{1, 0} : d / length;
-            const float k = (length - constraint->Distance) * settings.relaxation / (a.mass + b.mass);
-            if (!a.pinned()) {
-                a.position += n * k * b.mass;
-            }
-            if (!b.pinned()) {
-                b.position -= n * k * a.mass;
-            }
-        }
-    }
-    return points;
 }
 
 TEST(ConstraintSolver, MatchesSequentialRelaxationBitForBitWhileTheWebIsRewired) {
@@ -101,11 +68,12 @@ TEST(ConstraintSolver, MatchesSequentialRelaxationBitForBitWhileTheWebIsRewired)
                 anyPoint().mass = between(0.01f, 2);
                 break;
         }
-        const auto expected = ReferenceStep(solver, settings);
+        SequentialRelaxation expected(solver);
+        expected.Step(settings, PHYSICS_STEP_DELTA);
         solver.Step(settings, PHYSICS_STEP_DELTA);
-        ASSERT_EQ(solver.points().size(), expected.size());
-        for (const auto& point : solver.points()) {
-            ASSERT_EQ(BitsOf(point->position), BitsOf(expected.at(point.get()).position)) << "step " << step;
+        ASSERT_EQ(solver.points().size(), expected.points().size());
+        for (std::size_t i = 0; i < solver.points().size(); ++i) {
+            ASSERT_EQ(BitsOf(solver.points()[i]->position), BitsOf(expected.points()[i].position)) << "step " << step;
         }
     }
 }
