@@ -1,4 +1,5 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/Bouncer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Pump/Pump.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Teleport/Teleport.h"
 #include "Support/LevelTest.h"
@@ -41,6 +42,23 @@ TEST_F(TriggerZones, UnlockOnlyWhatTheyLocked) {
     Step(25);
     EXPECT_TRUE(Named<Bouncer>("On").IsEnabled());
     EXPECT_FALSE(Named<Bouncer>("Off").IsEnabled());
+}
+
+TEST_F(TriggerZones, KeepALockedPumpFromBlowingUntilTheyFire) {
+    LoadObjects(R"({"template": "Elements/TriggerZone", "position": [0, 10], "TriggerZone": {"targets": ["Pump"]}},
+        {"template": "Elements/LockedPump", "name": "Pump", "position": [-5, 0]}, {"template": "Elements/Candy"})");
+    DisplaceRoot();
+    MaterialPoint& candy = PointOf("Candy");
+    const auto isBlownByATap = [&] {
+        candy.PlaceAt({});
+        Tap({-5, 0});
+        return candy.velocity().x > 0;
+    };
+    Step();
+    EXPECT_FALSE(isBlownByATap());
+    candy.PlaceAt({0, 10});
+    Step(20);
+    EXPECT_TRUE(isBlownByATap());
 }
 
 }  // namespace
