@@ -8,6 +8,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/GameplayElements/TriggerZone/TriggerZone.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterSource.h"
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
@@ -46,7 +47,8 @@ Ref<Candy> CandyInPlay() {
 
 /// Whether the open level has something that waits by the frame's clock, which long frames would make late.
 bool FollowsFrameTime() {
-    return ObjectTracker::Exists<BouncerOneWayWallSegment>() || ObjectTracker::Exists<WaterSource>();
+    return ObjectTracker::Exists<BouncerOneWayWallSegment>() || ObjectTracker::Exists<WaterSource>() ||
+           ObjectTracker::Exists<TriggerZone>();
 }
 
 /// Notes where the candy is, or how the play ended.
