@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Engine/Core/Random.h"
 #include "Engine/Storage/Bytes.h"
 #include "Engine/Storage/Preferences.h"
@@ -91,6 +93,44 @@ TEST_F(ProgressTextsTest, ACommitWritesTheSameBytesAsAWholeSerialisation) {
     // The cloud's copy is made from the same pieces.
     const GameProgress& first = Everyone().GetPlayerProgress("player-1");
     EXPECT_EQ(GameProgressEncoding::Encode(*Everyone().StoredTextOf("player-1")), GameProgressEncoding::Encode(first));
+}
+
+// The writers that change level records wholesale, not one handed-out record at a time: each must leave the next
+// commit writing the records again, even when no record was added or taken away.
+TEST_F(ProgressTextsTest, WholesaleWritersOfLevelRecordsReachTheNextCommit) {
+    const DateTime played(2025, 1, 5);
+    const DateTime other(2025, 1, 6);
+    const auto settle = [&](GameProgress& progress) {
+        progress.GetLevelProgress(played).OnLevelCompleted({3, 10, true, 1, 1, 20.0f});
+        progress.GetLevelProgress(played).hintUsed = true;
+        progress.GetLevelProgress(played).hintUsedForFree = true;
+        progress.GetLevelProgress(other).OnLevelStarted();
+        ExpectStoredAsWhole();
+    };
+    const std::vector<std::pair<const char*, std::function<void(GameProgress&)>>> writers = {
+        {"a cloud copy merged in",
+         [&](GameProgress& progress) {
+             GameProgress cloud = progress;
+             cloud.GetLevelProgress(played).OnLevelCompleted({9, 10, true, 1, 1, 12.0f});
+             progress.Merge(std::move(cloud));
+         }},
+        {"the tutorial reset", [](GameProgress& progress) { progress.ResetTutorial(); }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        GameProgress& progress = Everyone().GetPlayerProgress(name);
+        settle(progress);
+        write(progress);
+        ExpectStoredAsWhole();
+    }
+
+    // A record of an older version, migrated when it is first asked for.
+    Everyone().AllProgress()["old"] = FromJson<GameProgress>(
+        R"({"levels":{"2025_01_05":{"any":{"completed":true,"starsTotal":10,"starsCollected":7}}},)"
+        R"("m_progressVersion":3})");
+    ExpectStoredAsWhole();
+    ASSERT_EQ(Everyone().GetPlayerProgress("old").TryGetLevelProgress(played)->any.maxStarsCollectedOneTry, 7);
+    ExpectStoredAsWhole();
 }
 
 TEST_F(ProgressTextsTest, AReadRecordCommitsUnchanged) {
