@@ -5,8 +5,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Scenes/Gameplay/TryJudgement.h"
 #include "Support/LevelSandbox.h"
 
 namespace Tandwick {
@@ -68,7 +68,7 @@ SimulationController& LevelTest::Simulation() {
 }
 
 bool LevelTest::IsWon() {
-    return std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
+    return TryPieces::InLevel().candyEaten;
 }
 
 std::uint64_t LevelTest::StateHash() {

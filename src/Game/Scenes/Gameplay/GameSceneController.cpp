@@ -29,6 +29,7 @@
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/LevelPause.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
@@ -36,6 +37,7 @@
 #include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
+#include "Game/Scenes/Gameplay/Visuals/GameOutroArranger.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
@@ -73,6 +75,16 @@ const ITutorialLevels& LessonsOf(const GameSceneSettings& settings) {
         return Services::Get<TutorialLevels>();
     }
     return Services::Get<PracticeLevels>();
+}
+
+bool IsPlayingOutro() {
+    return std::ranges::any_of(ObjectTracker::Get<GameOutroArranger>(), &GameOutroArranger::isPlayingOutro);
+}
+
+/// An event level tells its mission, its quest and its row before it is left.
+bool HasPendingNotifications() {
+    return std::ranges::any_of(ObjectTracker::Get<GameplayNotificationManager>(),
+                               &GameplayNotificationManager::hasPendingNotifications);
 }
 
 /// A faulty file counts as a missing one.
@@ -237,6 +249,33 @@ void GameSceneController::OnStart() {
     for (MissionProcessor& mission : ObjectTracker::Get<MissionProcessor>()) {
         mission.ProcessSequenceStart();
     }
+    // The last to hear of the end: the hints, the timers and the outro have taken it in before the try leads on.
+    EventBus::Listen(*this, &GameSceneController::LeadOn);
+}
+
+void GameSceneController::LeadOn(const OnGameFinished& finish) {
+    m_leadingOn = Run(finish.victory ? LeadToResult() : LeadToRestart());
+}
+
+Task<> GameSceneController::LeadToResult() {
+    OnLevelPassed();
+    const Ref<GameWinConditions> conditions = ObjectTracker::GetAny<GameWinConditions>();
+    co_await Seconds(conditions->resultScreenDelay(isReplay()));
+    co_await Seconds(conditions->additionalResultScreenDelay());
+    co_await While(IsPlayingOutro);
+    co_await While(HasPendingNotifications);
+    ShowResultScreen();
+}
+
+Task<> GameSceneController::LeadToRestart() {
+    const Ref<GameWinConditions> conditions = ObjectTracker::GetAny<GameWinConditions>();
+    co_await Seconds(conditions->levelRestartDelay());
+    co_await Seconds(conditions->additionalRestartDelay());
+    if (isTestReplay()) {
+        TestNextHint();
+        co_return;
+    }
+    RestartLevel(LevelStartReason::Defeat);
 }
 
 void GameSceneController::ShowLabels(const LevelInfo& level) {
@@ -642,6 +681,7 @@ void GameSceneController::OnExitTutorialPressed() {
         return;
     }
     SendGameFinishedAnalytics(LevelFinishReason::Exit);
+    m_leadingOn.Cancel();
     GameWinConditions::StopAll();
     StartPractice();
 }
@@ -651,6 +691,7 @@ void GameSceneController::GoBackToMenu() {
         return;
     }
     SendGameFinishedAnalytics(LevelFinishReason::Exit);
+    m_leadingOn.Cancel();
     GameWinConditions::StopAll();
     m_allowBackButton = false;
     KeepPracticeStarsOfThisTry();

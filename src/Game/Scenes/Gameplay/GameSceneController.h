@@ -27,6 +27,7 @@ class ShareableProducer;
 class Text;
 class TutorialCounterIndicator;
 enum class LevelFinishReason;
+struct OnGameFinished;
 struct ResultScreenSettings;
 
 /// Posted after a restart was queued.
@@ -109,6 +110,11 @@ private:
     void AssignStarIds();
     void DisableAlreadyCollectedStars();
 
+    /// A won try leads to its result, a lost one to another try.
+    void LeadOn(const OnGameFinished& finish);
+    Task<> LeadToResult();
+    Task<> LeadToRestart();
+
     float SecondsPlayed() const;
     void SendGameFinishedAnalytics(LevelFinishReason reason) const;
     void ProcessEventLevelEnd();
@@ -155,6 +161,8 @@ private:
     /// A won try leads only to what follows its win; the ways out by hand are refused.
     bool m_isWon = false;
     StarTally m_stars;
+    /// The way from the end of the try to what follows it; a level that is left by hand cancels it.
+    TaskHandle m_leadingOn;
     std::optional<bool> m_isProModeActiveCached;
     Ref<CelebrationMessage> m_celebrationMessage;
     /// Made when a level that has a result screen is passed.

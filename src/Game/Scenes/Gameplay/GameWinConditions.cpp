@@ -1,12 +1,10 @@
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
 
-#include "Engine/Text/Text.h"
+#include "Engine/Core/Log.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
-#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
-#include "Game/Scenes/Gameplay/Visuals/GameOutroArranger.h"
+#include "Game/Scenes/Gameplay/TryJudgement.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
@@ -19,34 +17,10 @@ namespace {
 /// Gives the camera time to turn from the lost candy to the mascot.
 constexpr float kCandyDestroyedCameraAdditionalDelay = 0.75f;
 
-bool HasCandy(CandyType type) {
-    return std::ranges::any_of(ObjectTracker::Get<Candy>(), [&](const Candy& candy) { return candy.type() == type; });
-}
-
-/// One half alone can never be eaten.
-bool IsCandyOnLevel() {
-    return HasCandy(CandyType::Whole) || (HasCandy(CandyType::LeftPiece) && HasCandy(CandyType::RightPiece));
-}
-
-bool IsGameWon() {
-    return std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
-}
-
-bool IsPlayingOutro() {
-    return std::ranges::any_of(ObjectTracker::Get<GameOutroArranger>(), &GameOutroArranger::isPlayingOutro);
-}
-
-/// An event level tells its mission, its quest and its row before it is left.
-bool HasPendingNotifications() {
-    return std::ranges::any_of(ObjectTracker::Get<GameplayNotificationManager>(),
-                               &GameplayNotificationManager::hasPendingNotifications);
-}
-
 }  // namespace
 
 void GameWinConditions::StopAll() {
     for (GameWinConditions& conditions : ObjectTracker::Get<GameWinConditions>()) {
-        conditions.StopTasks();
         // The level runs on under the transition, and must not end there.
         conditions.m_finished = true;
     }
@@ -76,14 +50,7 @@ void GameWinConditions::OnEnable() {
 }
 
 void GameWinConditions::OnStart() {
-    if (const auto run = m_gameSceneController->IsEventModeActive()) {
-        m_bestEventStars = run->bestStars;
-    }
-    m_defaultStarsHolder->SetActive(m_bestEventStars <= 0);
-    m_eventStarsHolder->SetActive(m_bestEventStars > 0);
-    m_eventBestResultLabel->text = std::to_string(m_bestEventStars);
     UpdateStarCount();
-    ShowStarCount();
 }
 
 void GameWinConditions::OnLateUpdate() {
@@ -95,49 +62,24 @@ void GameWinConditions::UpdateStarCount() {
     const int count = ObjectTracker::Count<Star>();
     m_maxStars = std::max(m_maxStars, count);
     const int previous = std::exchange(m_currentStarCount, count);
-    if (count != previous) {
-        ShowStarCount();
-    }
     if (count < previous) {
         m_onStarCounted.Emit();
     }
 }
 
-void GameWinConditions::ShowStarCount() {
-    const bool hidesTotal = m_gameSceneController->isEvent() || m_gameSceneController->IsProModeActive();
-    const std::string collected = std::to_string(collectedStarsCountInTotal());
-    m_starsText->text = hidesTotal ? collected : fmt::format("{}/{}", collected, m_maxStars);
-    m_eventStarsText->text = collected;
-}
-
 void GameWinConditions::CheckCandyStatus() {
-    if (m_finished || IsCandyOnLevel()) {
+    if (m_finished) {
         return;
     }
-    const bool victory = IsGameWon();
+    const TryOutcome outcome = JudgeTry(TryPieces::InLevel());
+    if (outcome == TryOutcome::Playing) {
+        return;
+    }
+    const bool victory = outcome == TryOutcome::Won;
     Log::Info("[Level] {} with {} of {} stars", victory ? "Won" : "Lost", starsCollected(), m_maxStars);
     EventBus::Post(OnGameFinished{victory, m_gameSceneController->ShouldReceiveCrown(), starsCollected(), m_maxStars});
-    Run(victory ? ResultSequence() : DefeatSequence());
+    // Only now: whoever leads on from the end still counts this level's stars apart from the run's.
     m_finished = true;
-}
-
-Task<> GameWinConditions::DefeatSequence() {
-    co_await Seconds(m_levelRestartDelay);
-    co_await Seconds(m_additionalRestartDelay);
-    if (m_gameSceneController->isTestReplay()) {
-        m_gameSceneController->TestNextHint();
-    } else {
-        m_gameSceneController->RestartLevel(LevelStartReason::Defeat);
-    }
-}
-
-Task<> GameWinConditions::ResultSequence() {
-    m_gameSceneController->OnLevelPassed();
-    co_await Seconds(m_gameSceneController->isReplay() ? m_resultScreenDelayHintReplay : m_resultScreenDelay);
-    co_await Seconds(m_additionalResultScreenDelay);
-    co_await While(IsPlayingOutro);
-    co_await While(HasPendingNotifications);
-    m_gameSceneController->ShowResultScreen();
 }
 
 }  // namespace Tandwick

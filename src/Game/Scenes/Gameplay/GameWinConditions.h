@@ -6,7 +6,6 @@
 namespace Tandwick {
 
 class GameSceneController;
-class Text;
 
 /// Posted once, when a try is over.
 struct OnGameFinished {
@@ -17,11 +16,11 @@ struct OnGameFinished {
     int starsTotal = 0;
 };
 
-/// Ends the try when no candy is left in play, and then leads to the result or to a restart. It also keeps the star
-/// counter.
+/// Ends the try when no candy is left in play, and posts how it ended; the game scene leads on from there. It also
+/// counts the stars, and holds how long the way to the result or to a restart waits.
 class GameWinConditions final : public Component {
 public:
-    /// For a level that is being left: no result and no restart will follow.
+    /// For a level that is being left: the try will not end any more.
     static void StopAll();
 
     int starsCollected() const { return m_maxStars - m_currentStarCount; }
@@ -29,6 +28,13 @@ public:
     /// In an event, of the whole run.
     int collectedStarsCountInTotal() const;
 
+    /// Seconds, before a lost try restarts; the additional part grows while a candy is still being lost.
+    float levelRestartDelay() const { return m_levelRestartDelay; }
+    float additionalRestartDelay() const { return m_additionalRestartDelay; }
+    /// Seconds, after a pass, before the result screen may open.
+    float resultScreenDelay(bool isReplay) const {
+        return isReplay ? m_resultScreenDelayHintReplay : m_resultScreenDelay;
+    }
     float additionalResultScreenDelay() const { return m_additionalResultScreenDelay; }
     /// Never lowers it.
     void RaiseAdditionalResultScreenDelay(float seconds);
@@ -42,16 +48,8 @@ private:
 
     void CheckCandyStatus();
     void UpdateStarCount();
-    void ShowStarCount();
-    Task<> DefeatSequence();
-    Task<> ResultSequence();
 
     Ref<GameSceneController> m_gameSceneController;
-    Ref<Text> m_starsText;
-    Ref<Text> m_eventStarsText;
-    Ref<Text> m_eventBestResultLabel;
-    Ref<SceneObject> m_defaultStarsHolder;
-    Ref<SceneObject> m_eventStarsHolder;
     BoundEvent<> m_onStarCounted;
     float m_levelRestartDelay = 1.5f;
     float m_resultScreenDelay = 1.5f;
@@ -59,15 +57,13 @@ private:
 
     float m_additionalRestartDelay = 0.0f;
     float m_additionalResultScreenDelay = 0.0f;
-    int m_bestEventStars = 0;
     /// The stars still in the level, and the most that it has held.
     int m_currentStarCount = 0;
     int m_maxStars = 0;
     bool m_finished = false;
 
     COMPONENT(GameWinConditions, Component,
-              (m_gameSceneController, m_starsText, m_eventStarsText, m_eventBestResultLabel, m_defaultStarsHolder,
-               m_eventStarsHolder, m_onStarCounted, m_levelRestartDelay, m_resultScreenDelay,
+              (m_gameSceneController, m_onStarCounted, m_levelRestartDelay, m_resultScreenDelay,
                m_resultScreenDelayHintReplay),
               (RestartScene))
 };

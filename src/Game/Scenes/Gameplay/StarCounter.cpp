@@ -1,0 +1,39 @@
+#include "Game/Scenes/Gameplay/StarCounter.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Text/Text.h"
+#include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/GameWinConditions.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(StarCounter);
+
+void StarCounter::OnStart() {
+    if (const auto run = m_gameSceneController->IsEventModeActive()) {
+        m_bestEventStars = run->bestStars;
+    }
+    m_defaultStarsHolder->SetActive(m_bestEventStars <= 0);
+    m_eventStarsHolder->SetActive(m_bestEventStars > 0);
+    m_eventBestResultLabel->text = std::to_string(m_bestEventStars);
+    Show();
+}
+
+void StarCounter::OnLateUpdate() {
+    // The run's count takes in the level's once the level is over; the texts must not flicker then.
+    if (m_winConditions->starsCollected() != m_shownCollected || m_winConditions->starsTotal() != m_shownTotal) {
+        Show();
+    }
+}
+
+void StarCounter::Show() {
+    m_shownCollected = m_winConditions->starsCollected();
+    m_shownTotal = m_winConditions->starsTotal();
+    const bool hidesTotal = m_gameSceneController->isEvent() || m_gameSceneController->IsProModeActive();
+    const std::string collected = std::to_string(m_winConditions->collectedStarsCountInTotal());
+    m_starsText->text = hidesTotal ? collected : fmt::format("{}/{}", collected, m_shownTotal);
+    m_eventStarsText->text = collected;
+}
+
+}  // namespace Tandwick
