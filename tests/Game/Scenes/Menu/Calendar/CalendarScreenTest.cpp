@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Text/Text.h"
 #include "Game/GameProgress/GameProgress.h"
@@ -146,6 +148,73 @@ TEST_F(CalendarScreenTest, AWinFliesItsStarIntoItsDayAndLeavesTheScreenFreeToUse
     EXPECT_TRUE(Progress().tutorialCalendarUsagePassed);
 }
 
+TEST_F(CalendarScreenTest, TheRewardSequenceKeepsItsTimeline) {
+    // The frame on which each step first shows, counted from the first frame of the screen, and the frame on which the
+    // screen is free again. A step that starts early (the hint and the shield while they land) starts others early.
+    using Timeline = std::map<std::string, int>;
+    struct Case {
+        const char* name;
+        DateTime played;
+        int lastDay;  // of its month, all won before it
+        Timeline steps;
+    };
+    const Case cases[] = {
+        {"today, with a shield and hints",
+         DateTime(2024, 10, 15),
+         14,
+         {{"NewShield/Visuals", 24},
+          {"NewHint/Visuals", 96},
+          {"Star/Golden", 144},
+          {"Crown/Visuals", 219},
+          {"Streak/Visuals", 285},
+          {"free", 571}}},
+        {"the last day of a perfect month, played late",
+         DateTime(2024, 9, 30),
+         29,
+         {{"NewShield/Visuals", 24},
+          {"NewHint/Visuals", 96},
+          {"Star/Golden", 144},
+          {"Crown/Visuals", 243},
+          {"NewBookmark/Visuals", 338},
+          {"free", 530}}},
+    };
+    const std::string parts[] = {"NewShield/Visuals", "NewHint/Visuals",    "Star/Golden",
+                                 "Crown/Visuals",     "Streak/Visuals",     "NewStarSkin/Visuals",
+                                 "NewOutfit/Visuals", "NewBookmark/Visuals"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Progress().tutorialCalendarUsagePassed = Progress().tutorialCalendarSwipeMonthPassed = true;
+        Progress().tutorialBookmarksPassed = true;
+        for (int day = 1; day <= c.lastDay; ++day) {
+            PassDay(DateTime(c.played.Year(), c.played.Month(), day), 10);
+        }
+        const LevelDescription level(Services::Get<LevelPackRegistry>(), Month(c.played.Month()).AddHours(2),
+                                     c.played.AddHours(2));
+        const auto before = OriginalSaveState::Create(level);
+        PassDay(c.played, 10, c.played.Month() == 10);
+        LevelRecord& record = Progress().GetLevelProgress(c.played.AddHours(2));
+        record.shieldsAcquired += 1;
+        record.hintsAcquired += 2;
+        CalendarMenuController& calendar = Open(
+            {.starAnimationLevel = level, .starAnimationOriginalState = before, .desiredPack = Pack(c.played.Month())},
+            0);
+        Timeline shown;
+        int frame = 0;
+        for (; frame < 60 * 40 && calendar.isPlayingAnimation(); ++frame) {
+            for (const std::string& part : parts) {
+                if (!shown.contains(part) && calendar.Object().Find("Rewards/" + part)->IsActive()) {
+                    shown[part] = frame;
+                }
+            }
+            RunFrame();
+        }
+        shown["free"] = frame;
+        EXPECT_EQ(shown, c.steps);
+        Scenes::SwitchTo<MainMenuController>();
+        RunUntil([] { return SceneManager::Get().ActiveScene().Name() == MainMenuController::kSceneName; });
+    }
+}
+
 TEST_F(CalendarScreenTest, TheBookmarksTutorialLeavesEarnedBookmarksEarned) {
     for (int day = 1; day <= 30; ++day) {
         PassDay(DateTime(2024, 9, day), 10);
@@ -186,6 +255,25 @@ TEST_F(CalendarScreenTest, RestoredShieldsFlyOnlyIntoTheDaysThatThePageShows) {
     EXPECT_EQ(counter.text, std::to_string(shields + 14));
     RunSeconds(10);
     EXPECT_EQ(counter.text, std::to_string(shields));
+}
+
+TEST_F(CalendarScreenTest, RestoredShieldsLeaveOneByOneOnTheirTimeline) {
+    // The shields start leaving while the page is still appearing.
+    const StreakRestoredCalendarAnimationData restored{.previousStreak = 2, .currentStreak = 5};
+    CalendarMenuController& calendar = Open({.streakRestoredAnimationData = restored}, 0);
+    const Text& counter = *Page().shieldsIndicator()->Object().GetInChildren<Text>();
+    std::vector<int> departures;
+    std::string last = counter.text;
+    int frame = 0;
+    for (; frame < 60 * 20 && calendar.isPlayingAnimation(); ++frame) {
+        RunFrame();
+        if (counter.text != last) {
+            departures.push_back(frame);
+            last = counter.text;
+        }
+    }
+    EXPECT_EQ(departures, (std::vector{41, 60, 78}));
+    EXPECT_EQ(frame, 180);
 }
 
 TEST_F(CalendarScreenTest, ComingBackOnAnotherDayLeavesForTheMainMenu) {
