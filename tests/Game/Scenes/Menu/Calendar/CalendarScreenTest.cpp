@@ -215,6 +215,30 @@ TEST_F(CalendarScreenTest, TheRewardSequenceKeepsItsTimeline) {
     }
 }
 
+TEST_F(CalendarScreenTest, ThePlainAppearanceUnfoldsTheBookmarksOnItsFrame) {
+    // From the main menu the months scroll in; from elsewhere the page appears, after a moment from a level.
+    struct Case {
+        BackToMenu::Screen from;
+        bool fromGameplay;
+        int frame;
+    };
+    const Case cases[] = {{BackToMenu::Screen::MainMenu, false, 66},
+                          {BackToMenu::Screen::Collections, false, 57},
+                          {BackToMenu::Screen::Collections, true, 57}};
+    PassDay(DateTime(2024, 10, 1), 10);
+    for (const auto& [from, fromGameplay, expected] : cases) {
+        Open({.backToMenuScreen = from, .desiredPack = Pack(10), .fromGameplay = fromGameplay}, 0);
+        const SceneObject& bookmark = Page().bookmarks().monthCompleted().Object();
+        int frame = 0;
+        for (; frame < 60 * 10 && !bookmark.IsActive(); ++frame) {
+            RunFrame();
+        }
+        EXPECT_EQ(frame, expected) << static_cast<int>(from) << (fromGameplay ? " from a level" : "");
+        Scenes::SwitchTo<MainMenuController>();
+        RunUntil([] { return SceneManager::Get().ActiveScene().Name() == MainMenuController::kSceneName; });
+    }
+}
+
 TEST_F(CalendarScreenTest, TheBookmarksTutorialLeavesEarnedBookmarksEarned) {
     for (int day = 1; day <= 30; ++day) {
         PassDay(DateTime(2024, 9, day), 10);
