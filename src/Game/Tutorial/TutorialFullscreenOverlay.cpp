@@ -28,11 +28,11 @@ Task<> TutorialFullscreenOverlay::Appear() {
     for (const auto& element : m_additionalElements) {
         element->Object().SetActive(false);
     }
-    co_await Seconds(m_mainElement->PlayAppearance());
+    co_await m_mainElement->PlayAppearance();
     for (const auto& element : m_additionalElements) {
         co_await Seconds(m_delayBetweenElements);
         element->Object().SetActive(true);
-        co_await Seconds(element->PlayAppearance());
+        co_await element->PlayAppearance();
     }
     onStepStarted.Emit();
     m_ignoreClicks = false;
@@ -43,9 +43,10 @@ Task<> TutorialFullscreenOverlay::Disappear() {
     onStepWillEnd.Emit();
     for (const auto& element : m_additionalElements) {
         element->Object().SetActive(true);
-        co_await Seconds(element->PlayDisappearance() + m_delayBetweenElements);
+        co_await element->PlayDisappearance();
+        co_await Seconds(m_delayBetweenElements);
     }
-    co_await Seconds(m_mainElement->PlayDisappearance());
+    co_await m_mainElement->PlayDisappearance();
     m_isCompleted = true;
     m_ignoreClicks = false;
     onStepEnded.Emit();

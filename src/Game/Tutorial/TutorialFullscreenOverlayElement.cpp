@@ -6,8 +6,8 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(TutorialFullscreenOverlayElement);
 
-float TutorialFullscreenOverlayElement::Play(const Asset<Clip>& clip) {
-    return m_animation->SetAndAutoPlay(clip) ? clip->Length() : 0.0f;
+Task<> TutorialFullscreenOverlayElement::Play(Asset<Clip> clip) {
+    co_await Seconds(m_animation->SetAndAutoPlay(clip) ? clip->Length() : 0.0f);
 }
 
 }  // namespace Tandwick

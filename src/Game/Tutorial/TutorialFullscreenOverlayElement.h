@@ -10,12 +10,12 @@ class ClipPlayer;
 /// An animated part of a full-screen tutorial step.
 class TutorialFullscreenOverlayElement final : public Component {
 public:
-    // Both give the seconds that it takes.
-    float PlayAppearance() { return Play(m_appearanceClip); }
-    float PlayDisappearance() { return Play(m_disappearanceClip); }
+    // Each ends with its clip.
+    Task<> PlayAppearance() { return Play(m_appearanceClip); }
+    Task<> PlayDisappearance() { return Play(m_disappearanceClip); }
 
 private:
-    float Play(const Asset<Clip>& clip);
+    Task<> Play(Asset<Clip> clip);
 
     Ref<ClipPlayer> m_animation;
     Asset<Clip> m_appearanceClip;

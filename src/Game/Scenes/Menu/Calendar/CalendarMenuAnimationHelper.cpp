@@ -12,17 +12,33 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(CalendarMenuAnimationHelper);
 
-float CalendarMenuAnimationHelper::Play(const Asset<Clip>& clip) {
-    if (!clip) {
-        return 0;
-    }
-    m_animation->SetAndAutoPlay(clip, m_animationSpeed);
-    return clip->Length();
+namespace {
+
+float Length(const Asset<Clip>& clip) {
+    return clip ? clip->Length() : 0.0f;
 }
 
-float CalendarMenuAnimationHelper::PlayAppearanceWithScroll() {
+}  // namespace
+
+void CalendarMenuAnimationHelper::Start(const Asset<Clip>& clip) {
+    if (clip) {
+        m_animation->SetAndAutoPlay(clip, m_animationSpeed);
+    }
+}
+
+Task<> CalendarMenuAnimationHelper::Play(Asset<Clip> clip, float endEarlier) {
+    Start(clip);
+    co_await Seconds(Length(clip) - endEarlier);
+}
+
+float CalendarMenuAnimationHelper::appearanceNoButtonsLength() const {
+    return Length(m_appearanceNoButtonsClip);
+}
+
+Task<> CalendarMenuAnimationHelper::PlayAppearanceWithScroll() {
     const float scroll = ScrollCalendarIn();
-    return std::max(scroll, Play(m_appearanceFullClip));
+    Start(m_appearanceFullClip);
+    co_await Seconds(std::max(scroll, Length(m_appearanceFullClip)));
 }
 
 float CalendarMenuAnimationHelper::ScrollCalendarIn() {
@@ -53,9 +69,9 @@ float CalendarMenuAnimationHelper::ScrollCalendarIn() {
     return m_scrollCalendarAnimationDuration;
 }
 
-float CalendarMenuAnimationHelper::PlayAppearanceOld(float delay) {
+Task<> CalendarMenuAnimationHelper::PlayAppearanceOld(float delay) {
     m_delayedAppearance = Run(AppearAfter(delay));
-    return m_appearanceFullClipOld ? m_appearanceFullClipOld->Length() : 0.0f;
+    co_await Seconds(Length(m_appearanceFullClipOld));
 }
 
 Task<> CalendarMenuAnimationHelper::AppearAfter(float delay) {
@@ -64,16 +80,19 @@ Task<> CalendarMenuAnimationHelper::AppearAfter(float delay) {
     } else {
         co_await NextFrame();
     }
-    Play(m_appearanceFullClipOld);
+    Start(m_appearanceFullClipOld);
     OnCalendarMenuAppeared();
 }
 
-void CalendarMenuAnimationHelper::PlayDisappearance() {
+Task<> CalendarMenuAnimationHelper::PlayDisappearance() {
+    m_disappeared = {};
+    const Completion<> disappeared = m_disappeared;
     if (GameOptions::instantScreenDisappearance) {
         OnCalendarMenuDisappeared();
-        return;
+    } else {
+        Start(m_disappearanceClip);
     }
-    Play(m_disappearanceClip);
+    co_await disappeared;
 }
 
 void CalendarMenuAnimationHelper::ClearClip() {
@@ -82,17 +101,15 @@ void CalendarMenuAnimationHelper::ClearClip() {
 
 void CalendarMenuAnimationHelper::OnCalendarMenuAppeared() {
     ClearClip();
-    onCalendarMenuAppeared.Emit();
 }
 
 void CalendarMenuAnimationHelper::OnCalendarMenuDisappeared() {
     ClearClip();
-    onCalendarMenuDisappeared.Emit();
+    m_disappeared.SetResult();
 }
 
 void CalendarMenuAnimationHelper::OnCalendarMenuSwitched(int) {
     ClearClip();
-    onCalendarSwitched.Emit();
 }
 
 void CalendarMenuAnimationHelper::OnPlaySwipeSoundEffect() {

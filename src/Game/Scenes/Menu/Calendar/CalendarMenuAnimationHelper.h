@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Ease.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Tasks/Completion.h"
 
 namespace Tandwick {
 
@@ -11,36 +12,31 @@ class ClipPlayer;
 class FeedbackPlayer;
 struct Clip;
 
-/// Plays the calendar screen's clips, scrolls the months in when the screen is entered from the main menu, and
-/// passes on the events that the clips raise. Each play gives the seconds its caller waits.
+/// Plays the calendar screen's clips, and scrolls the months in when the screen is entered from the main menu. Each
+/// play ends when its caller's next step may begin; `endEarlier` lets that step start before the clip has ended.
 class CalendarMenuAnimationHelper final : public Component {
 public:
-    Signal<> onCalendarMenuAppeared;
-    Signal<> onCalendarMenuDisappeared;
-    Signal<> onCalendarSwitched;
-    Signal<> prepareForCalendarDaysBigBonusAnimation;
-    Signal<> showCalendarDaysBigBonusAnimation;
-    Signal<> showAllBookmarksAppearance;
-    Signal<> hideAllBookmarks;
-
-    float PlayAppearanceWithScroll();
-    float PlayAppearanceOld(float delay);
-    float PlayAppearanceNoButtons() { return Play(m_appearanceNoButtonsClip); }
-    float PlayAppearanceOnlyButtons() { return Play(m_appearanceOnlyButtonsClip); }
-    void PlayDisappearance();
-    void PlaySwitch(bool right) { Play(right ? m_switchRightClip : m_switchLeftClip); }
+    /// Ends with the longer of the scroll and the clip.
+    Task<> PlayAppearanceWithScroll();
+    /// Plays the clip after `delay` seconds, or a frame; the clip's length is counted from now.
+    Task<> PlayAppearanceOld(float delay);
+    Task<> PlayAppearanceNoButtons(float endEarlier = 0) { return Play(m_appearanceNoButtonsClip, endEarlier); }
+    Task<> PlayAppearanceOnlyButtons() { return Play(m_appearanceOnlyButtonsClip); }
+    /// The seconds that the appearance without buttons takes: the reward sequence paces its first steps by them.
+    float appearanceNoButtonsLength() const;
+    /// Ends as the screen has gone: at once when screens go at once, else at the clip's event.
+    Task<> PlayDisappearance();
+    void PlaySwitch(bool right) { Start(right ? m_switchRightClip : m_switchLeftClip); }
 
     void OnCalendarMenuAppeared();
     void OnCalendarMenuDisappeared();
     void OnCalendarMenuSwitched(int change);
-    void ShowCalendarDaysBigBonusAnimation() { showCalendarDaysBigBonusAnimation.Emit(); }
-    void PrepareForCalendarDaysBigBonusAnimation() { prepareForCalendarDaysBigBonusAnimation.Emit(); }
-    void ShowAllBookmarksAppearance() { showAllBookmarksAppearance.Emit(); }
-    void HideAllBookmarks() { hideAllBookmarks.Emit(); }
     void OnPlaySwipeSoundEffect();
 
 private:
-    float Play(const Asset<Clip>& clip);
+    Task<> Play(Asset<Clip> clip, float endEarlier = 0);
+    /// None changes nothing.
+    void Start(const Asset<Clip>& clip);
     float ScrollCalendarIn();
     Task<> AppearAfter(float delay);
     void ClearClip();
@@ -62,15 +58,14 @@ private:
     Ease m_scrollCalendarScaleInEase = Ease::OutCubic;
 
     TaskHandle m_delayedAppearance;
+    Completion<> m_disappeared;
 
     COMPONENT(CalendarMenuAnimationHelper, Component,
               (m_animation, m_appearanceFullClip, m_appearanceFullClipOld, m_appearanceNoButtonsClip,
                m_appearanceOnlyButtonsClip, m_disappearanceClip, m_switchLeftClip, m_switchRightClip, m_swipeFeedback,
                m_animationSpeed, m_scrollCalendarAnimationOffset, m_scrollCalendarAnimationDuration,
                m_scrollCalendarAnimationEase, m_scrollCalendarScaleInDuration, m_scrollCalendarScaleInEase),
-              (OnCalendarMenuAppeared, OnCalendarMenuDisappeared, OnCalendarMenuSwitched,
-               ShowCalendarDaysBigBonusAnimation, PrepareForCalendarDaysBigBonusAnimation, ShowAllBookmarksAppearance,
-               HideAllBookmarks, OnPlaySwipeSoundEffect))
+              (OnCalendarMenuAppeared, OnCalendarMenuDisappeared, OnCalendarMenuSwitched, OnPlaySwipeSoundEffect))
 };
 
 }  // namespace Tandwick

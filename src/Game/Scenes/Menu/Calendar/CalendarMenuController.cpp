@@ -25,9 +25,8 @@
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarCrownAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewHintAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarGainAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewOutfitAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewShieldAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarStarAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarStreakAnimation.h"
@@ -75,11 +74,6 @@ void CalendarMenuController::OnStart() {
     m_calendarsList->onLevelPressed.Connect(*this, &CalendarMenuController::OnLevelSelected);
     m_calendarsList->onCollectionItemPressed.Connect(*this, &CalendarMenuController::OnCollectionItemPressed);
     m_calendarsList->onSelectedIndexChanged.Connect(*this, &CalendarMenuController::OnSelectedIndexChanged);
-    m_animationHelper->prepareForCalendarDaysBigBonusAnimation.Connect(
-        *this, &CalendarMenuController::PrepareForCalendarDaysBigBonusAnimation);
-    m_animationHelper->showCalendarDaysBigBonusAnimation.Connect(
-        *this, &CalendarMenuController::ShowCalendarDaysBigBonusAnimation);
-    m_animationHelper->hideAllBookmarks.Connect(*this, &CalendarMenuController::HideAllBookmarksInstant);
 
     const BackToMenu::Screen back = settings().backToMenuScreen;
     const bool home = back == BackToMenu::Screen::Unknown || back == BackToMenu::Screen::MainMenu;
@@ -231,7 +225,7 @@ void CalendarMenuController::OnLevelSelected(const LevelDescription& level) {
     Services::Get<IMonthlyContext>().SetActiveVisuals(level.levelPack());
     Services::Get<LevelLoader>().LoadAsync(level.levelTemplateName());
     m_levelStartFeedback->Play();
-    m_animationHelper->PlayDisappearance();
+    static_cast<void>(m_animationHelper->PlayDisappearance());  // the transition waits for the next scene instead
     RememberLevelPack(Player(), level.levelPack());
     m_fullscreenTransition->Launch<GameSceneController>(
         GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::Calendar, "Calendar"),
@@ -356,8 +350,12 @@ void CalendarMenuController::ApplyTransition(std::function<void()> action) {
     m_playingAnimation = true;
     Scenes::SetAllowSceneActivation(false);
     action();
-    m_animationHelper->onCalendarMenuDisappeared.Connect(*this, [] { Scenes::SetAllowSceneActivation(true); });
-    m_animationHelper->PlayDisappearance();
+    RunUntilDestroyed(AllowActivationOnceGone());
+}
+
+Task<> CalendarMenuController::AllowActivationOnceGone() {
+    co_await m_animationHelper->PlayDisappearance();
+    Scenes::SetAllowSceneActivation(true);
 }
 
 void CalendarMenuController::StopRoutines() {

@@ -16,12 +16,11 @@ namespace Tandwick {
 class BackButton;
 class CalendarCrownAnimation;
 class CalendarDay;
+class CalendarGainAnimation;
 class CalendarItem;
 class CalendarMenuAnimationHelper;
 class CalendarNewBookmarkAnimation;
-class CalendarNewHintAnimation;
 class CalendarNewOutfitAnimation;
-class CalendarNewShieldAnimation;
 class CalendarNewStarSkinAnimation;
 class CalendarStarAnimation;
 class CalendarStreakAnimation;
@@ -85,8 +84,9 @@ public:
     /// Says whether it changed.
     static bool RememberLevelPack(OrvaneController& orvane, const LevelPackDescription& pack);
 
-    float PlayStreakAnimation();
-    float PlayStarSkinUnlockedAnimation();
+    /// Each ends when the next step may start, after a frame when there is nothing to play.
+    Task<> PlayStreakAnimation();
+    Task<> PlayStarSkinUnlockedAnimation();
     void SetBottomButtonsVisibility(bool visible);
 
     bool TryToStartCalendarUsageTutorial();
@@ -127,13 +127,16 @@ private:
     // The steps of the reward sequence, which play m_rewards.
     Task<> RunRewardSequence(bool animateShowBookmarks);
     void PrepareRewardPage();
-    Task<> PlayLevelRewards(Ref<CalendarDay> day, float appearance);
+    /// The page's appearance paces the steps that come before the stars.
+    Task<> PlayLevelRewards(Ref<CalendarDay> day, Task<> appearance);
     Task<> PlayCollectionIndicatorAppearance();
     Task<> RunCollectionProgress();
     Task<> PlayCollectionItemUnlocked();
     Task<> RunFlyingStars(CalendarRewards::StarFlight flight);
     Task<> UnfoldRewardBookmarks(Ref<CalendarItem> page);
     Task<> RunAppearanceStreakRestoredAnimation(StreakRestoredCalendarAnimationData data);
+    /// Lets the next screen take over once this one has gone.
+    Task<> AllowActivationOnceGone();
     void OnCalendarMenuAppeared();
 
     // The tutorials.
@@ -152,8 +155,8 @@ private:
     Ref<CalendarNewBookmarkAnimation> m_newBookmarkAnimation;
     float m_bookmarkAppearanceDelay = 0.25f;
     Ref<CalendarStreakAnimation> m_streakAnimation;
-    Ref<CalendarNewShieldAnimation> m_newShieldAnimation;
-    Ref<CalendarNewHintAnimation> m_newHintAnimation;
+    Ref<CalendarGainAnimation> m_newShieldAnimation;
+    Ref<CalendarGainAnimation> m_newHintAnimation;
     Ref<CalendarNewStarSkinAnimation> m_newStarSkinAnimation;
     Ref<StreakRestorationViaShieldsAnimation> m_streakRestorationViaShieldsAnimation;
     Ref<CalendarCrownAnimation> m_crownAnimation;

@@ -1,8 +1,9 @@
 // The calendar screen's appearance sequences: the plain one, the rewards of the level just played, the restoration
 // of a streak, and the tutorials that may follow them.
 
+#include <functional>
+
 #include "Engine/Animation/FeedbackPlayer.h"
-#include "Engine/Core/Time.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
@@ -16,6 +17,7 @@
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/Calendar/Carousel/CalendarsInfiniteList.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
+#include "Game/Scenes/Menu/Calendar/Days/CalendarTodayMarker.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarTutorialDynamicMask.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/HintsIndicator.h"
@@ -23,9 +25,8 @@
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarCrownAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewHintAnimation.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarGainAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewOutfitAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewShieldAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarStarAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarStreakAnimation.h"
@@ -46,6 +47,25 @@ constexpr float kRestorationOverlap = 0.1f;
 
 GameProgress& Progress() {
     return Services::Get<OrvaneController>().GetProgress();
+}
+
+/// Brings a counter of the page up to date as a gain lands on it, if the counter is still there.
+std::function<void()> ShowCurrentShields(CalendarItem* page) {
+    const Ref<ShieldsIndicator> shields = page ? page->shieldsIndicator() : Ref<ShieldsIndicator>();
+    return [shields] {
+        if (shields) {
+            shields->ForceSetValue(Progress().GetShieldsCurrent());
+        }
+    };
+}
+
+std::function<void()> ShowCurrentHints(CalendarItem* page) {
+    const Ref<HintsIndicator> hints = page ? page->hintsIndicator() : Ref<HintsIndicator>();
+    return [hints] {
+        if (hints) {
+            hints->ForceSetValueOrInfinity(Progress().GetHintsCurrent());
+        }
+    };
 }
 
 /// In the order of CalendarRewards::bookmarks.
@@ -96,20 +116,19 @@ void CalendarMenuController::FinishAppearance() {
 }
 
 Task<> CalendarMenuController::PlayDefaultAnimation(bool animateShowBookmarks) {
-    const double start = Time::Now();
-    float duration = 0;
+    Task<> appearance;
     if (settings().backToMenuScreen == BackToMenu::Screen::MainMenu) {
-        duration = m_animationHelper->PlayAppearanceWithScroll();
+        appearance = m_animationHelper->PlayAppearanceWithScroll();
     } else {
         const float delay = settings().fromGameplay ? kFromGameplayDelay : 0.0f;
-        duration = m_animationHelper->PlayAppearanceOld(delay);
+        appearance = m_animationHelper->PlayAppearanceOld(delay);
         if (delay > 0) {
             co_await Seconds(delay);
         }
     }
     co_await NextFrame();
     SetBottomButtonsVisibility(true);
-    while (Time::Now() - start < duration) {
+    while (!appearance.IsDone()) {
         if (CalendarItem* initial = initialPackCalendar(); animateShowBookmarks && initial) {
             initial->bookmarks().Hide();
         }
@@ -147,12 +166,9 @@ Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
     if (rewards.showCrown) {
         m_crownAnimation->PrepareAnimation(grid.todayMarker(), *day);
     }
-    const float appearance = m_animationHelper->PlayAppearanceNoButtons();
-    co_await PlayLevelRewards(day, appearance);
-    const float streak = PlayStreakAnimation();
-    co_await Seconds(streak);
-    const float starSkin = PlayStarSkinUnlockedAnimation();
-    co_await Seconds(starSkin);
+    co_await PlayLevelRewards(day, m_animationHelper->PlayAppearanceNoButtons());
+    co_await PlayStreakAnimation();
+    co_await PlayStarSkinUnlockedAnimation();
     co_await PlayCollectionIndicatorAppearance();
     co_await RunCollectionProgress();
 
@@ -167,8 +183,7 @@ Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
         co_await UnfoldRewardBookmarks(*initial);
     }
     if (rewards.delayedButtons) {
-        const float buttons = m_animationHelper->PlayAppearanceOnlyButtons();
-        co_await Seconds(buttons);
+        co_await m_animationHelper->PlayAppearanceOnlyButtons();
     }
     FinishAppearance();
 }
@@ -193,33 +208,34 @@ void CalendarMenuController::PrepareRewardPage() {
     }
 }
 
-Task<> CalendarMenuController::PlayLevelRewards(Ref<CalendarDay> day, float appearance) {
+Task<> CalendarMenuController::PlayLevelRewards(Ref<CalendarDay> day, Task<> appearance) {
     const CalendarRewards& rewards = *m_rewards;
+    // The first step waits for the page to appear, and each later one before the stars as long again.
+    const float pause = m_animationHelper->appearanceNoButtonsLength();
+    auto afterAppearance = [&]() -> Task<> {
+        if (!appearance.IsDone()) {
+            co_await appearance;
+        } else {
+            co_await Seconds(pause);
+        }
+    };
     if (rewards.showShields) {
-        co_await Seconds(appearance);
-        CalendarItem* page = currentCalendar();
-        const float seconds =
-            m_newShieldAnimation->PlayAnimation(page ? page->shieldsIndicator().Get() : nullptr, rewards.newShields);
-        co_await Seconds(seconds);
+        co_await afterAppearance();
+        co_await m_newShieldAnimation->PlayAnimation(rewards.newShields, ShowCurrentShields(currentCalendar()));
     }
     if (rewards.newHints > 0) {
-        co_await Seconds(appearance);
-        CalendarItem* page = currentCalendar();
-        const float seconds =
-            m_newHintAnimation->PlayAnimation(page ? page->hintsIndicator().Get() : nullptr, rewards.newHints);
-        co_await Seconds(seconds);
+        co_await afterAppearance();
+        co_await m_newHintAnimation->PlayAnimation(rewards.newHints, ShowCurrentHints(currentCalendar()));
     }
     if (rewards.showStars && day) {
         m_calendarStarAnimation->Object().SetActive(true);
-        const float seconds = m_calendarStarAnimation->PlayAnimation(*day, rewards.record, rewards.previous);
-        co_await Seconds(seconds);
+        co_await m_calendarStarAnimation->PlayAnimation(day, rewards.record, rewards.previous);
     }
     if (rewards.showCrown && day && currentCalendar() && currentCalendar()->month()) {
         if (!rewards.showStars) {
-            co_await Seconds(appearance);
+            co_await afterAppearance();
         }
-        const float seconds = m_crownAnimation->PlayAnimation(currentCalendar()->month()->todayMarker(), *day);
-        co_await Seconds(seconds);
+        co_await m_crownAnimation->PlayAnimation(currentCalendar()->month()->todayMarker(), day);
     }
 }
 
@@ -232,12 +248,15 @@ Task<> CalendarMenuController::PlayCollectionIndicatorAppearance() {
     CalendarGlumphSkinIndicator& indicator = currentCalendar()->month()->glumphSkinIndicator();
     indicator.Object().SetActive(true);
     indicator.Init(rewards.levelPack, had);
-    const float a = indicator.PlayAppearance(rewards.indicatorBar);
+    Task<> appearance = indicator.PlayAppearance(rewards.indicatorBar);
     if (had.shouldShowProgressBar()) {
         indicator.SetStarsCount(had.starProgressBarCurrent, had.starProgressBarRequired, true);
     }
-    const float b = rewards.delayedButtons ? 0.0f : m_animationHelper->PlayAppearanceOnlyButtons();
-    co_await Seconds(std::max(a, b));
+    if (rewards.delayedButtons) {
+        co_await appearance;
+    } else {
+        co_await WhenAll(std::move(appearance), m_animationHelper->PlayAppearanceOnlyButtons());
+    }
 }
 
 Task<> CalendarMenuController::RunCollectionProgress() {
@@ -257,10 +276,9 @@ Task<> CalendarMenuController::RunCollectionProgress() {
 Task<> CalendarMenuController::PlayCollectionItemUnlocked() {
     const CalendarRewards& rewards = *m_rewards;
     const CollectionUnlockStatus& status = rewards.status;
-    currentCalendar()->month()->glumphSkinIndicator().PlayDisappearance();
-    const float outfit = m_newOutfitAnimation->PlayAnimation(rewards.levelPack,
-                                                             rewards.statusBefore.slotsYetToUnlockSorted.front().type);
-    co_await Seconds(outfit);
+    static_cast<void>(currentCalendar()->month()->glumphSkinIndicator().PlayDisappearance());  // behind the unlock
+    co_await m_newOutfitAnimation->PlayAnimation(rewards.levelPack,
+                                                 rewards.statusBefore.slotsYetToUnlockSorted.front().type);
     if (!currentCalendar() || !currentCalendar()->month()) {
         co_return;
     }
@@ -269,8 +287,7 @@ Task<> CalendarMenuController::PlayCollectionItemUnlocked() {
     if (status.shouldShowProgressBar()) {
         again.SetStarsCount(0, status.starProgressBarRequired, true);
     }
-    const float appearance = again.PlayAppearance(status.shouldShowProgressBar());
-    co_await Seconds(appearance);
+    co_await again.PlayAppearance(status.shouldShowProgressBar());
     if (rewards.nextFlight) {
         co_await RunFlyingStars(*rewards.nextFlight);
     } else if (status.starProgressBarCurrent != 0) {
@@ -319,12 +336,12 @@ Task<> CalendarMenuController::RunFlyingStars(CalendarRewards::StarFlight flight
         co_return;
     }
     co_await Seconds(kFlySeconds);
-    const float counting = indicator.AnimateStarsCounter(from, to, max);
-    co_await Seconds(emission + kFlySeconds - counting);
+    indicator.AnimateStarsCounter(from, to, max);
+    co_await Seconds(emission + kFlySeconds - indicator.GetStarsCounterAnimationDuration(from, to));
 }
 
 Task<> CalendarMenuController::UnfoldRewardBookmarks(Ref<CalendarItem> page) {
-    using Celebration = float (CalendarNewBookmarkAnimation::*)();
+    using Celebration = Task<> (CalendarNewBookmarkAnimation::*)();
     constexpr std::array<Celebration, 3> celebrations{&CalendarNewBookmarkAnimation::ShowDailyPlayGained,
                                                       &CalendarNewBookmarkAnimation::ShowMonthCompleteGained,
                                                       &CalendarNewBookmarkAnimation::ShowPerfectMonthGained};
@@ -337,18 +354,16 @@ Task<> CalendarMenuController::UnfoldRewardBookmarks(Ref<CalendarItem> page) {
             break;
         }
         if (step.gained()) {
-            const float celebration = ((*m_newBookmarkAnimation).*celebrations[i])();
-            co_await Seconds(celebration);
+            co_await std::invoke(celebrations[i], *m_newBookmarkAnimation);
             co_await EndOfFrame();
             bookmark->Object().SetActive(true);
-            const float unfold = bookmark->ShowUnlockAnimation(true, true);
-            co_await Seconds(unfold);
+            co_await bookmark->ShowUnlockAnimation(true, true);
         } else if (step.before && step.earned) {
             bookmark->Object().SetActive(true);
         } else if (step.reachable) {
             co_await EndOfFrame();
             bookmark->Object().SetActive(true);
-            bookmark->ShowUnlockAnimation(step.earned, true);
+            static_cast<void>(bookmark->ShowUnlockAnimation(step.earned, true));  // the next one starts while it plays
             co_await Seconds(m_bookmarkAppearanceDelay);
         } else {
             bookmark->Object().SetActive(step.earned);
@@ -356,19 +371,21 @@ Task<> CalendarMenuController::UnfoldRewardBookmarks(Ref<CalendarItem> page) {
     }
 }
 
-float CalendarMenuController::PlayStreakAnimation() {
+Task<> CalendarMenuController::PlayStreakAnimation() {
     if (!m_rewards || !m_rewards->streak) {
-        return 0;
+        co_await Seconds(0);
+        co_return;
     }
     const auto [from, to, isMedal] = *m_rewards->streak;
-    return m_streakAnimation->PlayAnimation(from, to, isMedal);
+    co_await m_streakAnimation->PlayAnimation(from, to, isMedal);
 }
 
-float CalendarMenuController::PlayStarSkinUnlockedAnimation() {
+Task<> CalendarMenuController::PlayStarSkinUnlockedAnimation() {
     if (!m_rewards || !m_rewards->starSkinUnlocked) {
-        return 0;
+        co_await Seconds(0);
+        co_return;
     }
-    return m_newStarSkinAnimation->PlayAnimation();
+    co_await m_newStarSkinAnimation->PlayAnimation();
 }
 
 Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestoredCalendarAnimationData data) {
@@ -378,14 +395,11 @@ Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestor
     co_await Until([this] { return currentCalendar() && currentCalendar()->month(); });
     SetBottomButtonsVisibility(true);
     m_streakRestorationViaShieldsAnimation->PrepareForAnimation(*currentCalendar(), m_todayLevel, data.daysRestored());
-    const float appearance = m_animationHelper->PlayAppearanceNoButtons() - kRestorationOverlap;
-    co_await Seconds(appearance);
+    co_await m_animationHelper->PlayAppearanceNoButtons(kRestorationOverlap);
     m_touchBlocker->SetActive(false);
     m_speedUpTouchBlocker->SetActive(true);
-    const float restoration = m_streakRestorationViaShieldsAnimation->Play(m_todayLevel, data.daysRestored());
-    co_await Seconds(restoration);
-    const float buttons = m_animationHelper->PlayAppearanceOnlyButtons();
-    co_await Seconds(buttons);
+    co_await m_streakRestorationViaShieldsAnimation->Play(m_todayLevel, data.daysRestored());
+    co_await m_animationHelper->PlayAppearanceOnlyButtons();
     SetBottomButtonsVisibility(true);
     FinishAppearance();
     OnCalendarMenuAppeared();

@@ -41,11 +41,12 @@ void CalendarBookmark::SetVisibleAnimation(bool isUnlocked) {
     m_skeletalAnimation->SetAnimation(0, isUnlocked ? m_animationIdleFullName : m_animationIdleHalfName, true);
 }
 
-float CalendarBookmark::ShowUnlockAnimation(bool isUnlocked, bool appearAnimation) {
+Task<> CalendarBookmark::ShowUnlockAnimation(bool isUnlocked, bool appearAnimation) {
     m_isUnlocked = isUnlocked;
     const std::string& reveal = isUnlocked ? m_animationUnlockFullName : m_animationUnlockHalfName;
     if (!m_skeletalAnimation->HasAnimation(reveal)) {
-        return 0;
+        co_await Seconds(0);
+        co_return;
     }
     if (m_soundEffects) {
         m_soundEffects->Play();
@@ -62,11 +63,11 @@ float CalendarBookmark::ShowUnlockAnimation(bool isUnlocked, bool appearAnimatio
     }
     SetTextAlpha(0);
     m_invisibleTextSkipFrames = kInvisibleTextFrames;
-    return m_skeletalAnimation->AnimationLength(reveal);
+    co_await Seconds(m_skeletalAnimation->AnimationLength(reveal));
 }
 
 void CalendarBookmark::ShowUnlockAnimationForTutorial() {
-    ShowUnlockAnimation(true, false);
+    static_cast<void>(ShowUnlockAnimation(true, false));
     m_isUnlocked = false;
     m_temporarilyFull = true;
     isTutorial = true;

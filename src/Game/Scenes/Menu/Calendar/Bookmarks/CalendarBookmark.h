@@ -16,8 +16,9 @@ public:
 
     /// Shows its resting state at once.
     void SetVisibleAnimation(bool isUnlocked);
-    /// Seconds of the reveal, or 0 when the graphic has none.
-    float ShowUnlockAnimation(bool isUnlocked, bool appearAnimation);
+    /// Ends with the reveal, or after a frame when the graphic has none. Whoever starts the next step at once may
+    /// drop it: the reveal plays on.
+    Task<> ShowUnlockAnimation(bool isUnlocked, bool appearAnimation);
     void ShowUnlockAnimationForTutorial();
     void MoveFromFullToHalfIfLocked();
     void MoveFromHalfToFullIfLocked();

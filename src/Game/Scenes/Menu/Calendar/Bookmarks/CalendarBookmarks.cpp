@@ -58,7 +58,7 @@ Task<> CalendarBookmarks::ShowAllBookmarksAppearanceRoutine(LevelPackDescription
             co_return;
         }
         bookmark->Object().SetActive(true);
-        bookmark->ShowUnlockAnimation(earned, true);
+        static_cast<void>(bookmark->ShowUnlockAnimation(earned, true));  // the next one starts while it plays
         co_await Seconds(m_bookmarkAppearanceDelay);
     }
 }

@@ -13,12 +13,13 @@ void CalendarNewBookmarkAnimation::OnCreate() {
     m_unlockAnimation->onComplete.Connect(*this, &CalendarNewBookmarkAnimation::OnAnimationComplete);
 }
 
-float CalendarNewBookmarkAnimation::Play(const std::string& skin, const Ref<SceneObject>& title) {
+Task<> CalendarNewBookmarkAnimation::Play(std::string skin, Ref<SceneObject> title) {
     for (const auto& each : {m_dailyPlayText, m_monthCompleteText, m_perfectMonthText}) {
         each->SetActive(each == title);
     }
     if (!m_unlockAnimation->HasAnimation(m_animationUnlockName)) {
-        return 0;
+        co_await Seconds(0);
+        co_return;
     }
     m_visualsContainer->SetActive(true);
     if (m_soundEffects) {
@@ -26,7 +27,7 @@ float CalendarNewBookmarkAnimation::Play(const std::string& skin, const Ref<Scen
     }
     m_unlockAnimation->SetSkin(skin);
     m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false);
-    return m_unlockAnimation->AnimationLength(m_animationUnlockName);
+    co_await Seconds(m_unlockAnimation->AnimationLength(m_animationUnlockName));
 }
 
 void CalendarNewBookmarkAnimation::OnAnimationComplete(int, std::string_view name) {

@@ -10,14 +10,14 @@ class Skeleton;
 /// The large ribbon that celebrates a bookmark just earned.
 class CalendarNewBookmarkAnimation final : public Component {
 public:
-    /// Each gives the seconds to wait, or 0 when nothing could be played.
-    float ShowDailyPlayGained() { return Play(m_dailyPlaySkin, m_dailyPlayText); }
-    float ShowMonthCompleteGained() { return Play(m_monthCompleteSkin, m_monthCompleteText); }
-    float ShowPerfectMonthGained() { return Play(m_perfectMonthSkin, m_perfectMonthText); }
+    /// Each ends with the ribbon, or after a frame when nothing could be played.
+    Task<> ShowDailyPlayGained() { return Play(m_dailyPlaySkin, m_dailyPlayText); }
+    Task<> ShowMonthCompleteGained() { return Play(m_monthCompleteSkin, m_monthCompleteText); }
+    Task<> ShowPerfectMonthGained() { return Play(m_perfectMonthSkin, m_perfectMonthText); }
 
 private:
     void OnCreate() override;
-    float Play(const std::string& skin, const Ref<SceneObject>& title);
+    Task<> Play(std::string skin, Ref<SceneObject> title);
     void OnAnimationComplete(int track, std::string_view name);
 
     Ref<Skeleton> m_unlockAnimation;

@@ -107,10 +107,8 @@ float CalendarGlumphSkinIndicator::GetStarsCounterAnimationDuration(int from, in
     return m_starAnimationDurationMin + share * (m_starAnimationDurationMax - m_starAnimationDurationMin);
 }
 
-float CalendarGlumphSkinIndicator::AnimateStarsCounter(int from, int to, int max) {
-    const float duration = GetStarsCounterAnimationDuration(from, to);
-    m_counting = Run(CountStars(from, to, max, duration));
-    return duration;
+void CalendarGlumphSkinIndicator::AnimateStarsCounter(int from, int to, int max) {
+    m_counting = Run(CountStars(from, to, max, GetStarsCounterAnimationDuration(from, to)));
 }
 
 Task<> CalendarGlumphSkinIndicator::CountStars(int from, int to, int max, float duration) {
@@ -142,15 +140,17 @@ Task<> CalendarGlumphSkinIndicator::CountStars(int from, int to, int max, float 
     }
 }
 
-float CalendarGlumphSkinIndicator::PlayAppearance(bool withProgressBar) {
-    const Asset<Clip>& clip = withProgressBar ? m_animationClipAppearance : m_animationClipAppearanceNoBar;
-    m_animation->Play(clip);
-    return Length(clip);
+Task<> CalendarGlumphSkinIndicator::PlayAppearance(bool withProgressBar) {
+    return Play(withProgressBar ? m_animationClipAppearance : m_animationClipAppearanceNoBar);
 }
 
-float CalendarGlumphSkinIndicator::PlayDisappearance() {
-    m_animation->Play(m_animationClipDisappearance);
-    return Length(m_animationClipDisappearance);
+Task<> CalendarGlumphSkinIndicator::PlayDisappearance() {
+    return Play(m_animationClipDisappearance);
+}
+
+Task<> CalendarGlumphSkinIndicator::Play(Asset<Clip> clip) {
+    m_animation->Play(clip);
+    co_await Seconds(Length(clip));
 }
 
 void CalendarGlumphSkinIndicator::OnIndicatorPressed() {

@@ -30,9 +30,11 @@ public:
     void SetStarsCount(int currentStarsCount, int maxStarsCount, bool instant);
     /// Seconds: longer for more stars, within the two bounds.
     float GetStarsCounterAnimationDuration(int from, int to) const;
-    float AnimateStarsCounter(int from, int to, int max);
-    float PlayAppearance(bool withProgressBar);
-    float PlayDisappearance();
+    /// Counts on its own, for GetStarsCounterAnimationDuration.
+    void AnimateStarsCounter(int from, int to, int max);
+    /// Each ends with its clip.
+    Task<> PlayAppearance(bool withProgressBar);
+    Task<> PlayDisappearance();
     void OnIndicatorPressed();
     /// Throws std::out_of_range for a slot outside the six.
     static TextId GetBottomStringId(CollectionUnlockStatus::SlotType slotType);
@@ -42,6 +44,7 @@ public:
 private:
     void OnCreate() override;
     Task<> CountStars(int from, int to, int max, float duration);
+    Task<> Play(Asset<Clip> clip);
 
     Ref<ClipPlayer> m_animation;
     Asset<Clip> m_animationClipAppearance;

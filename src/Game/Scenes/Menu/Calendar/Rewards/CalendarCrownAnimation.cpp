@@ -22,13 +22,13 @@ void CalendarCrownAnimation::PrepareAnimation(CalendarTodayMarker& todayMarker, 
     }
 }
 
-float CalendarCrownAnimation::PlayAnimation(CalendarTodayMarker& todayMarker, CalendarDay& calendarDay) {
+Task<> CalendarCrownAnimation::PlayAnimation(Ref<CalendarTodayMarker> todayMarker, Ref<CalendarDay> calendarDay) {
     m_todayMarker = todayMarker;
     m_calendarDay = calendarDay;
-    calendarDay.SetCrownVisible(false);
+    calendarDay->SetCrownVisible(false);
     m_visualsContainer->SetActive(true);
     m_animation->Play(m_animationClip);
-    return m_animationClip->Length();
+    co_await Seconds(m_animationClip->Length());
 }
 
 void CalendarCrownAnimation::OnPlaySoundEffect() {

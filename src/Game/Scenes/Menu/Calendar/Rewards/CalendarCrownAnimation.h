@@ -15,8 +15,8 @@ class CalendarCrownAnimation final : public Component {
 public:
     /// Hides the crowns that the animation will bring.
     void PrepareAnimation(CalendarTodayMarker& todayMarker, CalendarDay& calendarDay);
-    /// Seconds.
-    float PlayAnimation(CalendarTodayMarker& todayMarker, CalendarDay& calendarDay);
+    /// Ends with the clip.
+    Task<> PlayAnimation(Ref<CalendarTodayMarker> todayMarker, Ref<CalendarDay> calendarDay);
 
     void OnPlaySoundEffect();
     /// Glides onto the day over so many frames of the clip.

@@ -17,8 +17,8 @@ void CalendarNewOutfitAnimation::OnCreate() {
                                           [this](int, std::string_view name) { m_unlock.OnAnimationComplete(name); });
 }
 
-float CalendarNewOutfitAnimation::PlayAnimation(const LevelPackDescription& levelPack,
-                                                CollectionUnlockStatus::SlotType slotType) {
+Task<> CalendarNewOutfitAnimation::PlayAnimation(const LevelPackDescription& levelPack,
+                                                 CollectionUnlockStatus::SlotType slotType) {
     return m_unlock.Play([&] {
         for (const TextMapping& mapping : m_newItemUnlockedTextMapping) {
             if (mapping.slotType == slotType) {

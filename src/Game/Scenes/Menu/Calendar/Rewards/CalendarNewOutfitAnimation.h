@@ -22,8 +22,8 @@ public:
         RECORD(TextMapping, (slotType, stringId))
     };
 
-    /// Seconds, or 0.
-    float PlayAnimation(const LevelPackDescription& levelPack, CollectionUnlockStatus::SlotType slotType);
+    /// Ends with the unlock, or after a frame when there is none to play.
+    Task<> PlayAnimation(const LevelPackDescription& levelPack, CollectionUnlockStatus::SlotType slotType);
 
 private:
     void OnCreate() override;

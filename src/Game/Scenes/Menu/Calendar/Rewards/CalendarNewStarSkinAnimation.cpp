@@ -19,12 +19,12 @@ void CalendarNewStarSkinAnimation::OnCreate() {
                                           [this](int, std::string_view name) { m_unlock.OnAnimationComplete(name); });
 }
 
-float CalendarNewStarSkinAnimation::PlayAnimation() {
+Task<> CalendarNewStarSkinAnimation::PlayAnimation() {
     return PlayAnimation(GetLatestUnlockedStarSkinId(Services::Get<OrvaneController>().GetProgress(),
                                                      Services::Get<LevelPackRegistry>()));
 }
 
-float CalendarNewStarSkinAnimation::PlayAnimation(int skinId) {
+Task<> CalendarNewStarSkinAnimation::PlayAnimation(int skinId) {
     return m_unlock.Play([&] { m_starSkin->ApplySkinById(skinId); });
 }
 

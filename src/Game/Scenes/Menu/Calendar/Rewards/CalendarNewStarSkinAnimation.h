@@ -10,9 +10,9 @@ class StarSkinApplier;
 /// The celebration of a star skin that the player's streak has just unlocked.
 class CalendarNewStarSkinAnimation final : public Component {
 public:
-    /// The latest unlocked skin. Seconds, or 0.
-    float PlayAnimation();
-    float PlayAnimation(int skinId);
+    /// The latest unlocked skin. Each ends with the unlock, or after a frame when there is none to play.
+    Task<> PlayAnimation();
+    Task<> PlayAnimation(int skinId);
 
 private:
     void OnCreate() override;

@@ -17,12 +17,12 @@ void CalendarStarAnimation::OnCreate() {
     }
 }
 
-float CalendarStarAnimation::PlayAnimation(CalendarDay& calendarDay, const LevelRecord& currentProgress,
-                                           const LevelRecord::Progress& previousProgress) {
+Task<> CalendarStarAnimation::PlayAnimation(Ref<CalendarDay> calendarDay, LevelRecord currentProgress,
+                                            LevelRecord::Progress previousProgress) {
     const bool daily = currentProgress.dailyIsBest();
     const LevelRecord::Progress& progress = daily ? currentProgress.daily : currentProgress.any;
     m_calendarDay = calendarDay;
-    calendarDay.SetStarsVisible(false);
+    calendarDay->SetStarsVisible(false);
     const Asset<Clip>& clip = progress.allStarsCollected() && daily ? m_fullStarsClip : m_notFullStarsClip;
     m_animation->Play(clip);
     m_starsGolden.m_container->SetActive(true);
@@ -31,7 +31,7 @@ float CalendarStarAnimation::PlayAnimation(CalendarDay& calendarDay, const Level
     m_starFrom = previousProgress.starsCollectedPercentage();
     m_starTo = std::max(m_starFrom, progress.starsCollectedPercentage());
     m_starProgress = 0;
-    return clip->Length();
+    co_await Seconds(clip->Length());
 }
 
 void CalendarStarAnimation::OnLateUpdate() {

@@ -22,9 +22,9 @@ public:
         RECORD(StarVisuals, (m_container, m_starsProgressRing))
     };
 
-    /// Seconds.
-    float PlayAnimation(CalendarDay& calendarDay, const LevelRecord& currentProgress,
-                        const LevelRecord::Progress& previousProgress);
+    /// Ends with the clip.
+    Task<> PlayAnimation(Ref<CalendarDay> calendarDay, LevelRecord currentProgress,
+                         LevelRecord::Progress previousProgress);
 
     void OnPlayStarSound();
     void OnMoveToDay(int framesDuration);

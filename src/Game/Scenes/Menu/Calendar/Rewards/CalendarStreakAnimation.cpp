@@ -15,7 +15,7 @@ void CalendarStreakAnimation::OnCreate() {
     m_visualsContainer->SetActive(false);
 }
 
-float CalendarStreakAnimation::PlayAnimation(int oldStreakValue, int newStreakValue, bool isMedalStreak) {
+Task<> CalendarStreakAnimation::PlayAnimation(int oldStreakValue, int newStreakValue, bool isMedalStreak) {
     m_visualsContainer->SetActive(true);
     m_unlockAnimator->SetBool("IsMedalStreak", isMedalStreak);
     for (const auto& text : m_oldStreakValueText) {
@@ -30,7 +30,7 @@ float CalendarStreakAnimation::PlayAnimation(int oldStreakValue, int newStreakVa
     for (const auto& clip : m_animationClips) {
         seconds += clip->Length();
     }
-    return seconds;
+    co_await Seconds(seconds);
 }
 
 void CalendarStreakAnimation::OnPlaySoundEffect() {

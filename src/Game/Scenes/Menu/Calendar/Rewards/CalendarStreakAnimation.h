@@ -14,8 +14,8 @@ struct Clip;
 /// The streak counter turning over from the old count to the new one.
 class CalendarStreakAnimation final : public Component {
 public:
-    /// Seconds.
-    float PlayAnimation(int oldStreakValue, int newStreakValue, bool isMedalStreak);
+    /// Ends when the clips would have played one after the other.
+    Task<> PlayAnimation(int oldStreakValue, int newStreakValue, bool isMedalStreak);
 
     void OnPlaySoundEffect();
     void OnAnimationFinished();

@@ -6,9 +6,10 @@
 
 namespace Tandwick {
 
-float SkeletalUnlock::Play(const std::function<void()>& setUp) {
+Task<> SkeletalUnlock::Play(std::function<void()> setUp) {
     if (!m_unlockAnimation->HasAnimation(m_animationUnlockName)) {
-        return 0;
+        co_await Seconds(0);
+        co_return;
     }
     m_visualsContainer->SetActive(true);
     if (m_soundEffects) {
@@ -16,7 +17,7 @@ float SkeletalUnlock::Play(const std::function<void()>& setUp) {
     }
     setUp();
     m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false);
-    return m_unlockAnimation->AnimationLength(m_animationUnlockName) / m_unlockAnimation->timeScale;
+    co_await Seconds(m_unlockAnimation->AnimationLength(m_animationUnlockName) / m_unlockAnimation->timeScale);
 }
 
 void SkeletalUnlock::OnAnimationComplete(std::string_view name) const {

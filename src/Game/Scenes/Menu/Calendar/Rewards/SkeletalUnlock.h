@@ -13,8 +13,9 @@ class Skeleton;
 /// visuals it shows until that animation ends.
 class SkeletalUnlock {
 public:
-    /// Seconds, or 0 with nothing shown when the figure lacks the animation. `setUp` dresses the figure first.
-    float Play(const std::function<void()>& setUp);
+    /// Ends with the animation, or after a frame with nothing shown when the figure lacks it. `setUp` dresses the
+    /// figure first, before this returns.
+    Task<> Play(std::function<void()> setUp);
     void OnAnimationComplete(std::string_view name) const;
 
     Ref<Skeleton> m_unlockAnimation;

@@ -65,9 +65,10 @@ void StreakRestorationViaShieldsAnimation::PrepareForAnimation(CalendarItem& cal
     }
 }
 
-float StreakRestorationViaShieldsAnimation::Play(const LevelDescription& todayLevel, int days) {
+Task<> StreakRestorationViaShieldsAnimation::Play(LevelDescription todayLevel, int days) {
     if (!todayLevel.TryGetPreviousLevel() || m_flyingParticlesShields->particlesConfig.empty()) {
-        return 0;
+        co_await Seconds(0);
+        co_return;
     }
     auto& config = m_flyingParticlesShields->particlesConfig.front();
     config.emissionDuration = m_flyDuration;
@@ -107,7 +108,7 @@ float StreakRestorationViaShieldsAnimation::Play(const LevelDescription& todayLe
         delay += m_delayBetweenShields;
     }
     m_flyingParticlesShields->particlesConfig.front() = base;
-    return m_delayInitial + count * m_delayBetweenShields + m_flyDuration;
+    co_await Seconds(m_delayInitial + count * m_delayBetweenShields + m_flyDuration);
 }
 
 }  // namespace Tandwick

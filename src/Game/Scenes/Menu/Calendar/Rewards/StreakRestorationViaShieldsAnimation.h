@@ -16,8 +16,8 @@ class StreakRestorationViaShieldsAnimation final : public Component {
 public:
     /// Before the page is shown: draws the restored days without their links, and the shields before they were spent.
     void PrepareForAnimation(CalendarItem& calendar, const LevelDescription& todayLevel, int days);
-    /// Seconds, or 0.
-    float Play(const LevelDescription& todayLevel, int days);
+    /// Ends as the last shield lands, or after a frame when there is nothing to fly.
+    Task<> Play(LevelDescription todayLevel, int days);
 
 private:
     /// The restored days that this page shows, oldest first.
