@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/GameProgress/GameProgress.h"
@@ -8,6 +9,7 @@
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/OffsetGroup.h"
 #include "Game/Scenes/Menu/Calendar/Previews/OldYearInfo.h"
+#include "Game/Scenes/Menu/Calendar/Rewards/CalendarGainAnimation.h"
 #include "Game/Scenes/Menu/Carousel/InfiniteList.h"
 #include "Support/PlayerTest.h"
 
@@ -46,6 +48,42 @@ TEST_F(CalendarPartsTest, ARingStopsShortOfTheTopUntilItIsFull) {
         EXPECT_EQ(ring.Find("End")->IsActive(), each.ends) << each.progress;
         EXPECT_NEAR(ring.Find("End")->LocalAngle(), -360 * each.line, 1e-3f) << each.progress;
         ring.Destroy();
+    }
+}
+
+TEST_F(CalendarPartsTest, AGainLetsTheNextStepStartWhileItLandsButABumpAgainstAFullCounterDoesNot) {
+    struct Case {
+        const char* animation;
+        int gained;
+        const char* shown;
+        int endsOnFrame;
+        int countedOnFrame;
+    };
+    const Case cases[] = {
+        {"NewHint", 3, "3", 48, 72},
+        {"NewShield", 2, "2", 48, 72},
+        {"NewShield", 0, "1", 84, 54},  // the day's shield found the counter full
+    };
+    SceneObject& rewards = Spawn(R"({"template": "Calendar/Rewards"})");
+    RunFrame();
+    for (const auto& [name, gained, shown, endsOnFrame, countedOnFrame] : cases) {
+        SCOPED_TRACE(std::string(name) + " " + shown);
+        SceneObject& animation = *rewards.Find(name);
+        int counted = -1;
+        int ended = -1;
+        int frame = 0;
+        Task<> gain = animation.Get<CalendarGainAnimation>()->PlayAnimation(gained, [&] { counted = frame + 1; });
+        EXPECT_EQ(animation.Find("Visuals/Tag/Count")->Get<Text>()->text, shown);
+        for (; ended < 0 || counted < 0; ++frame) {
+            if (gain.IsDone() && ended < 0) {
+                ended = frame;
+            }
+            RunFrame();
+        }
+        EXPECT_EQ(ended, endsOnFrame);
+        EXPECT_EQ(counted, countedOnFrame);
+        RunSeconds(1);
+        EXPECT_FALSE(animation.Find("Visuals")->IsActive());
     }
 }
 
