@@ -221,11 +221,13 @@ Task<> CalendarMenuController::PlayLevelRewards(Ref<CalendarDay> day, Task<> app
     };
     if (rewards.showShields) {
         co_await afterAppearance();
-        co_await m_newShieldAnimation->PlayAnimation(rewards.newShields, ShowCurrentShields(currentCalendar()));
+        std::function<void()> showCount = ShowCurrentShields(currentCalendar());
+        co_await m_newShieldAnimation->PlayAnimation(rewards.newShields, std::move(showCount));
     }
     if (rewards.newHints > 0) {
         co_await afterAppearance();
-        co_await m_newHintAnimation->PlayAnimation(rewards.newHints, ShowCurrentHints(currentCalendar()));
+        std::function<void()> showCount = ShowCurrentHints(currentCalendar());
+        co_await m_newHintAnimation->PlayAnimation(rewards.newHints, std::move(showCount));
     }
     if (rewards.showStars && day) {
         m_calendarStarAnimation->Object().SetActive(true);
