@@ -69,7 +69,8 @@ void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescriptio
     int first = m_todayCard.value_or(last);
 
     if (!desiredLevel && !m_hasSpecialCard) {
-        // The day before is shown first, so that the new day slides in.
+        // The day before is shown first, so that the new day slides in. With no day before it, today's card is
+        // where the row starts and no glide will focus it, so the jump does.
         m_scrollSnap->JumpToElement(std::max(first - 1, 0), first <= 0);
         m_isScrollToTodayPending = true;
         m_animationHelper->onMainMenuScrollToTodayLevel.Connect(*this, &LevelPreviewsContainer::ScrollToToday);
