@@ -59,6 +59,18 @@ TEST_F(GameSceneTest, ZoomingOutFitsTheLevelAndPausesIt) {
     EXPECT_NEAR(Level().LocalPosition().y, -18, 0.1f);
 }
 
+TEST_F(GameSceneTest, AHintReplayZoomsOutWithoutTheExtraTopSpaceAndShowsItsOwnButtons) {
+    Play(TryOutSettings("Tests/Tall"));
+    RunSeconds(2);
+    EXPECT_FALSE(Find("CloseHint").Get<InGameButton>()->IsEnabled());
+    One<CameraLogicNotepadScaling>().EnableHintPlaybackMode();
+    RunFrame();
+    EXPECT_EQ(Level().LocalScale().y, 0.5f);
+    EXPECT_NEAR(Level().TransformPoint(Vec2(0, -36)).y, -18, 1e-3f);
+    EXPECT_TRUE(Find("CloseHint").Get<InGameButton>()->IsEnabled());
+    EXPECT_FALSE(Shows("Paused"));
+}
+
 TEST_F(GameSceneTest, TwoFingersCarryTheLevelAlongAndItGlidesBack) {
     Play(TryOutSettings("Tests/Tall"));
     RunSeconds(2);
