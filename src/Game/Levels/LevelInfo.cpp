@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/LineRenderer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/GameplayElement.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Hook/GrabbingHook.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -19,6 +21,11 @@ Rect BoundsOf(const SceneObject& element) {
     return Rect::FromCenter(element.LocalPosition2D(), Vec2(2.0f * reach));
 }
 
+void Outline(LineRenderer& line, const Rect& rect) {
+    line.points = {Vec3(rect.min, 0.0f), Vec3(rect.max.x, rect.min.y, 0.0f), Vec3(rect.max, 0.0f),
+                   Vec3(rect.min.x, rect.max.y, 0.0f)};
+}
+
 }  // namespace
 
 std::string LevelInfo::Metadata::GetSuggestedTemplateName() const {
@@ -27,6 +34,19 @@ std::string LevelInfo::Metadata::GetSuggestedTemplateName() const {
 
 void LevelInfo::OnCreate() {
     ObjectTracker::Track(*this);
+}
+
+void LevelInfo::OnStart() {
+    if (Application::IsAuthoring()) {
+        DrawFrame();
+    }
+}
+
+void LevelInfo::DrawFrame() {
+    // A child of the root, so that it slides and shrinks with the level under the camera.
+    SceneObject& frame = Template<>("Gameplay/LevelFrame").Instantiate(Object());
+    Outline(*frame.Find("Size")->Get<LineRenderer>(), Rect::FromCenter({}, size));
+    Outline(*frame.Find("ContentBar")->Get<LineRenderer>(), GetLevelContentRect());
 }
 
 Rect LevelInfo::GetLevelContentRect() const {

@@ -46,6 +46,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    /// While levels are made: the level's size, and the content rectangle within it.
+    void DrawFrame();
 
     /// The margin that AdjustContentOffsets leaves around the elements.
     Vec2 m_levelContentOffset{1.0f, 2.0f};

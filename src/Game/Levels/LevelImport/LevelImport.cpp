@@ -123,8 +123,11 @@ Ref<LevelInfo> LevelImport::FindOrCreateRoot(const ImportedLevel& importedLevel,
     if (!level) {
         level = SceneObject::Create(name).Add<LevelInfo>();
     }
-    if (cleanUp) {
+    // A root made here has no containers yet, and the elements need one to be spawned into.
+    if (cleanUp || !level->objectsContainer) {
         level->Repair();
+    }
+    if (cleanUp) {
         level->backgroundContainer->DestroyChildren();
         level->objectsContainer->DestroyChildren();
         level->size = importedLevel.mapSize * m_scaling;

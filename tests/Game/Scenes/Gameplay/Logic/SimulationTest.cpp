@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "Engine/Geometry/Collider.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
@@ -130,6 +132,21 @@ TEST_F(Simulating, ContentRectSurroundsTheElementsAndStaysInTheLevel) {
     LoadObjects("").AdjustContentOffsets();
     EXPECT_EQ(Level().GetLevelContentRect(), (Rect{{-10, -18}, {10, 18}}));
     EXPECT_EQ((LevelInfo::Metadata{.usedLevels = {"a", "b"}}).GetSuggestedTemplateName(), "a__b");
+}
+
+TEST_F(SimulatingWhileAuthoring, TheRootDrawsTheLevelsSizeAndItsContentRect) {
+    const std::vector<Vec2> size{{-10, -18}, {10, -18}, {10, 18}, {-10, 18}};
+    const std::vector<Vec2> content{{-4, 2}, {-2, 2}, {-2, 6}, {-4, 6}};
+    LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]})").AdjustContentOffsets();
+    Step();
+    EXPECT_THAT(DrawnPaths(Level().Object()), testing::IsSupersetOf({size, content}));
+}
+
+TEST_F(Simulating, TheRootDrawsNoFrameInPlay) {
+    LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]})");
+    Step();
+    const std::vector<Vec2> size{{-10, -18}, {10, -18}, {10, 18}, {-10, 18}};
+    EXPECT_THAT(DrawnPaths(Level().Object()), testing::Not(testing::Contains(size)));
 }
 
 TEST_F(Simulating, CircleMeetsOnlyTheOutlineOfABox) {
