@@ -108,11 +108,11 @@ void HintsRecorder::RecordStarCollected(const OnStarCollected&) {
     Append(m_currentRecording.starCollectedSteps);
 }
 
-void HintsRecorder::RecordGravitySwitched(const OnGravitySwitchPressed&) {
+void HintsRecorder::RecordGravitySwitched(const OnGravitySwitched&) {
     Append(m_currentRecording.gravitySwitchSteps);
 }
 
-void HintsRecorder::RecordAttractorEnabled(const OnAttractorPressed&) {
+void HintsRecorder::RecordAttractorEnabled(const OnAttractorEnabled&) {
     Append(m_currentRecording.attractorEnabledSteps);
 }
 
@@ -123,11 +123,11 @@ void HintsRecorder::RecordRopeCut(const RopeCutEvent& cut) {
     Append(m_currentRecording.ropeCuts, cut.id, cut.cutLink);
 }
 
-void HintsRecorder::RecordWaterLevel(const OnWaterTargetChanged& change) {
+void HintsRecorder::RecordWaterLevel(const OnWaterLevelChanged& change) {
     Append(m_currentRecording.waterLevelChangesSteps, change.level);
 }
 
-void HintsRecorder::RecordCustomCollisionImpulse(const OnNightCollision& collision) {
+void HintsRecorder::RecordCustomCollisionImpulse(const OnCustomCollision& collision) {
     Append(m_currentRecording.customCollisionImpulses, collision.impulse);
 }
 

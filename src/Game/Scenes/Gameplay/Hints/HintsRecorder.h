@@ -6,13 +6,13 @@
 namespace Tandwick {
 
 class SimulationController;
-struct OnAttractorPressed;
-struct OnGravitySwitchPressed;
+struct OnAttractorEnabled;
+struct OnCustomCollision;
+struct OnGravitySwitched;
 struct OnLivePointerEvent;
-struct OnNightCollision;
 struct OnNightLightsStepped;
 struct OnStarCollected;
-struct OnWaterTargetChanged;
+struct OnWaterLevelChanged;
 struct RopeCutEvent;
 
 /// Writes a play down as a hint, stamping each entry with the current step. It listens to the level's pointer events,
@@ -42,11 +42,11 @@ private:
 
     void TryRecord(const OnLivePointerEvent& event);
     void RecordStarCollected(const OnStarCollected&);
-    void RecordGravitySwitched(const OnGravitySwitchPressed&);
-    void RecordAttractorEnabled(const OnAttractorPressed&);
+    void RecordGravitySwitched(const OnGravitySwitched&);
+    void RecordAttractorEnabled(const OnAttractorEnabled&);
     void RecordRopeCut(const RopeCutEvent& cut);
-    void RecordWaterLevel(const OnWaterTargetChanged& change);
-    void RecordCustomCollisionImpulse(const OnNightCollision& collision);
+    void RecordWaterLevel(const OnWaterLevelChanged& change);
+    void RecordCustomCollisionImpulse(const OnCustomCollision& collision);
     void RecordNightLightPositions(const OnNightLightsStepped& lights);
 
     /// Appends an entry made of the current step and `values`, while recording.

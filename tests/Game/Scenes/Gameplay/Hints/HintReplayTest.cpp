@@ -78,11 +78,11 @@ TEST_F(HintReplayTest, TheCleanUpTakesOutOnlyTheGestureNearestBeforeEachFlip) {
     at(8, 1, TouchDown);
     at(9, 2, TouchDown);
     at(10, 1, Drag);
-    EventBus::Post(OnGravitySwitchPressed{});
+    EventBus::Post(OnGravitySwitched{});
     at(11, 3, TouchDown);
     at(12, 2, TouchUp);
     at(30, 2, Drag);
-    EventBus::Post(OnGravitySwitchPressed{});
+    EventBus::Post(OnGravitySwitched{});
 
     recorder.CleanupGravityButtonTouches();
     std::vector<int> steps;

@@ -16,7 +16,7 @@ void ObjectsAttractor::OnCreate() {
 }
 
 void ObjectsAttractor::ToggleAttraction() {
-    EventBus::Post(OnAttractorPressed{});
+    EventBus::Post(OnAttractorEnabled{});
     if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         Log::Error("[Hints] Shouldn't be possible to click on attractor button during replay!");
         return;

@@ -10,7 +10,7 @@ class FeedbackPlayer;
 struct OnHintAttractorActivated {};
 
 /// The player pressed the attractor's button, which a replay refuses. A recording notes the step.
-struct OnAttractorPressed {};
+struct OnAttractorEnabled {};
 
 /// A switch for the whole level that draws all attracted objects to their common centre. It has no body, and goes off
 /// by itself when there is only one left.

@@ -55,7 +55,7 @@ void GravitySwitcher::OnStart() {
 }
 
 void GravitySwitcher::FlipGravity() {
-    EventBus::Post(OnGravitySwitchPressed{});
+    EventBus::Post(OnGravitySwitched{});
     if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         Log::Error("[Hints] Shouldn't be possible to click on gravity button during replay!");
         return;

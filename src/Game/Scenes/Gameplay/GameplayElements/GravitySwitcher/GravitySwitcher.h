@@ -12,7 +12,7 @@ class FeedbackPlayer;
 struct OnHintGravitySwitched {};
 
 /// The player pressed the gravity button, which a replay refuses. A recording notes the step.
-struct OnGravitySwitchPressed {};
+struct OnGravitySwitched {};
 
 /// Lets the player turn a level's gravity upside down, and the notepad with it. It has no body.
 class GravitySwitcher final : public Component {

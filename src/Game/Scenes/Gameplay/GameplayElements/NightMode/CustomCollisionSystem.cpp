@@ -100,7 +100,7 @@ void CustomCollisionSystem::ResolveElasticCollision(CustomCollisionTarget& a, Cu
     if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         impulse = std::exchange(m_recordedImpulse, {});
     } else {
-        EventBus::Post(OnNightCollision{impulse});
+        EventBus::Post(OnCustomCollision{impulse});
     }
     a.AddImpulse(-impulse / a.mass());
     b.AddImpulse(impulse / b.mass());

@@ -6,7 +6,7 @@
 namespace Tandwick {
 
 /// A collision system of a night level worked out an impulse between the candy and a light.
-struct OnNightCollision {
+struct OnCustomCollision {
     Vec2 impulse{};
 };
 

@@ -51,7 +51,7 @@ void SimpleCollisionSystem::ResolveSimpleBounce(CustomCollisionTarget& a, Custom
         return;
     }
     const Vec2 impulse = RoundVector2(3, normal * (force * 0.5f * m_bounceFactor));
-    EventBus::Post(OnNightCollision{impulse});
+    EventBus::Post(OnCustomCollision{impulse});
     a.AddImpulse(impulse);
     b.AddImpulse(-impulse);
 }

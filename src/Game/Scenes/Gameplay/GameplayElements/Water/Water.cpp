@@ -52,7 +52,7 @@ void Water::SetTargetWaterLevel(float level) {
     }
     m_isMoving = true;
     m_finalWaterLevel = level;
-    EventBus::Post(OnWaterTargetChanged{level});
+    EventBus::Post(OnWaterLevelChanged{level});
 }
 
 float Water::GetTargetWaterLevel() const {

@@ -11,7 +11,7 @@ class FloatingObject;
 struct OnUpdateCameraZoomState;
 
 /// A water body was given a new target level.
-struct OnWaterTargetChanged {
+struct OnWaterLevelChanged {
     float level = 0.0f;
 };
 
