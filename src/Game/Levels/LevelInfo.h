@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Scene/Template.h"
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 
 namespace Tandwick {
 

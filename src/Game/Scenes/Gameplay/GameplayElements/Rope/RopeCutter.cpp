@@ -1,14 +1,15 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
 
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
 
 namespace Tandwick {
 namespace {
 
 REGISTER_COMPONENT(RopeCutter);
+REGISTER_STEP(RopeCutter);
 
 constexpr float kMinPointDistance = 0.01f;
 /// A slow frame does not cost a trail more of its life than this.
@@ -39,13 +40,12 @@ void RopeCutter::OnDrag(int touchId, Vec2, Vec2 to) {
     if (m_traces) {
         m_traces->ContinueTrace(touchId, trail.points);
     }
-    if (m_hintsController->playing()) {
+    // A replay repeats the recorded cuts instead.
+    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         return;
     }
     for (Rope& rope : ObjectTracker::Get<Rope>()) {
-        if (rope.Cut(trail.points, false)) {
-            m_hintsController->OnRopeCut(rope.ropeId, rope.cutLink());
-        }
+        rope.Cut(trail.points, false);
     }
 }
 
@@ -60,7 +60,7 @@ void RopeCutter::OnUpdate() {
     m_timer += std::min(Time::Delta(), kMaxTimerDelta);
     for (auto& [touchId, trail] : m_activeCuts) {
         DropExpiredPoints(trail);
-        if (!m_hintsController->active()) {
+        if (SimulationController::CurrentMode() == SimulationMode::Live) {
             UpdateCutInfo(trail, m_inputManager->LastTouchPosition(touchId));
         }
         if (m_traces) {
@@ -72,7 +72,7 @@ void RopeCutter::OnUpdate() {
 void RopeCutter::SimulationStep(float) {
     AssignRopeIds();
     // A hint holds the cuts of drags only, so no others may happen while one is recorded or played.
-    if (m_hintsController->active()) {
+    if (SimulationController::CurrentMode() != SimulationMode::Live) {
         return;
     }
     for (auto& [touchId, trail] : m_activeCuts) {
