@@ -398,7 +398,8 @@ void GameSceneController::OnLevelPassed() {
 
 void GameSceneController::ProcessEventLevelEnd() {
     const auto outcome = LevelCompletion::RecordEventLevel(eventLevelName(), m_stars, SecondsPlayed());
-    m_celebration->CelebrateEventLevel(outcome.isSequencePassed, outcome.totalPoints, outcome.previousBestScore);
+    m_celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
+                                               outcome.previousBestScore);
 }
 
 void GameSceneController::ProcessLessonEnd() {
@@ -452,7 +453,7 @@ void GameSceneController::ShowCelebrationMessage(bool improvedResult) {
         win.todayLevelCurrentScore = m_resultScreenSettings->todayLevelCurrentScore;
         win.todayLevelBestScore = m_resultScreenSettings->todayLevelBestScore;
     }
-    m_celebration->Celebrate(win);
+    m_celebration->ShowCelebrationMessage(win);
 }
 
 void GameSceneController::ShowResultScreen() {
@@ -469,12 +470,12 @@ void GameSceneController::ShowResultScreen() {
     }
     m_allowBackButton = false;
     if (isTutorial()) {
-        m_exits.ToNextLesson(settings());
+        m_exits.ShowNextTutorial(settings());
     } else if (isEvent() || isEventTutorial()) {
-        m_exits.ToNextEventLevel(settings());
+        m_exits.ShowNextEventLevel(settings());
     } else if (m_resultScreenSettings) {
         m_shareableProducer->CreateASharableRenderTexture();
-        m_exits.ToResult(*m_resultScreenSettings, m_resultTransitionTemplate);
+        m_exits.ShowResultScreen(*m_resultScreenSettings, m_resultTransitionTemplate);
     }
 }
 
@@ -547,14 +548,14 @@ void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSett
 }
 
 void GameSceneController::TestNextHint() {
-    if (!m_exits.ToNextHintTest(settings())) {
+    if (!m_exits.TestNextHint(settings())) {
         RestartLevel(LevelStartReason::ManualRestart);
     }
 }
 
 void GameSceneController::StartPractice() {
     m_allowBackButton = false;
-    m_exits.ToPractice(settings());
+    m_exits.StartPractice(settings());
 }
 
 void GameSceneController::FinishPractice() {
@@ -587,7 +588,7 @@ void GameSceneController::GoBackToMenu() {
     AbandonTry();
     m_allowBackButton = false;
     KeepPracticeStarsOfThisTry();
-    m_exits.ToMenu(settings());
+    m_exits.GoBackToMenu(settings());
 }
 
 void GameSceneController::AbandonTry() {

@@ -33,7 +33,7 @@ bool HasRecordedHint(const LevelInfo& level) {
 LevelExits::LevelExits(Ref<FullscreenTransitionLauncher> transition, Ref<FeedbackPlayer> exitSound)
     : m_transition(std::move(transition)), m_exitSound(std::move(exitSound)) {}
 
-void LevelExits::ToMenu(const GameSceneSettings& play) const {
+void LevelExits::GoBackToMenu(const GameSceneSettings& play) const {
     switch (play.backToMenuScreen) {
         case BackToMenu::Screen::Unknown:
         case BackToMenu::Screen::MainMenu:
@@ -51,34 +51,35 @@ void LevelExits::ToMenu(const GameSceneSettings& play) const {
     m_exitSound->Play();
 }
 
-void LevelExits::ToNextLesson(const GameSceneSettings& play) const {
+void LevelExits::ShowNextTutorial(const GameSceneSettings& play) const {
     m_exitSound->Play();
     const int nextId = play.tutorialLevelId + 1;
     if (nextId >= Services::Get<TutorialLevels>().LevelsCount()) {
-        ToPractice(play);
+        StartPractice(play);
         return;
     }
     auto next = GameSceneSettings::ForTutorial(nextId, play.backToMenuScreen, play.analyticsLevelLaunchedFrom);
     next.allowedHints = AllowedInGameHints::None;
-    ToLevel(std::move(next));
+    LaunchLevel(std::move(next));
 }
 
-void LevelExits::ToNextEventLevel(const GameSceneSettings& play) const {
+void LevelExits::ShowNextEventLevel(const GameSceneSettings& play) const {
     m_exitSound->Play();
     if (const std::string lesson = play.isEventTutorial ? CurrentRun().GetNextTutorialLevel() : ""; !lesson.empty()) {
-        ToLevel(GameSceneSettings::ForEventTutorial(lesson));
+        LaunchLevel(GameSceneSettings::ForEventTutorial(lesson));
     } else if (const std::string level = CurrentRun().GetNextLevel(); !level.empty()) {
-        ToLevel(GameSceneSettings::ForEventLevel(level));
+        LaunchLevel(GameSceneSettings::ForEventLevel(level));
     } else {
         m_transition->Launch<EventScreenController>({.ShowRankAnimation = true});
     }
 }
 
-void LevelExits::ToPractice(const GameSceneSettings& play) const {
-    ToLevel(GameSceneSettings::ForPractice(0, play.backToMenuScreen, play.analyticsLevelLaunchedFrom));
+void LevelExits::StartPractice(const GameSceneSettings& play) const {
+    LaunchLevel(GameSceneSettings::ForPractice(0, play.backToMenuScreen, play.analyticsLevelLaunchedFrom));
 }
 
-void LevelExits::ToResult(const ResultScreenSettings& result, const Template<FullscreenTransition>& transition) const {
+void LevelExits::ShowResultScreen(const ResultScreenSettings& result,
+                                  const Template<FullscreenTransition>& transition) const {
     m_exitSound->Play();
     if (result.goldenVisuals) {
         for (MenuBackgroundLogic& background : ObjectTracker::Get<MenuBackgroundLogic>()) {
@@ -88,7 +89,7 @@ void LevelExits::ToResult(const ResultScreenSettings& result, const Template<Ful
     m_transition->Launch<ResultScreenController>(result, {.customTransitionTemplate = transition});
 }
 
-bool LevelExits::ToNextHintTest(const GameSceneSettings& play) const {
+bool LevelExits::TestNextHint(const GameSceneSettings& play) const {
     const auto& registry = Services::Get<LevelPackRegistry>();
     GameSceneSettings next = play;
     next.shouldPlayHintTransitionFinalizer = false;
@@ -110,7 +111,7 @@ bool LevelExits::ToNextHintTest(const GameSceneSettings& play) const {
     return false;
 }
 
-void LevelExits::ToLevel(GameSceneSettings next) const {
+void LevelExits::LaunchLevel(GameSceneSettings next) const {
     m_transition->Launch<GameSceneController>(std::move(next));
 }
 

@@ -31,28 +31,31 @@ void WinCelebration::OnCreate() {
     }
 }
 
-void WinCelebration::Celebrate(const CelebrationMessage::Win& win) {
+void WinCelebration::ShowCelebrationMessage(const CelebrationMessage::Win& win) {
     m_celebrationMessage = InstantiateOverMascot(m_celebrationMessageTemplate);
     m_celebrationMessage->AnimateAppearance(win);
-    SoundOf(win).Play();
+    PlayLevelCompletedSound(win);
 }
 
-void WinCelebration::CelebrateEventLevel(bool isSequencePassed, int totalPoints, int previousBestScore) {
+void WinCelebration::ShowEventCelebrationMessage(bool isLastLevel, int currentLevelSequenceResult,
+                                                 int bestLevelSequenceResult) {
     InstantiateOverMascot(m_eventCelebrationMessageTemplate)
-        .AnimateAppearance(isSequencePassed, totalPoints, previousBestScore);
+        .AnimateAppearance(isLastLevel, currentLevelSequenceResult, bestLevelSequenceResult);
     m_levelCompletedProModeSomeScore->Play();
 }
 
-FeedbackPlayer& WinCelebration::SoundOf(const CelebrationMessage::Win& win) const {
+void WinCelebration::PlayLevelCompletedSound(const CelebrationMessage::Win& win) {
+    Ref<FeedbackPlayer> sound;
     if (win.isTutorial) {
-        return *m_levelCompletedRegularSomeStars;
-    }
-    if (win.isProMode) {
+        sound = m_levelCompletedRegularSomeStars;
+    } else if (win.isProMode) {
         const bool isBest = win.todayLevelCurrentScore.finalScore() >= win.todayLevelBestScore.finalScore();
-        return isBest ? *m_levelCompletedProModeBestScore : *m_levelCompletedProModeSomeScore;
+        sound = isBest ? m_levelCompletedProModeBestScore : m_levelCompletedProModeSomeScore;
+    } else {
+        const bool allStars = win.starsCollected >= win.starsTotal;
+        sound = allStars ? m_levelCompletedRegularAllStars : m_levelCompletedRegularSomeStars;
     }
-    const bool allStars = win.starsCollected >= win.starsTotal;
-    return allStars ? *m_levelCompletedRegularAllStars : *m_levelCompletedRegularSomeStars;
+    sound->Play();
 }
 
 void WinCelebration::ShowAllStarsConfetti() {

@@ -13,10 +13,10 @@ class FeedbackPlayer;
 /// every star was taken, which falls on over the result screen until the next level wakes.
 class WinCelebration final : public Component {
 public:
-    /// A level of the calendar, the tutorial or practice, or a custom one.
-    void Celebrate(const CelebrationMessage::Win& win);
-    /// A level of an event's run, with the points of the run so far.
-    void CelebrateEventLevel(bool isSequencePassed, int totalPoints, int previousBestScore);
+    /// For a level of the calendar, the tutorial or practice, or a custom one, with the sound that suits the win.
+    void ShowCelebrationMessage(const CelebrationMessage::Win& win);
+    /// For a level of an event's run: the points of the run so far against its best.
+    void ShowEventCelebrationMessage(bool isLastLevel, int currentLevelSequenceResult, int bestLevelSequenceResult);
     void ShowAllStarsConfetti();
     /// For a popup that covers the level.
     void HideMessage();
@@ -24,7 +24,7 @@ public:
 private:
     void OnCreate() override;
 
-    FeedbackPlayer& SoundOf(const CelebrationMessage::Win& win) const;
+    void PlayLevelCompletedSound(const CelebrationMessage::Win& win);
 
     Template<CelebrationMessage> m_celebrationMessageTemplate;
     Template<EventCelebrationMessage> m_eventCelebrationMessageTemplate;
