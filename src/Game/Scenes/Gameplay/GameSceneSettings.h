@@ -68,6 +68,8 @@ struct GameSceneSettings : SceneSettings {
 
     /// Loads it if need be. Empty when there is none.
     Template<LevelInfo> levelTemplate() const;
+    /// The same, with a faulty file logged and taken for a missing one.
+    Template<LevelInfo> TryLoadLevelTemplate() const;
     bool isTutorialOrPractice() const { return isTutorial || isPractice; }
     /// A lesson of the game's tutorial or of an event's.
     bool isAnyTutorial() const { return isTutorial || isEventTutorial; }

@@ -3,6 +3,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
 
 namespace Tandwick {
@@ -110,18 +111,8 @@ void RopeCutter::DropExpiredPoints(CutInfo& trail) const {
 }
 
 void RopeCutter::AssignRopeIds() {
-    std::vector<Rope*> unnumbered;
-    for (Rope& rope : ObjectTracker::Get<Rope>()) {
-        if (rope.ropeId < 0) {
-            unnumbered.push_back(&rope);
-        }
-    }
-    if (unnumbered.size() > 1) {
-        std::ranges::stable_sort(unnumbered, {}, [](const Rope* rope) { return rope->Object().SiblingIndex(); });
-    }
-    for (Rope* rope : unnumbered) {
-        rope->ropeId = m_lastRopeIndex++;
-    }
+    m_lastRopeIndex =
+        NumberInSiblingOrder(&Rope::ropeId, m_lastRopeIndex, [](const Rope& rope) { return rope.ropeId < 0; });
 }
 
 }  // namespace Tandwick
