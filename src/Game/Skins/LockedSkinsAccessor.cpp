@@ -73,16 +73,19 @@ void LockedSkinAccessor::Wear(std::string id) const {
     EventBus::Post(OnSomeSkinsChanged{});
 }
 
-LockedSkinsAccessor::LockedSkinsAccessor(const LevelPackDescription& levelPack) {
+LockedSkinsAccessor::LockedSkinsAccessor(const LevelPackDescription& levelPack)
+    : LockedSkinsAccessor(levelPack, Progress(), Services::Get<LevelPackRegistry>(),
+                          Services::Get<ProtectedTime>().UtcNow()) {}
+
+LockedSkinsAccessor::LockedSkinsAccessor(const LevelPackDescription& levelPack, const GameProgress& progress,
+                                         const LevelPackRegistry& registry, DateTime now) {
     if (!levelPack.isValid()) {
         return;
     }
     m_visuals = levelPack.levelPack().seasonalVisuals.Get().get();
-    m_maxStarsThisSetting = m_starsAcquiredInMonth = GetCollectedStarsInMonth(Progress(), levelPack.packDate());
-    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-    for (const auto& twin :
-         Services::Get<LevelPackRegistry>().LevelPacksWithTheSameVisuals(levelPack.packDate(), now)) {
-        m_maxStarsThisSetting = std::max(m_maxStarsThisSetting, GetCollectedStarsInMonth(Progress(), twin.packDate()));
+    m_maxStarsThisSetting = m_starsAcquiredInMonth = GetCollectedStarsInMonth(progress, levelPack.packDate());
+    for (const auto& twin : registry.LevelPacksWithTheSameVisuals(levelPack.packDate(), now)) {
+        m_maxStarsThisSetting = std::max(m_maxStarsThisSetting, GetCollectedStarsInMonth(progress, twin.packDate()));
     }
 }
 

@@ -6,10 +6,10 @@
 #include "Engine/Text/Text.h"
 #include "Game/Audio/PlayMusic.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
@@ -49,12 +49,14 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Shareables/ShareableProducer.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 
 namespace Tandwick {
 
@@ -215,7 +217,9 @@ void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
     play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
-        play.originalSaveState = OriginalSaveState::Create(play.level);
+        play.originalSaveState =
+            OriginalSaveState::Create(play.level, Services::Get<OrvaneController>().GetProgress(),
+                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     }
     if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
         ShowLabels(*level);
@@ -456,7 +460,8 @@ void GameSceneController::ProcessScoredLevelEnd() {
     if (isPractice()) {
         outcome = LevelCompletion::RecordPractice(play, m_stars, SecondsPlayed());
     } else if (play.level.isValid()) {
-        outcome = LevelCompletion::RecordCalendarLevel(play, m_stars, SecondsPlayed());
+        outcome = LevelCompletion::RecordCalendarLevel(Services::Get<OrvaneController>().GetProgress(),
+                                                       Services::Get<DailyBonuses>(), play, m_stars, SecondsPlayed());
     }
     const std::shared_ptr<ShareableInfo>& recording = m_shareableProducer->GetShareableInfo();
     if (recording) {

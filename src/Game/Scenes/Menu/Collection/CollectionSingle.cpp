@@ -2,8 +2,8 @@
 
 #include "Engine/Ui/Graphic.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"

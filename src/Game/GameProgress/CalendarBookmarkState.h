@@ -17,15 +17,12 @@ struct CalendarBookmarkState {
     bool operator==(const CalendarBookmarkState&) const = default;
 };
 
-/// The present player's achievements of a month.
+/// A player's achievements of a month.
 namespace CalendarBookmarkHelpers {
 
 CalendarBookmarkState GetBookmarksState(const GameProgress& progress, const LevelPackDescription& levelPack);
 /// Those that no day which is over has spoiled.
 CalendarBookmarkState GetBookmarksReachable(const GameProgress& progress, const LevelPackDescription& levelPack);
-/// The same for the present player.
-CalendarBookmarkState GetBookmarksState(const LevelPackDescription& levelPack);
-CalendarBookmarkState GetBookmarksReachable(const LevelPackDescription& levelPack);
 
 }  // namespace CalendarBookmarkHelpers
 

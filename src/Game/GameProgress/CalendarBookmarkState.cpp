@@ -1,8 +1,6 @@
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarkState.h"
+#include "Game/GameProgress/CalendarBookmarkState.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -20,14 +18,6 @@ CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksReachable(const GameP
     return {.dailyPlayAcquired = !misses.isDailyStatusMissed,
             .monthCompleteAcquired = true,
             .perfectMonthAcquired = !misses.isMedalStatusMissed};
-}
-
-CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksState(const LevelPackDescription& levelPack) {
-    return GetBookmarksState(Services::Get<OrvaneController>().GetProgress(), levelPack);
-}
-
-CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksReachable(const LevelPackDescription& levelPack) {
-    return GetBookmarksReachable(Services::Get<OrvaneController>().GetProgress(), levelPack);
 }
 
 }  // namespace Tandwick
