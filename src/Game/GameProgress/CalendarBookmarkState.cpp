@@ -13,8 +13,9 @@ CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksState(const GameProgr
 }
 
 CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksReachable(const GameProgress& progress,
-                                                                     const LevelPackDescription& levelPack) {
-    const MonthMisses misses = IsDailyStatusMissed(progress, levelPack);
+                                                                     const LevelPackDescription& levelPack,
+                                                                     DateTime now) {
+    const MonthMisses misses = IsDailyStatusMissed(progress, levelPack, now);
     return {.dailyPlayAcquired = !misses.isDailyStatusMissed,
             .monthCompleteAcquired = true,
             .perfectMonthAcquired = !misses.isMedalStatusMissed};

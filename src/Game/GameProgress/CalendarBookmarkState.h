@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Calendar/DateTime.h"
+
 namespace Tandwick {
 
 class GameProgress;
@@ -21,8 +23,9 @@ struct CalendarBookmarkState {
 namespace CalendarBookmarkHelpers {
 
 CalendarBookmarkState GetBookmarksState(const GameProgress& progress, const LevelPackDescription& levelPack);
-/// Those that no day which is over has spoiled.
-CalendarBookmarkState GetBookmarksReachable(const GameProgress& progress, const LevelPackDescription& levelPack);
+/// Those that no day which is over by `now` has spoiled.
+CalendarBookmarkState GetBookmarksReachable(const GameProgress& progress, const LevelPackDescription& levelPack,
+                                            DateTime now);
 
 }  // namespace CalendarBookmarkHelpers
 

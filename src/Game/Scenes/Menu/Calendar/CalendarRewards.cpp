@@ -41,7 +41,7 @@ void AddShieldsAndHints(CalendarRewards& rewards, const OriginalSaveState& befor
 
 void AddMonth(CalendarRewards& rewards, const OriginalSaveState& before, const GameProgress& progress,
               const LevelPackRegistry& registry, DateTime now) {
-    rewards.reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, rewards.levelPack);
+    rewards.reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, rewards.levelPack, now);
     rewards.earned = CalendarBookmarkHelpers::GetBookmarksState(progress, rewards.levelPack);
     rewards.before = before.bookmarkState;
 

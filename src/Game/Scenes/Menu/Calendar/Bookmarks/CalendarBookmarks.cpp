@@ -4,6 +4,7 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
 #include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -24,7 +25,8 @@ struct BookmarkStates {
 std::array<BookmarkStates, 3> StatesOf(CalendarBookmarks& bookmarks, const LevelPackDescription& pack) {
     const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
     const CalendarBookmarkState earned = CalendarBookmarkHelpers::GetBookmarksState(progress, pack);
-    const CalendarBookmarkState reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, pack);
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    const CalendarBookmarkState reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, pack, now);
     return {{
         {bookmarks.dailyPlay(), earned.dailyPlayAcquired, reachable.dailyPlayAcquired},
         {bookmarks.monthCompleted(), earned.monthCompleteAcquired, reachable.monthCompleteAcquired},
