@@ -7,7 +7,6 @@
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/EventBus/EventBus.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -72,10 +71,6 @@ void LockedSkinAccessor::Wear(std::string id) const {
     GetSaveStateReference(Progress(), m_type) = std::move(id);
     EventBus::Post(OnSomeSkinsChanged{});
 }
-
-LockedSkinsAccessor::LockedSkinsAccessor(const LevelPackDescription& levelPack)
-    : LockedSkinsAccessor(levelPack, Progress(), Services::Get<LevelPackRegistry>(),
-                          Services::Get<ProtectedTime>().UtcNow()) {}
 
 LockedSkinsAccessor::LockedSkinsAccessor(const LevelPackDescription& levelPack, const GameProgress& progress,
                                          const LevelPackRegistry& registry, DateTime now) {

@@ -43,8 +43,7 @@ private:
 /// The six looks of a month. They are unlocked by the best of the months, up to now, that share its visuals.
 class LockedSkinsAccessor {
 public:
-    /// For the present player.
-    explicit LockedSkinsAccessor(const LevelPackDescription& levelPack);
+    /// For the player of `progress` at the time `now`.
     LockedSkinsAccessor(const LevelPackDescription& levelPack, const GameProgress& progress,
                         const LevelPackRegistry& registry, DateTime now);
     /// For visuals of no month: only what needs no stars is unlocked.

@@ -19,8 +19,9 @@ namespace {
 
 /// A player who has won something in a month that has left the calendar keeps such months in the collection.
 std::vector<LevelPackDescription> ListMonths(const LevelPackRegistry& registry, const ProtectedTime& clock) {
-    const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [](const auto& pack) {
-        return LockedSkinsAccessor(pack).UnlockedItemsAmount() > 0;
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [&](const auto& pack) {
+        return LockedSkinsAccessor(pack, progress, registry, clock.UtcNow()).UnlockedItemsAmount() > 0;
     });
     return registry.GetCollectionLevelPacks(clock, isOldPlayer);
 }
