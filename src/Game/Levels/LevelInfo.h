@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ public:
     /// What the camera shows when it is zoomed out.
     Rect GetLevelContentRect() const;
 
-    /// For level tools: fits the content rectangle around the elements, unless it was set by hand.
-    void AdjustContentOffsets();
+    /// For level tools: fits the content rectangle around the box of the elements (LevelImport::ElementsBounds), or
+    /// spans the level when there are none, unless it was set by hand.
+    void AdjustContentOffsets(const std::optional<Rect>& elements);
     /// For level tools: makes the containers that are missing.
     void Repair();
 

@@ -6,10 +6,10 @@
 #include "Engine/Text/Text.h"
 #include "Game/Audio/PlayMusic.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
@@ -49,6 +49,7 @@
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 
 namespace Tandwick {
 
@@ -187,7 +188,9 @@ void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
     play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
-        play.originalSaveState = OriginalSaveState::Create(play.level);
+        play.originalSaveState =
+            OriginalSaveState::Create(play.level, Services::Get<OrvaneController>().GetProgress(),
+                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     }
     if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
         ShowLabels(*level);
@@ -417,7 +420,8 @@ void GameSceneController::ProcessScoredLevelEnd() {
     if (isPractice()) {
         outcome = LevelCompletion::RecordPractice(play, m_stars, SecondsPlayed());
     } else if (play.level.isValid()) {
-        outcome = LevelCompletion::RecordCalendarLevel(play, m_stars, SecondsPlayed());
+        outcome = LevelCompletion::RecordCalendarLevel(Services::Get<OrvaneController>().GetProgress(),
+                                                       Services::Get<DailyBonuses>(), play, m_stars, SecondsPlayed());
     }
     const std::shared_ptr<ShareableInfo>& recording = m_shareableProducer->GetShareableInfo();
     if (recording) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Game/Levels/LevelDescription.h"
+#include "Game/Levels/LevelStartReason.h"
 #include "Game/Scenes/Gameplay/BackToMenu.h"
-#include "Game/Scenes/Gameplay/LevelStartReason.h"
 #include "Modules/Scenes/SceneSettings.h"
 
 namespace Tandwick {

@@ -2,7 +2,6 @@
 
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadSwinging.h"
@@ -10,6 +9,7 @@
 #include "Game/Scenes/Menu/Effects/NotepadUi.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Geometry/Collider.h"
 #include "Engine/Graphics/LineRenderer.h"
+#include "Game/Levels/LevelImport/LevelImport.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
@@ -155,10 +156,11 @@ TEST_F(Simulating, MovingObjectsDrawNoPathsInPlay) {
 TEST_F(Simulating, ContentRectSurroundsTheElementsAndStaysInTheLevel) {
     LevelInfo& level = LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]},
         {"template": "Elements/GrabbingHook", "position": [8, -6], "GrabbingHook": {"radius": 3}})");
-    level.AdjustContentOffsets();
+    level.AdjustContentOffsets(LevelImport::ElementsBounds(level));
     EXPECT_EQ(level.GetLevelContentRect(), (Rect{{-4, -11}, {10, 6}}));
 
-    LoadObjects("").AdjustContentOffsets();
+    LevelInfo& empty = LoadObjects("");
+    empty.AdjustContentOffsets(LevelImport::ElementsBounds(empty));
     EXPECT_EQ(Level().GetLevelContentRect(), (Rect{{-10, -18}, {10, 18}}));
     EXPECT_EQ((LevelInfo::Metadata{.usedLevels = {"a", "b"}}).GetSuggestedTemplateName(), "a__b");
 }
