@@ -43,6 +43,7 @@
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenSettings.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Shareables/ShareableProducer.h"

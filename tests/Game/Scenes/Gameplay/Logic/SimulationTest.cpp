@@ -168,7 +168,8 @@ TEST_F(Simulating, ContentRectSurroundsTheElementsAndStaysInTheLevel) {
 TEST_F(SimulatingWhileAuthoring, TheRootDrawsTheLevelsSizeAndItsContentRect) {
     const std::vector<Vec2> size{{-10, -18}, {10, -18}, {10, 18}, {-10, 18}};
     const std::vector<Vec2> content{{-4, 2}, {-2, 2}, {-2, 6}, {-4, 6}};
-    LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]})").AdjustContentOffsets();
+    LevelInfo& level = LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]})");
+    level.AdjustContentOffsets(LevelImport::ElementsBounds(level));
     Step();
     EXPECT_THAT(DrawnPaths(Level().Object()), testing::IsSupersetOf({size, content}));
 }
