@@ -168,7 +168,7 @@ TEST(DamagedDatabaseTest, AFileOfAnotherShapeIsSetAsideWithOneMessageNamingIt) {
          "REPLACE INTO preferences VALUES ('Game.AllPlayersProgress_storage_$^', x'7b7d')",
          [] { Preferences::Open(); }},
         {"orvane.db", "CREATE TABLE IF NOT EXISTS profiles (id TEXT PRIMARY KEY, name TEXT)",
-         [] { Orvane::EmbeddedPlatform::Get().GetCurrentProfile(); }},
+         [] { Orvane::EmbeddedPlatform::Get().DefaultProfile(); }},
     };
     for (const Case& damaged : cases) {
         SCOPED_TRACE(damaged.sql);

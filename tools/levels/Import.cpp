@@ -55,7 +55,7 @@ std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch, bool
     LevelImport& import = holder.Add<LevelImport>();
     import.CreateLevel(imported, false);
     level.size = imported.mapSize * import.ProcessDistance(1.0f);
-    level.AdjustContentOffsets();
+    level.AdjustContentOffsets(LevelImport::ElementsBounds(level));
     const std::string name = level.metadata.usedLevels.back();
     const std::string text = WriteObjects(level.Object(), [&](const SceneObject& object) {
         return &object == &level.Object() ? std::string(kLevelTemplate) : import.TemplateOf(object);

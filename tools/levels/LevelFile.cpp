@@ -2,9 +2,9 @@
 
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Resources.h"
+#include "Game/Levels/HintLevelRecord.h"
 #include "Game/Levels/LevelLoader.h"
 #include "Game/Scenes/Gameplay/Hints/HintFile.h"
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
 
 namespace Tandwick {
 namespace {

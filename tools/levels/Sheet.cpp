@@ -66,22 +66,12 @@ void DrawNotes(SceneObject& card, const SceneObject& level) {
     }
 }
 
-Ref<LineRenderer> AddLine(SceneObject& card, std::string_view model, std::vector<Vec2> points, bool isClosed) {
+Ref<LineRenderer> AddLine(SceneObject& card, std::string_view model, std::vector<Vec2> points) {
     Ref<LineRenderer> line = Instantiate(*card.Find(model)->Get<LineRenderer>(), card);
     for (const Vec2& point : points) {
         line->points.emplace_back(point, 0.0f);
     }
-    line->loop = isClosed;
     return line;
-}
-
-/// The rectangle that the camera fits to the screen, as yellow bars, within the level's size as a blue frame.
-void DrawContentRect(SceneObject& card, const LevelInfo& level) {
-    const Rect content = level.GetLevelContentRect();
-    const Vec2 half = level.size * 0.5f;
-    AddLine(card, "Size", {-half, {half.x, -half.y}, half, {-half.x, half.y}}, true);
-    AddLine(card, "ContentBar",
-            {content.min, {content.max.x, content.min.y}, content.max, {content.min.x, content.max.y}}, true);
 }
 
 /// Where each rope is laid out before the first step, as dots that redden the tauter it starts.
@@ -96,7 +86,7 @@ void DrawRopeLayouts(SceneObject& card) {
         const Color loose = rope.IsCuttable() ? kCuttableRope : kUncuttableRope;
         const float tautness = std::clamp((layout.stretch - 1.0f) / (kReddestStretch - 1.0f), 0.0f, 1.0f);
         for (const Vec2& sample : samples) {
-            AddLine(card, "RopeDot", {sample - half, sample + half}, false)->SetColor(Lerp(loose, kTautRope, tautness));
+            AddLine(card, "RopeDot", {sample - half, sample + half})->SetColor(Lerp(loose, kTautRope, tautness));
         }
     }
 }
@@ -107,8 +97,7 @@ Bitmap DrawLevel(Stage& stage, const std::string& name, int width) {
     const Template<LevelInfo> level = stage.Load(LevelFile::Read(name).text, name);
     const Play play = level->hint.IsPlayable() ? stage.Replay(level) : Play{};
 
-    LevelInfo& opened = stage.Open(level);
-    SceneObject& levelObject = opened.Object();
+    SceneObject& levelObject = stage.Open(level).Object();
     SceneObject& root = *levelObject.Parent();
     SceneObject& card = Template<>("Gameplay/SheetCard").Instantiate(root);
     const Vec2 growth = level->size / kUsualSize;
@@ -117,7 +106,6 @@ Bitmap DrawLevel(Stage& stage, const std::string& name, int width) {
     DrawPath(card, play.path);
     DrawTouches(card, level->hint);
     DrawNotes(card, levelObject);
-    DrawContentRect(card, opened);
     for (int step = 0; step < kSettlingSteps; ++step) {
         stage.RunFrame(PHYSICS_STEP_DELTA);
         if (step == 0) {

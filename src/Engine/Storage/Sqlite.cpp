@@ -54,7 +54,8 @@ bool Error::isDamagedFile() const {
     return m_code == SQLITE_CORRUPT || m_code == SQLITE_NOTADB;
 }
 
-Statement::Statement(sqlite3* connection, std::string_view sql) : m_handle(nullptr, sqlite3_finalize) {
+Statement::Statement(sqlite3* connection, std::recursive_mutex& use, std::string_view sql)
+    : m_use(use), m_handle(nullptr, sqlite3_finalize) {
     sqlite3_stmt* handle = nullptr;
     const int status = sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
     if (status != SQLITE_OK) {
@@ -146,6 +147,7 @@ Database::Database(const fs::path& file, const char* schema, const Check& check)
 }
 
 void Database::Transaction(const std::function<void()>& changes) {
+    const std::scoped_lock use(m_use);
     RunScript("SAVEPOINT changes");
     try {
         changes();
@@ -196,6 +198,7 @@ void Database::RequireColumnsOf(const char* schema) const {
 }
 
 void Database::RunScript(const char* sql) {
+    const std::scoped_lock use(m_use);
     if (const int status = sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr); status != SQLITE_OK) {
         throw Error(status, sqlite3_errmsg(m_connection.get()));
     }

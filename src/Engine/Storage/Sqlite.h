@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ private:
     int m_code;
 };
 
-/// One running SQL statement. Columns count from 0 and are read after Step() has found a row.
+/// One running SQL statement. Columns count from 0 and are read after Step() has found a row. It holds its
+/// connection for as long as it lives, so that no other thread's statement runs in between.
 class Statement {
 public:
     enum class Type { Integer, Real, Text, Other };
@@ -47,7 +49,7 @@ public:
 private:
     friend class Database;
 
-    Statement(sqlite3* connection, std::string_view sql);
+    Statement(sqlite3* connection, std::recursive_mutex& use, std::string_view sql);
 
     void Bind(int index, std::int64_t value);
     void Bind(int index, int value) { Bind(index, std::int64_t{value}); }
@@ -56,10 +58,13 @@ private:
     void Bind(int index, ByteSpan value);
     void Check(int status) const;
 
+    // Released after the statement is finalised.
+    std::unique_lock<std::recursive_mutex> m_use;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> m_handle;
 };
 
-/// An open database file. Values reach SQL only as bound parameters (`?` or `?1`). Failures throw Error.
+/// An open database file. Values reach SQL only as bound parameters (`?` or `?1`). Failures throw Error. Threads
+/// may share it: a statement, an Execute and a transaction each have the connection to themselves while they run.
 class Database {
 public:
     using Check = std::function<void(Database&)>;
@@ -71,7 +76,7 @@ public:
 
     template <class... Values>
     [[nodiscard]] Statement Query(std::string_view sql, const Values&... values) const {
-        Statement statement(m_connection.get(), sql);
+        Statement statement(m_connection.get(), m_use, sql);
         [[maybe_unused]] int index = 0;
         (statement.Bind(++index, values), ...);
         return statement;
@@ -80,6 +85,7 @@ public:
     /// Runs a statement that gives no rows, and returns how many it changed.
     template <class... Values>
     int Execute(std::string_view sql, const Values&... values) {
+        const std::scoped_lock use(m_use);
         Query(sql, values...).Step();
         return ChangedRows();
     }
@@ -94,6 +100,7 @@ private:
     int ChangedRows() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    mutable std::recursive_mutex m_use;
 };
 
 }  // namespace Tandwick::Sqlite

@@ -9,7 +9,7 @@
 #include "Game/GameProgress/LevelRecord.h"
 #include "Game/GameProgress/SkinEvents.h"
 #include "Game/Levels/LevelDescription.h"
-#include "Game/Scenes/Gameplay/LevelStartReason.h"
+#include "Game/Levels/LevelStartReason.h"
 
 namespace Tandwick {
 

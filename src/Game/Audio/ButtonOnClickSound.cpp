@@ -1,7 +1,7 @@
 #include "Game/Audio/ButtonOnClickSound.h"
 
 #include "Engine/Ui/Controls/Button.h"
-#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
+#include "Game/Helpers/ClickSource.h"
 
 namespace Tandwick {
 
@@ -23,8 +23,8 @@ Signal<>* ButtonOnClickSound::FindClickEvent() const {
     if (const Ref<Button> button = Object().Get<Button>()) {
         return &button->onClick;
     }
-    if (const Ref<InGameButton> button = Object().Get<InGameButton>()) {
-        return &button->onClickedEvent;
+    if (const Ref<IClickSource> button = Object().Get<IClickSource>()) {
+        return &button->ClickSignal();
     }
     return nullptr;
 }

@@ -106,8 +106,8 @@ MonthCompletion IsMonthCompleted(const GameProgress& progress, const LevelPackDe
     return CompletionUntil(progress, pack, DateTime::MaxValue());
 }
 
-MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDescription& pack) {
-    const MonthCompletion soFar = CompletionUntil(progress, pack, Services::Get<ProtectedTime>().UtcNow().AddDays(-1));
+MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDescription& pack, DateTime now) {
+    const MonthCompletion soFar = CompletionUntil(progress, pack, now.AddDays(-1));
     return {.isDailyStatusMissed = !soFar.isDailyPlay, .isMedalStatusMissed = !soFar.isMedalPerfect};
 }
 

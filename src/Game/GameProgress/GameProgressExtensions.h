@@ -48,7 +48,7 @@ int GetCrownsEarnedTotal(const GameProgress& progress);
 int GetOutfitsUnlockedTotal(const GameProgress& progress, const LevelPackRegistry& registry);
 
 MonthCompletion IsMonthCompleted(const GameProgress& progress, const LevelPackDescription& pack);
-MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDescription& pack);
+MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDescription& pack, DateTime now);
 
 CurrentStreak GetWinSteakCurrentDaily(const GameProgress& progress);
 CurrentStreak GetWinSteakCurrentMedals(const GameProgress& progress);

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "Game/Scenes/Gameplay/GameplayElements/GameplayElement.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Hook/GrabbingHook.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/LineRenderer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -13,10 +13,9 @@ namespace {
 
 REGISTER_COMPONENT(LevelInfo);
 
-Rect BoundsOf(const SceneObject& element) {
-    const Ref<GrabbingHook> hook = element.Get<GrabbingHook>();
-    const float reach = hook && hook->IsEnabled() ? hook->radius() : 0.0f;
-    return Rect::FromCenter(element.LocalPosition2D(), Vec2(2.0f * reach));
+void Outline(LineRenderer& line, const Rect& rect) {
+    line.points = {Vec3(rect.min, 0.0f), Vec3(rect.max.x, rect.min.y, 0.0f), Vec3(rect.max, 0.0f),
+                   Vec3(rect.min.x, rect.max.y, 0.0f)};
 }
 
 }  // namespace
@@ -29,20 +28,28 @@ void LevelInfo::OnCreate() {
     ObjectTracker::Track(*this);
 }
 
+void LevelInfo::OnStart() {
+    if (Application::IsAuthoring()) {
+        DrawFrame();
+    }
+}
+
+void LevelInfo::DrawFrame() {
+    // A child of the root, so that it slides and shrinks with the level under the camera.
+    SceneObject& frame = Template<>("Gameplay/LevelFrame").Instantiate(Object());
+    Outline(*frame.Find("Size")->Get<LineRenderer>(), Rect::FromCenter({}, size));
+    Outline(*frame.Find("ContentBar")->Get<LineRenderer>(), GetLevelContentRect());
+}
+
 Rect LevelInfo::GetLevelContentRect() const {
     const Vec2 half = size * 0.5f;
     return {-half + Vec2(m_contentTopLeftOffset.x, m_contentBottomRightOffset.y),
             half - Vec2(m_contentBottomRightOffset.x, m_contentTopLeftOffset.y)};
 }
 
-void LevelInfo::AdjustContentOffsets() {
+void LevelInfo::AdjustContentOffsets(const std::optional<Rect>& elements) {
     if (m_manuallyAdjustContentRect) {
         return;
-    }
-    std::optional<Rect> elements;
-    for (const Ref<GameplayElement>& element : Object().GetAllInChildren<GameplayElement>()) {
-        const Rect bounds = BoundsOf(element->Object());
-        elements = elements.value_or(bounds).Including(bounds.min).Including(bounds.max);
     }
     const Rect level = Rect::FromCenter({}, size);
     const Rect content = elements ? elements->Expanded(m_levelContentOffset) : level;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Scene/Template.h"
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 
 namespace Tandwick {
 
@@ -39,13 +40,17 @@ public:
     /// What the camera shows when it is zoomed out.
     Rect GetLevelContentRect() const;
 
-    /// For level tools: fits the content rectangle around the elements, unless it was set by hand.
-    void AdjustContentOffsets();
+    /// For level tools: fits the content rectangle around the box of the elements (LevelImport::ElementsBounds), or
+    /// spans the level when there are none, unless it was set by hand.
+    void AdjustContentOffsets(const std::optional<Rect>& elements);
     /// For level tools: makes the containers that are missing.
     void Repair();
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    /// While levels are made: the level's size, and the content rectangle within it.
+    void DrawFrame();
 
     /// The margin that AdjustContentOffsets leaves around the elements.
     Vec2 m_levelContentOffset{1.0f, 2.0f};

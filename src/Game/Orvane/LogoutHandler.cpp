@@ -1,9 +1,8 @@
 #include "Game/Orvane/LogoutHandler.h"
 
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
-#include "Game/Startup/StartupController.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
 
@@ -26,11 +25,8 @@ Task<> LogoutHandler::Restart() {
         co_await While([this] { return m_orvaneController->orvaneUIVisible(); });
         Log::Info("[AccessRequests] LogoutHandler::Restart, UI is no longer visible");
     }
-    if (m_orvaneController->IsImportantToLoadCloudSaves() == ShouldWaitForCloudSave::No) {
-        Scenes::SwitchTo<MainMenuController>();
-    } else {
-        Scenes::SwitchTo<StartupController>({.showLogoIntro = false});
-    }
+    const bool cloudSaveMatters = m_orvaneController->IsImportantToLoadCloudSaves() != ShouldWaitForCloudSave::No;
+    EventBus::Post(OnScreensOutdated{cloudSaveMatters});
 }
 
 }  // namespace Tandwick

@@ -8,12 +8,14 @@
 
 namespace Tandwick {
 
-CollectionUnlockStatus CollectionUnlockStatus::Create(const LevelPackDescription& levelPack) {
+CollectionUnlockStatus CollectionUnlockStatus::Create(const LevelPackDescription& levelPack,
+                                                      const GameProgress& progress, const LevelPackRegistry& registry,
+                                                      DateTime now) {
     CollectionUnlockStatus status;
     if (!levelPack.isValid()) {
         return status;
     }
-    const LockedSkinsAccessor skins(levelPack);
+    const LockedSkinsAccessor skins(levelPack, progress, registry, now);
     const int stars = status.starsInMonthCollectedTotal = skins.starsAcquiredInMonth();
 
     int lastPassed = 0;

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Game/GameProgress/SkinEvents.h"
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelPackDescription;
+class LevelPackRegistry;
 
 /// Which of a month's six looks the player has unlocked, and how far it is to the next.
 struct CollectionUnlockStatus {
@@ -21,8 +24,9 @@ struct CollectionUnlockStatus {
         int starsRequiredAbsolute = 0;
     };
 
-    /// An invalid pack has no slots.
-    static CollectionUnlockStatus Create(const LevelPackDescription& levelPack);
+    /// For the player of `progress` at the time `now`. An invalid pack has no slots.
+    static CollectionUnlockStatus Create(const LevelPackDescription& levelPack, const GameProgress& progress,
+                                         const LevelPackRegistry& registry, DateTime now);
 
     SlotStatus GetSlotStatus(SlotType slotType) const;
     bool shouldShowProgressBar() const { return starProgressBarRequired > 0 && !slotsYetToUnlockSorted.empty(); }

@@ -7,7 +7,6 @@
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/EventBus/EventBus.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -73,16 +72,15 @@ void LockedSkinAccessor::Wear(std::string id) const {
     EventBus::Post(OnSomeSkinsChanged{});
 }
 
-LockedSkinsAccessor::LockedSkinsAccessor(const LevelPackDescription& levelPack) {
+LockedSkinsAccessor::LockedSkinsAccessor(const LevelPackDescription& levelPack, const GameProgress& progress,
+                                         const LevelPackRegistry& registry, DateTime now) {
     if (!levelPack.isValid()) {
         return;
     }
     m_visuals = levelPack.levelPack().seasonalVisuals.Get().get();
-    m_maxStarsThisSetting = m_starsAcquiredInMonth = GetCollectedStarsInMonth(Progress(), levelPack.packDate());
-    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-    for (const auto& twin :
-         Services::Get<LevelPackRegistry>().LevelPacksWithTheSameVisuals(levelPack.packDate(), now)) {
-        m_maxStarsThisSetting = std::max(m_maxStarsThisSetting, GetCollectedStarsInMonth(Progress(), twin.packDate()));
+    m_maxStarsThisSetting = m_starsAcquiredInMonth = GetCollectedStarsInMonth(progress, levelPack.packDate());
+    for (const auto& twin : registry.LevelPacksWithTheSameVisuals(levelPack.packDate(), now)) {
+        m_maxStarsThisSetting = std::max(m_maxStarsThisSetting, GetCollectedStarsInMonth(progress, twin.packDate()));
     }
 }
 

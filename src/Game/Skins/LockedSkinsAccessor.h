@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Game/GameProgress/SkinEvents.h"
 
 namespace Tandwick {
 
 class GameProgress;
 class LevelPackDescription;
+class LevelPackRegistry;
 struct LevelSeasonalVisuals;
 
 /// One of a month's six looks, for the present player. It is for the moment: do not keep it across a wait.
@@ -41,7 +43,9 @@ private:
 /// The six looks of a month. They are unlocked by the best of the months, up to now, that share its visuals.
 class LockedSkinsAccessor {
 public:
-    explicit LockedSkinsAccessor(const LevelPackDescription& levelPack);
+    /// For the player of `progress` at the time `now`.
+    LockedSkinsAccessor(const LevelPackDescription& levelPack, const GameProgress& progress,
+                        const LevelPackRegistry& registry, DateTime now);
     /// For visuals of no month: only what needs no stars is unlocked.
     explicit LockedSkinsAccessor(const LevelSeasonalVisuals& seasonalVisuals) : m_visuals(&seasonalVisuals) {}
 

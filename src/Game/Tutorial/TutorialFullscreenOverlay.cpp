@@ -4,7 +4,6 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/ScreenSpace.h"
-#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Tutorial/TutorialFullscreenOverlayElement.h"
 
 namespace Tandwick {
@@ -77,7 +76,7 @@ void TutorialFullscreenOverlay::OnFrontButtonPressed(std::optional<Vec2> screenP
         button->onClick.Emit();
     }
     if (m_inGameUiButton) {
-        m_inGameUiButton->onClickedEvent.Emit();
+        m_inGameUiButton->ClickSignal().Emit();
     }
     m_blockedFeedback->Stop();
     m_continueFeedback->Play();

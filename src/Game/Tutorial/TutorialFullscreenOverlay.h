@@ -5,12 +5,12 @@
 #include "Engine/Scene/BoundEvent.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/PointerHandlers.h"
+#include "Game/Helpers/ClickSource.h"
 
 namespace Tandwick {
 
 class Button;
 class FeedbackPlayer;
-class InGameButton;
 class TutorialFullscreenOverlayElement;
 
 /// A tutorial step that dims the screen but for one control, and waits for the player to press that. It takes every
@@ -56,7 +56,7 @@ private:
     bool m_allowOnlyCentralClicks = false;
     Ref<Button> m_pressButton;
     /// Pressed as well.
-    Ref<InGameButton> m_inGameUiButton;
+    Ref<IClickSource> m_inGameUiButton;
     /// Of these, the one nearest to the tap is pressed instead.
     std::vector<Ref<Button>> m_alternativePressButtons;
     Ref<FeedbackPlayer> m_continueFeedback;

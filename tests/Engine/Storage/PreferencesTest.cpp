@@ -1,6 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "Engine/Data/Files.h"
 #include "Engine/Storage/DataFolderLock.h"
@@ -57,6 +58,33 @@ TEST_F(PreferencesTest, ATransactionThatFailsHalfwayLeavesNothing) {
     EXPECT_THROW(database.Transaction(insertTwice), Sqlite::Error);
 
     EXPECT_FALSE(database.Query("SELECT key FROM keys").Step());
+}
+
+// One thread's statement may not land inside another's transaction, nor count among its changes.
+TEST_F(PreferencesTest, ThreadsThatShareAConnectionTakeTurns) {
+    Sqlite::Database database(DataFolder() / "test.db",
+                              "CREATE TABLE counts (n INTEGER); CREATE TABLE keys (key TEXT PRIMARY KEY)");
+    database.Execute("INSERT INTO counts VALUES (0), (0), (0)");
+    constexpr int kRounds = 500;
+    int wrongCounts = 0;
+    std::thread counting([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            wrongCounts += database.Execute("UPDATE counts SET n = n + 1") != 3;
+        }
+    });
+    const auto insertTwice = [&] {
+        database.Execute("INSERT INTO keys VALUES (?)", "record");
+        database.Execute("INSERT INTO keys VALUES (?)", "record");
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        EXPECT_THROW(database.Transaction(insertTwice), Sqlite::Error);
+    }
+    counting.join();
+
+    EXPECT_EQ(wrongCounts, 0);
+    auto total = database.Query("SELECT sum(n) FROM counts");
+    ASSERT_TRUE(total.Step());
+    EXPECT_EQ(total.Integer(0), 3 * kRounds);
 }
 
 TEST_F(PreferencesTest, TheDataFolderHasOneUserAndMustBeWritable) {

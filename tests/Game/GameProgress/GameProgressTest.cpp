@@ -122,7 +122,7 @@ TEST_F(GameProgressTest, HugeStoredCountsSumWithoutWrappingRound) {
     constexpr int kMost = std::numeric_limits<int>::max();
     GameProgress huge = FromJson<GameProgress>(fmt::format(
         R"({{"levels":{{"2024_08_01":{{"shieldsAcquired":{0},"hintsAcquired":{0}}},"2024_08_02":{{"shieldsAcquired":{0},)"
-        R"("hintsAcquired":{0}}}}},"m_shieldsAdjustment":{0},"m_hintsAmountAdjustment":{0}}})",
+        R"("hintsAcquired":{0}}}}},"m_shieldsAdjustment":{0}}})",
         kMost));
     EXPECT_EQ(huge.CalculateTotalShieldsGained(), kMost);
     EXPECT_EQ(huge.GetShieldsCurrent(), GameProgress::kShieldsMax);

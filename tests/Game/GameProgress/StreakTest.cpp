@@ -7,6 +7,8 @@ namespace {
 
 class StreakTests : public PlayerTest {
 protected:
+    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
+
     /// A character for each day up to today: 'M' passed with every star, 'd' with fewer, '.' missed.
     static GameProgress& History(std::string_view days) {
         Progress().Reset();
@@ -93,11 +95,11 @@ TEST_F(StreakTests, MonthsAddUpTheirOwnDays) {
     EXPECT_EQ(GetOutfitsUnlockedTotal(progress, Registry()), 1);
     EXPECT_TRUE(IsMonthCompleted(progress, september).isDailyPlay);
     EXPECT_FALSE(IsMonthCompleted(progress, september).isMedalPerfect);
-    EXPECT_TRUE(IsDailyStatusMissed(progress, september).isMedalStatusMissed);
+    EXPECT_TRUE(IsDailyStatusMissed(progress, september, Now()).isMedalStatusMissed);
     EXPECT_FALSE(IsMonthCompleted(progress, october).isDailyPlay);
-    EXPECT_FALSE(IsDailyStatusMissed(progress, october).isDailyStatusMissed);
+    EXPECT_FALSE(IsDailyStatusMissed(progress, october, Now()).isDailyStatusMissed);
     SetDate({2024, 10, 16, 3});
-    EXPECT_TRUE(IsDailyStatusMissed(progress, october).isDailyStatusMissed);
+    EXPECT_TRUE(IsDailyStatusMissed(progress, october, Now()).isDailyStatusMissed);
 }
 
 TEST_F(StreakTests, TheLongestMedalStreakUnlocksStarSkins) {

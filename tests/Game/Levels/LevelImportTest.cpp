@@ -163,6 +163,16 @@ TEST_F(LevelImporting, NamesAnAutoNamedRootAfterAllItsImports) {
     EXPECT_EQ(m_import->CreateLevel(second, false).Object().Name(), "pack_level7__pack_level8");
 }
 
+TEST_F(LevelImporting, GivesARootItMakesWithoutCleaningUpItsContainers) {
+    Level().Object().Destroy();
+    RunFrame();
+    const ImportedLevel sketch = Sketch(kCandyAndGlumph);
+    LevelInfo& level = m_import->CreateLevel(sketch, false);
+    EXPECT_EQ(level.Object().Name(), "pack_level7");
+    ASSERT_TRUE(level.objectsContainer && level.backgroundContainer && level.doodlesContainer && level.hintsContainer);
+    EXPECT_EQ(level.objectsContainer->ChildCount(), 2);
+}
+
 TEST_F(LevelImporting, FitsTheMaskAndLaysTheTestBackgroundUnderTheLevel) {
     SceneObject& tool = Spawn(R"({"children": [{"name": "Mask", "position": [4, 4]},
                                                {"name": "Import", "LevelImport": {"mask": "Mask"}}]})");

@@ -24,7 +24,8 @@ TEST_F(SkinAppliersTest, WhatIsOnScreenFollowsEquippingAndUnequipping) {
     SceneObject& pin = Spawn("Elements/Parts/HookPin");
     SceneObject& rope = Spawn("Elements/Parts/RopeVisual");
     SceneObject& chain = Spawn("Elements/Parts/ChainVisual");
-    const LockedSkinsAccessor october(TodayLevel().levelPack());
+    const LockedSkinsAccessor october(TodayLevel().levelPack(), Progress(), Registry(),
+                                      Services::Get<ProtectedTime>().UtcNow());
     const auto toggleAll = [&] {
         for (const SkinSlotType slot : kSkinSlotTypes) {
             october.Get(slot).Toggle();

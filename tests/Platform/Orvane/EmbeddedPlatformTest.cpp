@@ -1,5 +1,9 @@
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Engine/Data/Files.h"
 #include "Platform/Analytics/AnalyticsLog.h"
 #include "Support/GameTest.h"
@@ -126,6 +130,24 @@ TEST_F(EmbeddedPlatformTest, AnUnreadCopyIsNeverOverwrittenWithoutAResolution) {
 
     EXPECT_FALSE(Finish(Platform().DeletePlayerBlob("save")).data->conflict);
     EXPECT_FALSE(Read().blob);
+}
+
+// The blob is written while the reply travels, and the reply waits for it.
+TEST_F(EmbeddedPlatformTest, ABlobThatTheDiskHasNoRoomForIsAnErrorAndNoConflictLater) {
+    LogIn();
+    EXPECT_FALSE(Write({1}).conflict);
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit noRoom{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    const int error = ErrorOf(Platform().WritePlayerBlob("save", Bytes(200'000, 7)));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(error, ErrorCode::kDiskAccess);
+    EXPECT_EQ(Read().blob, Bytes{1});
+    EXPECT_FALSE(Write({2}).conflict);
+    EXPECT_EQ(Platform().blobs().ReadElsewhere({Platform().playerId(), "save"}), Bytes{2});
 }
 
 TEST_F(EmbeddedPlatformTest, ABoardHoldsEachPlayersSignedMaximum) {

@@ -137,7 +137,7 @@ class EventsDebugMenu final : public ADebugMenu {
         const EventRun& run = Manager().run;
         const float time = run.GetLevelSequenceTimeSpend();
         const int stars = run.GetLevelSequenceCollectedStars();
-        const LeaderboardEventScore score = LeaderboardEventScore::CreateFromLevelData();
+        const LeaderboardEventScore score = LeaderboardEventScore::CreateFromLevelData(run, Manager().config());
         if (score.isEmpty()) {
             Log::Error("[EventsDebugMenu] The run has no time to encode; add a level result with some seconds");
             return;

@@ -9,6 +9,7 @@
 #include "Game/Skins/Traces/ITracesService.h"
 #include "Game/Skins/Traces/TraceSkinsConfig.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Storage/IStorage.h"
 #include "Modules/Utility/Sequences.h"
 
@@ -73,7 +74,10 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
     const LockedSkinsAccessor& GetAccessor(int packIndex) {
         auto found = m_cachedAccessors.find(packIndex);
         if (found == m_cachedAccessors.end()) {
-            found = m_cachedAccessors.emplace(packIndex, LockedSkinsAccessor(m_allPacks[packIndex])).first;
+            const LockedSkinsAccessor skins(m_allPacks[packIndex], CurrentProgress(),
+                                            Services::Get<LevelPackRegistry>(),
+                                            Services::Get<ProtectedTime>().UtcNow());
+            found = m_cachedAccessors.emplace(packIndex, skins).first;
         }
         return found->second;
     }

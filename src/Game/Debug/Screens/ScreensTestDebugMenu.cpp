@@ -35,6 +35,15 @@ LevelDescription TodayLevel() {
     return Services::Get<LevelPackRegistry>().GetTodayLevel(Clock());
 }
 
+std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) {
+    return OriginalSaveState::Create(level, CurrentProgress(), Services::Get<LevelPackRegistry>(), Clock().UtcNow());
+}
+
+CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) {
+    return CollectionUnlockStatus::Create(pack, CurrentProgress(), Services::Get<LevelPackRegistry>(),
+                                          Clock().UtcNow());
+}
+
 void CompleteLevel(const LevelDescription& level, int stars, bool isDaily, int multiplier = 1) {
     CurrentProgress().GetLevelProgress(level.levelDate()).OnLevelCompletedDebug(stars, kAllStars, isDaily, multiplier);
 }
@@ -198,7 +207,7 @@ private:
         if (m_calendarPreviousStars > 0) {
             CompleteLevel(today, m_calendarPreviousStars, false);
         }
-        const CollectionUnlockStatus collectionBefore = CollectionUnlockStatus::Create(today.levelPack());
+        const CollectionUnlockStatus collectionBefore = UnlockStatusOf(today.levelPack());
         CompleteLevel(today, m_calendarNewStars, m_calendarAsDaily, m_starsMultiplier);
         record.shieldsAcquired = m_showShieldAcquired ? 1 : 0;
         record.hintsAcquired = m_showHintAcquired ? 1 : 0;
@@ -206,7 +215,7 @@ private:
             record.daily.maxStarsCollectedOneTry = record.daily.starsTotal;
             record.any.maxStarsCollectedOneTry = record.any.starsTotal;
         }
-        auto before = std::make_shared<OriginalSaveState>(*OriginalSaveState::Create(today));
+        auto before = std::make_shared<OriginalSaveState>(*SnapshotBefore(today));
         before->bookmarkState = {m_dailyPlayAcquired, m_monthCompleteAcquired, m_perfectMonthAcquired};
         before->levelProgress = {.completed = m_calendarPreviousStars > 0,
                                  .starsTotal = kAllStars,
@@ -280,16 +289,14 @@ private:
              level && level->isValid() && level->levelDate().Month() == month; level = level->TryGetNextLevel()) {
             progress.GetLevelProgress(level->levelDate()).Reset();
         }
-        const int total =
-            CollectionUnlockStatus::Create(m_selectedPack).GetSlotStatus(m_slotType).starsRequiredAbsolute +
-            m_extraStars;
+        const int total = UnlockStatusOf(m_selectedPack).GetSlotStatus(m_slotType).starsRequiredAbsolute + m_extraStars;
         std::optional<LevelDescription> level = first;
         for (int remaining = total; remaining > 0 && level; remaining = std::max(0, remaining - kAllStars)) {
             CompleteLevel(*level, std::min(remaining, kAllStars), false);
             level = level->TryGetNextLevel();
         }
         progress.GetLevelProgress(first.levelDate()).Reset();
-        const std::shared_ptr<const OriginalSaveState> before = OriginalSaveState::Create(first);
+        const std::shared_ptr<const OriginalSaveState> before = SnapshotBefore(first);
         CompleteLevel(first, std::min(total, kAllStars), false);
         ShowCalendarAfter(first, before);
     }
@@ -340,7 +347,7 @@ private:
             CompleteLevel(*day, kAllStars, true);
             day = day->TryGetPreviousLevel();
         }
-        const std::shared_ptr<const OriginalSaveState> before = OriginalSaveState::Create(today);
+        const std::shared_ptr<const OriginalSaveState> before = SnapshotBefore(today);
         progress.GetLevelProgress(today.levelDate()).OnLevelStarted();
         CompleteLevel(today, kAllStars, true);
         ShowCalendarAfter(today, before);

@@ -33,7 +33,8 @@ void LeaderboardItem::SetFocus(bool isFocus) {
 
 void LeaderboardScene::OnCreate() {
     for (int index = 0; index < kPlayerCount; ++index) {
-        m_dataset.push_back({fmt::format("Player_{}", index), Random::Range(10, 10000), Random::Value() > 0.5f});
+        m_dataset.push_back({fmt::format("Player_{}", index), Random::Range(10, 10000, RandomStream::Cosmetic),
+                             Random::Value(RandomStream::Cosmetic) > 0.5f});
     }
     std::ranges::stable_sort(m_dataset, std::greater(), &LeaderboardItem::ItemData::playerPoints);
 }

@@ -16,7 +16,8 @@ constexpr int kOpeningStage = 5;
 
 void StageSelectionScreen::OnCreate() {
     for (int index = 0; index < kStageCount; ++index) {
-        m_stages.push_back(m_stageTemplates.at(Random::Range(0, static_cast<int>(m_stageTemplates.size()))));
+        m_stages.push_back(
+            m_stageTemplates.at(Random::Range(0, static_cast<int>(m_stageTemplates.size()), RandomStream::Cosmetic)));
     }
 }
 
@@ -30,7 +31,7 @@ AControlScreen::Items StageSelectionScreen::CreateItems() {
 }
 
 AControlScreen::Items StageSelectionScreen::CreateExtraItems(int count, bool) {
-    const int first = count == 1 ? Random::Range(0, kStageCount) : 0;
+    const int first = count == 1 ? Random::Range(0, kStageCount, RandomStream::Cosmetic) : 0;
     Items items;
     for (int index = 0; index < count; ++index) {
         Create(m_stages[(first + index) % kStageCount], items);

@@ -6,6 +6,7 @@
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/BambooChute/BambooChute.h"
 #include "Game/Scenes/Gameplay/GameplayElements/CircularMover/CircularMovingObject.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GameplayElement.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Hook/GrabbingHook.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Hook/Hook.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandSegment.h"
@@ -76,6 +77,17 @@ bool LevelImport::IsObjectInsideRotatingRecord(Vec2 objectPosition, Vec2 recordP
     return Distance(objectPosition, recordPosition) <= size;
 }
 
+std::optional<Rect> LevelImport::ElementsBounds(const LevelInfo& level) {
+    std::optional<Rect> elements;
+    for (const Ref<GameplayElement>& element : level.Object().GetAllInChildren<GameplayElement>()) {
+        const Ref<GrabbingHook> hook = element->Object().Get<GrabbingHook>();
+        const float reach = hook && hook->IsEnabled() ? hook->radius() : 0.0f;
+        const Rect bounds = Rect::FromCenter(element->Object().LocalPosition2D(), Vec2(2.0f * reach));
+        elements = elements.value_or(bounds).Including(bounds.min).Including(bounds.max);
+    }
+    return elements;
+}
+
 std::string LevelImport::TemplateOf(const SceneObject& object) const {
     const auto found =
         std::ranges::find_if(m_spawnedTemplates, [&](const auto& each) { return each.first.Get() == &object; });
@@ -123,8 +135,11 @@ Ref<LevelInfo> LevelImport::FindOrCreateRoot(const ImportedLevel& importedLevel,
     if (!level) {
         level = SceneObject::Create(name).Add<LevelInfo>();
     }
-    if (cleanUp) {
+    // A root made here has no containers yet, and the elements need one to be spawned into.
+    if (cleanUp || !level->objectsContainer) {
         level->Repair();
+    }
+    if (cleanUp) {
         level->backgroundContainer->DestroyChildren();
         level->objectsContainer->DestroyChildren();
         level->size = importedLevel.mapSize * m_scaling;

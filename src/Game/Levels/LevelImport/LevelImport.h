@@ -40,6 +40,8 @@ public:
     void ApplySpinningMovement(SceneObject& object, float initialAngle, float rotationSpeed) const;
 
     static bool IsObjectInsideRotatingRecord(Vec2 objectPosition, Vec2 recordPosition, float size);
+    /// The box, in the level's space, around its elements and the reach of their grabbing hooks; none without elements.
+    static std::optional<Rect> ElementsBounds(const LevelInfo& level);
 
 private:
     using Dependencies = std::vector<std::pair<Vec2, std::vector<Ref<RotatingChildElement>>>>;

@@ -33,6 +33,9 @@ public:
     virtual const Asset<LevelSeasonalVisuals>& activeVisuals() const = 0;
     virtual bool IsLoadingSomething() const = 0;
 
+    /// When other visuals become active, before their resources follow.
+    Signal<const LevelSeasonalVisuals&> onActiveVisualsChanged;
+
     void SetActiveVisuals(const LevelPackDescription& pack, bool sync = false) {
         SetActiveVisuals(pack.levelPack().seasonalVisuals, sync);
     }

@@ -1,6 +1,5 @@
 #include "Game/Levels/MonthlyContext/MonthlyContextDefault.h"
 
-#include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 
 namespace Tandwick {
@@ -24,9 +23,7 @@ void MonthlyContextDefault::SetActiveVisuals(const Asset<LevelSeasonalVisuals>& 
     if (!visuals || visuals == m_activeVisuals) {
         return;
     }
-    if (auto* const shadow = Services::TryGet<ScreenShadowEffect>()) {
-        shadow->SetSkin(visuals->shadowsSkinName);
-    }
+    onActiveVisualsChanged.Emit(*visuals);
     m_activeVisuals = visuals;
     Log::Info("Setting new context: '{}'...", visuals.Name());
     ForEachResource(*this,

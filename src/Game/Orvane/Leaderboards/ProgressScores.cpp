@@ -1,5 +1,6 @@
 #include "Game/Orvane/Leaderboards/ProgressScores.h"
 
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -50,15 +51,20 @@ std::optional<LeaderboardIntScore> TodayLaunched() {
 }
 
 std::optional<LeaderboardStreakScore> TodayStreak() {
-    return TodayLevel() ? UnlessEmpty(LeaderboardStreakScore::CreateFromProgress()) : std::nullopt;
+    return TodayLevel() ? UnlessEmpty(LeaderboardStreakScore::CreateFromProgress(Progress())) : std::nullopt;
 }
 
 std::optional<LeaderboardWeeklyScore> Week() {
-    return UnlessEmpty(LeaderboardWeeklyScore::CreateFromProgress());
+    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+    return UnlessEmpty(LeaderboardWeeklyScore::CreateFromProgress(Progress(), today));
 }
 
 std::optional<LeaderboardEventScore> Event() {
-    return IsStoredEventOver() ? std::nullopt : UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData());
+    if (IsStoredEventOver()) {
+        return std::nullopt;
+    }
+    const EventsConfig& config = Services::Get<LiveEventsManager>().config();
+    return UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData(Progress(), config));
 }
 
 std::optional<LeaderboardQuestScore> Quest() {

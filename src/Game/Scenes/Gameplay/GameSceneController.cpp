@@ -6,10 +6,10 @@
 #include "Engine/Text/Text.h"
 #include "Game/Audio/PlayMusic.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
@@ -19,7 +19,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
 #include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
 #include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcherEnvironmentButton.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
@@ -32,29 +31,26 @@
 #include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
+#include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
-#include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationConfettiFall.h"
-#include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationMessage.h"
-#include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 #include "Game/Scenes/Gameplay/Visuals/GameOutroArranger.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
-#include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
-#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Gameplay/WinCelebration.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
-#include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
-#include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
-#include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Menu/ResultScreen/ResultScreenSettings.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Shareables/ShareableProducer.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 
 namespace Tandwick {
 
@@ -87,16 +83,6 @@ bool HasPendingNotifications() {
                                &GameplayNotificationManager::hasPendingNotifications);
 }
 
-/// A faulty file counts as a missing one.
-Template<LevelInfo> TryLoad(const GameSceneSettings& settings) {
-    try {
-        return settings.levelTemplate();
-    } catch (const DataError& error) {
-        Log::Error("{}", error.what());
-        return {};
-    }
-}
-
 /// The scenery of these themes leaves no room for the day.
 bool ThemeHidesDayLabel() {
     const Asset<LevelSeasonalVisuals>& visuals = Services::Get<IMonthlyContext>().activeVisuals();
@@ -118,16 +104,6 @@ void ShowKeyOrButton(SceneObject& button) {
         key->Object().SetActive(hasElement);
     }
     button.SetActive(hasElement && !key);
-}
-
-template <class Message>
-Message& InstantiateOverMascot(const Template<Message>& messageTemplate) {
-    const Ref<Glumph> mascot = ObjectTracker::GetAny<Glumph>();
-    Message& message = messageTemplate.Instantiate(mascot ? mascot->Object().Parent() : nullptr);
-    if (mascot) {
-        message.Object().SetPosition(mascot->Object().Position());
-    }
-    return message;
 }
 
 }  // namespace
@@ -176,11 +152,9 @@ int GameSceneController::EventCollectedStars() const {
 
 void GameSceneController::OnAwake() {
     ObjectTracker::Track(*this);
-    if (!TryLoad(settings()) && !Object().GetInChildren<LevelInfo>()) {
+    m_exits = LevelExits(m_fullscreenTransition, m_levelExitFeedback);
+    if (!settings().TryLoadLevelTemplate() && !Object().GetInChildren<LevelInfo>()) {
         FallBackToFirstLevel();
-    }
-    for (CelebrationConfettiFall& confetti : ObjectTracker::Get<CelebrationConfettiFall>()) {
-        confetti.Object().Destroy();
     }
     if (auto* dust = Services::TryGet<DustParticlesEffect>()) {
         dust->StopEffect(true);
@@ -204,7 +178,7 @@ void GameSceneController::FallBackToFirstLevel() {
     // It is played as a custom level, so that the day which lacks its own is not credited with it.
     settings().level = LevelDescription::invalid();
     settings().originalSaveState = nullptr;
-    settings().customLevelTemplate = TryLoad({.level = first});
+    settings().customLevelTemplate = GameSceneSettings{.level = first}.TryLoadLevelTemplate();
 }
 
 void GameSceneController::OnEnable() {
@@ -215,7 +189,9 @@ void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
     play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
-        play.originalSaveState = OriginalSaveState::Create(play.level);
+        play.originalSaveState =
+            OriginalSaveState::Create(play.level, Services::Get<OrvaneController>().GetProgress(),
+                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     }
     if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
         ShowLabels(*level);
@@ -340,14 +316,7 @@ void GameSceneController::StartIntro() {
 }
 
 void GameSceneController::AssignStarIds() {
-    std::vector<Star*> stars;
-    for (Star& star : ObjectTracker::Get<Star>()) {
-        stars.push_back(&star);
-    }
-    std::ranges::stable_sort(stars, {}, [](const Star* star) { return star->Object().SiblingIndex(); });
-    for (Star* star : stars) {
-        star->starId = m_stars.total++;
-    }
+    m_stars.total = NumberInSiblingOrder(&Star::starId);
 }
 
 void GameSceneController::DisableAlreadyCollectedStars() {
@@ -384,9 +353,7 @@ void GameSceneController::OnExitButtonPressed() {
     }
     m_exitConfirmationPopup->Show(isTutorial() ? InGamePopupType::TutorialExitConfirmation
                                                : InGamePopupType::PracticeExitConfirmation);
-    if (m_celebrationMessage) {
-        m_celebrationMessage->Object().SetActive(false);
-    }
+    m_celebration->HideMessage();
 }
 
 void GameSceneController::FlipGravity() {
@@ -435,9 +402,8 @@ void GameSceneController::OnLevelPassed() {
 
 void GameSceneController::ProcessEventLevelEnd() {
     const auto outcome = LevelCompletion::RecordEventLevel(eventLevelName(), m_stars, SecondsPlayed());
-    InstantiateOverMascot(m_eventCelebrationMessageTemplate)
-        .AnimateAppearance(outcome.isSequencePassed, outcome.totalPoints, outcome.previousBestScore);
-    m_levelCompletedProModeSomeScore->Play();
+    m_celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
+                                               outcome.previousBestScore);
 }
 
 void GameSceneController::ProcessLessonEnd() {
@@ -447,7 +413,6 @@ void GameSceneController::ProcessLessonEnd() {
         CurrentRun().MarkTutorialLevelAsPassed(eventLevelName());
     }
     ShowCelebrationMessage(false);
-    m_levelCompletedRegularSomeStars->Play();
 }
 
 void GameSceneController::ProcessScoredLevelEnd() {
@@ -456,7 +421,8 @@ void GameSceneController::ProcessScoredLevelEnd() {
     if (isPractice()) {
         outcome = LevelCompletion::RecordPractice(play, m_stars, SecondsPlayed());
     } else if (play.level.isValid()) {
-        outcome = LevelCompletion::RecordCalendarLevel(play, m_stars, SecondsPlayed());
+        outcome = LevelCompletion::RecordCalendarLevel(Services::Get<OrvaneController>().GetProgress(),
+                                                       Services::Get<DailyBonuses>(), play, m_stars, SecondsPlayed());
     }
     const std::shared_ptr<ShareableInfo>& recording = m_shareableProducer->GetShareableInfo();
     if (recording) {
@@ -478,8 +444,6 @@ void GameSceneController::ProcessScoredLevelEnd() {
         .analyticsLevelLaunchedFrom = play.analyticsLevelLaunchedFrom,
     });
     ShowCelebrationMessage(outcome.improvedResult);
-    PlayLevelCompletedSound(IsProModeActive(), m_stars.allCollected(),
-                            outcome.todayLevelCurrentScore.finalScore() >= outcome.todayLevelBestScore.finalScore());
 }
 
 void GameSceneController::ShowCelebrationMessage(bool improvedResult) {
@@ -494,20 +458,7 @@ void GameSceneController::ShowCelebrationMessage(bool improvedResult) {
         win.todayLevelCurrentScore = m_resultScreenSettings->todayLevelCurrentScore;
         win.todayLevelBestScore = m_resultScreenSettings->todayLevelBestScore;
     }
-    m_celebrationMessage = InstantiateOverMascot(m_celebrationMessageTemplate);
-    m_celebrationMessage->AnimateAppearance(win);
-}
-
-void GameSceneController::PlayLevelCompletedSound(bool isProMode, bool allStarsCollected, bool improvedResult) {
-    if (isProMode) {
-        (improvedResult ? m_levelCompletedProModeBestScore : m_levelCompletedProModeSomeScore)->Play();
-    } else {
-        (allStarsCollected ? m_levelCompletedRegularAllStars : m_levelCompletedRegularSomeStars)->Play();
-    }
-}
-
-void GameSceneController::ShowAllStarsConfetti() {
-    m_confettiAllStarsTemplate.Instantiate().Object().MakePersistent();
+    m_celebration->ShowCelebrationMessage(win);
 }
 
 void GameSceneController::ShowResultScreen() {
@@ -523,20 +474,13 @@ void GameSceneController::ShowResultScreen() {
         return;
     }
     m_allowBackButton = false;
-    m_levelExitFeedback->Play();
     if (isTutorial()) {
-        ShowNextTutorial();
+        m_exits.ShowNextTutorial(settings());
     } else if (isEvent() || isEventTutorial()) {
-        ShowNextEventLevel();
+        m_exits.ShowNextEventLevel(settings());
     } else if (m_resultScreenSettings) {
-        if (m_resultScreenSettings->goldenVisuals) {
-            for (MenuBackgroundLogic& background : ObjectTracker::Get<MenuBackgroundLogic>()) {
-                background.Set(Services::Get<IMonthlyContext>().menuBackgroundGolden().cachedResource());
-            }
-        }
         m_shareableProducer->CreateASharableRenderTexture();
-        m_fullscreenTransition->Launch<ResultScreenController>(
-            *m_resultScreenSettings, {.customTransitionTemplate = m_resultTransitionTemplate});
+        m_exits.ShowResultScreen(*m_resultScreenSettings, m_resultTransitionTemplate);
     }
 }
 
@@ -609,56 +553,14 @@ void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSett
 }
 
 void GameSceneController::TestNextHint() {
-    const auto& registry = Services::Get<LevelPackRegistry>();
-    GameSceneSettings next = settings();
-    next.shouldPlayHintTransitionFinalizer = false;
-    while (const std::optional<LevelDescription> level = next.level.TryGetNextLevel()) {
-        if (registry.LevelPackIndex(level->packDate()) >= registry.packCount()) {
-            break;
-        }
-        next.level = *level;
-        const Template<LevelInfo> loaded = TryLoad(next);
-        if (!loaded) {
-            Log::Error("[Hints] Failed to load next level! ({})", level->levelTemplateName());
-        } else if (!loaded->hint.inputEvents.empty() && loaded->hint.recordLength > 0) {
-            Scenes::SwitchTo<GameSceneController>(std::move(next));
-            return;
-        }
-    }
-    Log::Info("[Hints] Finished batch testing hints");
-    Time::SetScale(1.0f);
-    RestartLevel(LevelStartReason::ManualRestart);
-}
-
-void GameSceneController::ShowNextTutorial() {
-    const GameSceneSettings& play = settings();
-    const int nextId = play.tutorialLevelId + 1;
-    if (nextId >= Services::Get<TutorialLevels>().LevelsCount()) {
-        StartPractice();
-        return;
-    }
-    auto next = GameSceneSettings::ForTutorial(nextId, play.backToMenuScreen, play.analyticsLevelLaunchedFrom);
-    next.allowedHints = AllowedInGameHints::None;
-    LaunchLevel(std::move(next));
-}
-
-void GameSceneController::ShowNextEventLevel() {
-    if (const std::string lesson = isEventTutorial() ? CurrentRun().GetNextTutorialLevel() : ""; !lesson.empty()) {
-        LaunchLevel(GameSceneSettings::ForEventTutorial(lesson));
-    } else if (const std::string level = CurrentRun().GetNextLevel(); !level.empty()) {
-        LaunchLevel(GameSceneSettings::ForEventLevel(level));
-    } else {
-        m_fullscreenTransition->Launch<EventScreenController>({.ShowRankAnimation = true});
+    if (!m_exits.TestNextHint(settings())) {
+        RestartLevel(LevelStartReason::ManualRestart);
     }
 }
 
 void GameSceneController::StartPractice() {
-    LaunchLevel(GameSceneSettings::ForPractice(0, settings().backToMenuScreen, settings().analyticsLevelLaunchedFrom));
-}
-
-void GameSceneController::LaunchLevel(GameSceneSettings next) {
     m_allowBackButton = false;
-    m_fullscreenTransition->Launch<GameSceneController>(std::move(next));
+    m_exits.StartPractice(settings());
 }
 
 void GameSceneController::FinishPractice() {
@@ -680,9 +582,7 @@ void GameSceneController::OnExitTutorialPressed() {
         GoBackToMenu();
         return;
     }
-    SendGameFinishedAnalytics(LevelFinishReason::Exit);
-    m_leadingOn.Cancel();
-    GameWinConditions::StopAll();
+    AbandonTry();
     StartPractice();
 }
 
@@ -690,26 +590,16 @@ void GameSceneController::GoBackToMenu() {
     if (m_isWon) {
         return;
     }
+    AbandonTry();
+    m_allowBackButton = false;
+    KeepPracticeStarsOfThisTry();
+    m_exits.GoBackToMenu(settings());
+}
+
+void GameSceneController::AbandonTry() {
     SendGameFinishedAnalytics(LevelFinishReason::Exit);
     m_leadingOn.Cancel();
     GameWinConditions::StopAll();
-    m_allowBackButton = false;
-    KeepPracticeStarsOfThisTry();
-    switch (settings().backToMenuScreen) {
-        case BackToMenu::Screen::Unknown:
-        case BackToMenu::Screen::MainMenu:
-            m_fullscreenTransition->Launch<MainMenuController>({.readyForRateMe = !isTutorialOrPractice()});
-            break;
-        case BackToMenu::Screen::Calendar:
-            m_fullscreenTransition->Launch<CalendarMenuController>({.fromGameplay = true});
-            break;
-        case BackToMenu::Screen::EventInfo:
-            m_fullscreenTransition->Launch<EventScreenController>();
-            break;
-        case BackToMenu::Screen::Collections:
-            throw std::out_of_range("A level cannot return to the collection");
-    }
-    m_levelExitFeedback->Play();
 }
 
 }  // namespace Tandwick

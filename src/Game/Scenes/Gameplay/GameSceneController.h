@@ -6,14 +6,12 @@
 #include "Engine/Scene/Template.h"
 #include "Game/GameProgress/LevelScoreRecord.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Gameplay/LevelExits.h"
 #include "Game/Scenes/Gameplay/StarTally.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {
 
-class CelebrationConfettiFall;
-class CelebrationMessage;
-class EventCelebrationMessage;
 class EventLevelIndicator;
 class FeedbackPlayer;
 class FullscreenTransition;
@@ -26,6 +24,7 @@ class SeasonalDoodlesVisuals;
 class ShareableProducer;
 class Text;
 class TutorialCounterIndicator;
+class WinCelebration;
 enum class LevelFinishReason;
 struct OnGameFinished;
 struct ResultScreenSettings;
@@ -81,7 +80,6 @@ public:
 
     // The end of a won try.
     void OnLevelPassed();
-    void ShowAllStarsConfetti();
     void ShowResultScreen();
 
     // The ways out.
@@ -121,14 +119,12 @@ private:
     void ProcessLessonEnd();
     void ProcessScoredLevelEnd();
     void ShowCelebrationMessage(bool improvedResult);
-    void PlayLevelCompletedSound(bool isProMode, bool allStarsCollected, bool improvedResult);
 
+    /// A try that is left by hand ends with neither a result nor a restart.
+    void AbandonTry();
     /// A practice level keeps the stars that every try caught, won or not: the counter shows them as the player's.
     void KeepPracticeStarsOfThisTry();
     void ResetCollectedStars();
-    void ShowNextTutorial();
-    void ShowNextEventLevel();
-    void LaunchLevel(GameSceneSettings next);
 
     Ref<SceneObject> m_levelNameParent;
     Ref<Text> m_levelNameText;
@@ -143,19 +139,13 @@ private:
     Ref<TutorialCounterIndicator> m_tutorialCounterIndicator;
     Ref<EventLevelIndicator> m_eventLevelIndicator;
     Ref<SeasonalDoodlesVisuals> m_doodlesVisuals;
+    Ref<WinCelebration> m_celebration;
     Template<FullscreenTransition> m_resultTransitionTemplate;
-    Template<CelebrationMessage> m_celebrationMessageTemplate;
-    Template<EventCelebrationMessage> m_eventCelebrationMessageTemplate;
-    Template<CelebrationConfettiFall> m_confettiAllStarsTemplate;
     /// Drawn where a star of an earlier try stood.
     Template<> m_starDoodleTemplate;
     Ref<SceneObject> m_gravitySwitchButton;
     Ref<SceneObject> m_objectsAttractorButton;
     Ref<FeedbackPlayer> m_levelExitFeedback;
-    Ref<FeedbackPlayer> m_levelCompletedRegularAllStars;
-    Ref<FeedbackPlayer> m_levelCompletedRegularSomeStars;
-    Ref<FeedbackPlayer> m_levelCompletedProModeSomeScore;
-    Ref<FeedbackPlayer> m_levelCompletedProModeBestScore;
 
     bool m_allowBackButton = false;
     /// A won try leads only to what follows its win; the ways out by hand are refused.
@@ -164,18 +154,16 @@ private:
     /// The way from the end of the try to what follows it; a level that is left by hand cancels it.
     TaskHandle m_leadingOn;
     std::optional<bool> m_isProModeActiveCached;
-    Ref<CelebrationMessage> m_celebrationMessage;
+    LevelExits m_exits;
     /// Made when a level that has a result screen is passed.
     std::shared_ptr<ResultScreenSettings> m_resultScreenSettings;
 
     COMPONENT(GameSceneController, SceneController,
               (m_levelNameParent, m_levelNameText, m_levelNumber, m_levelNumberText, m_fullscreenTransition,
                m_introArranger, m_exitConfirmationPopup, m_tips, m_shareableProducer, m_hintsTransitionFade,
-               m_tutorialCounterIndicator, m_eventLevelIndicator, m_doodlesVisuals, m_resultTransitionTemplate,
-               m_celebrationMessageTemplate, m_eventCelebrationMessageTemplate, m_confettiAllStarsTemplate,
-               m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton, m_levelExitFeedback,
-               m_levelCompletedRegularAllStars, m_levelCompletedRegularSomeStars, m_levelCompletedProModeSomeScore,
-               m_levelCompletedProModeBestScore),
+               m_tutorialCounterIndicator, m_eventLevelIndicator, m_doodlesVisuals, m_celebration,
+               m_resultTransitionTemplate, m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton,
+               m_levelExitFeedback),
               (OnZoomLevelButtonPressed, OnExitButtonPressed, FlipGravity, ToggleObjectsAttraction, StartPractice,
                FinishPractice, OnExitTutorialPressed, GoBackToMenu))
 };

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
 
+#include "Engine/Data/JsonReader.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Tutorial/TutorialLevels.h"
@@ -54,6 +55,15 @@ GameSceneSettings GameSceneSettings::ForEventTutorial(const std::string& levelNa
 
 Template<LevelInfo> GameSceneSettings::levelTemplate() const {
     return level.isValid() ? level.levelTemplateSync() : customLevelTemplate;
+}
+
+Template<LevelInfo> GameSceneSettings::TryLoadLevelTemplate() const {
+    try {
+        return levelTemplate();
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        return {};
+    }
 }
 
 bool GameSceneSettings::IsTodaysLevel() const {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Game/Levels/LevelDescription.h"
+#include "Game/Levels/LevelStartReason.h"
 #include "Game/Scenes/Gameplay/BackToMenu.h"
-#include "Game/Scenes/Gameplay/LevelStartReason.h"
 #include "Modules/Scenes/SceneSettings.h"
 
 namespace Tandwick {
@@ -68,6 +68,8 @@ struct GameSceneSettings : SceneSettings {
 
     /// Loads it if need be. Empty when there is none.
     Template<LevelInfo> levelTemplate() const;
+    /// The same, with a faulty file logged and taken for a missing one.
+    Template<LevelInfo> TryLoadLevelTemplate() const;
     bool isTutorialOrPractice() const { return isTutorial || isPractice; }
     /// A lesson of the game's tutorial or of an event's.
     bool isAnyTutorial() const { return isTutorial || isEventTutorial; }

@@ -108,10 +108,9 @@ LevelCompletion::Outcome LevelCompletion::RecordPractice(const GameSceneSettings
     return outcome;
 }
 
-LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(const GameSceneSettings& settings, const StarTally& stars,
+LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses,
+                                                              const GameSceneSettings& settings, const StarTally& stars,
                                                               float seconds) {
-    GameProgress& progress = Player().GetProgress();
-    DailyBonuses& bonuses = Services::Get<DailyBonuses>();
     const DateTime day = settings.level.levelDate();
     const LevelRecord& record = progress.GetLevelProgress(day);
     const int shieldsBefore = progress.GetShieldsCurrent();

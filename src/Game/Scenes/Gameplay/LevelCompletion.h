@@ -7,6 +7,8 @@
 
 namespace Tandwick {
 
+class DailyBonuses;
+class GameProgress;
 struct GameSceneSettings;
 
 /// Posted when an event level is passed.
@@ -44,7 +46,9 @@ struct EventOutcome {
 EventOutcome RecordEventLevel(const std::string& levelName, const StarTally& stars, float seconds);
 void RecordTutorial(const GameSceneSettings& settings);
 Outcome RecordPractice(const GameSceneSettings& settings, const StarTally& stars, float seconds);
-Outcome RecordCalendarLevel(const GameSceneSettings& settings, const StarTally& stars, float seconds);
+/// Records the try in `progress`, which is the present player's, with the bonuses of its day.
+Outcome RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses, const GameSceneSettings& settings,
+                            const StarTally& stars, float seconds);
 
 }  // namespace LevelCompletion
 

@@ -1,10 +1,14 @@
 #include "Game/Scenes/Gameplay/LevelReports.h"
 
 #include "Game/Analytics/Telemetry.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -126,8 +130,10 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& s
         boards.leaderboardTodayLevelCompletedAllStars().ReportMetric(levelScore);
     }
     Log::Info("[LB] Reporting leaderboard score:");
-    Report(boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress());
-    Report(boards.leaderboardTodayStreak(), "Streak", LeaderboardStreakScore::CreateFromProgress());
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+    Report(boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress(progress, today));
+    Report(boards.leaderboardTodayStreak(), "Streak", LeaderboardStreakScore::CreateFromProgress(progress));
     Report(boards.leaderboardTodayLevelCompleted(), "Level", levelScore);
     Report(boards.leaderboardTodayLevelLaunched(), "Launched", LeaderboardIntScore{launchValue});
 }
@@ -135,7 +141,9 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& s
 void LevelReports::ReportToEventLeaderboard() {
     LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
     board.service().MarkToResync();
-    Report(board, "Reporting event leaderboard score", LeaderboardEventScore::CreateFromLevelData());
+    const auto& events = Services::Get<LiveEventsManager>();
+    Report(board, "Reporting event leaderboard score",
+           LeaderboardEventScore::CreateFromLevelData(events.run, events.config()));
 }
 
 }  // namespace Tandwick

@@ -4,13 +4,12 @@
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelDescription.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
-std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDescription& level) {
-    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDescription& level,
+                                                                   GameProgress& progress,
+                                                                   const LevelPackRegistry& registry, DateTime now) {
     const LevelRecord& record = progress.GetLevelProgress(level.levelDate());
 
     auto state = std::make_shared<OriginalSaveState>();
@@ -23,11 +22,11 @@ std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDe
     state->winStreakDaily = GetWinSteakCurrentDaily(progress).days;
     state->shieldsTotal = progress.GetShieldsCurrent();
     state->hintsTotal = progress.GetHintsCurrent();
-    state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, Services::Get<LevelPackRegistry>());
+    state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, registry);
     state->freeHintsMode = progress.IsInfiniteHintsModeActive();
     if (const LevelPackDescription month = level.levelPack(); month.isValid()) {
-        state->bookmarkState = CalendarBookmarkHelpers::GetBookmarksState(month);
-        state->collectionUnlockStatus = CollectionUnlockStatus::Create(month);
+        state->bookmarkState = CalendarBookmarkHelpers::GetBookmarksState(progress, month);
+        state->collectionUnlockStatus = CollectionUnlockStatus::Create(month, progress, registry, now);
     }
     return state;
 }

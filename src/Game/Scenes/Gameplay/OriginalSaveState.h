@@ -2,18 +2,23 @@
 
 #include <memory>
 
+#include "Engine/Calendar/DateTime.h"
+#include "Game/GameProgress/CalendarBookmarkState.h"
 #include "Game/GameProgress/LevelRecord.h"
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarkState.h"
 #include "Game/Skins/CollectionUnlockStatus.h"
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelDescription;
+class LevelPackRegistry;
 
 /// Where the player stood before the first try of a level. The result screen and the calendar animate what has
 /// changed since.
 struct OriginalSaveState {
-    static std::shared_ptr<const OriginalSaveState> Create(const LevelDescription& level);
+    /// The standing of the player of `progress` at the time `now`.
+    static std::shared_ptr<const OriginalSaveState> Create(const LevelDescription& level, GameProgress& progress,
+                                                           const LevelPackRegistry& registry, DateTime now);
 
     // Of the level.
     LevelRecord::Progress levelProgress;

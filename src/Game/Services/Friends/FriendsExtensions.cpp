@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/Leaderboard.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -43,7 +44,8 @@ std::optional<LeaderboardEntry> EventPlayerEntry() {
     if (!events.HasData() || events.current->bestLevelSequenceResult.IsEmpty()) {
         return std::nullopt;
     }
-    return PlayerEntryOf(LeaderboardEventScore::CreateFromBestSequenceResultData());
+    const EventsConfig& config = Services::Get<LiveEventsManager>().config();
+    return PlayerEntryOf(LeaderboardEventScore::CreateFromBestSequenceResultData(Progress(), config));
 }
 
 std::vector<LeaderboardEntry> Rank(const std::vector<FriendLeaderboardModel>& friends,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
+#include "Game/Skins/Traces/FingerTraceBase.h"
 
 namespace Tandwick {
 

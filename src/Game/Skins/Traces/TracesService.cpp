@@ -1,7 +1,7 @@
 #include "Game/Skins/Traces/TracesService.h"
 
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
+#include "Game/Skins/Traces/FingerTraceBase.h"
 #include "Game/Skins/Traces/TraceSkinsConfig.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 #include "Modules/Utility/Sequences.h"

@@ -1,5 +1,7 @@
 #include "Platform/Orvane/Embedded/BlobStore.h"
 
+#include "Engine/Tasks/Worker.h"
+
 namespace Tandwick::Orvane {
 
 // An emptied slot keeps its row, so that revisions never repeat.
@@ -13,7 +15,12 @@ const char* const BlobStore::kSchema = R"(
         PRIMARY KEY (player, slot));
 )";
 
+BlobStore::~BlobStore() {
+    FinishWriting();
+}
+
 BlobResult BlobStore::Read(const Slot& slot) {
+    FinishWriting();
     Copy stored = Load(slot);
     if (const auto held = m_heldChanges.find(slot); held != m_heldChanges.end()) {
         return Hold(slot, held->second.blob, stored);
@@ -24,17 +31,19 @@ BlobResult BlobStore::Read(const Slot& slot) {
 
 // Only a conflict needs the stored blob, which may be years of progress, so it is read only then.
 BlobResult BlobStore::Change(const Slot& slot, std::optional<Bytes> blob) {
+    FinishWriting();
     const auto [holdsBlob, revision] = RevisionOf(slot);
-    if (holdsBlob && revision != m_seenRevisions[slot]) {
+    std::int64_t& seen = m_seenRevisions[slot];
+    if (holdsBlob && revision != seen) {
         return Hold(slot, std::move(blob), Load(slot));
     }
-    ChangeElsewhere(slot, blob);
-    m_seenRevisions[slot] = revision + 1;
+    WriteLater(slot, std::move(blob), std::exchange(seen, revision + 1));
     m_heldChanges.erase(slot);
     return {};
 }
 
 void BlobStore::Resolve(const Slot& slot, ConflictResolution resolution) {
+    FinishWriting();
     const auto held = m_heldChanges.extract(slot);
     if (!held) {
         return;
@@ -46,20 +55,57 @@ void BlobStore::Resolve(const Slot& slot, ConflictResolution resolution) {
     }
 }
 
-std::optional<Bytes> BlobStore::ReadElsewhere(const Slot& slot) const {
+std::optional<Bytes> BlobStore::ReadElsewhere(const Slot& slot) {
+    FinishWriting();
     return Load(slot).blob;
 }
 
 void BlobStore::ChangeElsewhere(const Slot& slot, const std::optional<Bytes>& blob) {
-    m_database.Execute(
-        "INSERT INTO blobs VALUES (?1, ?2, 1, ?3, ?4) "
-        "ON CONFLICT DO UPDATE SET revision = revision + 1, is_empty = ?3, data = ?4",
-        slot.playerId, slot.name, !blob, blob ? ByteSpan(*blob) : ByteSpan());
+    FinishWriting();
+    Write(m_database, slot, blob);
 }
 
 void BlobStore::ForgetWhatWasSeen() {
+    FinishWriting();
     m_seenRevisions.clear();
     m_heldChanges.clear();
+}
+
+void BlobStore::FinishWriting() {
+    if (!m_writing) {
+        return;
+    }
+    try {
+        m_lastWrite.get();
+    } catch (const Sqlite::Error&) {
+        m_seenRevisions[m_writing->first] = m_writing->second;
+    }
+    m_writing.reset();
+}
+
+// Years of progress take SQLite a millisecond or two to copy into its pages, which the frame need not wait for. The
+// connection is the platform's, which lets one thread use it at a time.
+void BlobStore::WriteLater(const Slot& slot, std::optional<Bytes> blob, std::int64_t seenBefore) {
+    auto done = std::make_shared<std::promise<void>>();
+    m_lastWrite = done->get_future().share();
+    ++m_writesBegun;
+    m_writing.emplace(slot, seenBefore);
+    Runtime::Get<Worker>().Post([&database = m_database, slot, blob = std::move(blob), done]() -> Worker::FollowUp {
+        try {
+            Write(database, slot, blob);
+            done->set_value();
+        } catch (...) {
+            done->set_exception(std::current_exception());
+        }
+        return nullptr;
+    });
+}
+
+void BlobStore::Write(Sqlite::Database& database, const Slot& slot, const std::optional<Bytes>& blob) {
+    database.Execute(
+        "INSERT INTO blobs VALUES (?1, ?2, 1, ?3, ?4) "
+        "ON CONFLICT DO UPDATE SET revision = revision + 1, is_empty = ?3, data = ?4",
+        slot.playerId, slot.name, !blob, blob ? ByteSpan(*blob) : ByteSpan());
 }
 
 BlobStore::Copy BlobStore::Load(const Slot& slot) const {

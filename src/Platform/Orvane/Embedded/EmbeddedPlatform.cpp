@@ -52,6 +52,29 @@ Task<Reply<T>> EmbeddedPlatform::Deliver(PlatformService service, Reply<T> reply
     co_return reply;
 }
 
+// A blob is written on the worker thread while the reply travels, and a write that failed makes the reply an error.
+template <class T>
+Task<Reply<T>> EmbeddedPlatform::CallWritingBlob(const std::function<Reply<T>()>& operation) {
+    const int writes = m_blobs.WritesBegun();
+    Reply<T> reply = Attempt(PlatformService::Blobs, operation);
+    return DeliverWritten(std::move(reply),
+                          m_blobs.WritesBegun() != writes ? m_blobs.LastWrite() : std::shared_future<void>());
+}
+
+template <class T>
+Task<Reply<T>> EmbeddedPlatform::DeliverWritten(Reply<T> reply, std::shared_future<void> write) {
+    reply = co_await Deliver(PlatformService::Blobs, std::move(reply));
+    if (!write.valid()) {
+        co_return reply;
+    }
+    try {
+        write.get();
+    } catch (const Sqlite::Error& error) {
+        reply = Error{ErrorCode::kDiskAccess, error.what()};
+    }
+    co_return reply;
+}
+
 Task<Reply<std::string>> EmbeddedPlatform::RequestPlayerAccess() {
     co_await ServiceConditions::Get().Travel(PlatformService::Access);
     co_return Attempt<std::string>(PlatformService::Access, [this] { return LogIn(); });
@@ -79,9 +102,7 @@ Task<Reply<>> EmbeddedPlatform::SetPreferredLanguage(std::string localeCode) {
 }
 
 Task<Reply<BlobResult>> EmbeddedPlatform::WritePlayerBlob(std::string slot, Bytes blob) {
-    return Call<BlobResult>(PlatformService::Blobs, [&] {
-        return m_blobs.Change({m_playerId, slot}, std::move(blob));
-    });
+    return CallWritingBlob<BlobResult>([&] { return m_blobs.Change({m_playerId, slot}, std::move(blob)); });
 }
 
 Task<Reply<BlobResult>> EmbeddedPlatform::ReadPlayerBlob(std::string slot) {
@@ -89,11 +110,11 @@ Task<Reply<BlobResult>> EmbeddedPlatform::ReadPlayerBlob(std::string slot) {
 }
 
 Task<Reply<BlobResult>> EmbeddedPlatform::DeletePlayerBlob(std::string slot) {
-    return Call<BlobResult>(PlatformService::Blobs, [&] { return m_blobs.Change({m_playerId, slot}, std::nullopt); });
+    return CallWritingBlob<BlobResult>([&] { return m_blobs.Change({m_playerId, slot}, std::nullopt); });
 }
 
 Task<Reply<>> EmbeddedPlatform::ResolveConflict(std::string slot, ConflictResolution resolution) {
-    return Call<std::monostate>(PlatformService::Blobs, [&] {
+    return CallWritingBlob<std::monostate>([&] {
         m_blobs.Resolve({m_playerId, slot}, resolution);
         return std::monostate();
     });

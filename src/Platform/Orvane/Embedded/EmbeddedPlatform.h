@@ -70,6 +70,10 @@ private:
     Task<Reply<T>> Call(PlatformService service, const std::function<Reply<T>()>& operation);
     template <class T>
     Task<Reply<T>> Deliver(PlatformService service, Reply<T> reply);
+    template <class T>
+    Task<Reply<T>> CallWritingBlob(const std::function<Reply<T>()>& operation);
+    template <class T>
+    Task<Reply<T>> DeliverWritten(Reply<T> reply, std::shared_future<void> write);
 
     OrvaneOverlay& Overlay();
     Reply<std::string> LogIn();

@@ -57,10 +57,10 @@ TEST_F(ScoresTest, AWeekRunsFromMondaysLevelToTheTurnOfTheNextMonday) {
         sum += day > 13 ? score : 0;
     }
     SetDate({2024, 10, 21, 1, 30});
-    EXPECT_EQ(Weekly::CreateFromProgress(), (Weekly{0b1000101, sum}));
+    EXPECT_EQ(Weekly::CreateFromProgress(Progress(), TodayLevel()), (Weekly{0b1000101, sum}));
     SetDate({2024, 10, 21, 2, 30});
-    EXPECT_TRUE(Weekly::CreateFromProgress().isEmpty());
-    EXPECT_EQ(Streak::GetScoreLimit().regular, 81 + 2);
+    EXPECT_TRUE(Weekly::CreateFromProgress(Progress(), TodayLevel()).isEmpty());
+    EXPECT_EQ(Streak::GetScoreLimit(Registry(), TodayLevel()).regular, 81 + 2);
 }
 
 TEST_F(ScoresTest, ThePercentileRoundsHalvesToEvenAndAvoidsTheEnds) {

@@ -45,18 +45,34 @@ TEST_F(GameSceneTest, TheIntroShowsGlumphAndThenFindsTheCandy) {
 TEST_F(GameSceneTest, ZoomingOutFitsTheLevelAndPausesIt) {
     Play(TryOutSettings("Tests/Tall"));
     RunSeconds(2);
+    const SceneObject& rising = Find("Continue");
+    const float resting = rising.LocalPosition().y;
     Tap(OnScreen("Zoom"));
     RunSeconds(1);
     EXPECT_TRUE(IsLevelPaused());
     EXPECT_TRUE(Shows("Paused"));
     EXPECT_NEAR(Level().LocalScale().y, 0.5f / 1.1f, 1e-4f);
     EXPECT_NEAR(Level().TransformPoint(Vec2(0, -36)).y, -18, 1e-3f);
+    EXPECT_NEAR(rising.LocalPosition().y, resting + 190, 1e-3f) << "the pause screen's button rises with the zoom";
 
     Tap(OnScreen("Restart") - Vec2(0, 600));
     EXPECT_FALSE(IsLevelPaused());
     RunSeconds(1);
     EXPECT_EQ(Level().LocalScale().y, 1);
     EXPECT_NEAR(Level().LocalPosition().y, -18, 0.1f);
+    EXPECT_NEAR(rising.LocalPosition().y, resting, 1e-3f);
+}
+
+TEST_F(GameSceneTest, AHintReplayZoomsOutWithoutTheExtraTopSpaceAndShowsItsOwnButtons) {
+    Play(TryOutSettings("Tests/Tall"));
+    RunSeconds(2);
+    EXPECT_FALSE(Find("CloseHint").Get<InGameButton>()->IsEnabled());
+    One<CameraLogicNotepadScaling>().EnableHintPlaybackMode();
+    RunFrame();
+    EXPECT_EQ(Level().LocalScale().y, 0.5f);
+    EXPECT_NEAR(Level().TransformPoint(Vec2(0, -36)).y, -18, 1e-3f);
+    EXPECT_TRUE(Find("CloseHint").Get<InGameButton>()->IsEnabled());
+    EXPECT_FALSE(Shows("Paused"));
 }
 
 TEST_F(GameSceneTest, TwoFingersCarryTheLevelAlongAndItGlidesBack) {

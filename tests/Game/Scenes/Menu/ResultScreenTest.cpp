@@ -78,6 +78,7 @@ TEST_F(ResultScreenTest, StarsStayCollectedForTheNextTry) {
     WinAndWait(2);
     EXPECT_EQ(RecordOf(Yesterday()).starsCollectedIds.size(), 2u);
     const auto firstPicture = Result().shareableInfo()->renderedTexturePNG;
+    const float somePlaced = Part("Overlay").LocalPosition().y;
 
     Tap(Part("Restart"));
     ASSERT_TRUE(RunUntil([] { return ObjectTracker::Exists<GameSceneController>(); }));
@@ -87,6 +88,7 @@ TEST_F(ResultScreenTest, StarsStayCollectedForTheNextTry) {
     EXPECT_EQ(info.StarIdsOfThisTry().size(), 1u);
     EXPECT_FALSE(info.crownEarned);
     EXPECT_EQ(info.renderedTexturePNG, firstPicture);
+    EXPECT_LT(Part("Overlay").LocalPosition().y, somePlaced) << "every star leaves more room above the level";
     EXPECT_TRUE(Part("GoldConfetti").IsActive());
 
     Tap(Part("Next"));

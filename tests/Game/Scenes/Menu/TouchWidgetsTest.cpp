@@ -61,5 +61,24 @@ TEST_F(TouchWidgetsTest, ASwipeIsReportedOnceAndADiagonalOneIsVertical) {
     EXPECT_EQ(swipes, (std::vector{Left, Right, Up, Down}));
 }
 
+using StandingRowTest = WithFingers<>;
+
+// The arrow grows while the row is held, and switching the row off stops its effects where they are. Switched on
+// again, it must not show a grown arrow.
+TEST_F(StandingRowTest, ARowSwitchedOffWhileHeldComesBackWithItsArrowAtRest) {
+    SceneObject& canvas = Spawn(R"({"Canvas": {}})");
+    SceneObject& row = Spawn(R"({"template": "Result/StandingRow"})", canvas);
+    const SceneObject& arrow = *row.FindInChildren("Arrow");
+    Down(MiddleOf(row));
+    RunSeconds(0.5f);
+    ASSERT_GT(arrow.LocalScale().x, 1.2f);
+
+    row.SetActive(false);
+    Up(MiddleOf(row));
+    row.SetActive(true);
+    RunFrame();
+    EXPECT_EQ(arrow.LocalScale(), Vec3(1));
+}
+
 }  // namespace
 }  // namespace Tandwick

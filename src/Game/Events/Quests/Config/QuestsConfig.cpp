@@ -1,7 +1,7 @@
 #include "Game/Events/Quests/Config/QuestsConfig.h"
 
 #include "Game/Events/ConfigRules.h"
-#include "Game/Scenes/Gameplay/Quests/QuestReach.h"
+#include "Game/Events/Quests/QuestReach.h"
 
 namespace Tandwick {
 

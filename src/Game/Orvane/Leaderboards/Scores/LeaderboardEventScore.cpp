@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Engine/Core/Math.h"
-#include "Game/Events/LiveEventsManager.h"
+#include "Game/Events/EventLevels/EventRun.h"
+#include "Game/Events/EventsConfig.h"
+#include "Game/GameProgress/GameProgress.h"
 #include "Game/Orvane/Leaderboards/Scores/ILeaderboardScore.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
@@ -18,19 +18,18 @@ constexpr float kPointsLostPerSecond = 100.0f;
 
 }  // namespace
 
-LeaderboardEventScore LeaderboardEventScore::CreateFromLevelData() {
-    const auto& events = Services::Get<LiveEventsManager>();
-    return {events.run.GetLevelSequenceTimeSpend(), events.run.GetLevelSequenceCollectedStars(),
-            events.config().pointsForStar()};
+LeaderboardEventScore LeaderboardEventScore::CreateFromLevelData(const EventRun& run, const EventsConfig& config) {
+    return {run.GetLevelSequenceTimeSpend(), run.GetLevelSequenceCollectedStars(), config.pointsForStar()};
 }
 
-LeaderboardEventScore LeaderboardEventScore::CreateFromBestSequenceResultData() {
-    const auto& event = Services::Get<OrvaneController>().GetProgress().eventData.current;
+LeaderboardEventScore LeaderboardEventScore::CreateFromBestSequenceResultData(const GameProgress& progress,
+                                                                              const EventsConfig& config) {
+    const auto& event = progress.eventData.current;
     if (!event) {
         return {};
     }
     const LevelSequenceData& best = event->bestLevelSequenceResult;
-    return {best.totalTime, best.stars, Services::Get<LiveEventsManager>().config().pointsForStar()};
+    return {best.totalTime, best.stars, config.pointsForStar()};
 }
 
 float LeaderboardEventScore::CalculateTotalScore(float time, int stars, int pointsForStar) {

@@ -6,6 +6,10 @@
 
 namespace Tandwick {
 
+class EventRun;
+class EventsConfig;
+class GameProgress;
+
 /// One run through the levels of a live event. Raw values order by points, then stars.
 struct LeaderboardEventScore {
     /// What a raw value still tells.
@@ -31,9 +35,10 @@ struct LeaderboardEventScore {
     int pointsForStar = 0;
 
     /// The run that is being played.
-    static LeaderboardEventScore CreateFromLevelData();
+    static LeaderboardEventScore CreateFromLevelData(const EventRun& run, const EventsConfig& config);
     /// The best run of the stored event; empty when there is none.
-    static LeaderboardEventScore CreateFromBestSequenceResultData();
+    static LeaderboardEventScore CreateFromBestSequenceResultData(const GameProgress& progress,
+                                                                  const EventsConfig& config);
     static LeaderboardEventScore GetScoreLimit() { return {kMinTimeForSequence, kMaxStars, kDefaultStarPrice}; }
 
     static float CalculateTotalScore(float time, int stars, int pointsForStar);

@@ -5,9 +5,6 @@
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/Scores/ILeaderboardScore.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
@@ -20,15 +17,13 @@ constexpr int kSpareDays = 2;
 
 }  // namespace
 
-LeaderboardStreakScore LeaderboardStreakScore::CreateFromProgress() {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+LeaderboardStreakScore LeaderboardStreakScore::CreateFromProgress(const GameProgress& progress) {
     return {GetWinSteakCurrentDaily(progress).days, GetWinSteakCurrentMedals(progress).days, progress.leagueLevel};
 }
 
-LeaderboardStreakScore LeaderboardStreakScore::GetScoreLimit() {
-    const auto& registry = Services::Get<LevelPackRegistry>();
-    const TimeSpan age = registry.GetTodayLevel(Services::Get<ProtectedTime>()).levelDate() -
-                         registry.GetFirstLevelPack().GetFirstLevel().levelDate();
+LeaderboardStreakScore LeaderboardStreakScore::GetScoreLimit(const LevelPackRegistry& registry,
+                                                             const LevelDescription& today) {
+    const TimeSpan age = today.levelDate() - registry.GetFirstLevelPack().GetFirstLevel().levelDate();
     const int days = static_cast<int>(std::ceil(static_cast<float>(age.TotalDays()))) + kSpareDays;
     return {.regular = days, .medal = days};
 }

@@ -6,15 +6,19 @@
 
 namespace Tandwick {
 
+class GameProgress;
+class LevelDescription;
+class LevelPackRegistry;
+
 /// A player's two win streaks. Raw values order by their sum, then the medal streak, then league, and are negative.
 struct LeaderboardStreakScore {
     int regular = 0;
     int medal = 0;
     int leagueLevel = 0;
 
-    static LeaderboardStreakScore CreateFromProgress();
-    /// The longest streaks that the calendar allows by today.
-    static LeaderboardStreakScore GetScoreLimit();
+    static LeaderboardStreakScore CreateFromProgress(const GameProgress& progress);
+    /// The longest streaks that the calendar allows by the day of `today`.
+    static LeaderboardStreakScore GetScoreLimit(const LevelPackRegistry& registry, const LevelDescription& today);
 
     static int EncodeRawScore(int medalStreak, int regularStreak, int leagueLevel);
     static LeaderboardStreakScore DecodeRawScore(std::int64_t rawScore);

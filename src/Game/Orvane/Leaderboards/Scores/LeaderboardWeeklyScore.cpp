@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "Engine/Core/Log.h"
-#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/GameProgress/GameProgress.h"
+#include "Game/Levels/LevelDescription.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardLevelScore.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 #include "Modules/Utility/Bits.h"
 
 namespace Tandwick {
@@ -18,9 +16,9 @@ constexpr std::int64_t kMaskDigits = 1000;
 
 }  // namespace
 
-LeaderboardWeeklyScore LeaderboardWeeklyScore::CreateFromProgress() {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
-    std::optional level = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+LeaderboardWeeklyScore LeaderboardWeeklyScore::CreateFromProgress(const GameProgress& progress,
+                                                                  const LevelDescription& today) {
+    std::optional level = today;
     if (!level->isValid()) {
         Log::Error("Some error happened during the weekly score calculation.");
         return {};

@@ -7,6 +7,9 @@
 
 namespace Tandwick {
 
+class GameProgress;
+class LevelDescription;
+
 /// A player's week in their league. The last three decimal digits of the raw value are the days, the rest the score.
 struct LeaderboardWeeklyScore {
     static constexpr int kDaysInWeek = 7;
@@ -16,8 +19,8 @@ struct LeaderboardWeeklyScore {
     /// The sum of the best scores of those levels.
     int weeklyScore = 0;
 
-    /// From Monday's level to today's.
-    static LeaderboardWeeklyScore CreateFromProgress();
+    /// From Monday's level to `today`.
+    static LeaderboardWeeklyScore CreateFromProgress(const GameProgress& progress, const LevelDescription& today);
     /// The best that honest play can reach in the first days of a week.
     static LeaderboardWeeklyScore GetScoreLimit(int dayNumber = kDaysInWeek);
 

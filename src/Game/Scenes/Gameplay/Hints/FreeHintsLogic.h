@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Scenes/Gameplay/LevelStartReason.h"
+#include "Game/Levels/LevelStartReason.h"
 
 namespace Tandwick {
 

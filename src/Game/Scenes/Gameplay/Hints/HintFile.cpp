@@ -1,8 +1,8 @@
 #include "Game/Scenes/Gameplay/Hints/HintFile.h"
 
 #include "Engine/Data/Resources.h"
+#include "Game/Levels/HintLevelRecord.h"
 #include "Game/Levels/LevelLoader.h"
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
 
 namespace Tandwick::HintFile {
 namespace {

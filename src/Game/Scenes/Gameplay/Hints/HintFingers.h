@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 
 namespace Tandwick {
 

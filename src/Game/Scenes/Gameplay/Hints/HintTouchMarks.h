@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Engine/Scene/Template.h"
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 
 namespace Tandwick {
 

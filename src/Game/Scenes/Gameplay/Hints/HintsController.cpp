@@ -219,35 +219,7 @@ Ref<Candy> HintsController::FindCandy() {
 }
 
 void HintsController::OnStarCollected() {
-    m_recorder->RecordStarCollected();
     m_player->OnStarCollected();
-}
-
-void HintsController::OnGravitySwitched() {
-    m_recorder->RecordGravitySwitched();
-}
-
-void HintsController::OnAttractorEnabled() {
-    m_recorder->RecordAttractorEnabled();
-}
-
-void HintsController::OnRopeCut(int rope, int link) {
-    if (recording() && (rope < 0 || link < 0)) {
-        Log::Error("[Hints] Invalid rope cut info recorded (ropeId = {}, linkId = {})", rope, link);
-    }
-    m_recorder->RecordRopeCut(rope, link);
-}
-
-void HintsController::OnWaterLevelChanged(float level) {
-    m_recorder->RecordWaterLevel(level);
-}
-
-void HintsController::OnCustomCollision(Vec2 impulse) {
-    m_recorder->RecordCustomCollisionImpulse(impulse);
-}
-
-void HintsController::RecordNightLightsPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights) {
-    m_recorder->RecordNightLightPositions(std::move(nightLights));
 }
 
 }  // namespace Tandwick

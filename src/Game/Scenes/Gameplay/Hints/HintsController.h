@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
 namespace Tandwick {
@@ -17,8 +16,8 @@ class NotEnoughHintsPopup;
 class Text;
 struct OnGameFinished;
 
-/// The hub of hints. The elements ask it whether one is played or recorded, and tell it what a recording must hold; it
-/// is the first thing that is stepped. In the game scene it also offers the hint, spends it and starts the replay.
+/// Drives the hint's player and recorder: it is the first thing that is stepped, and hands them the candy's place and
+/// the end of the try. In the game scene it also offers the hint, spends it and starts the replay or the recording.
 class HintsController final : public Component, public ISimulationStepHandler {
 public:
     bool playing() const;
@@ -26,14 +25,6 @@ public:
     bool active() const { return playing() || recording(); }
 
     void SimulationStep(float delta) override;
-
-    // These do nothing unless a hint is being recorded.
-    void OnGravitySwitched();
-    void OnAttractorEnabled();
-    void OnRopeCut(int rope, int link);
-    void OnWaterLevelChanged(float level);
-    void OnCustomCollision(Vec2 impulse);
-    void RecordNightLightsPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights);
 
     /// Levels of the calendar offer their hint, and practice levels too, for nothing.
     bool CanShowHint() const;

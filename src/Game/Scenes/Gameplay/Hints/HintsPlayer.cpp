@@ -55,8 +55,16 @@ bool HintsPlayer::Launch(HintLevelRecord hint) {
         return false;
     }
     m_hintsQuery.emplace(std::move(hint));
-    m_state = State::Running;
+    SetState(State::Running);
     return true;
+}
+
+void HintsPlayer::SetState(State state) {
+    const bool wasRunning = isRunning();
+    m_state = state;
+    if (wasRunning != isRunning() && m_simulationController) {
+        m_simulationController->SetMode(isRunning() ? SimulationMode::Replaying : SimulationMode::Live);
+    }
 }
 
 int HintsPlayer::Step() const {
@@ -174,7 +182,7 @@ void HintsPlayer::OnLevelFinished(bool victory, int starsCollected) {
     if (!isRunning()) {
         return;
     }
-    m_state = State::Finished;
+    SetState(State::Finished);
     if (const auto recorded = std::ssize(Hint().starCollectedSteps); starsCollected != recorded) {
         Fail("Wrong stars amount collected", fmt::format(" {} -> {}", recorded, starsCollected));
     } else if (!victory) {
@@ -199,7 +207,7 @@ void HintsPlayer::ValidateEndTime() {
 
 void HintsPlayer::OnHintsClosed() {
     if (m_state != State::NotLaunched) {
-        m_state = State::Finished;
+        SetState(State::Finished);
     }
 }
 
@@ -209,7 +217,7 @@ void HintsPlayer::DebugFail() {
 
 void HintsPlayer::Fail(std::string_view reason, std::string_view details) {
     Log::Error("[Hints] {}{}", reason, details);
-    m_state = State::Failed;
+    SetState(State::Failed);
     onFailed.Emit(reason);
 }
 

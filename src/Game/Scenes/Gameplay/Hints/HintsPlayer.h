@@ -10,7 +10,8 @@ namespace Tandwick {
 class InputManager;
 class SimulationController;
 
-/// Replays a hint in the real simulation, and logs where the play strays from it. The hints controller steps it.
+/// Replays a hint in the real simulation, and logs where the play strays from it. The hints controller steps it. While
+/// it runs, the simulation is in its replaying mode.
 class HintsPlayer final : public Component, public ISimulationStepHandler {
 public:
     enum class State { NotLaunched, NotAvailable, Running, Finished, Failed };
@@ -38,6 +39,8 @@ public:
 private:
     void OnCreate() override;
 
+    /// Keeps the simulation's mode in step with whether it runs.
+    void SetState(State state);
     const HintLevelRecord& Hint() const { return m_hintsQuery->hint(); }
     int Step() const;
     void ReplayInput();

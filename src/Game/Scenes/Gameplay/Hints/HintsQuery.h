@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 
 namespace Tandwick {
 

@@ -4,9 +4,17 @@
 #include "Engine/Data/Files.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/CustomCollisionTarget.h"
+#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightMode.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/Hints/HintFile.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -41,13 +49,28 @@ const InputEvent* FindTouchOfFlip(std::span<const InputEvent> events, int flipSt
 
 template <class Entry, class... Values>
 void HintsRecorder::Append(std::vector<Entry>& list, Values&&... values) {
-    if (m_recording) {
+    if (recording()) {
         list.push_back(Entry{m_simulation->simulationStep(), std::forward<Values>(values)...});
     }
 }
 
 void HintsRecorder::OnCreate() {
     ObjectTracker::Track(*this);
+}
+
+void HintsRecorder::OnEnable() {
+    EventBus::Listen(*this, &HintsRecorder::TryRecord);
+    EventBus::Listen(*this, &HintsRecorder::RecordStarCollected);
+    EventBus::Listen(*this, &HintsRecorder::RecordGravitySwitched);
+    EventBus::Listen(*this, &HintsRecorder::RecordAttractorEnabled);
+    EventBus::Listen(*this, &HintsRecorder::RecordRopeCut);
+    EventBus::Listen(*this, &HintsRecorder::RecordWaterLevel);
+    EventBus::Listen(*this, &HintsRecorder::RecordCustomCollisionImpulse);
+    EventBus::Listen(*this, &HintsRecorder::RecordNightLightPositions);
+}
+
+bool HintsRecorder::recording() const {
+    return m_simulation && m_simulation->mode() == SimulationMode::Recording;
 }
 
 void HintsRecorder::StartRecording() {
@@ -57,20 +80,22 @@ void HintsRecorder::StartRecording() {
     }
     m_simulation = ObjectTracker::GetAny<SimulationController>();
     m_currentRecording.Clear();
-    m_recording = true;
+    m_simulation->SetMode(SimulationMode::Recording);
 }
 
 void HintsRecorder::AbortRecording() {
-    m_recording = false;
+    if (recording()) {
+        m_simulation->SetMode(SimulationMode::Live);
+    }
     m_currentRecording.Clear();
 }
 
-void HintsRecorder::TryRecord(const InputManager& manager, int pointerId, Vec2 position, InputEventType type) {
-    Append(m_currentRecording.inputEvents, pointerId, position, manager.LastTouchPosition(pointerId), type);
+void HintsRecorder::TryRecord(const OnLivePointerEvent& event) {
+    Append(m_currentRecording.inputEvents, event.pointerId, event.position, event.previousPosition, event.type);
 }
 
 void HintsRecorder::RecordCandyPosition(Vec2 position) {
-    if (!m_recording) {
+    if (!recording()) {
         return;
     }
     m_currentRecording.allCandyPositions.push_back(position);
@@ -79,36 +104,39 @@ void HintsRecorder::RecordCandyPosition(Vec2 position) {
     }
 }
 
-void HintsRecorder::RecordStarCollected() {
+void HintsRecorder::RecordStarCollected(const OnStarCollected&) {
     Append(m_currentRecording.starCollectedSteps);
 }
 
-void HintsRecorder::RecordGravitySwitched() {
+void HintsRecorder::RecordGravitySwitched(const OnGravitySwitched&) {
     Append(m_currentRecording.gravitySwitchSteps);
 }
 
-void HintsRecorder::RecordAttractorEnabled() {
+void HintsRecorder::RecordAttractorEnabled(const OnAttractorEnabled&) {
     Append(m_currentRecording.attractorEnabledSteps);
 }
 
-void HintsRecorder::RecordRopeCut(int ropeId, int linkId) {
-    Append(m_currentRecording.ropeCuts, ropeId, linkId);
+void HintsRecorder::RecordRopeCut(const RopeCutEvent& cut) {
+    if (recording() && (cut.id < 0 || cut.cutLink < 0)) {
+        Log::Error("[Hints] Invalid rope cut info recorded (ropeId = {}, linkId = {})", cut.id, cut.cutLink);
+    }
+    Append(m_currentRecording.ropeCuts, cut.id, cut.cutLink);
 }
 
-void HintsRecorder::RecordWaterLevel(float level) {
-    Append(m_currentRecording.waterLevelChangesSteps, level);
+void HintsRecorder::RecordWaterLevel(const OnWaterLevelChanged& change) {
+    Append(m_currentRecording.waterLevelChangesSteps, change.level);
 }
 
-void HintsRecorder::RecordCustomCollisionImpulse(Vec2 impulse) {
-    Append(m_currentRecording.customCollisionImpulses, impulse);
+void HintsRecorder::RecordCustomCollisionImpulse(const OnCustomCollision& collision) {
+    Append(m_currentRecording.customCollisionImpulses, collision.impulse);
 }
 
-void HintsRecorder::RecordNightLightPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights) {
-    Append(m_currentRecording.nightLights, std::move(nightLights));
+void HintsRecorder::RecordNightLightPositions(const OnNightLightsStepped& lights) {
+    Append(m_currentRecording.nightLights, lights.lights);
 }
 
 void HintsRecorder::RecordLevelFinished(bool victory) {
-    if (m_recording && victory) {
+    if (recording() && victory) {
         m_currentRecording.recordLength = m_simulation->simulationStep();
     }
 }
@@ -145,7 +173,7 @@ void HintsRecorder::CleanupGravityButtonTouches() {
 
 void HintsRecorder::SaveRecordedHint() {
     GameSceneController& game = *ObjectTracker::GetAny<GameSceneController>();
-    if (m_recording && m_currentRecording.recordLength > 0) {
+    if (recording() && m_currentRecording.recordLength > 0) {
         CleanupGravityButtonTouches();
         const Template<LevelInfo> level = game.settings().levelTemplate();
         const auto file = Resources::Require(Resources::JsonPath(ObjectTree::kAssetFolder, level.Name()));

@@ -1,33 +1,34 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 
 namespace Tandwick {
 
-class InputManager;
 class SimulationController;
+struct OnAttractorEnabled;
+struct OnCustomCollision;
+struct OnGravitySwitched;
+struct OnLivePointerEvent;
+struct OnNightLightsStepped;
+struct OnStarCollected;
+struct OnWaterLevelChanged;
+struct RopeCutEvent;
 
-/// Writes a play down as a hint, stamping each entry with the current step. Its hooks do nothing unless it records.
+/// Writes a play down as a hint, stamping each entry with the current step. It listens to the level's pointer events,
+/// cuts and side effects, and keeps them while the simulation is in its recording mode.
 class HintsRecorder final : public Component {
 public:
-    bool recording() const { return m_recording; }
+    bool recording() const;
     const HintLevelRecord& currentRecording() const { return m_currentRecording; }
 
-    /// Refused, with an error, unless content is being authored.
+    /// Puts the simulation into its recording mode. Refused, with an error, unless content is being authored.
     void StartRecording();
+    /// Drops the recording, and lets the level play on live.
     void AbortRecording();
 
-    /// For every live pointer event, before the manager acts on it.
-    void TryRecord(const InputManager& manager, int pointerId, Vec2 position, InputEventType type);
+    /// For every step, at its start.
     void RecordCandyPosition(Vec2 position);
-    void RecordStarCollected();
-    void RecordGravitySwitched();
-    void RecordAttractorEnabled();
-    void RecordRopeCut(int ropeId, int linkId);
-    void RecordWaterLevel(float level);
-    void RecordCustomCollisionImpulse(Vec2 impulse);
-    void RecordNightLightPositions(std::vector<HintLevelRecord::NightLightRecord> nightLights);
     void RecordLevelFinished(bool victory);
 
     /// Takes out the gestures that pressed the gravity button, whose flips a replay makes by itself.
@@ -37,14 +38,23 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
-    /// Appends an entry made of the current step and `values`.
+    void TryRecord(const OnLivePointerEvent& event);
+    void RecordStarCollected(const OnStarCollected&);
+    void RecordGravitySwitched(const OnGravitySwitched&);
+    void RecordAttractorEnabled(const OnAttractorEnabled&);
+    void RecordRopeCut(const RopeCutEvent& cut);
+    void RecordWaterLevel(const OnWaterLevelChanged& change);
+    void RecordCustomCollisionImpulse(const OnCustomCollision& collision);
+    void RecordNightLightPositions(const OnNightLightsStepped& lights);
+
+    /// Appends an entry made of the current step and `values`, while recording.
     template <class Entry, class... Values>
     void Append(std::vector<Entry>& list, Values&&... values);
 
     Ref<SimulationController> m_simulation;
     HintLevelRecord m_currentRecording;
-    bool m_recording = false;
 
     COMPONENT(HintsRecorder, Component, ())
 };

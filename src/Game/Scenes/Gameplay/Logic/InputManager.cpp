@@ -3,8 +3,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/Levels/LevelInfo.h"
-#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -69,31 +69,29 @@ Vec2 InputManager::LastTouchPosition(int touchId) const {
     return isScreenPosition ? ScreenToLevel(position) : position;
 }
 
-Vec2 InputManager::Record(const PointerEvent& event, InputEventType type) {
+Vec2 InputManager::Announce(const PointerEvent& event, InputEventType type) {
     const Vec2 position = ScreenToLevel(event.position);
-    if (m_recorder) {
-        m_recorder->TryRecord(*this, event.pointerId, position, type);
-    }
+    EventBus::Post(OnLivePointerEvent{event.pointerId, position, LastTouchPosition(event.pointerId), type});
     return position;
 }
 
 void InputManager::OnPointerDown(const PointerEvent& event) {
-    const Vec2 position = Record(event, InputEventType::TouchDown);
+    const Vec2 position = Announce(event, InputEventType::TouchDown);
     m_pointers[event.pointerId].lastKnown = {event.position, true};
     TouchDown(event.pointerId, position, InputType::Player);
 }
 
 void InputManager::OnBeginDrag(const PointerEvent& event) {
-    BeginDrag(event.pointerId, Record(event, InputEventType::BeginDrag), {event.position, true});
+    BeginDrag(event.pointerId, Announce(event, InputEventType::BeginDrag), {event.position, true});
 }
 
 void InputManager::OnDrag(const PointerEvent& event) {
-    Drag(event.pointerId, Record(event, InputEventType::Drag));
+    Drag(event.pointerId, Announce(event, InputEventType::Drag));
     m_pointers[event.pointerId].lastKnown = {event.position, true};
 }
 
 void InputManager::OnPointerUp(const PointerEvent& event) {
-    TouchUp(event.pointerId, Record(event, InputEventType::TouchUp));
+    TouchUp(event.pointerId, Announce(event, InputEventType::TouchUp));
 }
 
 void InputManager::OnHintInput(const HintLevelRecord::InputEvent& event) {

@@ -7,13 +7,22 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/PointerHandlers.h"
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 #include "Game/Scenes/Gameplay/Logic/IInputListener.h"
 
 namespace Tandwick {
 
-class HintsRecorder;
 class SimulationController;
+
+/// A player's pointer event in the level, posted before the manager acts on it, so that a hint can be recorded from it.
+struct OnLivePointerEvent {
+    int pointerId = 0;
+    /// In level space.
+    Vec2 position{};
+    /// Where the pointer was last known to be, as `InputManager::LastTouchPosition` gave it before this event.
+    Vec2 previousPosition{};
+    InputEventType type = InputEventType::TouchDown;
+};
 
 /// Hands each touch of the level to at most one listener, in level space. A touch-down is offered to the in-level
 /// buttons and then, unless the simulation is paused, to the elements, each by priority. Two fingers scroll instead.
@@ -77,8 +86,8 @@ private:
     void OnUpdate() override;
 
     Subscription Add(Ref<IInputListener> target, bool isUi);
-    /// Reports a live event to the recorder, and gives its position in level space.
-    Vec2 Record(const PointerEvent& event, InputEventType type);
+    /// Posts a live event, and gives its position in level space.
+    Vec2 Announce(const PointerEvent& event, InputEventType type);
 
     void TouchDown(int id, Vec2 position, InputType type);
     void BeginDrag(int id, Vec2 position, SpacePosition lastKnown);
@@ -91,7 +100,6 @@ private:
     Ref<SimulationController> m_controller;
     /// The scroll is measured in this object's plane, which must not move with the level.
     Ref<SceneObject> m_scrollPlane;
-    Ref<HintsRecorder> m_recorder;
 
     /// In the order they are asked.
     std::vector<std::shared_ptr<Listener>> m_listeners;
@@ -100,7 +108,7 @@ private:
     std::vector<int> m_scrollModePointers;
     Vec2 m_scrollModePreviousPosition{};
 
-    COMPONENT(InputManager, Component, (m_controller, m_scrollPlane, m_recorder))
+    COMPONENT(InputManager, Component, (m_controller, m_scrollPlane))
 };
 
 }  // namespace Tandwick

@@ -2,10 +2,9 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Geometry/Collider.h"
-#include "Engine/Graphics/LineRenderer.h"
-#include "Engine/Scene/Template.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/PinnedMaterialPoint.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
+#include "Game/Scenes/Gameplay/Utils/AuthoringPreview.h"
 
 namespace Tandwick {
 namespace {
@@ -14,8 +13,6 @@ REGISTER_COMPONENT(MovingObject);
 REGISTER_STEP(MovingObject);
 
 constexpr float kShortestTime = 0.001f;
-/// Along the path preview's dotted line, for each unit of its length.
-constexpr float kPreviewDotsPerUnit = 1.6f;
 
 float DurationOf(const std::vector<MovingObject::Node>& nodes) {
     float duration = 0.0f;
@@ -23,25 +20,6 @@ float DurationOf(const std::vector<MovingObject::Node>& nodes) {
         duration += node.duration;
     }
     return duration;
-}
-
-/// A dotted line through the points, in the space of the parent.
-void DrawDottedLine(SceneObject& parent, const std::vector<Vec2>& points) {
-    LineRenderer& line = Template<LineRenderer>("Elements/Parts/PathPreview").Instantiate(parent);
-    float length = 0.0f;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        line.points.emplace_back(points[i], 0.0f);
-        length += i > 0 ? Distance(points[i - 1], points[i]) : 0.0f;
-    }
-    line.material.SetFloat("_Rep", length * kPreviewDotsPerUnit);
-}
-
-std::vector<Vec2> BoxOutline(Vec2 center, Vec2 size, float angle) {
-    std::vector<Vec2> corners;
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
-        corners.push_back(center + Rotated(corner * size * 0.5f, angle));
-    }
-    return corners;
 }
 
 }  // namespace
@@ -78,12 +56,12 @@ void MovingObject::DrawPathPreview() const {
     std::vector<Vec2> path{m_original.position};
     for (const Node& node : m_movementNodes) {
         path.push_back(m_original.position + node.position);
-        DrawDottedLine(*parent, BoxOutline(path.back(), GetBoxSize(), node.angle));
+        AuthoringPreview::DrawDottedLine(*parent, AuthoringPreview::BoxOutline(path.back(), GetBoxSize(), node.angle));
     }
     if (!m_stopAtLastNode) {
         path.push_back(m_original.position);
     }
-    DrawDottedLine(*parent, path);
+    AuthoringPreview::DrawDottedLine(*parent, path);
 }
 
 void MovingObject::OnDisable() {

@@ -1,6 +1,5 @@
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 
-#include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
 namespace Tandwick {
@@ -14,6 +13,11 @@ constexpr float kFirstStepAbove = 0.011666667f;
 constexpr float kFurtherStepsAbove = 0.021666666f;
 
 }  // namespace
+
+SimulationMode SimulationController::CurrentMode() {
+    const Ref<SimulationController> simulation = ObjectTracker::GetAny<SimulationController>();
+    return simulation ? simulation->mode() : SimulationMode::Live;
+}
 
 void SimulationController::OnCreate() {
     ObjectTracker::Track(*this);
@@ -38,9 +42,6 @@ void SimulationController::OnUpdate() {
 
 void SimulationController::SimulationStep(float delta) {
     StepOrder::StepAll(delta);
-    if (m_ropeCutter) {
-        m_ropeCutter->SimulationStep(delta);
-    }
     ++m_simulationStep;
     onStepCompleted.Emit();
 }

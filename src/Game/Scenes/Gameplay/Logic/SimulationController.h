@@ -5,11 +5,27 @@
 
 namespace Tandwick {
 
-class RopeCutter;
+/// What the player's side of a level is. A recording and a replay must step alike, so the elements that would
+/// otherwise draw at random, or act on a finger, read it.
+enum class SimulationMode {
+    /// A player plays.
+    Live,
+    /// A play is written down as a hint.
+    Recording,
+    /// A hint is played back: its input and its side effects come from the record.
+    Replaying,
+};
 
 /// Turns frame time into fixed steps, and pauses the level.
 class SimulationController final : public Component {
 public:
+    /// The mode of the level's simulation, or live where there is none.
+    static SimulationMode CurrentMode();
+
+    SimulationMode mode() const { return m_mode; }
+    /// Set by the hint recorder and the hint player as they start and stop.
+    void SetMode(SimulationMode mode) { m_mode = mode; }
+
     /// The number of steps completed.
     int simulationStep() const { return m_simulationStep; }
     float TimePassed() const { return static_cast<float>(m_simulationStep) * PHYSICS_STEP_DELTA; }
@@ -30,13 +46,13 @@ private:
 
     void SimulationStep(float delta);
 
-    Ref<RopeCutter> m_ropeCutter;
     /// Frame time that no step has used yet. It may be slightly negative.
     float m_accumulatedTime = 0.0f;
     bool m_isPaused = false;
     int m_simulationStep = 0;
+    SimulationMode m_mode = SimulationMode::Live;
 
-    COMPONENT(SimulationController, Component, (m_ropeCutter), (TogglePause))
+    COMPONENT(SimulationController, Component, (), (TogglePause))
 };
 
 }  // namespace Tandwick

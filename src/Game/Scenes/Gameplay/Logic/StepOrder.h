@@ -72,6 +72,9 @@ enum class StepSlot {
     HintCondition,
     MissionProcessor,
 
+    // Swipes cut what has swung into them since the last step.
+    RopeCutter,
+
     Count,
 };
 

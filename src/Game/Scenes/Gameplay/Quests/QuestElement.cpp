@@ -6,6 +6,8 @@
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Quests/FruitParts.h"
+#include "Game/Scenes/Gameplay/Quests/IDisappearQuestElement.h"
+#include "Game/Scenes/Gameplay/Quests/JumpingQuestElement.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Modules/EventBus/EventBus.h"
 
@@ -54,6 +56,18 @@ bool QuestElement::CheckCollectionDistance(const StarCollector& collector) const
 
 float QuestElement::FarthestFromStar(const QuestConfig& questConfig) const {
     return questConfig.placing.distanceFromStar;
+}
+
+float QuestElement::StarReach() const {
+    return Template<Star>("Elements/Star")->collectRadius();
+}
+
+bool QuestElement::CanJump() const {
+    return dynamic_cast<const JumpingQuestElement*>(this) != nullptr;
+}
+
+bool QuestElement::CanDisappear() const {
+    return dynamic_cast<const IDisappearQuestElement*>(this) != nullptr;
 }
 
 Vec2 QuestElement::BodyPosition() const {

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Template.h"
 #include "Game/Events/Quests/Config/QuestConfig.h"
 #include "Game/Events/Quests/QuestElementPositionSettings.h"
+#include "Game/Events/Quests/QuestReach.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 #include "Game/Scenes/Gameplay/Quests/FruitParts.h"
 
@@ -21,11 +22,8 @@ struct OnQuestElementCollected {
 /// One collectible of the day's quest, placed beside a star. The first star collector that comes within its reach
 /// picks it up; it then bursts into pieces and is gone. Kinds that move or live on a clock derive from it.
 /// Positions are in level space, and times in simulation seconds.
-class QuestElement : public Component, public ISimulationStepHandler {
+class QuestElement : public Component, public ISimulationStepHandler, public IQuestReach {
 public:
-    /// A collector is this much farther from the body than the configured radius when it picks it up.
-    static constexpr float kCollectorRadius = 0.8f;
-
     virtual void Initialize(int starId, Vec3 cachedStarPosition, const QuestElementPositionSetting& positionSetting,
                             const QuestConfig& questConfig);
     void SimulationStep(float delta) override;
@@ -34,8 +32,10 @@ public:
     /// True while the collector is too far to pick it up.
     virtual bool CheckCollectionDistance(const StarCollector& collector) const;
     virtual void SetPaused(bool) {}
-    /// The farthest that its body ever goes from its star, for a kind placed with these settings.
-    virtual float FarthestFromStar(const QuestConfig& questConfig) const;
+    float FarthestFromStar(const QuestConfig& questConfig) const override;
+    float StarReach() const override;
+    bool CanJump() const override;
+    bool CanDisappear() const override;
     /// The farthest that its body ever goes from where it was placed. Nothing for a kind that keeps still.
     virtual float StrayFromPlace(const QuestConfig&) const { return 0.0f; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Game/Scenes/Gameplay/LevelStartReason.h"
+#include "Game/Levels/LevelStartReason.h"
 
 namespace Tandwick {
 

@@ -17,6 +17,7 @@
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 #include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/TutorialCounterIndicator.h"
+#include "Game/Scenes/Gameplay/WinCelebration.h"
 #include "Game/Scenes/Menu/Cameras/GlobalCamera.h"
 #include "Game/Scenes/Menu/Effects/SeasonalVisualsSkinApplier.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
@@ -102,7 +103,7 @@ Task<> GameOutroArranger::AllStarsCelebration(bool crownReceived) {
     if (const Ref<NotepadEnvironment> environment = ObjectTracker::GetAny<NotepadEnvironment>()) {
         m_cameraLogic->SetCameraActive(environment->cinematicCamera());
     }
-    m_gameController->ShowAllStarsConfetti();
+    m_celebration->ShowAllStarsConfetti();
     Run(KeepConfettiBeforeCamera());
     co_await Seconds(m_cameraTransitionDelay);
 

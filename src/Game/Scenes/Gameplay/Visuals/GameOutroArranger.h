@@ -16,6 +16,7 @@ class LocalizedText;
 class LocalizedTextWithArguments;
 class SeasonalVisualsSkinApplier;
 class Skeleton;
+class WinCelebration;
 struct OnCandyEaten;
 struct OnGameFinished;
 
@@ -41,6 +42,7 @@ private:
     Ref<GameIntroArranger> m_introArranger;
     Ref<CameraLogicNotepadScaling> m_cameraLogic;
     Ref<GameSceneController> m_gameController;
+    Ref<WinCelebration> m_celebration;
     Ref<GameplayInterfaceLinks> m_interfaceLinks;
     float m_allStarsChewDelay = 0.5f;
     float m_cameraTransitionDelay = 1.5f;
@@ -62,7 +64,7 @@ private:
     bool m_isPlayingOutro = false;
 
     COMPONENT(GameOutroArranger, Component,
-              (m_introArranger, m_cameraLogic, m_gameController, m_interfaceLinks, m_allStarsChewDelay,
+              (m_introArranger, m_cameraLogic, m_gameController, m_celebration, m_interfaceLinks, m_allStarsChewDelay,
                m_cameraTransitionDelay, m_confettiCameraDistance, m_unlockAnimation, m_animationUnlockName,
                m_bigAnimationSoundEffects, m_allStarsCelebrationContainer, m_allStarsSkinApplier,
                m_allStarsCelebrationAnimation, m_allStarsCelebrationAnimationClip, m_achievedTriesText,

@@ -30,7 +30,8 @@ private:
     Ref<InGameButton> m_attachToInGameButton;
     BoundEvent<> m_onClickedEvent;
     int m_priority = 0;
-    /// The real time of the last press that it acted on.
+    /// The real time of the last press that it acted on. None before the first, so that a press in the game's first
+    /// second is not taken for a second press.
     std::optional<double> m_buttonPressedListTime;
 
     COMPONENT(BackButton, Component, (m_attachToUiButton, m_attachToInGameButton, m_onClickedEvent, m_priority))

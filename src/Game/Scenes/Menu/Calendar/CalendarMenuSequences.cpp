@@ -34,6 +34,7 @@
 #include "Game/Scenes/Menu/Effects/FakeUiParticlesFlying.h"
 #include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
 #include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -105,8 +106,8 @@ std::optional<CalendarRewards> CalendarMenuController::RewardsOfTheLevelPlayed()
     if (!level || !before || !IndexOf(level->levelPack())) {
         return std::nullopt;
     }
-    return CalendarRewards::Of(*before, Progress(), Services::Get<LevelPackRegistry>(), Services::Get<DailyBonuses>(),
-                               *level);
+    return CalendarRewards::Of(*before, Progress(), Services::Get<ProtectedTime>().UtcNow(),
+                               Services::Get<LevelPackRegistry>(), Services::Get<DailyBonuses>(), *level);
 }
 
 void CalendarMenuController::FinishAppearance() {

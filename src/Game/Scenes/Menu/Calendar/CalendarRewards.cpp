@@ -39,13 +39,15 @@ void AddShieldsAndHints(CalendarRewards& rewards, const OriginalSaveState& befor
                        (rewards.freeHintsEnded ? GameProgress::kHintsInitial : 0);
 }
 
-void AddMonth(CalendarRewards& rewards, const OriginalSaveState& before, const GameProgress& progress) {
-    rewards.reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, rewards.levelPack);
+void AddMonth(CalendarRewards& rewards, const OriginalSaveState& before, const GameProgress& progress,
+              const LevelPackRegistry& registry, DateTime now) {
+    rewards.reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, rewards.levelPack, now);
     rewards.earned = CalendarBookmarkHelpers::GetBookmarksState(progress, rewards.levelPack);
     rewards.before = before.bookmarkState;
 
     const CollectionUnlockStatus& had = rewards.statusBefore = before.collectionUnlockStatus;
-    const CollectionUnlockStatus& status = rewards.status = CollectionUnlockStatus::Create(rewards.levelPack);
+    const CollectionUnlockStatus& status = rewards.status =
+        CollectionUnlockStatus::Create(rewards.levelPack, progress, registry, now);
     rewards.unlockedNow = !had.slotsYetToUnlockSorted.empty() && had.slotsUnlocked.size() < status.slotsUnlocked.size();
     rewards.delayedButtons = rewards.unlockedNow || rewards.anyBookmarkGained();
     rewards.indicatorBar = !status.slotsYetToUnlockSorted.empty() || rewards.unlockedNow;
@@ -64,8 +66,8 @@ void AddMonth(CalendarRewards& rewards, const OriginalSaveState& before, const G
 }  // namespace
 
 std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& before, GameProgress& progress,
-                                                   const LevelPackRegistry& registry, DailyBonuses& bonuses,
-                                                   const LevelDescription& level) {
+                                                   DateTime now, const LevelPackRegistry& registry,
+                                                   DailyBonuses& bonuses, const LevelDescription& level) {
     const LevelRecord* record = progress.TryGetLevelProgress(level.levelDate());
     if (!record) {
         return std::nullopt;
@@ -85,7 +87,7 @@ std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& befo
     rewards.streak = StreakGained(before, progress);
     rewards.starSkinUnlocked = before.totalStarSkinsUnlocked < GetUnlockedStarSkinsCount(progress, registry);
     rewards.levelPack = level.levelPack();
-    AddMonth(rewards, before, progress);
+    AddMonth(rewards, before, progress, registry, now);
     return rewards;
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "Game/GameProgress/CalendarBookmarkState.h"
 #include "Game/GameProgress/LevelRecord.h"
 #include "Game/Levels/LevelPackDescription.h"
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarkState.h"
 #include "Game/Skins/CollectionUnlockStatus.h"
 
 namespace Tandwick {
@@ -51,7 +51,7 @@ struct CalendarRewards {
     /// Null when the level has no record, or when it gained no stars or crown and did not end the free hints: the
     /// calendar then plays its plain appearance. Asking may end the free-hint phase for good, as asking the progress
     /// always does.
-    static std::optional<CalendarRewards> Of(const OriginalSaveState& before, GameProgress& progress,
+    static std::optional<CalendarRewards> Of(const OriginalSaveState& before, GameProgress& progress, DateTime now,
                                              const LevelPackRegistry& registry, DailyBonuses& bonuses,
                                              const LevelDescription& level);
 

@@ -2,8 +2,9 @@
 
 #include "Engine/Ui/Graphic.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -13,6 +14,15 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(CollectionSingle);
 
+namespace {
+
+LockedSkinsAccessor SkinsOf(const LevelPackDescription& pack) {
+    return LockedSkinsAccessor(pack, Services::Get<OrvaneController>().GetProgress(),
+                               Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+}
+
+}  // namespace
+
 void CollectionSingle::Init(const LevelPackDescription& pack) {
     m_levelPack = pack;
     const bool isMonth = pack.isValid();
@@ -20,7 +30,7 @@ void CollectionSingle::Init(const LevelPackDescription& pack) {
         m_dateTitle->SetDate(pack.packDate());
     }
     m_doodlesVisuals->Init(isMonth ? pack : Services::Get<LevelPackRegistry>().GetFirstLevelPack());
-    ShowSkins(isMonth ? pack.levelPack().seasonalVisuals.Get().get() : nullptr, LockedSkinsAccessor(pack));
+    ShowSkins(isMonth ? pack.levelPack().seasonalVisuals.Get().get() : nullptr, SkinsOf(pack));
 
     const bool shownAsLocked = isMonth && Services::Get<ProtectedTime>().UtcNow() < pack.packDate();
     m_lockedSlotsContainer->SetActive(shownAsLocked);

@@ -18,6 +18,11 @@ constexpr const char* kNextItemTexts[] = {
     "COLLECTION_SCREEN_NEXT_ITEM_STARS_ACCESSORY", "COLLECTION_SCREEN_NEXT_ITEM_STARS_ROPE",
     "COLLECTION_SCREEN_NEXT_ITEM_STARS_CANDY",     "COLLECTION_SCREEN_NEXT_ITEM_STARS_HOOK"};
 
+CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) {
+    return CollectionUnlockStatus::Create(pack, Services::Get<OrvaneController>().GetProgress(),
+                                          Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+}
+
 bool HasBegun(const LevelPackDescription& pack) {
     return pack.isValid() && pack.packDate() <= Services::Get<ProtectedTime>().UtcNow();
 }
@@ -37,7 +42,7 @@ int CountItemsOutOfReach() {
         if (!HasBegun(pack)) {
             continue;
         }
-        const auto status = CollectionUnlockStatus::Create(pack);
+        const auto status = UnlockStatusOf(pack);
         if (!status.slotsUnlocked.empty()) {
             return 0;
         }
@@ -52,7 +57,7 @@ std::string ForMonth(const LevelPackDescription& pack) {
     if (!HasBegun(pack) || IsLongGone(pack)) {
         return Overall();
     }
-    const auto status = CollectionUnlockStatus::Create(pack);
+    const auto status = UnlockStatusOf(pack);
     if (status.slotsYetToUnlockSorted.empty()) {
         return Localization::GetTranslation("COLLECTION_SCREEN_UNLOCKED_FULL");
     }
@@ -67,7 +72,7 @@ std::string Overall() {
         if (!HasBegun(pack)) {
             break;
         }
-        const auto status = CollectionUnlockStatus::Create(pack);
+        const auto status = UnlockStatusOf(pack);
         unlocked += static_cast<int>(status.slotsUnlocked.size());
         locked += static_cast<int>(status.slotsYetToUnlockSorted.size());
     }

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadSwinging.h"
@@ -10,6 +9,7 @@
 #include "Game/Scenes/Menu/Collection/CollectionAnniversary.h"
 #include "Game/Scenes/Menu/Collection/CollectionSingle.h"
 #include "Game/Scenes/Menu/Effects/NotepadUi.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -19,8 +19,9 @@ namespace {
 
 /// A player who has won something in a month that has left the calendar keeps such months in the collection.
 std::vector<LevelPackDescription> ListMonths(const LevelPackRegistry& registry, const ProtectedTime& clock) {
-    const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [](const auto& pack) {
-        return LockedSkinsAccessor(pack).UnlockedItemsAmount() > 0;
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [&](const auto& pack) {
+        return LockedSkinsAccessor(pack, progress, registry, clock.UtcNow()).UnlockedItemsAmount() > 0;
     });
     return registry.GetCollectionLevelPacks(clock, isOldPlayer);
 }

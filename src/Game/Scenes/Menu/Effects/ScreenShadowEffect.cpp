@@ -9,6 +9,16 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(ScreenShadowEffect);
 
+void ScreenShadowEffect::OnCreate() {
+    if (auto* const context = Services::TryGet<IMonthlyContext>()) {
+        context->onActiveVisualsChanged.Connect(*this, &ScreenShadowEffect::OnActiveVisualsChanged);
+    }
+}
+
+void ScreenShadowEffect::OnActiveVisualsChanged(const LevelSeasonalVisuals& visuals) {
+    SetSkin(visuals.shadowsSkinName);
+}
+
 void ScreenShadowEffect::StartEffect() {
     if (std::exchange(m_visible, true)) {
         return;

@@ -7,6 +7,7 @@
 namespace Tandwick {
 
 class Skeleton;
+struct LevelSeasonalVisuals;
 
 /// The shadows of the season's branches, swaying over the menus. A service.
 class ScreenShadowEffect final : public FadingLayer {
@@ -17,6 +18,9 @@ public:
     void SetSkin(const std::string& skinName);
 
 private:
+    void OnCreate() override;
+    void OnActiveVisualsChanged(const LevelSeasonalVisuals& visuals);
+
     Ref<Skeleton> m_skeletalAnimation;
     std::string m_animationIdleName;
     bool m_visible = false;

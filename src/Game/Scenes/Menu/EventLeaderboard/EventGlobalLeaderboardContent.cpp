@@ -9,6 +9,7 @@
 #include "Game/Orvane/Leaderboards/EventLeaderboardExtensions.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventLeaderboard/EventLeaderboardEntry.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
@@ -43,7 +44,8 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
         const LiveEventData& stored = EventProgress::Get();
         m_alwaysShowBottomEntry = stored.HasData() && !stored.current->bestLevelSequenceResult.IsEmpty();
         if (m_alwaysShowBottomEntry) {
-            const auto best = LeaderboardEventScore::CreateFromBestSequenceResultData();
+            const auto best = LeaderboardEventScore::CreateFromBestSequenceResultData(
+                Services::Get<OrvaneController>().GetProgress(), Services::Get<LiveEventsManager>().config());
             m_selfEntryBottom->Init(CreatePlayerEntry(best.leaderboardRawScore()));
         }
         const LeaderboardStanding loaded = co_await board.GetLeaderboardInfoTaskCached();

@@ -40,7 +40,8 @@ bool IsTodayCompleted() {
 }  // namespace
 
 LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const LeaderboardStanding& info) {
-    const std::int64_t limit = LeaderboardStreakScore::GetScoreLimit().leaderboardRawScore();
+    const std::int64_t limit =
+        LeaderboardStreakScore::GetScoreLimit(Services::Get<LevelPackRegistry>(), TodayLevel()).leaderboardRawScore();
     return FilterStanding(
         info, [limit](const LeaderboardEntry& entry) { return entry.score < limit; },
         [limit](const LeaderboardEntry& own) {
@@ -60,7 +61,8 @@ std::optional<std::int64_t> LeaderboardMenuContentStreak::ProvisionalScore() con
     if (!IsTodayCompleted()) {
         return std::nullopt;
     }
-    const auto raw = TryPack(LeaderboardStreakScore::CreateFromProgress());
+    const auto raw =
+        TryPack(LeaderboardStreakScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress()));
     return raw ? std::optional<std::int64_t>(*raw) : std::nullopt;
 }
 
@@ -70,7 +72,8 @@ void LeaderboardMenuContentStreak::SetUpSharing(LeaderboardMenuContentManager& c
         content.SetShareButtonState(nullptr, {});
         return;
     }
-    const LeaderboardStreakScore streaks = LeaderboardStreakScore::CreateFromProgress();
+    const LeaderboardStreakScore streaks =
+        LeaderboardStreakScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress());
     content.SetShareButtonState(&StreakBoard(), [this, today, streaks] {
         TrackShared(
             *this, ShareLevelResult::ShareStreak(std::string(kShareScreenName), today, streaks.regular, streaks.medal));

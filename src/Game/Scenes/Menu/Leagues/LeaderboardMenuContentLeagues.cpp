@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/RectTransform.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
@@ -84,7 +85,9 @@ ILeaderboard& LeaderboardMenuContentLeagues::Board() const {
 }
 
 std::optional<std::int64_t> LeaderboardMenuContentLeagues::ProvisionalScore() const {
-    const LeaderboardWeeklyScore week = LeaderboardWeeklyScore::CreateFromProgress();
+    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+    const LeaderboardWeeklyScore week =
+        LeaderboardWeeklyScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress(), today);
     if (week.isEmpty()) {
         return std::nullopt;
     }

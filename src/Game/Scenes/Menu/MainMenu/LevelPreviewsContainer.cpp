@@ -2,7 +2,6 @@
 
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadSwinging.h"
@@ -10,6 +9,7 @@
 #include "Game/Scenes/Menu/Effects/NotepadUi.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -69,7 +69,8 @@ void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescriptio
     int first = m_todayCard.value_or(last);
 
     if (!desiredLevel && !m_hasSpecialCard) {
-        // The day before is shown first, so that the new day slides in.
+        // The day before is shown first, so that the new day slides in. With no day before it, today's card is
+        // where the row starts and no glide will focus it, so the jump does.
         m_scrollSnap->JumpToElement(std::max(first - 1, 0), first <= 0);
         m_isScrollToTodayPending = true;
         m_animationHelper->onMainMenuScrollToTodayLevel.Connect(*this, &LevelPreviewsContainer::ScrollToToday);

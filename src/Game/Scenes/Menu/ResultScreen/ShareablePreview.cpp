@@ -6,8 +6,8 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Text.h"
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenScoreInfo.h"
 #include "Game/Scenes/Menu/ResultScreen/ScoreDetailsTooltipController.h"
@@ -53,6 +53,9 @@ void ShareablePreview::ShowTitle(const LevelDescription& level) {
         level.isPractice() ? Localization::Format("PRACTICE_LEVEL_NUMBER_ALT", level.levelIndex() + 1) : "";
 }
 
+// The page lives in the screen's canvas, so it needs no placing in the world; the overlay is in level units, and the
+// level itself, rather than the picture with its spare paper around it, is fitted below the top offset, so that the
+// play fills the page. The picture is scaled to the overlay's units, so that it lies under the replay's figures.
 void ShareablePreview::ShowPicture(const ShareableInfo& info) {
     const float top = m_previewTopOffset + (info.allStarsCollected() ? m_extraTopOffsetTenStars : 0.0f);
     const Vec2 fit = (m_positionMarker->Size() - Vec2(0.0f, top)) / info.levelSize;

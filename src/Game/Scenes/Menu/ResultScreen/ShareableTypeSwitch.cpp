@@ -35,6 +35,12 @@ void ShareableTypeSwitch::Select(int index) {
     onChanged.Emit(ShouldShareCandyPath());
 }
 
+void ShareableTypeButton::OnCreate() {
+    if (!m_textComponent) {
+        m_textComponent = Object().Get<LocalizedTextWithArguments>();
+    }
+}
+
 void ShareableTypeButton::SetSelected(bool selected) {
     m_textComponent->UpdateArguments(selected ? m_selectedArgument : std::string());
     m_textComponent->Object().Get<Text>()->color = selected ? m_selectedColor : m_notSelectedColor;

@@ -36,9 +36,12 @@ public:
     void OnClicked();
 
 private:
+    void OnCreate() override;
+
     std::string m_selectedArgument = "\u00a0<sprite=0>\u00a0\u00a0";
     Color m_selectedColor;
     Color m_notSelectedColor;
+    /// Its own object's when not given.
     Ref<LocalizedTextWithArguments> m_textComponent;
     Ref<ShareableTypeSwitch> m_switch;
 

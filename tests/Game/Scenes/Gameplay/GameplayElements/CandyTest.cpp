@@ -140,6 +140,25 @@ TEST_F(Candies, StarIsCollectedOnceUnlessFarDarkOrDisabled) {
     EXPECT_FALSE(flourish);
 }
 
+TEST_F(Candies, GlumphUnderWaterSitsInAnAirBubble) {
+    struct Case {
+        std::string_view mode;
+        float glumphY;
+        bool bubble;
+    };
+    // The water's level is at y 0. A mode that the game does not know is decided as the automatic one.
+    for (const auto& [mode, glumphY, bubble] :
+         {Case{R"("Auto")", -5, true}, Case{R"("Auto")", 5, false}, Case{R"("AlwaysEnable")", 5, true},
+          Case{R"("AlwaysDisable")", -5, false}, Case{"7", -5, true}}) {
+        LoadObjects(fmt::format(R"({{"template": "Elements/Water"}},
+            {{"template": "Elements/Glumph", "position": [0, {}], "GlumphWaterBubble": {{"mode": {}}}}})",
+                                glumphY, mode));
+        Step();
+        EXPECT_EQ(Level().Object().FindInChildren("AirBubble")->IsActive(), bubble) << mode << " at " << glumphY;
+    }
+    EXPECT_EQ(CountLogged("Unknown bubble mode: 7"), 1);
+}
+
 TEST_F(Candies, NightStarSettlesOnTheLatestRequest) {
     for (const bool endsLit : {true, false}) {
         LoadObjects(R"({"template": "Elements/NightStar"})");

@@ -17,6 +17,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/SuctionCup/SuctionCup.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Support/LevelTest.h"
 
@@ -280,6 +281,48 @@ TEST_F(Catchers, HandPopsTheBubbleKeepsTheCandyFromACannonAndPassesItOn) {
     Tap({-4, -4});
     Step(40);
     EXPECT_LT(Sweet().position.y, -8);
+}
+
+class CatchersWhileAuthoring : public LevelTest {
+protected:
+    CatchersWhileAuthoring() : LevelTest({.isAuthoring = true}) {}
+
+    /// The dotted lines drawn under an object, each as its points in level space.
+    static std::vector<std::vector<Vec2>> Drawn(const SceneObject& under) {
+        std::vector<std::vector<Vec2>> lines;
+        for (const Ref<LineRenderer>& line : under.GetAllInChildren<LineRenderer>()) {
+            if (line->Object().Name() == "PathPreview") {
+                std::vector<Vec2>& points = lines.emplace_back();
+                for (const Vec3& point : line->points) {
+                    points.push_back(LevelSpace::PositionOf(line->Object(), Vec2(point)));
+                }
+            }
+        }
+        return lines;
+    }
+
+    static bool IsAllAt(const std::vector<Vec2>& points, const std::function<bool(Vec2)>& isRight) {
+        return points.size() > 2 && std::ranges::all_of(points, isRight);
+    }
+};
+
+TEST_F(CatchersWhileAuthoring, CannonShowsItsReachAndItsHoldAndPathItsBand) {
+    LoadObjects(R"({"template": "Elements/Cannon", "position": [2, 3], "rotation": -90, "scale": 0.5})");
+    Step();
+    const auto cannon = Drawn(One<Cannon>().Object());
+    ASSERT_EQ(cannon.size(), 2u);
+    EXPECT_TRUE(IsAllAt(cannon[0], [](Vec2 p) { return std::abs(Distance(p, {2, 3}) - 2.3f) < 1e-3f; }));
+    EXPECT_TRUE(IsAllAt(cannon[1], [](Vec2 p) { return std::abs(Distance(p, {3.8f, 3}) - 0.1f) < 1e-3f; }));
+
+    LoadObjects(kLevelPath);
+    Step();
+    const auto band = Drawn(*One<MagicPath>().Object().Parent());
+    ASSERT_EQ(band.size(), 5u) << "the centre, two edges and two key points";
+    for (const auto& [line, y] : {std::pair(0, 0.0f), {1, 1.6f}, {2, -1.6f}}) {
+        EXPECT_TRUE(IsAllAt(band[line], [y](Vec2 p) { return std::abs(p.y - y) < 1e-3f && std::abs(p.x) <= 6.001f; }));
+        EXPECT_EQ(band[line].front().x, -6);
+    }
+    EXPECT_TRUE(IsAllAt(band[4], [](Vec2 p) { return std::abs(Distance(p, {6, 0}) - 0.2f) < 1e-3f; }));
 }
 
 }  // namespace

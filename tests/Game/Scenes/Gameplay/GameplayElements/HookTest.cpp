@@ -110,6 +110,15 @@ TEST_F(RopeGuns, AManualOneEnabledAgainAfterItsShotTakesNoTaps) {
     EXPECT_NEAR(One<Rope>().CustomRopeLength(), 5, 0.01f);
 }
 
+TEST_F(RopeGuns, ShootsOnlyAtATargetInTheSimulation) {
+    LoadGun("");
+    PointOf("Candy").Destroy();
+    Tap({0, 0});
+    Step();
+    EXPECT_EQ(ObjectTracker::Count<Rope>(), 0);
+    EXPECT_FALSE(One<RopeGun>().IsActivated());
+}
+
 TEST_F(RopeGuns, ShootsAgainOnlyIfItMay) {
     for (const bool again : {false, true}) {
         LoadGun(fmt::format(R"("canShotAgain": {})", again));

@@ -47,6 +47,7 @@ TEST_F(Ropes, SwipeCutsOnceAndThePiecesFadeAway) {
     EXPECT_EQ(cuts.size(), 1u);
     ASSERT_EQ(swipes.size(), 1u);
     EXPECT_EQ(swipes[0].id, 0);
+    EXPECT_EQ(swipes[0].cutLink, 5);
     ASSERT_EQ(Lines().size(), 2u);
     EXPECT_GT(Lines()[0]->points.back().y, -4);
     EXPECT_LT(Lines()[1]->points.back().y, -5.5f);
@@ -58,11 +59,14 @@ TEST_F(Ropes, SwipeCutsOnceAndThePiecesFadeAway) {
 }
 
 TEST_F(Ropes, OnlyForceCutsAnUncuttableOne) {
+    const auto& swipes = Collect<RopeCutEvent>();
     Rope& rope = LoadStraightRope(R"("isCuttable": false,)");
     Swipe({-2, -4.5f}, {2, -4.5f});
     EXPECT_FALSE(rope.CutWithCircle({0.5f, -3.5f}, 0.6f, false));
     EXPECT_TRUE(rope.CutWithCircle({0.5f, -3.5f}, 0.6f, true));
     EXPECT_EQ(rope.cutLink(), 4);
+    // A blade's cut is no swipe's.
+    EXPECT_TRUE(swipes.empty());
 }
 
 TEST_F(Ropes, EitherEndCanBeReleased) {

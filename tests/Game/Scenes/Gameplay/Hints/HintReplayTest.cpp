@@ -1,10 +1,12 @@
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
 #include "Game/Scenes/Gameplay/Hints/HandPlaced/GameplayHint.h"
 #include "Game/Scenes/Gameplay/Hints/HintFile.h"
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Support/LevelTest.h"
 
 namespace Tandwick {
@@ -41,8 +43,10 @@ TEST_F(HintReplayTest, SaysWhereThePlayStraysFromTheRecordAndFailsOnlyForWhatMat
         tamper(hint);
         HintsPlayer& player = One<HintsPlayer>();
         ASSERT_TRUE(player.Launch(hint));
+        EXPECT_EQ(Simulation().mode(), SimulationMode::Replaying);
         RunUntil([&] { return IsWon() || player.isFailed(); });
         player.OnLevelFinished(true, 2);
+        EXPECT_EQ(Simulation().mode(), SimulationMode::Live);
         EXPECT_EQ(CountLogged(logged), 1);
         EXPECT_EQ(player.isFailed(), fails);
     }
@@ -66,18 +70,19 @@ TEST(HintsQueryTest, FindsTheEventsOfAStepInWhateverOrderStepsAreAsked) {
 TEST_F(HintReplayTest, TheCleanUpTakesOutOnlyTheGestureNearestBeforeEachFlip) {
     HintsRecorder& recorder = One<HintsRecorder>();
     recorder.StartRecording();
+    EXPECT_EQ(Simulation().mode(), SimulationMode::Recording);
     const auto at = [&](int step, int pointer, InputEventType type) {
         Step(step - Simulation().simulationStep());
-        recorder.TryRecord(One<InputManager>(), pointer, {}, type);
+        EventBus::Post(OnLivePointerEvent{pointer, {}, {}, type});
     };
     at(8, 1, TouchDown);
     at(9, 2, TouchDown);
     at(10, 1, Drag);
-    recorder.RecordGravitySwitched();
+    EventBus::Post(OnGravitySwitched{});
     at(11, 3, TouchDown);
     at(12, 2, TouchUp);
     at(30, 2, Drag);
-    recorder.RecordGravitySwitched();
+    EventBus::Post(OnGravitySwitched{});
 
     recorder.CleanupGravityButtonTouches();
     std::vector<int> steps;

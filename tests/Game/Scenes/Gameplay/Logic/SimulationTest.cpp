@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "Engine/Geometry/Collider.h"
 #include "Engine/Graphics/LineRenderer.h"
+#include "Game/Levels/LevelImport/LevelImport.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
@@ -45,6 +49,34 @@ TEST_F(Simulating, HintsAreRecordedOnlyWhenAuthoring) {
     Tap({0, 0});
     EXPECT_TRUE(Logged("Can only record hints in editor mode!"));
     EXPECT_TRUE(One<HintsRecorder>().currentRecording().inputEvents.empty());
+    EXPECT_EQ(Simulation().mode(), SimulationMode::Live);
+}
+
+TEST_F(Simulating, TheModeDecidesWhatTheElementsLeaveToARecordingOrAReplay) {
+    using enum SimulationMode;
+    struct Case {
+        SimulationMode mode;
+        bool eaten;
+        bool swipeCuts;
+    };
+    for (const auto& [mode, eaten, swipeCuts] :
+         {Case{Live, true, true}, Case{Recording, false, true}, Case{Replaying, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        // Glumph reaches 2.12, but a recorded solution must bring the candy within nine tenths of that.
+        LoadObjects(R"({"template": "Elements/Candy", "MaterialPointAttached": {"pinned": true}},
+                       {"template": "Elements/Glumph", "position": [2, 0]})");
+        Simulation().SetMode(mode);
+        Step(5);
+        EXPECT_EQ(IsWon(), eaten);
+
+        // A replay repeats the recorded cuts, so a finger's own swipe cuts nothing.
+        LoadObjects(R"({"template": "Elements/Hook", "position": [0, 10]}, {"template": "Elements/Candy"},
+                       {"template": "Elements/Rope", "Rope": {"from": "Hook", "to": "Candy"}})");
+        Simulation().SetMode(mode);
+        Step(2);
+        Swipe({-3, 5}, {3, 5});
+        EXPECT_EQ(One<Rope>().IsCut(), swipeCuts);
+    }
 }
 
 TEST_F(Simulating, MovingObjectLoopsOrStops) {
@@ -124,12 +156,29 @@ TEST_F(Simulating, MovingObjectsDrawNoPathsInPlay) {
 TEST_F(Simulating, ContentRectSurroundsTheElementsAndStaysInTheLevel) {
     LevelInfo& level = LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]},
         {"template": "Elements/GrabbingHook", "position": [8, -6], "GrabbingHook": {"radius": 3}})");
-    level.AdjustContentOffsets();
+    level.AdjustContentOffsets(LevelImport::ElementsBounds(level));
     EXPECT_EQ(level.GetLevelContentRect(), (Rect{{-4, -11}, {10, 6}}));
 
-    LoadObjects("").AdjustContentOffsets();
+    LevelInfo& empty = LoadObjects("");
+    empty.AdjustContentOffsets(LevelImport::ElementsBounds(empty));
     EXPECT_EQ(Level().GetLevelContentRect(), (Rect{{-10, -18}, {10, 18}}));
     EXPECT_EQ((LevelInfo::Metadata{.usedLevels = {"a", "b"}}).GetSuggestedTemplateName(), "a__b");
+}
+
+TEST_F(SimulatingWhileAuthoring, TheRootDrawsTheLevelsSizeAndItsContentRect) {
+    const std::vector<Vec2> size{{-10, -18}, {10, -18}, {10, 18}, {-10, 18}};
+    const std::vector<Vec2> content{{-4, 2}, {-2, 2}, {-2, 6}, {-4, 6}};
+    LevelInfo& level = LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]})");
+    level.AdjustContentOffsets(LevelImport::ElementsBounds(level));
+    Step();
+    EXPECT_THAT(DrawnPaths(Level().Object()), testing::IsSupersetOf({size, content}));
+}
+
+TEST_F(Simulating, TheRootDrawsNoFrameInPlay) {
+    LoadObjects(R"({"template": "Elements/Hook", "position": [-3, 4]})");
+    Step();
+    const std::vector<Vec2> size{{-10, -18}, {10, -18}, {10, 18}, {-10, 18}};
+    EXPECT_THAT(DrawnPaths(Level().Object()), testing::Not(testing::Contains(size)));
 }
 
 TEST_F(Simulating, CircleMeetsOnlyTheOutlineOfABox) {

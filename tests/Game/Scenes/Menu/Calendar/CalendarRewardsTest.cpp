@@ -39,12 +39,17 @@ protected:
         }
     }
 
+    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
+    static std::shared_ptr<const OriginalSaveState> Snapshot(const LevelDescription& level) {
+        return OriginalSaveState::Create(level, Progress(), Registry(), Now());
+    }
+
     /// Snapshots the player before the level, plays it, and tells what the calendar would celebrate.
     std::optional<CalendarRewards> Play(const std::function<void(LevelRecord&)>& play,
                                         const LevelDescription& level = TodayLevel()) {
-        const auto before = OriginalSaveState::Create(level);
+        const auto before = Snapshot(level);
         play(Record(level));
-        return CalendarRewards::Of(*before, Progress(), Registry(), m_bonuses, level);
+        return CalendarRewards::Of(*before, Progress(), Now(), Registry(), m_bonuses, level);
     }
 
     DailyBonuses m_bonuses{DailyBonusesConfig{}};  // no bonus days unless a test adds some
@@ -93,15 +98,15 @@ TEST_F(CalendarRewardsTest, OnlyMoreStarsACrownOrTheEndOfFreeHintsStartTheSequen
 }
 
 TEST_F(CalendarRewardsTest, WithoutALevelRecordThereIsNothingToPlay) {
-    EXPECT_FALSE(CalendarRewards::Of(OriginalSaveState{}, Progress(), Registry(), m_bonuses, DaysAgo(3)));
+    EXPECT_FALSE(CalendarRewards::Of(OriginalSaveState{}, Progress(), Now(), Registry(), m_bonuses, DaysAgo(3)));
 }
 
 TEST_F(CalendarRewardsTest, FreeHintsThatEndedMakeTheStartingHintsCountAsNew) {
     Pass(0);
-    const auto before = OriginalSaveState::Create(TodayLevel());
+    const auto before = Snapshot(TodayLevel());
     ASSERT_TRUE(before->freeHintsMode);
     EndFreeHints(0);
-    const auto rewards = CalendarRewards::Of(*before, Progress(), Registry(), m_bonuses, TodayLevel());
+    const auto rewards = CalendarRewards::Of(*before, Progress(), Now(), Registry(), m_bonuses, TodayLevel());
     ASSERT_TRUE(rewards);  // with no star and no crown to show
     EXPECT_FALSE(rewards->showStars || rewards->showCrown);
     EXPECT_TRUE(rewards->freeHintsEnded);

@@ -127,8 +127,10 @@ TEST_F(CalendarScreenTest, ARewardForAMonthThatIsNotShownPlaysThePlainAppearance
     Progress().tutorialCalendarUsagePassed = Progress().tutorialCalendarSwipeMonthPassed = true;
     Progress().tutorialBookmarksPassed = true;
     PassDay(DateTime(2022, 3, 3), 10);
-    CalendarMenuController& calendar =
-        Open({.starAnimationLevel = old, .starAnimationOriginalState = OriginalSaveState::Create(TodayLevelOf())});
+    CalendarMenuController& calendar = Open(
+        {.starAnimationLevel = old,
+         .starAnimationOriginalState = OriginalSaveState::Create(
+             TodayLevelOf(), Progress(), Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow())});
     RunSeconds(4);
     EXPECT_FALSE(calendar.isPlayingAnimation());
     EXPECT_FALSE(calendar.Object().Find("TouchBlocker")->IsActive());
@@ -137,7 +139,8 @@ TEST_F(CalendarScreenTest, ARewardForAMonthThatIsNotShownPlaysThePlainAppearance
 
 TEST_F(CalendarScreenTest, AWinFliesItsStarIntoItsDayAndLeavesTheScreenFreeToUse) {
     const LevelDescription today = TodayLevelOf();
-    const auto before = OriginalSaveState::Create(today);
+    const auto before = OriginalSaveState::Create(today, Progress(), Services::Get<LevelPackRegistry>(),
+                                                  Services::Get<ProtectedTime>().UtcNow());
     PassDay(today.levelDate().Date(), 10);
     CalendarMenuController& calendar = Open({.starAnimationLevel = today, .starAnimationOriginalState = before});
     RunSeconds(12);

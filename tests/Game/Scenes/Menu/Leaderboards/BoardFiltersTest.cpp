@@ -80,7 +80,7 @@ TEST_F(BoardFiltersTest, ThePlayersOwnRowStaysWhateverItHoldsAndAnImpossibleOneI
 }
 
 TEST_F(BoardFiltersTest, AStreakAsLongAsTheCalendarAllowsIsTooLong) {
-    const LeaderboardStreakScore limit = LeaderboardStreakScore::GetScoreLimit();
+    const LeaderboardStreakScore limit = LeaderboardStreakScore::GetScoreLimit(Registry(), TodayLevel());
     const std::int64_t atLimit = Streaks(limit.regular);
     const LeaderboardStanding board =
         Board({atLimit, Streaks(limit.regular - 1), atLimit + (1 << 19), Streaks(3)}, 4, 2);

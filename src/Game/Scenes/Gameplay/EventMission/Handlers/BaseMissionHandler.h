@@ -4,8 +4,8 @@
 
 #include "Engine/Tasks/Scope.h"
 #include "Game/Events/Missions/EventMissionManager.h"
+#include "Game/Levels/LevelStartReason.h"
 #include "Game/Scenes/Gameplay/EventMission/OnMissionStatusChanged.h"
-#include "Game/Scenes/Gameplay/LevelStartReason.h"
 
 namespace Tandwick {
 

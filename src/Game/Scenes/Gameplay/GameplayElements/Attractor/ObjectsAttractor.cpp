@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Attractor/AttractedObject.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {
@@ -16,9 +16,8 @@ void ObjectsAttractor::OnCreate() {
 }
 
 void ObjectsAttractor::ToggleAttraction() {
-    HintsController& hints = *ObjectTracker::GetAny<HintsController>();
-    hints.OnAttractorEnabled();
-    if (hints.playing()) {
+    EventBus::Post(OnAttractorEnabled{});
+    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         Log::Error("[Hints] Shouldn't be possible to click on attractor button during replay!");
         return;
     }

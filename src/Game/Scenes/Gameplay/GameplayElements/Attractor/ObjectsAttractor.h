@@ -9,6 +9,9 @@ class FeedbackPlayer;
 /// A replayed hint has toggled the attractor.
 struct OnHintAttractorActivated {};
 
+/// The player pressed the attractor's button, which a replay refuses. A recording notes the step.
+struct OnAttractorEnabled {};
+
 /// A switch for the whole level that draws all attracted objects to their common centre. It has no body, and goes off
 /// by itself when there is only one left.
 class ObjectsAttractor final : public Component, public ISimulationStepHandler {

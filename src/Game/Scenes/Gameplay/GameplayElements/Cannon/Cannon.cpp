@@ -1,14 +1,24 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Cannon/Cannon.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Graphics/LineRenderer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Utils/AuthoringPreview.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 
 namespace Tandwick {
+namespace {
 
 REGISTER_COMPONENT(CannonTarget);
 REGISTER_COMPONENT(Cannon);
 REGISTER_STEP(Cannon);
+
+constexpr float kHoldingSpotRadius = 0.1f;
+/// Over the barrel, which hides the holding spot.
+constexpr int kHoldingSpotSortingOrder = 30;
+
+}  // namespace
 
 void Cannon::OnCreate() {
     m_materialPoint = Object().Get<MaterialPointAttached>();
@@ -17,6 +27,27 @@ void Cannon::OnCreate() {
 
 void Cannon::OnEnable() {
     InputManager::Listen(*this);
+}
+
+void Cannon::OnStart() {
+    if (Application::IsAuthoring()) {
+        DrawReach();
+    }
+}
+
+void Cannon::DrawReach() {
+    // Drawn in its own space, so that they turn and travel with it.
+    const Mat4 toLocal = glm::inverse(LevelSpace::ToLevel(Object()));
+    const auto draw = [&](std::vector<Vec2> outline) -> LineRenderer& {
+        for (Vec2& point : outline) {
+            point = Vec2(toLocal * Vec4(point, 0.0f, 1.0f));
+        }
+        return AuthoringPreview::DrawDottedLine(Object(), outline);
+    };
+    const Vec2 center = LevelSpace::PositionOf(Object());
+    draw(AuthoringPreview::CircleOutline(center, m_captureRadius));
+    const Vec2 holdingSpot = center + LevelSpace::UpOf(Object()) * m_magnetForwardOffset;
+    draw(AuthoringPreview::CircleOutline(holdingSpot, kHoldingSpotRadius)).sortingOrder = kHoldingSpotSortingOrder;
 }
 
 void Cannon::OnLateUpdate() {

@@ -41,8 +41,11 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void OnLateUpdate() override;
 
+    /// For whoever makes levels: how far it catches, and where it holds.
+    void DrawReach();
     void TryToCapture();
     void Capture(CannonTarget& target);
     void Hold(float delta);

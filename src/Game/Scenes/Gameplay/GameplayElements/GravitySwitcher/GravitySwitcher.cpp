@@ -6,7 +6,7 @@
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Menu/Notepad/FallingDoodle.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
@@ -55,9 +55,8 @@ void GravitySwitcher::OnStart() {
 }
 
 void GravitySwitcher::FlipGravity() {
-    HintsController& hints = *ObjectTracker::GetAny<HintsController>();
-    hints.OnGravitySwitched();
-    if (hints.playing()) {
+    EventBus::Post(OnGravitySwitched{});
+    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         Log::Error("[Hints] Shouldn't be possible to click on gravity button during replay!");
         return;
     }

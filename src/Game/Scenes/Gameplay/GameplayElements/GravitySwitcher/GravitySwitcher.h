@@ -11,6 +11,9 @@ class FeedbackPlayer;
 /// A replayed hint has flipped gravity.
 struct OnHintGravitySwitched {};
 
+/// The player pressed the gravity button, which a replay refuses. A recording notes the step.
+struct OnGravitySwitched {};
+
 /// Lets the player turn a level's gravity upside down, and the notepad with it. It has no body.
 class GravitySwitcher final : public Component {
 public:

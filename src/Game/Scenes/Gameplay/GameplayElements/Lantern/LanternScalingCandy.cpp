@@ -12,6 +12,10 @@ constexpr float kSmallestScale = 0.2f;
 
 }  // namespace
 
+void LanternScalingCandy::OnCreate() {
+    m_color = m_spriteRenderer->color;
+}
+
 void LanternScalingCandy::CopyLookOf(const SceneObject& body) {
     if (const Ref<SpriteRenderer> picture = body.GetInChildren<SpriteRenderer>()) {
         m_spriteRenderer->sprite = picture->sprite;
@@ -23,8 +27,8 @@ void LanternScalingCandy::Enable() {
     Object().SetActive(true);
     Object().SetLocalScale(kSmallestScale);
     m_scalingTransform->SetLocalScale(1.0f);
-    m_spriteRenderer->color.a = 0.0f;
-    m_transition = ScaleAndFade(1.0f, 1.0f, m_introTime).OnComplete([this] {
+    m_spriteRenderer->color = {m_color.r, m_color.g, m_color.b, 0.0f};
+    m_transition = ScaleAndFade(1.0f, m_color.a, m_introTime).OnComplete([this] {
         m_breathing = Tweens::Scale(m_scalingTransform, 1.0f - m_scaleDelta, m_scaleSpeed)
                           .SetEase(Ease::InOutSine)
                           .SetLoops(Tween::kForever, LoopType::Yoyo);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Tween.h"
+#include "Engine/Core/Color.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
@@ -19,6 +20,7 @@ public:
     void PlayDisableAnimation();
 
 private:
+    void OnCreate() override;
     void StopAnimations();
     Tween ScaleAndFade(float scale, float alpha, float seconds);
 
@@ -30,6 +32,8 @@ private:
     float m_introTime = 0.5f;
     float m_outroTime = 0.5f;
 
+    /// The picture's own colour, which it fades in to.
+    Color m_color;
     Tween m_transition;
     Tween m_breathing;
 

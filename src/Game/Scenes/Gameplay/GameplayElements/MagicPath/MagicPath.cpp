@@ -1,11 +1,13 @@
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/MagicPath.h"
 
+#include "Engine/Core/Application.h"
 #include "Game/Audio/AudioSourceFade.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/MagicPathSpark.h"
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/MagicPathTarget.h"
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/SplineMeshVisual.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Scenes/Gameplay/Utils/AuthoringPreview.h"
 #include "Modules/Utility/WeightedRandomBag.h"
 
 namespace Tandwick {
@@ -19,6 +21,9 @@ REGISTER_PAUSE(MagicPath);
 constexpr float kEnd = 0.99f;
 /// One step's pull covers no more than the distance to the centre line over this.
 constexpr float kPullDivisor = 3.0f;
+/// Of the drawing of its band while levels are made.
+constexpr int kPreviewSegments = 200;
+constexpr float kKeyPointRadius = 0.2f;
 
 }  // namespace
 
@@ -34,6 +39,9 @@ void MagicPath::OnCreate() {
 
 void MagicPath::OnStart() {
     RecalculateSplines();
+    if (Application::IsAuthoring()) {
+        DrawBand();
+    }
     CreateSparks();
     MoveSparks(0.0f);
 }
@@ -41,6 +49,27 @@ void MagicPath::OnStart() {
 void MagicPath::OnUpdate() {
     if (const auto simulation = ObjectTracker::GetAny<SimulationController>(); simulation && !simulation->IsPaused()) {
         MoveSparks(Time::Delta());
+    }
+}
+
+void MagicPath::DrawBand() const {
+    // Its centre line and its edges at their half-width, in the space of its parent, where its curves are.
+    const PathGeometry& path = geometry();
+    std::array<std::vector<Vec2>, 3> lines;
+    for (int i = 0; i <= kPreviewSegments; ++i) {
+        const float t = static_cast<float>(i) / kPreviewSegments;
+        const auto [position, tangent] = path.shortCentralSpline().Evaluate(t);
+        const Vec2 toLeft = Perpendicular(Normalized(Vec2(tangent))) * path.PathWidth(t);
+        lines[0].push_back(Vec2(position));
+        lines[1].push_back(Vec2(position) + toLeft);
+        lines[2].push_back(Vec2(position) - toLeft);
+    }
+    SceneObject& space = *Object().Parent();
+    for (const std::vector<Vec2>& line : lines) {
+        AuthoringPreview::DrawDottedLine(space, line);
+    }
+    for (const PathGeometry::KeyPoint& point : KeyPoints()) {
+        AuthoringPreview::DrawDottedLine(space, AuthoringPreview::CircleOutline(Vec2(point.position), kKeyPointRadius));
     }
 }
 

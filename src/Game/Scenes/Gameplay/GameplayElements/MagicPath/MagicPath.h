@@ -31,6 +31,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    /// For whoever makes levels: where it takes hold of a target.
+    void DrawBand() const;
     void CreateSparks();
     void MoveSparks(float seconds);
     void Act(MagicPathTarget& target, float delta);

@@ -2,7 +2,7 @@
 
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/GlumphAnimations.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 
 namespace Tandwick {
 namespace {
@@ -14,8 +14,7 @@ REGISTER_STEP(Glumph);
 constexpr float kRecordingRadiusCoefficient = 0.9f;
 
 float RadiusCoefficient() {
-    const Ref<HintsController> hints = ObjectTracker::GetAny<HintsController>();
-    return hints && hints->recording() ? kRecordingRadiusCoefficient : 1.0f;
+    return SimulationController::CurrentMode() == SimulationMode::Recording ? kRecordingRadiusCoefficient : 1.0f;
 }
 
 }  // namespace

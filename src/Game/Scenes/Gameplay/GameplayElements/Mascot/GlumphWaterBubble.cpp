@@ -11,13 +11,18 @@ void GlumphWaterBubble::OnStart() {
 }
 
 bool GlumphWaterBubble::ShouldShowBubble() const {
-    if (m_mode == Mode::AlwaysEnable || m_mode == Mode::AlwaysDisable) {
-        return m_mode == Mode::AlwaysEnable;
+    switch (m_mode) {
+        case Mode::AlwaysEnable:
+            return true;
+        case Mode::AlwaysDisable:
+            return false;
+        case Mode::Auto:
+            break;
+        default:
+            Log::Error("Unknown bubble mode: {}", static_cast<int>(m_mode));
+            break;
     }
-    if (m_mode != Mode::Auto) {
-        Log::Error("Unknown bubble mode: {}", static_cast<int>(m_mode));
-        return false;
-    }
+    // The automatic rule, which an unknown mode falls back to.
     const Ref<Water> water = ObjectTracker::GetAny<Water>();
     return water && Object().LocalPosition().y < water->Object().LocalPosition().y;
 }

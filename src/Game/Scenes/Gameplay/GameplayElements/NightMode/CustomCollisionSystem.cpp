@@ -4,8 +4,9 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/CustomCollisionTarget.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/Rounding.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Utils/DeterminismDebugger.h"
+#include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {
 namespace {
@@ -96,11 +97,10 @@ void CustomCollisionSystem::ResolveElasticCollision(CustomCollisionTarget& a, Cu
     const float size =
         -RoundFloat(closingSpeed, 2) * m_impulseForce * (1.0f - m_restitution) / (1.0f / a.mass() + 1.0f / b.mass());
     Vec2 impulse = RoundVector2(5, normal * size);
-    const Ref<HintsController> hints = ObjectTracker::GetAny<HintsController>();
-    if (hints && hints->recording()) {
-        hints->OnCustomCollision(impulse);
-    } else if (hints && hints->playing()) {
+    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         impulse = std::exchange(m_recordedImpulse, {});
+    } else {
+        EventBus::Post(OnCustomCollision{impulse});
     }
     a.AddImpulse(-impulse / a.mass());
     b.AddImpulse(impulse / b.mass());

@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/Light.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLightAnimations.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
@@ -23,8 +23,7 @@ constexpr float kDegreesPerUnit = 6.0f;
 constexpr float kPenumbraAngle = 2.0f;
 
 bool IsHintPlaying() {
-    const Ref<HintsController> hints = ObjectTracker::GetAny<HintsController>();
-    return hints && hints->playing();
+    return SimulationController::CurrentMode() == SimulationMode::Replaying;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/LightStarSoundPlayer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
 #include "Game/Shareables/ScreenshotProducer.h"
 #include "Modules/EventBus/EventBus.h"
@@ -25,15 +25,14 @@ bool DarkenScenery() {
 }
 
 void RecordLights() {
-    const Ref<HintsController> hints = ObjectTracker::GetAny<HintsController>();
-    if (!hints || !hints->recording()) {
+    if (SimulationController::CurrentMode() != SimulationMode::Recording) {
         return;
     }
-    std::vector<HintLevelRecord::NightLightRecord> lights;
+    OnNightLightsStepped stepped;
     for (const NightLight& light : ObjectTracker::Get<NightLight>()) {
-        lights.push_back({light.id(), light.position()});
+        stepped.lights.push_back({light.id(), light.position()});
     }
-    hints->RecordNightLightsPositions(std::move(lights));
+    EventBus::Post(stepped);
 }
 
 }  // namespace

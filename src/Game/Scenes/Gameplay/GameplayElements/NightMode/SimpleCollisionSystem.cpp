@@ -4,7 +4,8 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/CustomCollisionTarget.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/Rounding.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {
 namespace {
@@ -26,9 +27,9 @@ void SimpleCollisionSystem::SimulationStep(float) {
         return;
     }
     CustomCollisionTarget& body = *candy->Object().Get<CustomCollisionTarget>();
-    const Ref<HintsController> hints = ObjectTracker::GetAny<HintsController>();
+    const bool isReplay = SimulationController::CurrentMode() == SimulationMode::Replaying;
     for (NightLight& light : ObjectTracker::Get<NightLight>()) {
-        if (hints && hints->playing()) {
+        if (isReplay) {
             body.AddImpulse(std::exchange(m_recordedImpulse, {}));
         } else {
             ResolveSimpleBounce(body, *light.Object().Get<CustomCollisionTarget>());
@@ -50,9 +51,7 @@ void SimpleCollisionSystem::ResolveSimpleBounce(CustomCollisionTarget& a, Custom
         return;
     }
     const Vec2 impulse = RoundVector2(3, normal * (force * 0.5f * m_bounceFactor));
-    if (const Ref<HintsController> hints = ObjectTracker::GetAny<HintsController>()) {
-        hints->OnCustomCollision(impulse);
-    }
+    EventBus::Post(OnCustomCollision{impulse});
     a.AddImpulse(impulse);
     b.AddImpulse(-impulse);
 }

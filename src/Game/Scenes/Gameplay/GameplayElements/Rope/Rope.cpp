@@ -7,7 +7,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeOperations.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeVisual.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/StretchSoundEffect.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Utils/GeometryHelpers.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Modules/EventBus/EventBus.h"
@@ -101,7 +101,7 @@ void Rope::InitRope(SceneObject& from, SceneObject& to, float length) {
     m_to = to;
     m_customRopeLength = length > 0.0f;
     m_ropeLength = std::max(length, 0.0f);
-    if (const auto hints = ObjectTracker::GetAny<HintsController>(); hints && hints->playing()) {
+    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         for (const Ref<FeedbackPlayer>& effects : Object().GetAllInChildren<FeedbackPlayer>(true)) {
             effects->SetHapticsActive(false);
         }
@@ -166,7 +166,7 @@ void Rope::SimulationStep(float delta) {
         return;
     }
     if (!m_isCut && !IsWhole()) {
-        MarkCut();
+        MarkCut(false);
     }
     if (m_isCut) {
         Fade(delta);
@@ -311,12 +311,12 @@ void Rope::ChangeLinksMass(float step, float limit) {
     }
 }
 
-bool Rope::CutFirstSegment(const std::predicate<Vec2, Vec2> auto& isHit) {
+bool Rope::CutFirstSegment(const std::predicate<Vec2, Vec2> auto& isHit, bool bySwipe) {
     for (std::size_t i = 1; i < m_links.size(); ++i) {
         const Vec2 start = m_links[i - 1]->position;
         const Vec2 end = m_links[i]->position;
         if (isHit(PushedAwayFrom(start, end), PushedAwayFrom(end, start))) {
-            CutAfterPoint(static_cast<int>(i));
+            Split(static_cast<int>(i), bySwipe);
             PlayCutEffects();
             return true;
         }
@@ -325,16 +325,12 @@ bool Rope::CutFirstSegment(const std::predicate<Vec2, Vec2> auto& isHit) {
 }
 
 bool Rope::Cut(std::span<const Vec2> points, bool force) {
-    if (!CanBeCut(force) || !CutFirstSegment(std::bind_front(TrailCrosses, points))) {
-        return false;
-    }
-    EventBus::Post(RopeCutEvent{ropeId});
-    return true;
+    return CanBeCut(force) && CutFirstSegment(std::bind_front(TrailCrosses, points), true);
 }
 
 bool Rope::CutWithCircle(Vec2 center, float radius, bool force) {
     return CanBeCut(force) &&
-           CutFirstSegment(std::bind_front(GeometryHelpers::IsCircleIntersectingLine, center, radius));
+           CutFirstSegment(std::bind_front(GeometryHelpers::IsCircleIntersectingLine, center, radius), false);
 }
 
 bool Rope::Cut(const MaterialPoint& point, bool force) {
@@ -348,6 +344,10 @@ bool Rope::Cut(const MaterialPoint& point, bool force) {
 }
 
 bool Rope::CutAfterPoint(int index) {
+    return Split(index, false);
+}
+
+bool Rope::Split(int index, bool bySwipe) {
     if (m_isCut || index < 0 || index >= std::ssize(m_constraints)) {
         return false;
     }
@@ -363,7 +363,7 @@ bool Rope::CutAfterPoint(int index) {
     }
     ShowPieces(std::move(head), std::move(tail));
     m_cutLink = index;
-    MarkCut();
+    MarkCut(bySwipe);
     return true;
 }
 
@@ -379,10 +379,13 @@ void Rope::AddLooseEnds(Points& head, Points& tail) {
     Join(*tail.back(), tailEnd, halfLink);
 }
 
-void Rope::MarkCut() {
+void Rope::MarkCut(bool bySwipe) {
     m_isCut = true;
     m_timeLeft = m_disappearTime;
     EventBus::Post(OnRopeCut{});
+    if (bySwipe) {
+        EventBus::Post(RopeCutEvent{ropeId, m_cutLink});
+    }
 }
 
 void Rope::PlayCutEffects() {

@@ -23,6 +23,8 @@ struct OnRopeCut {};
 /// A swipe cut a rope. Follows OnRopeCut.
 struct RopeCutEvent {
     int id = -1;
+    /// The link after which it was cut, as `Rope::cutLink` gives it.
+    int cutLink = -1;
 };
 
 /// A component on the body at a rope's end that has a say in how the rope is built.
@@ -119,9 +121,11 @@ private:
     bool CanBeCut(bool force) const { return !m_isCut && (m_isCuttable || force); }
     float EndsDistance() const;
     /// Cuts the first link segment that passes the test, with effects.
-    bool CutFirstSegment(const std::predicate<Vec2, Vec2> auto& isHit);
+    bool CutFirstSegment(const std::predicate<Vec2, Vec2> auto& isHit, bool bySwipe);
+    bool Split(int index, bool bySwipe);
     void AddLooseEnds(Points& head, Points& tail);
-    void MarkCut();
+    /// Posts OnRopeCut, and RopeCutEvent after it for a swipe's cut.
+    void MarkCut(bool bySwipe);
     void Fade(float delta);
 
     RopeVisual& CreateVisual();

@@ -1,14 +1,16 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
 
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
 
 namespace Tandwick {
 namespace {
 
 REGISTER_COMPONENT(RopeCutter);
+REGISTER_STEP(RopeCutter);
 
 constexpr float kMinPointDistance = 0.01f;
 /// A slow frame does not cost a trail more of its life than this.
@@ -39,13 +41,12 @@ void RopeCutter::OnDrag(int touchId, Vec2, Vec2 to) {
     if (m_traces) {
         m_traces->ContinueTrace(touchId, trail.points);
     }
-    if (m_hintsController->playing()) {
+    // A replay repeats the recorded cuts instead.
+    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
         return;
     }
     for (Rope& rope : ObjectTracker::Get<Rope>()) {
-        if (rope.Cut(trail.points, false)) {
-            m_hintsController->OnRopeCut(rope.ropeId, rope.cutLink());
-        }
+        rope.Cut(trail.points, false);
     }
 }
 
@@ -60,7 +61,7 @@ void RopeCutter::OnUpdate() {
     m_timer += std::min(Time::Delta(), kMaxTimerDelta);
     for (auto& [touchId, trail] : m_activeCuts) {
         DropExpiredPoints(trail);
-        if (!m_hintsController->active()) {
+        if (SimulationController::CurrentMode() == SimulationMode::Live) {
             UpdateCutInfo(trail, m_inputManager->LastTouchPosition(touchId));
         }
         if (m_traces) {
@@ -72,7 +73,7 @@ void RopeCutter::OnUpdate() {
 void RopeCutter::SimulationStep(float) {
     AssignRopeIds();
     // A hint holds the cuts of drags only, so no others may happen while one is recorded or played.
-    if (m_hintsController->active()) {
+    if (SimulationController::CurrentMode() != SimulationMode::Live) {
         return;
     }
     for (auto& [touchId, trail] : m_activeCuts) {
@@ -110,18 +111,8 @@ void RopeCutter::DropExpiredPoints(CutInfo& trail) const {
 }
 
 void RopeCutter::AssignRopeIds() {
-    std::vector<Rope*> unnumbered;
-    for (Rope& rope : ObjectTracker::Get<Rope>()) {
-        if (rope.ropeId < 0) {
-            unnumbered.push_back(&rope);
-        }
-    }
-    if (unnumbered.size() > 1) {
-        std::ranges::stable_sort(unnumbered, {}, [](const Rope* rope) { return rope->Object().SiblingIndex(); });
-    }
-    for (Rope* rope : unnumbered) {
-        rope->ropeId = m_lastRopeIndex++;
-    }
+    m_lastRopeIndex =
+        NumberInSiblingOrder(&Rope::ropeId, m_lastRopeIndex, [](const Rope& rope) { return rope.ropeId < 0; });
 }
 
 }  // namespace Tandwick

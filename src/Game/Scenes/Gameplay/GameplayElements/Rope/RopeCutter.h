@@ -3,18 +3,17 @@
 #include <map>
 #include <vector>
 
-#include "Game/Scenes/Gameplay/Hints/HintLevelRecord.h"
+#include "Game/Levels/HintLevelRecord.h"
 #include "Game/Scenes/Gameplay/Logic/IInputListener.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
 namespace Tandwick {
 
 class FingerTracesManager;
-class HintsController;
 class InputManager;
 
 /// Takes every touch that no element wants and cuts the ropes that its trail crosses: at once on each drag, and again
-/// at the end of each step, for a rope that swings into the trail. It also numbers the ropes.
+/// in the last slot of each step, for a rope that swings into the trail. It also numbers the ropes.
 class RopeCutter final : public Component, public IInputListener, public ISimulationStepHandler {
 public:
     InputPriority Priority() const override { return InputPriority::Rope; }
@@ -42,7 +41,6 @@ private:
     void AssignRopeIds();
 
     Ref<InputManager> m_inputManager;
-    Ref<HintsController> m_hintsController;
     /// May be missing.
     Ref<FingerTracesManager> m_traces;
     float m_pointLifetime = 1.0f;
@@ -51,7 +49,7 @@ private:
     int m_lastRopeIndex = 0;
     std::map<int, CutInfo> m_activeCuts;
 
-    COMPONENT(RopeCutter, Component, (m_inputManager, m_hintsController, m_traces, m_pointLifetime))
+    COMPONENT(RopeCutter, Component, (m_inputManager, m_traces, m_pointLifetime))
 };
 
 }  // namespace Tandwick

@@ -67,7 +67,8 @@ bool RopeGun::OnTouchDown(int, Vec2 position) {
         m_pullingActivated = !m_pullingActivated;
         return true;
     }
-    if (m_activated || !m_target) {
+    // A rope to a body that the solver no longer moves would hold nothing.
+    if (m_activated || !m_target || !m_target->point().Valid()) {
         return false;
     }
     Shoot();

@@ -1,8 +1,8 @@
 #include "Game/Scenes/Gameplay/GameplayElements/SteamPipe/SteamPipe.h"
 
 #include "Engine/Graphics/ParticleSystem.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 
 namespace Tandwick {
@@ -92,7 +92,7 @@ const SteamPipe::Mode* SteamPipe::CurrentMode() const {
 }
 
 float SteamPipe::Power() const {
-    const bool mustRepeat = ObjectTracker::GetAny<HintsController>()->active();
+    const bool mustRepeat = SimulationController::CurrentMode() != SimulationMode::Live;
     return m_parameters.power * (mustRepeat ? 1.0f : Random::Range(1.0f - m_randomizePower, 1.0f + m_randomizePower));
 }
 

@@ -36,7 +36,7 @@ private:
 class WaterSuctionBubble final : public Component {
 public:
     void Appear(float radius, float speed, float scale, float alpha);
-    /// It is destroyed at the end.
+    /// It is destroyed at the end, not kept, since a whirlpool spawns a new one for each that arrives.
     void Disappear(bool fast);
     void SetPaused(bool paused);
 
@@ -75,6 +75,7 @@ private:
     float m_maxBubbleScale = 1.0f;
     float m_minBubbleSpeed = 1.0f;
     float m_maxBubbleSpeed = 1.0f;
+    /// From the centre, in this object's units as the radius is, so that both shrink with the level.
     float m_deadDistance = 0.0f;
     float m_bubblesAlpha = 1.0f;
 

@@ -6,7 +6,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterBubbleParticle.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterLightRay.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterWave.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Modules/EventBus/EventBus.h"
 
@@ -53,7 +52,7 @@ void Water::SetTargetWaterLevel(float level) {
     }
     m_isMoving = true;
     m_finalWaterLevel = level;
-    ObjectTracker::GetAny<HintsController>()->OnWaterLevelChanged(level);
+    EventBus::Post(OnWaterLevelChanged{level});
 }
 
 float Water::GetTargetWaterLevel() const {

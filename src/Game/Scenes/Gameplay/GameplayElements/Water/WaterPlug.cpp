@@ -2,8 +2,8 @@
 
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterPlugAnimations.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Logic/TouchZone.h"
 
 namespace Tandwick {
@@ -37,7 +37,7 @@ bool WaterPlug::OnTouchDown(int, Vec2 position) {
     const float height = m_pointAttached->Point().position.y;
     const float target = m_water->GetTargetWaterLevel();
     // A hint sets the levels it recorded, at their very steps.
-    if (!ObjectTracker::GetAny<HintsController>()->playing()) {
+    if (SimulationController::CurrentMode() != SimulationMode::Replaying) {
         m_water->SetTargetWaterLevel(std::min(target, height));
     }
     m_used = true;

@@ -2,8 +2,8 @@
 
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterStreamAnimation.h"
-#include "Game/Scenes/Gameplay/Hints/HintsController.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Logic/TouchZone.h"
 
 namespace Tandwick {
@@ -56,7 +56,7 @@ void WaterSource::OnUpdate() {
 
 void WaterSource::RaiseWater() {
     // A hint sets the levels it recorded, at their very steps.
-    if (!ObjectTracker::GetAny<HintsController>()->playing()) {
+    if (SimulationController::CurrentMode() != SimulationMode::Replaying) {
         m_water->SetTargetWaterLevel(std::max(m_pointAttached->Point().position.y, m_water->GetTargetWaterLevel()));
     }
 }

@@ -3,12 +3,13 @@
 #include "Engine/Scene/BoundEvent.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/PointerHandlers.h"
+#include "Game/Helpers/ClickSource.h"
 #include "Game/Scenes/Gameplay/Logic/IInputListener.h"
 
 namespace Tandwick {
 
 /// A button of the level scene. It takes its touches from the level's input manager, not from a canvas.
-class InGameButton final : public Component, public IInputListener, public ITapTarget {
+class InGameButton final : public Component, public IInputListener, public ITapTarget, public IClickSource {
 public:
     enum class TouchZone { Rect, Oval };
     BOOST_DESCRIBE_NESTED_ENUM(TouchZone, Rect, Oval)
@@ -27,6 +28,7 @@ public:
     void OnDrag(int touchId, Vec2 from, Vec2 to) override;
     void OnTouchUp(int touchId, Vec2 position) override;
     std::optional<Rect> FallbackTapRect() const override;
+    Signal<>& ClickSignal() override { return onClickedEvent; }
 
 private:
     void OnEnable() override;

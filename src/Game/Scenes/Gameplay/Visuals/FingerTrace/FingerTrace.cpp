@@ -11,27 +11,6 @@ REGISTER_COMPONENT(ParticleSystemFingerTrace);
 
 constexpr int kSamplesPerSegment = 5;
 
-void FingerTraceBase::UpdatePositions(std::span<const Vec2> points) {
-    for (const Ref<FingerTraceBase>& child : m_childTraces) {
-        child->UpdatePositions(points);
-    }
-}
-
-void FingerTraceBase::Stop() {
-    for (const Ref<FingerTraceBase>& child : m_childTraces) {
-        child->Stop(true);
-    }
-    Stop(false);
-}
-
-void FingerTraceBase::Stop(bool isChild) {
-    if (isChild) {
-        Object().SetActive(false);
-    } else {
-        Object().Destroy();
-    }
-}
-
 void LineRendererFingerTrace::UpdatePositions(std::span<const Vec2> points) {
     FingerTraceBase::UpdatePositions(points);
     BezierPath::CalculateNoAlloc(points, m_bezierPath, kSamplesPerSegment);

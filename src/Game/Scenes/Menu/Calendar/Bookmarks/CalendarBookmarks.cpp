@@ -1,8 +1,11 @@
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
 
+#include "Game/GameProgress/CalendarBookmarkState.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarkState.h"
 #include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -20,8 +23,10 @@ struct BookmarkStates {
 };
 
 std::array<BookmarkStates, 3> StatesOf(CalendarBookmarks& bookmarks, const LevelPackDescription& pack) {
-    const CalendarBookmarkState earned = CalendarBookmarkHelpers::GetBookmarksState(pack);
-    const CalendarBookmarkState reachable = CalendarBookmarkHelpers::GetBookmarksReachable(pack);
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const CalendarBookmarkState earned = CalendarBookmarkHelpers::GetBookmarksState(progress, pack);
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    const CalendarBookmarkState reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, pack, now);
     return {{
         {bookmarks.dailyPlay(), earned.dailyPlayAcquired, reachable.dailyPlayAcquired},
         {bookmarks.monthCompleted(), earned.monthCompleteAcquired, reachable.monthCompleteAcquired},

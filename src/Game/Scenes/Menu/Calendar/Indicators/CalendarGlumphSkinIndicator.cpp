@@ -15,10 +15,14 @@
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Levels/LevelPack.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/SkinSlotPreviewUi.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -64,7 +68,9 @@ void CalendarGlumphSkinIndicator::Init(const LevelPackDescription& levelPack,
 
 void CalendarGlumphSkinIndicator::ReInit() {
     if (m_levelPack.isValid()) {
-        Init(m_levelPack, CollectionUnlockStatus::Create(m_levelPack));
+        Init(m_levelPack, CollectionUnlockStatus::Create(m_levelPack, Services::Get<OrvaneController>().GetProgress(),
+                                                         Services::Get<LevelPackRegistry>(),
+                                                         Services::Get<ProtectedTime>().UtcNow()));
     }
 }
 

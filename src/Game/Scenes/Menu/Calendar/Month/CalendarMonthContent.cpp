@@ -11,8 +11,10 @@
 #include "Game/Levels/DailyBonuses/DailyBonusesConfig.h"
 #include "Game/Levels/LevelDescription.h"
 #include "Game/Levels/LevelPack.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarTodayMarker.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
@@ -85,7 +87,10 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
     const ProtectedTime& clock = Services::Get<ProtectedTime>();
     const bool begun = levelPack.IsUnlocked(clock);
     m_glumphSkinIndicator->Object().SetActive(begun);
-    m_glumphSkinIndicator->Init(levelPack, CollectionUnlockStatus::Create(levelPack));
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    m_glumphSkinIndicator->Init(levelPack,
+                                CollectionUnlockStatus::Create(levelPack, progress, registry, clock.UtcNow()));
     m_lockedSkinsIndicatorContainer->SetActive(!begun);
     m_lockedSkinsIndicatorSprite->color = levelPack.levelPack().seasonalVisuals->collectionMenuColor;
 

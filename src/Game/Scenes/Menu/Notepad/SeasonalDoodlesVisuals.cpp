@@ -1,4 +1,4 @@
-#include "Game/Levels/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
 
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Ui/Image.h"

@@ -102,7 +102,7 @@ struct HintLevelRecord {
     std::vector<int> attractorEnabledSteps;
     /// One for each step. Level files leave them out: no replay reads them, and any replay gives them again.
     std::vector<Vec2> allCandyPositions;
-    /// One for each step in which a light moved.
+    /// One for each step of a night level.
     std::vector<NightLights> nightLights;
     std::vector<CustomCollisionImpulse> customCollisionImpulses;
 

@@ -1,8 +1,6 @@
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarkState.h"
+#include "Game/GameProgress/CalendarBookmarkState.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -15,19 +13,12 @@ CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksState(const GameProgr
 }
 
 CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksReachable(const GameProgress& progress,
-                                                                     const LevelPackDescription& levelPack) {
-    const MonthMisses misses = IsDailyStatusMissed(progress, levelPack);
+                                                                     const LevelPackDescription& levelPack,
+                                                                     DateTime now) {
+    const MonthMisses misses = IsDailyStatusMissed(progress, levelPack, now);
     return {.dailyPlayAcquired = !misses.isDailyStatusMissed,
             .monthCompleteAcquired = true,
             .perfectMonthAcquired = !misses.isMedalStatusMissed};
-}
-
-CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksState(const LevelPackDescription& levelPack) {
-    return GetBookmarksState(Services::Get<OrvaneController>().GetProgress(), levelPack);
-}
-
-CalendarBookmarkState CalendarBookmarkHelpers::GetBookmarksReachable(const LevelPackDescription& levelPack) {
-    return GetBookmarksReachable(Services::Get<OrvaneController>().GetProgress(), levelPack);
 }
 
 }  // namespace Tandwick

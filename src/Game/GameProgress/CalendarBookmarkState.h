@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Calendar/DateTime.h"
+
 namespace Tandwick {
 
 class GameProgress;
@@ -17,15 +19,13 @@ struct CalendarBookmarkState {
     bool operator==(const CalendarBookmarkState&) const = default;
 };
 
-/// The present player's achievements of a month.
+/// A player's achievements of a month.
 namespace CalendarBookmarkHelpers {
 
 CalendarBookmarkState GetBookmarksState(const GameProgress& progress, const LevelPackDescription& levelPack);
-/// Those that no day which is over has spoiled.
-CalendarBookmarkState GetBookmarksReachable(const GameProgress& progress, const LevelPackDescription& levelPack);
-/// The same for the present player.
-CalendarBookmarkState GetBookmarksState(const LevelPackDescription& levelPack);
-CalendarBookmarkState GetBookmarksReachable(const LevelPackDescription& levelPack);
+/// Those that no day which is over by `now` has spoiled.
+CalendarBookmarkState GetBookmarksReachable(const GameProgress& progress, const LevelPackDescription& levelPack,
+                                            DateTime now);
 
 }  // namespace CalendarBookmarkHelpers
 
