@@ -193,7 +193,8 @@ TEST_F(CalendarScreenTest, TheRewardSequenceKeepsItsTimeline) {
         }
         const LevelDescription level(Services::Get<LevelPackRegistry>(), Month(c.played.Month()).AddHours(2),
                                      c.played.AddHours(2));
-        const auto before = OriginalSaveState::Create(level);
+        const auto before = OriginalSaveState::Create(level, Progress(), Services::Get<LevelPackRegistry>(),
+                                                      Services::Get<ProtectedTime>().UtcNow());
         PassDay(c.played, 10, c.played.Month() == 10);
         LevelRecord& record = Progress().GetLevelProgress(c.played.AddHours(2));
         record.shieldsAcquired += 1;
