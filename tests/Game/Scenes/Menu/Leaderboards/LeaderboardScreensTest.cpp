@@ -16,6 +16,14 @@ namespace {
 using State = LeagueResultViewState;
 using LeaderboardScreensTest = BoardsTest;
 
+std::vector<Color> CornerColors(const ProceduralPolygon& polygon) {
+    std::vector<Color> colors;
+    for (const auto& corner : polygon.corners()) {
+        colors.push_back(corner.color);
+    }
+    return colors;
+}
+
 TEST_F(LeaderboardScreensTest, ARowNamesItsPlaceOnlyWhenItHasOne) {
     const std::pair<int, std::string> cases[] = {{0, "<i>Nib</i>"}, {1, "1. <i>Nib</i>"}, {4, "4. <i>Nib</i>"}};
     for (const auto& [rank, shown] : cases) {
@@ -43,9 +51,11 @@ TEST_F(LeaderboardScreensTest, ThePodiumsRowsDrawTheirStyledPolygonFainterPlaceB
         if (highlighted) {
             EXPECT_FLOAT_EQ(highlight.GetBodySettings().color.a, alpha) << row << " " << rank;
         }
-        // The look comes from the shared styles.
+        // The look comes from the shared styles: gold, lit from above, rounded, with no shadow.
         EXPECT_EQ(highlight.GetStrokeSettings().color, Asset<StrokeStyle>("PolygonStyles/PodiumStroke")->stroke.color);
         EXPECT_EQ(highlight.GetBodySettings().antialiasing.width, 1.5f);
+        EXPECT_FALSE(highlight.GetShadowSettings().hasShadow);
+        EXPECT_EQ(CornerColors(highlight), Asset<CornersStyle>("PolygonStyles/LitFromAbove")->cornersColors);
         EXPECT_EQ(highlight.corners()[0].value, 28);
     }
 }
@@ -59,6 +69,7 @@ TEST_F(LeaderboardScreensTest, ALeagueRowFillsItsPolygonWithTheLeaguesColourOrDr
     EXPECT_TRUE(background.IsEnabled());
     EXPECT_EQ(background.GetBodySettings().color, plum);
     EXPECT_FALSE(background.GetStrokeSettings().hasStroke);
+    EXPECT_EQ(CornerColors(background), Asset<CornersStyle>("PolygonStyles/LitFromAbove")->cornersColors);
 
     row.Init({.playerHandle = "Nib", .rank = 5}, std::nullopt, std::nullopt);
     EXPECT_FALSE(background.IsEnabled());
