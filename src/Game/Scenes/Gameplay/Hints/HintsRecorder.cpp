@@ -66,7 +66,7 @@ void HintsRecorder::OnEnable() {
     EventBus::Listen(*this, &HintsRecorder::RecordRopeCut);
     EventBus::Listen(*this, &HintsRecorder::RecordWaterLevel);
     EventBus::Listen(*this, &HintsRecorder::RecordCustomCollisionImpulse);
-    EventBus::Listen(*this, &HintsRecorder::RecordNightLightPositions);
+    EventBus::Listen(*this, &HintsRecorder::RecordNightLightsPositions);
 }
 
 bool HintsRecorder::recording() const {
@@ -131,7 +131,7 @@ void HintsRecorder::RecordCustomCollisionImpulse(const OnCustomCollision& collis
     Append(m_currentRecording.customCollisionImpulses, collision.impulse);
 }
 
-void HintsRecorder::RecordNightLightPositions(const OnNightLightsStepped& lights) {
+void HintsRecorder::RecordNightLightsPositions(const OnNightLightsStepped& lights) {
     Append(m_currentRecording.nightLights, lights.lights);
 }
 

@@ -47,7 +47,7 @@ private:
     void RecordRopeCut(const RopeCutEvent& cut);
     void RecordWaterLevel(const OnWaterLevelChanged& change);
     void RecordCustomCollisionImpulse(const OnCustomCollision& collision);
-    void RecordNightLightPositions(const OnNightLightsStepped& lights);
+    void RecordNightLightsPositions(const OnNightLightsStepped& lights);
 
     /// Appends an entry made of the current step and `values`, while recording.
     template <class Entry, class... Values>

@@ -31,20 +31,21 @@ private:
     Asset<Clip> m_gainedClip;
     /// Optional.
     Asset<Clip> m_maxedClip;
+    /// How long before the gain's clip ends the next step may start.
+    float m_startNextAnimationEarlier = 0.5f;
     Ref<SceneObject> m_visualsContainer;
     Ref<Text> m_countText;
     // Optional, each of them.
     Ref<FeedbackPlayer> m_gainedSoundEffect;
     Ref<FeedbackPlayer> m_maxedSoundEffect;
     Ref<FeedbackPlayer> m_receivedHudEffect;
-    float m_startNextAnimationEarlier = 0.5f;
 
     bool m_gained = false;
     std::function<void()> m_showCount;
 
     COMPONENT(CalendarGainAnimation, Component,
-              (m_animation, m_gainedClip, m_maxedClip, m_visualsContainer, m_countText, m_gainedSoundEffect,
-               m_maxedSoundEffect, m_receivedHudEffect, m_startNextAnimationEarlier),
+              (m_animation, m_gainedClip, m_maxedClip, m_startNextAnimationEarlier, m_visualsContainer, m_countText,
+               m_gainedSoundEffect, m_maxedSoundEffect, m_receivedHudEffect),
               (OnPlaySoundEffect, OnSetCorrectNumber, OnAnimationFinished))
 };
 
