@@ -64,8 +64,8 @@ protected:
             each->GetShieldsCurrent();
             each->GetHintsCurrent();
             GetCollectedStarsTotal(*each);
-            GetWinSteakCurrentDaily(*each);
-            GetWinSteakLongestMedals(*each, Registry());
+            GetWinSteakCurrentDaily(*each, Registry(), Now());
+            GetWinSteakLongestMedals(*each, Registry(), Now());
             EXPECT_NO_THROW(FromJson<GameProgress>(ToJson(*each)));
         }
     }

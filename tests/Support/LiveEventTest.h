@@ -23,7 +23,6 @@ protected:
 
     static LiveEventsManager& Events() { return Services::Get<LiveEventsManager>(); }
     static LiveEventData& Stored() { return Progress().eventData; }
-    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
 
     /// To the first instant of the next event. The record has yet to be moved on.
     void PassTheEnd() { SetDate(Stored().current->endDate); }

@@ -19,7 +19,8 @@ protected:
     static OrvaneController& Controller() { return Services::Get<OrvaneController>(); }
     static GameProgress& Progress() { return Controller().GetProgress(); }
     static LevelPackRegistry& Registry() { return Services::Get<LevelPackRegistry>(); }
-    static LevelDescription TodayLevel() { return Registry().GetTodayLevel(Services::Get<ProtectedTime>()); }
+    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
+    static LevelDescription TodayLevel() { return Registry().GetTodayLevel(Now()); }
 
     /// Records that the level of so many days ago was passed on its own day, with some of its ten stars.
     static void Pass(int daysAgo, int stars = 10);

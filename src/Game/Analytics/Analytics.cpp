@@ -33,6 +33,11 @@ bool IsDaily(const LevelDescription& level) {
     return level.IsToday(Services::Get<ProtectedTime>());
 }
 
+int LatestStarSkinId(const GameProgress& progress) {
+    return GetLatestUnlockedStarSkinId(progress, Services::Get<LevelPackRegistry>(),
+                                       Services::Get<ProtectedTime>().UtcNow());
+}
+
 std::string CalendarName(const LevelPackDescription& pack) {
     return pack.packDate().ToString("MMMM");
 }
@@ -52,14 +57,15 @@ void AddDay(AnalyticsEvent& event, const LevelDescription& level) {
 
 void AddStreaks(AnalyticsEvent& event, const GameProgress& progress) {
     const auto& registry = Services::Get<LevelPackRegistry>();
-    const int longestDaily = GetWinSteakLongestDaily(progress, registry);
-    const int currentDaily = GetWinSteakCurrentDaily(progress).days;
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    const int longestDaily = GetWinSteakLongestDaily(progress, registry, now);
+    const int currentDaily = GetWinSteakCurrentDaily(progress, registry, now).days;
     Add(event, {{"maxWinStreak", longestDaily},
                 {"maxDailyStreak", longestDaily},
                 {"currentWinStreak", currentDaily},
                 {"currentDailyStreak", currentDaily},
-                {"maxMedalStreak", GetWinSteakLongestMedals(progress, registry)},
-                {"currentMedalStreak", GetWinSteakCurrentMedals(progress).days}});
+                {"maxMedalStreak", GetWinSteakLongestMedals(progress, registry, now)},
+                {"currentMedalStreak", GetWinSteakCurrentMedals(progress, registry, now).days}});
 }
 
 CustomizationType TypeOfSlot(SkinSlotType slot) {
@@ -148,7 +154,7 @@ void Analytics::OnLevelStarted(const LevelDescription& level, const std::string&
         GameProgress& progress = Progress();
         m_levelContext = {
             .starsInMonth = GetCollectedStarsInMonth(progress, level.packDate()),
-            .unlockedStarSkinId = GetLatestUnlockedStarSkinId(progress, Services::Get<LevelPackRegistry>()),
+            .unlockedStarSkinId = LatestStarSkinId(progress),
             .hints = progress.GetHintsCurrent(),
         };
     }
@@ -280,7 +286,7 @@ AnalyticsLevelData& Analytics::HintData(const LevelDescription& level) {
 // Skins
 
 void Analytics::ReportStarSkinUnlock(const LevelPackDescription& pack) {
-    const int skinId = GetLatestUnlockedStarSkinId(Progress(), Services::Get<LevelPackRegistry>());
+    const int skinId = LatestStarSkinId(Progress());
     if (skinId == m_levelContext.unlockedStarSkinId || !AddUnique(MonthData(pack).unlockedStars, skinId)) {
         return;
     }

@@ -6,8 +6,6 @@
 #include <ranges>
 
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
@@ -88,8 +86,8 @@ int GetCrownsEarnedTotal(const GameProgress& progress) {
     return CountCalendarRecords(progress, [](const LevelRecord& level) { return level.any.crownCollected(); });
 }
 
-int GetOutfitsUnlockedTotal(const GameProgress& progress, const LevelPackRegistry& registry) {
-    const DateTime thisMonth = registry.GetTodayLevelPack(Services::Get<ProtectedTime>()).packDate();
+int GetOutfitsUnlockedTotal(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    const DateTime thisMonth = registry.GetTodayLevelPack(now).packDate();
     int outfits = 0;
     std::optional pack = registry.GetFirstLevelPack();
     for (; pack && pack->packDate() <= thisMonth; pack = pack->TryGetNextMonthLevelPack()) {
@@ -111,17 +109,14 @@ MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDes
     return {.isDailyStatusMissed = !soFar.isDailyPlay, .isMedalStatusMissed = !soFar.isMedalPerfect};
 }
 
-CurrentStreak GetWinSteakCurrentDaily(const GameProgress& progress) {
-    return GetWinSteakCurrent(progress, &LevelRecord::consideredAsDailyStreak);
+CurrentStreak GetWinSteakCurrentDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    const DateTime today = registry.GetTodayLevel(now).levelDate();
+    return GetWinSteakCurrent(progress, today, &LevelRecord::consideredAsDailyStreak);
 }
 
-CurrentStreak GetWinSteakCurrentMedals(const GameProgress& progress) {
-    return GetWinSteakCurrent(progress, &LevelRecord::consideredAsMedalStreak);
-}
-
-CurrentStreak GetWinSteakCurrent(const GameProgress& progress, const StreakTest& isStreak) {
-    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-    return GetWinSteakCurrent(progress, today.levelDate(), isStreak);
+CurrentStreak GetWinSteakCurrentMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    const DateTime today = registry.GetTodayLevel(now).levelDate();
+    return GetWinSteakCurrent(progress, today, &LevelRecord::consideredAsMedalStreak);
 }
 
 CurrentStreak GetWinSteakCurrent(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak) {
@@ -133,23 +128,19 @@ CurrentStreak GetWinSteakCurrent(const GameProgress& progress, DateTime todayLev
     return {.days = todayCounts ? earlierDays + 1 : earlierDays, .streakIsSafe = todayCounts};
 }
 
-int GetWinSteakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry) {
-    return GetWinSteakLongest(progress, registry, &LevelRecord::consideredAsDailyStreak);
+int GetWinSteakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetWinSteakLongest(progress, registry, now, &LevelRecord::consideredAsDailyStreak);
 }
 
-int GetWinSteakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry) {
-    return GetWinSteakLongest(progress, registry, &LevelRecord::consideredAsMedalStreak);
+int GetWinSteakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetWinSteakLongest(progress, registry, now, &LevelRecord::consideredAsMedalStreak);
 }
 
-int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, const StreakTest& isStreak) {
-    return GetWinSteakLongest(progress, registry, Services::Get<ProtectedTime>().UtcNow(), isStreak);
-}
-
-int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime todayLevelDate,
+int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now,
                        const StreakTest& isStreak) {
     int best = 0;
     int run = 0;
-    for (DateTime day = registry.startDateUtc(); day < todayLevelDate; day = day.AddDays(1)) {
+    for (DateTime day = registry.startDateUtc(); day < now; day = day.AddDays(1)) {
         run = CountsForStreak(progress, day, isStreak) ? run + 1 : 0;
         best = std::max(best, run);
     }

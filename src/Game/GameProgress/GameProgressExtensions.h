@@ -44,22 +44,21 @@ int GetLevelsCompletedTotal(const GameProgress& progress);
 /// Days restored with a shield do not count.
 int GetMedalsEarnedTotal(const GameProgress& progress);
 int GetCrownsEarnedTotal(const GameProgress& progress);
-/// Of the months up to the present one.
-int GetOutfitsUnlockedTotal(const GameProgress& progress, const LevelPackRegistry& registry);
+/// Of the months up to the one of `now`.
+int GetOutfitsUnlockedTotal(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 
 MonthCompletion IsMonthCompleted(const GameProgress& progress, const LevelPackDescription& pack);
 MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDescription& pack, DateTime now);
 
-CurrentStreak GetWinSteakCurrentDaily(const GameProgress& progress);
-CurrentStreak GetWinSteakCurrentMedals(const GameProgress& progress);
-CurrentStreak GetWinSteakCurrent(const GameProgress& progress, const StreakTest& isStreak);
+// The current streaks reach to the level that the registry gives for `now`.
+CurrentStreak GetWinSteakCurrentDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+CurrentStreak GetWinSteakCurrentMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 CurrentStreak GetWinSteakCurrent(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak);
 
-int GetWinSteakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry);
-int GetWinSteakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry);
-int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, const StreakTest& isStreak);
-/// Over the days that begin before `todayLevelDate`.
-int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime todayLevelDate,
+// The longest streaks are over the days that begin before `now`.
+int GetWinSteakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+int GetWinSteakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now,
                        const StreakTest& isStreak);
 
 /// A day without a record counts for no streak.

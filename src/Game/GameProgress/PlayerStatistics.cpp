@@ -2,11 +2,11 @@
 
 namespace Tandwick {
 
-PlayerStatistics PlayerStatistics::Of(const GameProgress& progress, const LevelPackRegistry& registry) {
-    return {.currentStreak = GetWinSteakCurrentDaily(progress),
-            .longestStreak = GetWinSteakLongestDaily(progress, registry),
-            .currentStreakMedals = GetWinSteakCurrentMedals(progress),
-            .longestStreakMedals = GetWinSteakLongestMedals(progress, registry),
+PlayerStatistics PlayerStatistics::Of(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return {.currentStreak = GetWinSteakCurrentDaily(progress, registry, now),
+            .longestStreak = GetWinSteakLongestDaily(progress, registry, now),
+            .currentStreakMedals = GetWinSteakCurrentMedals(progress, registry, now),
+            .longestStreakMedals = GetWinSteakLongestMedals(progress, registry, now),
             .starsCollected = GetCollectedStarsTotal(progress),
             .medalsEarned = GetMedalsEarnedTotal(progress),
             .crownsEarned = GetCrownsEarnedTotal(progress)};

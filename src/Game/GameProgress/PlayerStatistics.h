@@ -14,7 +14,8 @@ struct PlayerStatistics {
     int medalsEarned = 0;
     int crownsEarned = 0;
 
-    static PlayerStatistics Of(const GameProgress& progress, const LevelPackRegistry& registry);
+    /// At the time `now`.
+    static PlayerStatistics Of(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 };
 
 }  // namespace Tandwick

@@ -33,15 +33,15 @@ Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const Asset
     return skin ? skin->starSprite : defaultSprite;
 }
 
-int GetUnlockedStarSkinsCount(const GameProgress& progress, const LevelPackRegistry& registry) {
-    const int streak = GetWinSteakLongestMedals(progress, registry);
+int GetUnlockedStarSkinsCount(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    const int streak = GetWinSteakLongestMedals(progress, registry, now);
     return static_cast<int>(std::ranges::count_if(Services::Get<WinStreakRewards>().starRewards,
                                                   [&](const auto& skin) { return skin.streakValue <= streak; }));
 }
 
-int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry) {
+int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
     const auto& rewards = Services::Get<WinStreakRewards>();
-    const int streak = GetWinSteakLongestMedals(progress, registry);
+    const int streak = GetWinSteakLongestMedals(progress, registry, now);
     int latestId = 0;
     for (const int id : rewards.GetValidStarSkinIds()) {
         const int needed = rewards.GetStarSkin(id)->streakValue;
@@ -53,8 +53,8 @@ int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackReg
 }
 
 const WinStreakRewards::StarEntry* GetLatestUnlockedStarSkin(const GameProgress& progress,
-                                                             const LevelPackRegistry& registry) {
-    return Services::Get<WinStreakRewards>().GetStarSkin(GetLatestUnlockedStarSkinId(progress, registry));
+                                                             const LevelPackRegistry& registry, DateTime now) {
+    return Services::Get<WinStreakRewards>().GetStarSkin(GetLatestUnlockedStarSkinId(progress, registry, now));
 }
 
 }  // namespace WinStreakRewardsExtensions

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Data/Asset.h"
 #include "Engine/Data/Fields.h"
@@ -43,11 +44,11 @@ struct WinStreakRewards {
 inline namespace WinStreakRewardsExtensions {
 
 Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const Asset<Sprite>& defaultSprite);
-int GetUnlockedStarSkinsCount(const GameProgress& progress, const LevelPackRegistry& registry);
+int GetUnlockedStarSkinsCount(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 /// The unlocked skin that took the longest streak: 0 and null when there is none.
-int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry);
+int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 const WinStreakRewards::StarEntry* GetLatestUnlockedStarSkin(const GameProgress& progress,
-                                                             const LevelPackRegistry& registry);
+                                                             const LevelPackRegistry& registry, DateTime now);
 
 }  // namespace WinStreakRewardsExtensions
 }  // namespace Tandwick

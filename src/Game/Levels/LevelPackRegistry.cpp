@@ -103,7 +103,10 @@ LevelPackDescription LevelPackRegistry::GetLastLevelPack() const {
 }
 
 LevelPackDescription LevelPackRegistry::GetTodayLevelPack(const ProtectedTime& protectedTime) const {
-    const DateTime now = protectedTime.UtcNow();
+    return GetTodayLevelPack(protectedTime.UtcNow());
+}
+
+LevelPackDescription LevelPackRegistry::GetTodayLevelPack(DateTime now) const {
     if (now >= startDateUtc()) {
         Warnings().isBeforeStart = false;
     }
@@ -112,8 +115,11 @@ LevelPackDescription LevelPackRegistry::GetTodayLevelPack(const ProtectedTime& p
 }
 
 LevelDescription LevelPackRegistry::GetTodayLevel(const ProtectedTime& protectedTime) const {
-    const DateTime now = protectedTime.UtcNow();
-    const LevelPackDescription pack = GetTodayLevelPack(protectedTime);
+    return GetTodayLevel(protectedTime.UtcNow());
+}
+
+LevelDescription LevelPackRegistry::GetTodayLevel(DateTime now) const {
+    const LevelPackDescription pack = GetTodayLevelPack(now);
     LevelDescription level = pack.GetFirstLevel();
     while (level.isValid() && CalendarDates::InSameMonth(level.levelDate(), pack.packDate())) {
         if (level.IsToday(now)) {

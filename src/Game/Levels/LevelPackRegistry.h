@@ -47,8 +47,10 @@ struct LevelPackRegistry {
     LevelPackDescription GetFirstLevelPack() const;
     LevelPackDescription GetLastLevelPack() const;
     LevelPackDescription GetTodayLevelPack(const ProtectedTime& protectedTime) const;
+    LevelPackDescription GetTodayLevelPack(DateTime now) const;
     /// When today has no level, the nearest that could be found.
     LevelDescription GetTodayLevel(const ProtectedTime& protectedTime) const;
+    LevelDescription GetTodayLevel(DateTime now) const;
     /// Oldest first, up to tomorrow's level under a trusted clock and up to yesterday's under an untrusted one.
     std::vector<LevelDescription> GetMainMenuLevels(const ProtectedTime& protectedTime, DateTime minDate,
                                                     int maxCount) const;

@@ -134,8 +134,8 @@ private:
     GameProgress& m_progress;
     LevelDescription m_today;
     ReminderTimetable m_timetable;
-    CurrentStreak m_daily = GetWinSteakCurrentDaily(m_progress);
-    CurrentStreak m_medals = GetWinSteakCurrentMedals(m_progress);
+    CurrentStreak m_daily = GetWinSteakCurrent(m_progress, m_today.levelDate(), &LevelRecord::consideredAsDailyStreak);
+    CurrentStreak m_medals = GetWinSteakCurrent(m_progress, m_today.levelDate(), &LevelRecord::consideredAsMedalStreak);
 };
 
 }  // namespace

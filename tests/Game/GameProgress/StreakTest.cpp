@@ -7,8 +7,6 @@ namespace {
 
 class StreakTests : public PlayerTest {
 protected:
-    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
-
     /// A character for each day up to today: 'M' passed with every star, 'd' with fewer, '.' missed.
     static GameProgress& History(std::string_view days) {
         Progress().Reset();
@@ -33,10 +31,10 @@ TEST_F(StreakTests, AStreakLastsUntilAWholeDayIsMissed) {
          {Case{"dM.", 2, 1, false, 2}, {"dMM", 3, 2, true, 3}, {"MMM..", 0, 0, false, 3}, {"MMM.Md", 2, 1, true, 3}}) {
         SCOPED_TRACE(each.history);
         const GameProgress& progress = History(each.history);
-        EXPECT_EQ(GetWinSteakCurrentDaily(progress).days, each.daily);
-        EXPECT_EQ(GetWinSteakCurrentDaily(progress).streakIsSafe, each.isSafe);
-        EXPECT_EQ(GetWinSteakCurrentMedals(progress).days, each.medals);
-        EXPECT_EQ(GetWinSteakLongestDaily(progress, Registry()), each.longestDaily);
+        EXPECT_EQ(GetWinSteakCurrentDaily(progress, Registry(), Now()).days, each.daily);
+        EXPECT_EQ(GetWinSteakCurrentDaily(progress, Registry(), Now()).streakIsSafe, each.isSafe);
+        EXPECT_EQ(GetWinSteakCurrentMedals(progress, Registry(), Now()).days, each.medals);
+        EXPECT_EQ(GetWinSteakLongestDaily(progress, Registry(), Now()), each.longestDaily);
     }
 }
 
@@ -67,8 +65,8 @@ TEST_F(StreakTests, ShieldsMendWhatTheyCanReach) {
         ASSERT_EQ(repair ? repair->streakDaysGap : 0, each.price);
         if (repair) {
             RestoreStreak(progress, repair->isMedal, repair->streakDaysGap);
-            EXPECT_EQ(GetWinSteakCurrentDaily(progress).days, each.dailyAfter);
-            EXPECT_EQ(GetWinSteakCurrentMedals(progress).days, each.medalsAfter);
+            EXPECT_EQ(GetWinSteakCurrentDaily(progress, Registry(), Now()).days, each.dailyAfter);
+            EXPECT_EQ(GetWinSteakCurrentMedals(progress, Registry(), Now()).days, each.medalsAfter);
             EXPECT_EQ(progress.GetShieldsCurrent(), each.shields - each.price);
         }
     }
@@ -92,7 +90,7 @@ TEST_F(StreakTests, MonthsAddUpTheirOwnDays) {
     EXPECT_EQ(GetCollectedStarsInMonth(progress, september.packDate()), 296);
     EXPECT_EQ(GetCollectedStarsTotal(progress), 436);
     EXPECT_EQ(GetMedalsEarnedTotal(progress), 43);
-    EXPECT_EQ(GetOutfitsUnlockedTotal(progress, Registry()), 1);
+    EXPECT_EQ(GetOutfitsUnlockedTotal(progress, Registry(), Now()), 1);
     EXPECT_TRUE(IsMonthCompleted(progress, september).isDailyPlay);
     EXPECT_FALSE(IsMonthCompleted(progress, september).isMedalPerfect);
     EXPECT_TRUE(IsDailyStatusMissed(progress, september, Now()).isMedalStatusMissed);
@@ -105,10 +103,10 @@ TEST_F(StreakTests, MonthsAddUpTheirOwnDays) {
 TEST_F(StreakTests, TheLongestMedalStreakUnlocksStarSkins) {
     Services::Get<WinStreakRewards>().starRewards = {
         {.streakValue = 3}, {.streakValue = 7}, {.streakValue = 7}, {.streakValue = 14}, {.streakValue = 5}};
-    EXPECT_EQ(GetLatestUnlockedStarSkinId(History("MMdMM"), Registry()), 0);
+    EXPECT_EQ(GetLatestUnlockedStarSkinId(History("MMdMM"), Registry(), Now()), 0);
     const GameProgress& progress = History("MMMMMMMMMM..");
-    EXPECT_EQ(GetUnlockedStarSkinsCount(progress, Registry()), 4);
-    EXPECT_EQ(GetLatestUnlockedStarSkinId(progress, Registry()), 3);
+    EXPECT_EQ(GetUnlockedStarSkinsCount(progress, Registry(), Now()), 4);
+    EXPECT_EQ(GetLatestUnlockedStarSkinId(progress, Registry(), Now()), 3);
 }
 
 }  // namespace

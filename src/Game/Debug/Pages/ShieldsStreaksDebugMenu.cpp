@@ -40,8 +40,10 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
     void OnFrame() override {
         GameProgress& progress = CurrentProgress();
         const int shields = progress.GetShieldsCurrent();
-        m_medal.Refresh(GetLostMedalStreakInfo(progress), GetWinSteakCurrentMedals(progress), shields);
-        m_daily.Refresh(GetLostDailyStreakInfo(progress), GetWinSteakCurrentDaily(progress), shields);
+        const auto& registry = Services::Get<LevelPackRegistry>();
+        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+        m_medal.Refresh(GetLostMedalStreakInfo(progress), GetWinSteakCurrentMedals(progress, registry, now), shields);
+        m_daily.Refresh(GetLostDailyStreakInfo(progress), GetWinSteakCurrentDaily(progress, registry, now), shields);
     }
 
     void Construct(IContainer& page) override {

@@ -51,7 +51,12 @@ std::optional<LeaderboardIntScore> TodayLaunched() {
 }
 
 std::optional<LeaderboardStreakScore> TodayStreak() {
-    return TodayLevel() ? UnlessEmpty(LeaderboardStreakScore::CreateFromProgress(Progress())) : std::nullopt;
+    if (!TodayLevel()) {
+        return std::nullopt;
+    }
+    const auto score = LeaderboardStreakScore::CreateFromProgress(Progress(), Services::Get<LevelPackRegistry>(),
+                                                                  Services::Get<ProtectedTime>().UtcNow());
+    return UnlessEmpty(score);
 }
 
 std::optional<LeaderboardWeeklyScore> Week() {

@@ -421,8 +421,12 @@ void GameSceneController::ProcessScoredLevelEnd() {
     if (isPractice()) {
         outcome = LevelCompletion::RecordPractice(play, m_stars, SecondsPlayed());
     } else if (play.level.isValid()) {
-        outcome = LevelCompletion::RecordCalendarLevel(Services::Get<OrvaneController>().GetProgress(),
-                                                       Services::Get<DailyBonuses>(), play, m_stars, SecondsPlayed());
+        const float seconds = SecondsPlayed();
+        const auto result = LevelCompletion::RecordCalendarLevel(
+            Services::Get<OrvaneController>().GetProgress(), Services::Get<DailyBonuses>(),
+            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow(), play, m_stars, seconds);
+        LevelReports::CommitAndReportCalendarLevel(play, m_stars, seconds, result);
+        outcome = result.outcome;
     }
     const std::shared_ptr<ShareableInfo>& recording = m_shareableProducer->GetShareableInfo();
     if (recording) {

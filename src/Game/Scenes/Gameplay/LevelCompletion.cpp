@@ -4,9 +4,7 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
-#include "Game/Notifications/PendingNotificationsPrompt.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
@@ -31,16 +29,6 @@ CompletedTry TryOf(const StarTally& stars, float seconds) {
 LevelCompletion::Outcome CompareWith(const LevelRecord& record, const StarTally& stars) {
     return {.improvedResult = record.any.completed && record.any.starsCollected < stars.collected(),
             .attempts = record.attemptsBeforeTenStarsOneTry};
-}
-
-/// Any other level is scored for analytics alone, by whole seconds and by whether it has its crown at all.
-int GetFinalAnalyticFinalScore(const LevelCompletion::Outcome& outcome, const Analytics::LevelOutcome& report) {
-    if (const int todaysScore = outcome.todayLevelCurrentScore.finalScore();
-        !outcome.todayLevelCurrentScore.isEmpty() && todaysScore != 0) {
-        return todaysScore;
-    }
-    const auto seconds = static_cast<float>(report.attemptDuration);
-    return LevelScoreRecord{report.starsCollected, seconds, outcome.attempts, report.crownGained}.finalScore();
 }
 
 /// Keeps a finished run if it is the best so far.
@@ -108,45 +96,35 @@ LevelCompletion::Outcome LevelCompletion::RecordPractice(const GameSceneSettings
     return outcome;
 }
 
-LevelCompletion::Outcome LevelCompletion::RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses,
-                                                              const GameSceneSettings& settings, const StarTally& stars,
-                                                              float seconds) {
+LevelCompletion::CalendarOutcome LevelCompletion::RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses,
+                                                                      const LevelPackRegistry& registry, DateTime now,
+                                                                      const GameSceneSettings& settings,
+                                                                      const StarTally& stars, float seconds) {
     const DateTime day = settings.level.levelDate();
     const LevelRecord& record = progress.GetLevelProgress(day);
     const int shieldsBefore = progress.GetShieldsCurrent();
     const int hintsBefore = progress.GetHintsCurrent();
-    const int streakBefore = GetWinSteakCurrentDaily(progress).days;
-    Outcome outcome = CompareWith(record, stars);
-    if (!record.any.completed) {
-        Services::Get<RateMeManager>().OnLevelFinished();
+    const int streakBefore = GetWinSteakCurrentDaily(progress, registry, now).days;
+    CalendarOutcome result{.outcome = CompareWith(record, stars), .isFirstCompletion = !record.any.completed};
+
+    CompletedTry completed = TryOf(stars, seconds);
+    completed.isDaily = settings.isTodaysTry;
+    completed.bonusMultiplier = bonuses.StarsMultiplier(day);
+    progress.OnLevelCompleted(day, completed, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
+
+    result.score = {stars.collected(), seconds, record.attemptsBeforeTenStarsOneTry, stars.crownEarned()};
+    if (completed.isDaily) {
+        const bool wasBetterBefore =
+            record.daily.completed && record.bestScore.finalScore() > result.score.finalScore();
+        result.outcome.todayLevelCurrentScore = result.score;
+        result.outcome.todayLevelBestScore = wasBetterBefore ? record.bestScore : result.score;
     }
-
-    CompletedTry result = TryOf(stars, seconds);
-    result.isDaily = settings.isTodaysTry;
-    result.bonusMultiplier = bonuses.StarsMultiplier(day);
-    progress.OnLevelCompleted(day, result, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
-
-    const LevelScoreRecord score{stars.collected(), seconds, record.attemptsBeforeTenStarsOneTry, stars.crownEarned()};
-    if (result.isDaily) {
-        const bool wasBetterBefore = record.daily.completed && record.bestScore.finalScore() > score.finalScore();
-        outcome.todayLevelCurrentScore = score;
-        outcome.todayLevelBestScore = wasBetterBefore ? record.bestScore : score;
-    }
-    LevelReports::ReportLevelCompletedToLeaderboards(settings, score, stars.total);
-    Player().CommitProgress();
-
-    Analytics::LevelOutcome report = LevelReports::OutcomeOf(settings, LevelFinishReason::Success, stars, seconds);
-    report.bonusMultiplier = result.bonusMultiplier;
-    report.shieldsReceived = progress.GetShieldsCurrent() - shieldsBefore;
+    result.bonusMultiplier = completed.bonusMultiplier;
+    result.shieldsReceived = progress.GetShieldsCurrent() - shieldsBefore;
     // Only the first daily win of a day grants its bonus.
-    report.hintsReceived = progress.GetHintsCurrent() - hintsBefore;
-    report.finalScore = GetFinalAnalyticFinalScore(outcome, report);
-    Services::Get<Analytics>().OnLevelFinished(settings.level, report);
-    if (GetWinSteakCurrentDaily(progress).days > streakBefore) {
-        PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
-    }
-    Services::Get<Telemetry>().OnLevelCompleted();
-    return outcome;
+    result.hintsReceived = progress.GetHintsCurrent() - hintsBefore;
+    result.dailyStreakGrew = GetWinSteakCurrentDaily(progress, registry, now).days > streakBefore;
+    return result;
 }
 
 }  // namespace Tandwick

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Game/GameProgress/LevelScoreRecord.h"
 #include "Game/Scenes/Gameplay/StarTally.h"
 
@@ -10,6 +11,7 @@ namespace Tandwick {
 class DailyBonuses;
 class GameProgress;
 struct GameSceneSettings;
+class LevelPackRegistry;
 
 /// Posted when an event level is passed.
 struct OnEventLevelCompleted {
@@ -22,7 +24,8 @@ struct OnEventSequenceCompleted {
     std::string levelId;
 };
 
-/// Turns a won try into lasting progress, commits it and reports it.
+/// Turns a won try into lasting progress. The tutorial, practice and event levels are also committed and reported
+/// here; a calendar level's record is handed back for its caller to commit and report.
 namespace LevelCompletion {
 
 /// How the try compares with those before it.
@@ -43,12 +46,29 @@ struct EventOutcome {
     int previousBestScore = 0;
 };
 
+/// What a won try of a calendar level changed, and what is to be told of it.
+struct CalendarOutcome {
+    Outcome outcome;
+    /// The level had never been passed, so the rate-me prompt counts it.
+    bool isFirstCompletion = false;
+    /// For the leaderboards.
+    LevelScoreRecord score{};
+    // For analytics.
+    int bonusMultiplier = 1;
+    int shieldsReceived = 0;
+    int hintsReceived = 0;
+    /// The daily streak grew, so the notifications prompt is due.
+    bool dailyStreakGrew = false;
+};
+
 EventOutcome RecordEventLevel(const std::string& levelName, const StarTally& stars, float seconds);
 void RecordTutorial(const GameSceneSettings& settings);
 Outcome RecordPractice(const GameSceneSettings& settings, const StarTally& stars, float seconds);
-/// Records the try in `progress`, which is the present player's, with the bonuses of its day.
-Outcome RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses, const GameSceneSettings& settings,
-                            const StarTally& stars, float seconds);
+/// Records the try in `progress` with the bonuses of its day, the streaks as they stand at the time `now`. It
+/// commits and reports nothing.
+CalendarOutcome RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses, const LevelPackRegistry& registry,
+                                    DateTime now, const GameSceneSettings& settings, const StarTally& stars,
+                                    float seconds);
 
 }  // namespace LevelCompletion
 

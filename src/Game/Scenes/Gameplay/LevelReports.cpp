@@ -5,8 +5,10 @@
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Notifications/PendingNotificationsPrompt.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -17,6 +19,16 @@ namespace {
 
 /// A launch reports 1, so a completion never reports less than this.
 constexpr int kLowestCompletionScore = 2;
+
+/// Any level but today's is scored for analytics alone, by whole seconds and by whether it has its crown at all.
+int AnalyticFinalScore(const LevelCompletion::Outcome& outcome, const Analytics::LevelOutcome& report) {
+    if (const int todaysScore = outcome.todayLevelCurrentScore.finalScore();
+        !outcome.todayLevelCurrentScore.isEmpty() && todaysScore != 0) {
+        return todaysScore;
+    }
+    const auto seconds = static_cast<float>(report.attemptDuration);
+    return LevelScoreRecord{report.starsCollected, seconds, outcome.attempts, report.crownGained}.finalScore();
+}
 
 std::string LessonId(const GameSceneSettings& settings) {
     return fmt::format("{}_{}", settings.isTutorial ? "tutorial" : "practice", settings.tutorialLevelId);
@@ -133,9 +145,31 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& s
     const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
     const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
     Report(boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress(progress, today));
-    Report(boards.leaderboardTodayStreak(), "Streak", LeaderboardStreakScore::CreateFromProgress(progress));
+    const auto streaks = LeaderboardStreakScore::CreateFromProgress(progress, Services::Get<LevelPackRegistry>(),
+                                                                    Services::Get<ProtectedTime>().UtcNow());
+    Report(boards.leaderboardTodayStreak(), "Streak", streaks);
     Report(boards.leaderboardTodayLevelCompleted(), "Level", levelScore);
     Report(boards.leaderboardTodayLevelLaunched(), "Launched", LeaderboardIntScore{launchValue});
+}
+
+void LevelReports::CommitAndReportCalendarLevel(const GameSceneSettings& settings, const StarTally& stars,
+                                                float seconds, const LevelCompletion::CalendarOutcome& result) {
+    if (result.isFirstCompletion) {
+        Services::Get<RateMeManager>().OnLevelFinished();
+    }
+    ReportLevelCompletedToLeaderboards(settings, result.score, stars.total);
+    Services::Get<OrvaneController>().CommitProgress();
+
+    Analytics::LevelOutcome report = OutcomeOf(settings, LevelFinishReason::Success, stars, seconds);
+    report.bonusMultiplier = result.bonusMultiplier;
+    report.shieldsReceived = result.shieldsReceived;
+    report.hintsReceived = result.hintsReceived;
+    report.finalScore = AnalyticFinalScore(result.outcome, report);
+    Services::Get<Analytics>().OnLevelFinished(settings.level, report);
+    if (result.dailyStreakGrew) {
+        PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
+    }
+    Services::Get<Telemetry>().OnLevelCompleted();
 }
 
 void LevelReports::ReportToEventLeaderboard() {

@@ -2,6 +2,7 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Gameplay/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/StarTally.h"
 
 namespace Tandwick {
@@ -23,6 +24,10 @@ Analytics::LevelOutcome OutcomeOf(const GameSceneSettings& settings, LevelFinish
 /// Only today's level is scored.
 void ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const LevelScoreRecord& score,
                                         int starsTotal);
+/// Commits a won calendar try that `LevelCompletion::RecordCalendarLevel` has recorded, and tells the rate-me
+/// prompt, the leaderboards, analytics, the notifications prompt and telemetry.
+void CommitAndReportCalendarLevel(const GameSceneSettings& settings, const StarTally& stars, float seconds,
+                                  const LevelCompletion::CalendarOutcome& result);
 /// The run that has just been finished.
 void ReportToEventLeaderboard();
 

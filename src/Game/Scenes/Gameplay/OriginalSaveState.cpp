@@ -18,11 +18,11 @@ std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDe
     state->levelBonusStars = record.bonusStars;
     state->levelHintsAcquired = record.hintsAcquired;
     state->levelShieldsAcquired = record.shieldsAcquired;
-    state->winStreakMedal = GetWinSteakCurrentMedals(progress).days;
-    state->winStreakDaily = GetWinSteakCurrentDaily(progress).days;
+    state->winStreakMedal = GetWinSteakCurrentMedals(progress, registry, now).days;
+    state->winStreakDaily = GetWinSteakCurrentDaily(progress, registry, now).days;
     state->shieldsTotal = progress.GetShieldsCurrent();
     state->hintsTotal = progress.GetHintsCurrent();
-    state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, registry);
+    state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, registry, now);
     state->freeHintsMode = progress.IsInfiniteHintsModeActive();
     if (const LevelPackDescription month = level.levelPack(); month.isValid()) {
         state->bookmarkState = CalendarBookmarkHelpers::GetBookmarksState(progress, month);

@@ -31,7 +31,8 @@ int CountItemsWithin(int stars, const LevelSeasonalVisuals& visuals) {
 }
 
 int CountUnlockedStarSkins() {
-    return GetUnlockedStarSkinsCount(Player().GetProgress(), Services::Get<LevelPackRegistry>());
+    return GetUnlockedStarSkinsCount(Player().GetProgress(), Services::Get<LevelPackRegistry>(),
+                                     Services::Get<ProtectedTime>().UtcNow());
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ constexpr int kSpareDays = 2;
 
 }  // namespace
 
-LeaderboardStreakScore LeaderboardStreakScore::CreateFromProgress(const GameProgress& progress) {
-    return {GetWinSteakCurrentDaily(progress).days, GetWinSteakCurrentMedals(progress).days, progress.leagueLevel};
+LeaderboardStreakScore LeaderboardStreakScore::CreateFromProgress(const GameProgress& progress,
+                                                                  const LevelPackRegistry& registry, DateTime now) {
+    return {GetWinSteakCurrentDaily(progress, registry, now).days,
+            GetWinSteakCurrentMedals(progress, registry, now).days, progress.leagueLevel};
 }
 
 LeaderboardStreakScore LeaderboardStreakScore::GetScoreLimit(const LevelPackRegistry& registry,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Engine/Data/Fields.h"
 
 namespace Tandwick {
@@ -16,7 +17,9 @@ struct LeaderboardStreakScore {
     int medal = 0;
     int leagueLevel = 0;
 
-    static LeaderboardStreakScore CreateFromProgress(const GameProgress& progress);
+    /// The current streaks at the time `now`.
+    static LeaderboardStreakScore CreateFromProgress(const GameProgress& progress, const LevelPackRegistry& registry,
+                                                     DateTime now);
     /// The longest streaks that the calendar allows by the day of `today`.
     static LeaderboardStreakScore GetScoreLimit(const LevelPackRegistry& registry, const LevelDescription& today);
 

@@ -13,12 +13,13 @@ namespace Tandwick {
 
 namespace {
 
-std::optional<CalendarRewards::Streak> StreakGained(const OriginalSaveState& before, const GameProgress& progress) {
-    const CurrentStreak medal = GetWinSteakCurrentMedals(progress);
+std::optional<CalendarRewards::Streak> StreakGained(const OriginalSaveState& before, const GameProgress& progress,
+                                                    const LevelPackRegistry& registry, DateTime now) {
+    const CurrentStreak medal = GetWinSteakCurrentMedals(progress, registry, now);
     if (medal.days > 0 && medal.streakIsSafe && before.winStreakMedal < medal.days) {
         return CalendarRewards::Streak{before.winStreakMedal, medal.days, true};
     }
-    const CurrentStreak daily = GetWinSteakCurrentDaily(progress);
+    const CurrentStreak daily = GetWinSteakCurrentDaily(progress, registry, now);
     if (daily.days > 0 && daily.streakIsSafe && before.winStreakDaily < daily.days) {
         return CalendarRewards::Streak{before.winStreakDaily, daily.days, false};
     }
@@ -84,8 +85,8 @@ std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& befo
     }
     rewards.bonusStarsReceived = record->bonusStars - before.levelBonusStars;
     AddShieldsAndHints(rewards, before, progress, bonuses, level.levelDate());
-    rewards.streak = StreakGained(before, progress);
-    rewards.starSkinUnlocked = before.totalStarSkinsUnlocked < GetUnlockedStarSkinsCount(progress, registry);
+    rewards.streak = StreakGained(before, progress, registry, now);
+    rewards.starSkinUnlocked = before.totalStarSkinsUnlocked < GetUnlockedStarSkinsCount(progress, registry, now);
     rewards.levelPack = level.levelPack();
     AddMonth(rewards, before, progress, registry, now);
     return rewards;

@@ -37,6 +37,12 @@ bool IsTodayCompleted() {
     return record && record->daily.completed;
 }
 
+LeaderboardStreakScore CurrentStreaks() {
+    return LeaderboardStreakScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress(),
+                                                      Services::Get<LevelPackRegistry>(),
+                                                      Services::Get<ProtectedTime>().UtcNow());
+}
+
 }  // namespace
 
 LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const LeaderboardStanding& info) {
@@ -61,8 +67,7 @@ std::optional<std::int64_t> LeaderboardMenuContentStreak::ProvisionalScore() con
     if (!IsTodayCompleted()) {
         return std::nullopt;
     }
-    const auto raw =
-        TryPack(LeaderboardStreakScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress()));
+    const auto raw = TryPack(CurrentStreaks());
     return raw ? std::optional<std::int64_t>(*raw) : std::nullopt;
 }
 
@@ -72,8 +77,7 @@ void LeaderboardMenuContentStreak::SetUpSharing(LeaderboardMenuContentManager& c
         content.SetShareButtonState(nullptr, {});
         return;
     }
-    const LeaderboardStreakScore streaks =
-        LeaderboardStreakScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress());
+    const LeaderboardStreakScore streaks = CurrentStreaks();
     content.SetShareButtonState(&StreakBoard(), [this, today, streaks] {
         TrackShared(
             *this, ShareLevelResult::ShareStreak(std::string(kShareScreenName), today, streaks.regular, streaks.medal));

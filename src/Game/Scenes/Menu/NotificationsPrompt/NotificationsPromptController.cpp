@@ -2,8 +2,10 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/LocalNotifications/ILocalNotificationsManager.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -12,7 +14,10 @@ REGISTER_COMPONENT(NotificationsPromptController);
 
 void NotificationsPromptController::OnStart() {
     const NotificationsPromptType type = settings().promptType;
-    m_streakText->text = std::to_string(GetWinSteakCurrentDaily(Services::Get<OrvaneController>().GetProgress()).days);
+    const CurrentStreak streak =
+        GetWinSteakCurrentDaily(Services::Get<OrvaneController>().GetProgress(), Services::Get<LevelPackRegistry>(),
+                                Services::Get<ProtectedTime>().UtcNow());
+    m_streakText->text = std::to_string(streak.days);
     for (const PromptInfo& prompt : m_prompts) {
         prompt.visualsContainer->SetActive(prompt.type == type);
     }

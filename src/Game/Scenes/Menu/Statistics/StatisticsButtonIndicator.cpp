@@ -51,12 +51,14 @@ void StatisticsButtonIndicator::CheckNewStarBadge() {
 void StatisticsButtonIndicator::UpdateStreakVisuals() {
     m_dailyIndicator->UpdateState(false);
     m_medalIndicator->UpdateState(false);
-    if (!Services::Get<ProtectedTime>().isProtected()) {
+    const auto& time = Services::Get<ProtectedTime>();
+    if (!time.isProtected()) {
         return;
     }
     const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
-    const CurrentStreak medal = GetWinSteakCurrentMedals(progress);
-    const CurrentStreak daily = GetWinSteakCurrentDaily(progress);
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    const CurrentStreak medal = GetWinSteakCurrentMedals(progress, registry, time.UtcNow());
+    const CurrentStreak daily = GetWinSteakCurrentDaily(progress, registry, time.UtcNow());
     if (medal.days > 0) {
         m_medalIndicator->SetMedalsStreak(medal.days, medal.streakIsSafe);
     }

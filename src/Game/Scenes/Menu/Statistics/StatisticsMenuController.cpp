@@ -13,6 +13,7 @@
 #include "Game/Shareables/ShareLevelResult.h"
 #include "Game/Skins/Badges/SeenCounts.h"
 #include "Modules/Localization/Localization.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
@@ -37,8 +38,8 @@ void StatisticsMenuController::StreakView::Show(CurrentStreak current, int longe
 }
 
 void StatisticsMenuController::OnStart() {
-    m_statistics =
-        PlayerStatistics::Of(Services::Get<OrvaneController>().GetProgress(), Services::Get<LevelPackRegistry>());
+    m_statistics = PlayerStatistics::Of(Services::Get<OrvaneController>().GetProgress(),
+                                        Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     m_dailyStreak.Show(m_statistics.currentStreak, m_statistics.longestStreak);
     m_medalsStreak.Show(m_statistics.currentStreakMedals, m_statistics.longestStreakMedals);
     m_starsCollectedText->text = std::to_string(m_statistics.starsCollected);

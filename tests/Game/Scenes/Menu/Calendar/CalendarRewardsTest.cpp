@@ -39,7 +39,6 @@ protected:
         }
     }
 
-    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
     static std::shared_ptr<const OriginalSaveState> Snapshot(const LevelDescription& level) {
         return OriginalSaveState::Create(level, Progress(), Registry(), Now());
     }

@@ -6,6 +6,7 @@
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Skins/Appliers/StarSkinApplier.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -21,7 +22,8 @@ void CalendarNewStarSkinAnimation::OnCreate() {
 
 Task<> CalendarNewStarSkinAnimation::PlayAnimation() {
     return PlayAnimation(GetLatestUnlockedStarSkinId(Services::Get<OrvaneController>().GetProgress(),
-                                                     Services::Get<LevelPackRegistry>()));
+                                                     Services::Get<LevelPackRegistry>(),
+                                                     Services::Get<ProtectedTime>().UtcNow()));
 }
 
 Task<> CalendarNewStarSkinAnimation::PlayAnimation(int skinId) {

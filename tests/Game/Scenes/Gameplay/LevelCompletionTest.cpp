@@ -1,0 +1,56 @@
+#include "Game/Scenes/Gameplay/LevelCompletion.h"
+
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Support/PlayerTest.h"
+
+namespace Tandwick {
+namespace {
+
+class LevelCompletionTest : public PlayerTest {};
+
+TEST_F(LevelCompletionTest, AWinTellsWhatItChangedForItsCallerToReport) {
+    struct Case {
+        const char* name;
+        /// 0 for today's level, 1 for yesterday's.
+        int daysAgo;
+        StarTally stars;
+        bool isFirstCompletion;
+        bool improvedResult;
+        bool dailyStreakGrew;
+        int shieldsReceived;
+        /// Of today's level; 0 when the try is scored for no board.
+        int currentStars;
+        int bestStars;
+    };
+    const Case cases[] = {
+        {"a first win of today's level", 0, {10, 0, 6}, true, false, true, 1, 6, 6},
+        {"a better one, whose day gave its shield already", 0, {10, 6, 4}, false, true, false, 0, 10, 10},
+        {"yesterday's level, won late", 1, {10, 0, 10}, true, false, false, 0, 0, 0},
+    };
+    GameProgress progress;
+    const LevelDescription today = TodayLevel();
+    const LevelDescription levels[] = {today, *today.TryGetPreviousLevel()};
+    DailyBonuses bonuses(DailyBonusesConfig{
+        .fixedBonuses = {{.dateTime = today.levelDate().ToString("dd.MM.yyyy"), .value = 2, .shieldsValue = 1}}});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        GameSceneSettings settings;
+        settings.level = levels[each.daysAgo];
+        settings.isTodaysTry = each.daysAgo == 0;
+        const LevelCompletion::CalendarOutcome result =
+            LevelCompletion::RecordCalendarLevel(progress, bonuses, Registry(), Now(), settings, each.stars, 30.0f);
+        EXPECT_EQ(result.isFirstCompletion, each.isFirstCompletion);
+        EXPECT_EQ(result.outcome.improvedResult, each.improvedResult);
+        EXPECT_EQ(result.dailyStreakGrew, each.dailyStreakGrew);
+        EXPECT_EQ(result.shieldsReceived, each.shieldsReceived);
+        EXPECT_EQ(result.bonusMultiplier, each.daysAgo == 0 ? 2 : 1);
+        EXPECT_EQ(result.score.starsCollected, each.stars.collected());
+        EXPECT_EQ(result.outcome.todayLevelCurrentScore.starsCollected, each.currentStars);
+        EXPECT_EQ(result.outcome.todayLevelBestScore.starsCollected, each.bestStars);
+        EXPECT_TRUE(progress.GetLevelProgress(settings.level.levelDate()).any.completed);
+    }
+}
+
+}  // namespace
+}  // namespace Tandwick
