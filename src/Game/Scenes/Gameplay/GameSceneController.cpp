@@ -401,14 +401,20 @@ void GameSceneController::OnLevelPassed() {
 }
 
 void GameSceneController::ProcessEventLevelEnd() {
-    const auto outcome = LevelCompletion::RecordEventLevel(eventLevelName(), m_stars, SecondsPlayed());
+    const std::string levelName = eventLevelName();
+    const auto outcome =
+        LevelCompletion::RecordEventLevel(Services::Get<OrvaneController>().GetProgress(),
+                                          Services::Get<LiveEventsManager>(), levelName, m_stars, SecondsPlayed());
+    LevelReports::CommitAndReportEventLevel(levelName, outcome);
     m_celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
                                                outcome.previousBestScore);
 }
 
 void GameSceneController::ProcessLessonEnd() {
     if (isTutorial()) {
-        LevelCompletion::RecordTutorial(settings());
+        LevelCompletion::RecordTutorial(Services::Get<OrvaneController>().GetProgress(),
+                                        Services::Get<TutorialLevels>().LevelsCount(), settings());
+        LevelReports::CommitAndReportTutorial(settings());
     } else {
         CurrentRun().MarkTutorialLevelAsPassed(eventLevelName());
     }
@@ -419,7 +425,9 @@ void GameSceneController::ProcessScoredLevelEnd() {
     const GameSceneSettings& play = settings();
     LevelCompletion::Outcome outcome;
     if (isPractice()) {
-        outcome = LevelCompletion::RecordPractice(play, m_stars, SecondsPlayed());
+        outcome = LevelCompletion::RecordPractice(Services::Get<OrvaneController>().GetProgress(), play, m_stars,
+                                                  SecondsPlayed());
+        LevelReports::CommitAndReportPractice(play);
     } else if (play.level.isValid()) {
         const float seconds = SecondsPlayed();
         const auto result = LevelCompletion::RecordCalendarLevel(

@@ -1,22 +1,15 @@
 #include "Game/Scenes/Gameplay/LevelCompletion.h"
 
-#include "Game/Analytics/Telemetry.h"
+#include <algorithm>
+
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Gameplay/LevelReports.h"
-#include "Game/Tutorial/TutorialLevels.h"
-#include "Modules/EventBus/EventBus.h"
-#include "Modules/ServiceLocator/Services.h"
+#include "Game/Scenes/Gameplay/GameSceneSettings.h"
 
 namespace Tandwick {
 
 namespace {
-
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
 
 CompletedTry TryOf(const StarTally& stars, float seconds) {
     return {.newStarsCollected = stars.collected(),
@@ -32,67 +25,51 @@ LevelCompletion::Outcome CompareWith(const LevelRecord& record, const StarTally&
 }
 
 /// Keeps a finished run if it is the best so far.
-void RecordEventRun(LiveEventsManager& events, const LevelCompletion::EventOutcome& outcome) {
-    const LevelSequenceData result{.score = outcome.totalPoints,
-                                   .stars = events.run.GetLevelSequenceCollectedStars(),
-                                   .totalTime = events.run.GetLevelSequenceTimeSpend(),
-                                   .IsNew = true};
-    const bool isBetter = outcome.previousBestScore < result.score;
-    if (auto& event = Player().GetProgress().eventData.current; event && isBetter) {
-        event->bestLevelSequenceResult = result;
+void RecordEventRun(GameProgress& progress, LiveEventsManager& events, LevelCompletion::EventOutcome& outcome) {
+    outcome.run = {.score = outcome.totalPoints,
+                   .stars = events.run.GetLevelSequenceCollectedStars(),
+                   .totalTime = events.run.GetLevelSequenceTimeSpend(),
+                   .IsNew = true};
+    const bool isBetter = outcome.previousBestScore < outcome.run.score;
+    if (auto& event = progress.eventData.current; event && isBetter) {
+        event->bestLevelSequenceResult = outcome.run;
         events.mission.TryProcessMissionStart();
         events.ShouldShowLeaderboardAnnounce();
-        LevelReports::ReportToEventLeaderboard();
-        Player().CommitProgress();
+        outcome.isNewBest = true;
     }
-    Services::Get<Analytics>().EventSequenceCompleted(result.score, result.stars, result.totalTime,
-                                                      isBetter || outcome.previousBestScore == 0);
 }
 
 }  // namespace
 
-LevelCompletion::EventOutcome LevelCompletion::RecordEventLevel(const std::string& levelName, const StarTally& stars,
+LevelCompletion::EventOutcome LevelCompletion::RecordEventLevel(GameProgress& progress, LiveEventsManager& events,
+                                                                const std::string& levelName, const StarTally& stars,
                                                                 float seconds) {
-    LiveEventsManager& events = Services::Get<LiveEventsManager>();
     events.run.AddLevelPassResult(levelName, stars.collectedThisTry, seconds);
-    const auto& event = Player().GetProgress().eventData.current;
-    const EventOutcome outcome{.isSequencePassed = events.run.isAllLevelSequencePassed(),
-                               .totalPoints = events.run.GetTotalPoints(),
-                               .previousBestScore = event ? event->bestLevelSequenceResult.score : 0};
+    const auto& event = progress.eventData.current;
+    EventOutcome outcome{.isSequencePassed = events.run.isAllLevelSequencePassed(),
+                         .totalPoints = events.run.GetTotalPoints(),
+                         .previousBestScore = event ? event->bestLevelSequenceResult.score : 0};
     if (outcome.isSequencePassed) {
-        RecordEventRun(events, outcome);
-    }
-    EventBus::Post(OnEventLevelCompleted{outcome.isSequencePassed, levelName});
-    if (outcome.isSequencePassed) {
-        EventBus::Post(OnEventSequenceCompleted{levelName});
+        RecordEventRun(progress, events, outcome);
     }
     return outcome;
 }
 
-void LevelCompletion::RecordTutorial(const GameSceneSettings& settings) {
-    const int number = settings.tutorialLevelId + 1;
-    Services::Get<Analytics>().OnTutorialFinished();
-    Services::Get<Telemetry>().OnTutorialLevelFinished(number);
-
-    int& completed = Player().GetProgress().tutorialLevelsCompleted;
-    completed = std::max(completed, number);
-    if (completed >= Services::Get<TutorialLevels>().LevelsCount()) {
+void LevelCompletion::RecordTutorial(GameProgress& progress, int levelsCount, const GameSceneSettings& settings) {
+    int& completed = progress.tutorialLevelsCompleted;
+    completed = std::max(completed, settings.tutorialLevelId + 1);
+    if (completed >= levelsCount) {
         completed = GameProgress::kAllLevelsCompleted;
     }
-    Player().CommitProgress();
 }
 
-LevelCompletion::Outcome LevelCompletion::RecordPractice(const GameSceneSettings& settings, const StarTally& stars,
-                                                         float seconds) {
-    const int number = settings.tutorialLevelId + 1;
-    Services::Get<Telemetry>().OnPracticeLevelFinished(number);
-
-    int& completed = Player().GetProgress().practiceLevelsCompleted;
-    completed = std::max(completed, number);
+LevelCompletion::Outcome LevelCompletion::RecordPractice(GameProgress& progress, const GameSceneSettings& settings,
+                                                         const StarTally& stars, float seconds) {
+    int& completed = progress.practiceLevelsCompleted;
+    completed = std::max(completed, settings.tutorialLevelId + 1);
     LevelRecord& record = *settings.GetLevelRecord();
     const Outcome outcome = CompareWith(record, stars);
     record.OnLevelCompleted(TryOf(stars, seconds));
-    Player().CommitProgress();
     return outcome;
 }
 

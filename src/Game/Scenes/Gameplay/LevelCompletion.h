@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Calendar/DateTime.h"
+#include "Game/GameProgress/Events/EventData.h"
 #include "Game/GameProgress/LevelScoreRecord.h"
 #include "Game/Scenes/Gameplay/StarTally.h"
 
@@ -12,6 +13,7 @@ class DailyBonuses;
 class GameProgress;
 struct GameSceneSettings;
 class LevelPackRegistry;
+class LiveEventsManager;
 
 /// Posted when an event level is passed.
 struct OnEventLevelCompleted {
@@ -24,8 +26,7 @@ struct OnEventSequenceCompleted {
     std::string levelId;
 };
 
-/// Turns a won try into lasting progress. The tutorial, practice and event levels are also committed and reported
-/// here; a calendar level's record is handed back for its caller to commit and report.
+/// Turns a won try into lasting progress. Each record is handed back for its caller to commit and report.
 namespace LevelCompletion {
 
 /// How the try compares with those before it.
@@ -44,6 +45,10 @@ struct EventOutcome {
     bool isSequencePassed = false;
     int totalPoints = 0;
     int previousBestScore = 0;
+    /// The finished run, when `isSequencePassed`.
+    LevelSequenceData run{};
+    /// The run beat the best one kept, and took its place.
+    bool isNewBest = false;
 };
 
 /// What a won try of a calendar level changed, and what is to be told of it.
@@ -61,9 +66,13 @@ struct CalendarOutcome {
     bool dailyStreakGrew = false;
 };
 
-EventOutcome RecordEventLevel(const std::string& levelName, const StarTally& stars, float seconds);
-void RecordTutorial(const GameSceneSettings& settings);
-Outcome RecordPractice(const GameSceneSettings& settings, const StarTally& stars, float seconds);
+/// Adds the level to the run of `events`; a finished run that beats the best one is kept in `progress`.
+EventOutcome RecordEventLevel(GameProgress& progress, LiveEventsManager& events, const std::string& levelName,
+                              const StarTally& stars, float seconds);
+/// `levelsCount` is how many tutorial levels there are: passing the last marks them all as done.
+void RecordTutorial(GameProgress& progress, int levelsCount, const GameSceneSettings& settings);
+Outcome RecordPractice(GameProgress& progress, const GameSceneSettings& settings, const StarTally& stars,
+                       float seconds);
 /// Records the try in `progress` with the bonuses of its day, the streaks as they stand at the time `now`. It
 /// commits and reports nothing.
 CalendarOutcome RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses, const LevelPackRegistry& registry,

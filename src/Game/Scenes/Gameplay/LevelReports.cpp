@@ -10,6 +10,7 @@
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
+#include "Modules/EventBus/EventBus.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -103,17 +104,17 @@ void LevelReports::SendGameFinishedAnalytics(const GameSceneSettings& settings, 
         return;
     }
     if (settings.level.isValid()) {
-        analytics->OnLevelFinished(settings.level, OutcomeOf(settings, reason, stars, seconds));
+        analytics->OnLevelFinished(settings.level,
+                                   OutcomeOf(Services::TryGet<DailyBonuses>(), settings, reason, stars, seconds));
     } else if (settings.isTutorialOrPractice() && settings.customLevelTemplate) {
         analytics->OnLevelFinished(LessonId(settings), settings.customLevelTemplate->metadata.originalTemplateName,
                                    reason, static_cast<int>(seconds), stars.collected());
     }
 }
 
-Analytics::LevelOutcome LevelReports::OutcomeOf(const GameSceneSettings& settings, LevelFinishReason reason,
-                                                const StarTally& stars, float seconds) {
+Analytics::LevelOutcome LevelReports::OutcomeOf(DailyBonuses* bonuses, const GameSceneSettings& settings,
+                                                LevelFinishReason reason, const StarTally& stars, float seconds) {
     const LevelRecord::Progress& best = settings.GetLevelRecord()->any;
-    DailyBonuses* bonuses = Services::TryGet<DailyBonuses>();
     return {.reason = reason,
             .attemptDuration = static_cast<int>(seconds),
             .starsCollected = stars.collected(),
@@ -160,7 +161,8 @@ void LevelReports::CommitAndReportCalendarLevel(const GameSceneSettings& setting
     ReportLevelCompletedToLeaderboards(settings, result.score, stars.total);
     Services::Get<OrvaneController>().CommitProgress();
 
-    Analytics::LevelOutcome report = OutcomeOf(settings, LevelFinishReason::Success, stars, seconds);
+    Analytics::LevelOutcome report =
+        OutcomeOf(Services::TryGet<DailyBonuses>(), settings, LevelFinishReason::Success, stars, seconds);
     report.bonusMultiplier = result.bonusMultiplier;
     report.shieldsReceived = result.shieldsReceived;
     report.hintsReceived = result.hintsReceived;
@@ -170,6 +172,34 @@ void LevelReports::CommitAndReportCalendarLevel(const GameSceneSettings& setting
         PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
     }
     Services::Get<Telemetry>().OnLevelCompleted();
+}
+
+void LevelReports::CommitAndReportEventLevel(const std::string& levelName,
+                                             const LevelCompletion::EventOutcome& outcome) {
+    if (outcome.isSequencePassed) {
+        if (outcome.isNewBest) {
+            ReportToEventLeaderboard();
+            Services::Get<OrvaneController>().CommitProgress();
+        }
+        const LevelSequenceData& run = outcome.run;
+        const bool isBest = outcome.previousBestScore < run.score || outcome.previousBestScore == 0;
+        Services::Get<Analytics>().EventSequenceCompleted(run.score, run.stars, run.totalTime, isBest);
+    }
+    EventBus::Post(OnEventLevelCompleted{outcome.isSequencePassed, levelName});
+    if (outcome.isSequencePassed) {
+        EventBus::Post(OnEventSequenceCompleted{levelName});
+    }
+}
+
+void LevelReports::CommitAndReportTutorial(const GameSceneSettings& settings) {
+    Services::Get<Analytics>().OnTutorialFinished();
+    Services::Get<Telemetry>().OnTutorialLevelFinished(settings.tutorialLevelId + 1);
+    Services::Get<OrvaneController>().CommitProgress();
+}
+
+void LevelReports::CommitAndReportPractice(const GameSceneSettings& settings) {
+    Services::Get<Telemetry>().OnPracticeLevelFinished(settings.tutorialLevelId + 1);
+    Services::Get<OrvaneController>().CommitProgress();
 }
 
 void LevelReports::ReportToEventLeaderboard() {

@@ -7,6 +7,8 @@
 
 namespace Tandwick {
 
+class DailyBonuses;
+
 /// What analytics, telemetry and the leaderboards are told of a try.
 namespace LevelReports {
 
@@ -17,9 +19,9 @@ void OnLevelStarted(const GameSceneSettings& settings);
 void SendGameFinishedAnalytics(const GameSceneSettings& settings, LevelFinishReason reason, const StarTally& stars,
                                float seconds);
 
-/// What every report of a calendar level's end holds.
-Analytics::LevelOutcome OutcomeOf(const GameSceneSettings& settings, LevelFinishReason reason, const StarTally& stars,
-                                  float seconds);
+/// What every report of a calendar level's end holds; without `bonuses` the level reports no shields.
+Analytics::LevelOutcome OutcomeOf(DailyBonuses* bonuses, const GameSceneSettings& settings, LevelFinishReason reason,
+                                  const StarTally& stars, float seconds);
 
 /// Only today's level is scored.
 void ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const LevelScoreRecord& score,
@@ -28,6 +30,13 @@ void ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const
 /// prompt, the leaderboards, analytics, the notifications prompt and telemetry.
 void CommitAndReportCalendarLevel(const GameSceneSettings& settings, const StarTally& stars, float seconds,
                                   const LevelCompletion::CalendarOutcome& result);
+/// Commits a won event level that `LevelCompletion::RecordEventLevel` has recorded; a finished run is reported to
+/// the event's board when it is the new best, and to analytics. Then the level's events are posted.
+void CommitAndReportEventLevel(const std::string& levelName, const LevelCompletion::EventOutcome& outcome);
+/// Tells analytics and telemetry of a tutorial level `LevelCompletion::RecordTutorial` has recorded, and commits it.
+void CommitAndReportTutorial(const GameSceneSettings& settings);
+/// Tells telemetry of a practice level `LevelCompletion::RecordPractice` has recorded, and commits it.
+void CommitAndReportPractice(const GameSceneSettings& settings);
 /// The run that has just been finished.
 void ReportToEventLeaderboard();
 
