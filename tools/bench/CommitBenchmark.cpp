@@ -9,6 +9,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
@@ -21,13 +22,16 @@ namespace {
 /// A record for every day, no two alike, as they would compress too well.
 void PlayFor(GameProgress& progress, int years, std::uint64_t seed = 0) {
     RandomGenerator random(seed);
+    // No declined offer to mend a streak is pending, so the calendar is never asked.
+    const LevelPackRegistry calendar;
     const DateTime start(2024, 8, 1);
     for (DateTime day = start; day < start.AddYears(years); day = day.AddDays(1)) {
         for (int attempt = random.Range(0, 12); attempt >= 0; --attempt) {
             progress.GetLevelProgress(day).OnLevelStarted();
         }
         const int stars = random.Range(6, 11);
-        progress.OnLevelCompleted(day, {stars, 10, true, 1, stars, random.Range(4.0f, 40.0f), stars == 10});
+        progress.OnLevelCompleted(day, {stars, 10, true, 1, stars, random.Range(4.0f, 40.0f), stars == 10}, calendar,
+                                  day);
         std::vector<int> ids(stars);
         std::iota(ids.begin(), ids.end(), 0);
         ShuffleInPlace(ids);

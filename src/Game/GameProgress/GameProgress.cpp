@@ -74,7 +74,8 @@ const LevelRecord* GameProgress::Find(const std::string& levelId) const {
     return found != levels.end() ? &found->second : nullptr;
 }
 
-void GameProgress::OnLevelCompleted(DateTime levelDate, const CompletedTry& result, int shieldsBonus, int hintsBonus) {
+void GameProgress::OnLevelCompleted(DateTime levelDate, const CompletedTry& result, const LevelPackRegistry& registry,
+                                    DateTime now, int shieldsBonus, int hintsBonus) {
     Level& level = GetLevelProgress(levelDate);
     const bool earnsBonuses = result.isDaily && !level.any.completed;
     level.OnLevelCompleted(result);
@@ -82,7 +83,7 @@ void GameProgress::OnLevelCompleted(DateTime levelDate, const CompletedTry& resu
         GrantShields(level, shieldsBonus);
         GrantHints(level, hintsBonus);
     }
-    if (result.isDaily && ignoreLostStreak && !CanRestoreStreakWithShields(*this)) {
+    if (result.isDaily && ignoreLostStreak && !CanRestoreStreakWithShields(*this, registry, now)) {
         ignoreLostStreak = false;
     }
 }

@@ -16,6 +16,8 @@
 
 namespace Tandwick {
 
+class LevelPackRegistry;
+
 /// Everything saved of one player. Take it from OrvaneController, change it in place and commit it there.
 /// The shield and hint counts are not saved: they follow from the level records, so two copies merge without
 /// counting anything twice.
@@ -63,7 +65,9 @@ public:
     const Level* TryGetPracticeLevelProgress(int levelIndex) const { return Find(GetPracticeLevelId(levelIndex)); }
 
     /// Records a passed try of a calendar level. Its first completion, if on its own day, earns the day's bonuses.
-    void OnLevelCompleted(DateTime levelDate, const CompletedTry& result, int shieldsBonus = 0, int hintsBonus = 0);
+    /// The streaks are as they stand in `registry` at the time `now`.
+    void OnLevelCompleted(DateTime levelDate, const CompletedTry& result, const LevelPackRegistry& registry,
+                          DateTime now, int shieldsBonus = 0, int hintsBonus = 0);
     void SaveCollectedStarsIds(DateTime levelDate, std::span<const int> ids);
     void SaveCollectedStarsIds(int practiceLevelId, std::span<const int> ids);
 

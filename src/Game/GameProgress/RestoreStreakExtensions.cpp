@@ -1,18 +1,12 @@
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
 
 /// One more than a full stock of shields can bridge.
 constexpr int kHopelessGap = GameProgress::kShieldsMax + 1;
-
-LevelDescription TodayLevel() {
-    return Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-}
 
 StreakRepair Repair(const LostStreakInfo& daily, const LostStreakInfo& medal, bool isMedal) {
     return {.isMedal = isMedal,
@@ -36,30 +30,28 @@ LostStreakInfo GetLostStreakInfo(const GameProgress& progress, DateTime todayLev
     return {.previousStreak = GetWinSteakCurrent(progress, day, isStreak).days, .streakDaysGap = gap};
 }
 
-LostStreakInfo GetLostStreakInfo(const GameProgress& progress, const StreakTest& isStreak) {
-    return GetLostStreakInfo(progress, TodayLevel().levelDate(), isStreak);
+LostStreakInfo GetLostDailyStreakInfo(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetLostStreakInfo(progress, registry.GetTodayLevel(now).levelDate(), &LevelRecord::consideredAsDailyStreak);
 }
 
-LostStreakInfo GetLostDailyStreakInfo(const GameProgress& progress) {
-    return GetLostStreakInfo(progress, &LevelRecord::consideredAsDailyStreak);
+LostStreakInfo GetLostMedalStreakInfo(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetLostStreakInfo(progress, registry.GetTodayLevel(now).levelDate(), &LevelRecord::consideredAsMedalStreak);
 }
 
-LostStreakInfo GetLostMedalStreakInfo(const GameProgress& progress) {
-    return GetLostStreakInfo(progress, &LevelRecord::consideredAsMedalStreak);
-}
-
-std::optional<StreakRepair> GetLostStreakInfo(const GameProgress& progress) {
-    const LostStreakInfo daily = GetLostDailyStreakInfo(progress);
+std::optional<StreakRepair> GetLostStreakInfo(const GameProgress& progress, const LevelPackRegistry& registry,
+                                              DateTime now) {
+    const LostStreakInfo daily = GetLostDailyStreakInfo(progress, registry, now);
     if (!daily.isLost()) {
         return std::nullopt;
     }
-    const LostStreakInfo medal = GetLostMedalStreakInfo(progress);
+    const LostStreakInfo medal = GetLostMedalStreakInfo(progress, registry, now);
     return Repair(daily, medal, medal.isLost() && medal.streakDaysGap <= daily.streakDaysGap);
 }
 
-std::optional<StreakRepair> GetAffordableStreakRepair(GameProgress& progress) {
-    const LostStreakInfo daily = GetLostDailyStreakInfo(progress);
-    const LostStreakInfo medal = GetLostMedalStreakInfo(progress);
+std::optional<StreakRepair> GetAffordableStreakRepair(GameProgress& progress, const LevelPackRegistry& registry,
+                                                      DateTime now) {
+    const LostStreakInfo daily = GetLostDailyStreakInfo(progress, registry, now);
+    const LostStreakInfo medal = GetLostMedalStreakInfo(progress, registry, now);
     const bool onlyYesterdaysMedalIsMissing = medal.isLost() && medal.streakDaysGap == 1 && daily.streakDaysGap <= 0;
     if (!daily.isLost() && !onlyYesterdaysMedalIsMissing) {
         return std::nullopt;
@@ -69,16 +61,12 @@ std::optional<StreakRepair> GetAffordableStreakRepair(GameProgress& progress) {
     return repair.streakDaysGap <= progress.GetShieldsCurrent() ? std::optional(repair) : std::nullopt;
 }
 
-bool CanRestoreStreakWithShields(GameProgress& progress) {
-    return GetAffordableStreakRepair(progress).has_value();
+bool CanRestoreStreakWithShields(GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetAffordableStreakRepair(progress, registry, now).has_value();
 }
 
-bool ShouldShowRestoreStreakPopup(GameProgress& progress) {
-    return !progress.ignoreLostStreak && CanRestoreStreakWithShields(progress);
-}
-
-void RestoreStreak(GameProgress& progress, bool isMedal, int days) {
-    RestoreStreak(progress, TodayLevel(), isMedal, days);
+bool ShouldShowRestoreStreakPopup(GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return !progress.ignoreLostStreak && CanRestoreStreakWithShields(progress, registry, now);
 }
 
 void RestoreStreak(GameProgress& progress, const LevelDescription& todayLevel, bool isMedal, int days) {

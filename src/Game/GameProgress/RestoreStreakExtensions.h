@@ -7,6 +7,7 @@
 namespace Tandwick {
 
 class LevelDescription;
+class LevelPackRegistry;
 
 /// How one streak stands today.
 struct LostStreakInfo {
@@ -32,23 +33,24 @@ struct StreakRepair {
     int previousStreak() const { return isMedal ? previousMedalStreak : previousDailyStreak; }
 };
 
-/// Finds a broken streak and mends it with shields.
+/// Finds a broken streak and mends it with shields. "Today" is the level of `registry` that is today's at the time
+/// `now`.
 inline namespace RestoreStreakExtensions {
 
 LostStreakInfo GetLostStreakInfo(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak);
-LostStreakInfo GetLostStreakInfo(const GameProgress& progress, const StreakTest& isStreak);
-LostStreakInfo GetLostDailyStreakInfo(const GameProgress& progress);
-LostStreakInfo GetLostMedalStreakInfo(const GameProgress& progress);
+LostStreakInfo GetLostDailyStreakInfo(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+LostStreakInfo GetLostMedalStreakInfo(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 /// For the reminder: none unless the daily streak is lost, and regardless of the player's shields.
-std::optional<StreakRepair> GetLostStreakInfo(const GameProgress& progress);
+std::optional<StreakRepair> GetLostStreakInfo(const GameProgress& progress, const LevelPackRegistry& registry,
+                                              DateTime now);
 
 /// The repair to offer, or none when nothing is lost or the player's shields do not reach.
-std::optional<StreakRepair> GetAffordableStreakRepair(GameProgress& progress);
-bool CanRestoreStreakWithShields(GameProgress& progress);
-bool ShouldShowRestoreStreakPopup(GameProgress& progress);
+std::optional<StreakRepair> GetAffordableStreakRepair(GameProgress& progress, const LevelPackRegistry& registry,
+                                                      DateTime now);
+bool CanRestoreStreakWithShields(GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+bool ShouldShowRestoreStreakPopup(GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 
 /// Marks yesterday and the days before it as restored, `days` in all.
-void RestoreStreak(GameProgress& progress, bool isMedal, int days);
 void RestoreStreak(GameProgress& progress, const LevelDescription& todayLevel, bool isMedal, int days);
 
 }  // namespace RestoreStreakExtensions

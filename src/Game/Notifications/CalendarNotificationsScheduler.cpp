@@ -32,7 +32,9 @@ class ReminderRound {
 public:
     ReminderRound(GameProgress& progress, const ProtectedTime& clock)
         : m_progress(progress),
-          m_today(Services::Get<LevelPackRegistry>().GetTodayLevel(clock)),
+          m_registry(Services::Get<LevelPackRegistry>()),
+          m_now(clock.UtcNow()),
+          m_today(m_registry.GetTodayLevel(m_now)),
           m_timetable(clock.isProtected() ? clock.UtcNow() : DateTime::UtcNow()) {}
 
     void Run() {
@@ -74,7 +76,7 @@ private:
                 return;
             }
         }
-        const std::optional<StreakRepair> lost = GetLostStreakInfo(m_progress);
+        const std::optional<StreakRepair> lost = GetLostStreakInfo(m_progress, m_registry, m_now);
         if (lost && shields >= lost->streakDaysGap && lost->previousStreak() > 1) {
             TryRemind(m_today.levelDate().AddDays(shields - lost->streakDaysGap), texts, lost->previousStreak());
         }
@@ -132,6 +134,8 @@ private:
     }
 
     GameProgress& m_progress;
+    const LevelPackRegistry& m_registry;
+    DateTime m_now;
     LevelDescription m_today;
     ReminderTimetable m_timetable;
     CurrentStreak m_daily = GetWinSteakCurrent(m_progress, m_today.levelDate(), &LevelRecord::consideredAsDailyStreak);

@@ -3,6 +3,7 @@
 #include "Game/GameProgress/AllPlayersProgress.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Api/OrvaneApiExtensions.h"
 #include "Game/Orvane/CloudSaves.h"
 #include "Game/Tutorial/TutorialLevels.h"
@@ -92,8 +93,8 @@ ShouldWaitForCloudSave OrvaneController::IsImportantToLoadCloudSaves() {
     }
     auto& bonuses = Services::Get<DailyBonuses>();
     const DateTime now = time.UtcNow();
-    const bool matters =
-        ShouldShowRestoreStreakPopup(GetProgress()) || bonuses.ShieldsValue(now) > 0 || bonuses.HintsValue(now) > 0;
+    const bool matters = ShouldShowRestoreStreakPopup(GetProgress(), Services::Get<LevelPackRegistry>(), now) ||
+                         bonuses.ShieldsValue(now) > 0 || bonuses.HintsValue(now) > 0;
     return matters ? ShouldWaitForCloudSave::Yes : ShouldWaitForCloudSave::No;
 }
 

@@ -43,7 +43,7 @@ TEST(LevelScoreRecordTest, ScoresStarsTimeAndCrown) {
 TEST_F(GameProgressTest, HasAFixedStoredForm) {
     progress.Initialize(6);
     progress.GetPracticeLevelProgress(7).OnLevelStarted();
-    progress.OnLevelCompleted({2024, 6, 3}, Try(10));
+    progress.OnLevelCompleted({2024, 6, 3}, Try(10), Registry(), Now());
     EXPECT_EQ(ToJson(progress),
               R"({"levels":{"2024_06_03":{)"
               R"("any":{"completed":true,"starsTotal":10,"starsCollected":10,"maxStarsCollectedOneTry":10},)"
@@ -84,7 +84,7 @@ TEST_F(GameProgressTest, KeepsTheBestResultAndCountsAttemptsUntilTheyStopMatteri
     LevelRecord& level = progress.GetLevelProgress(today);
     for (const CompletedTry& result : {Try(7, true, 3), Try(4, true, 3), Try(10, false), Try(10, false)}) {
         level.OnLevelStarted();
-        progress.OnLevelCompleted(today, result);
+        progress.OnLevelCompleted(today, result, Registry(), Now());
     }
     EXPECT_EQ(level.daily.starsCollected, 7);
     EXPECT_EQ(level.any.starsCollected, 10);
@@ -96,13 +96,13 @@ TEST_F(GameProgressTest, KeepsTheBestResultAndCountsAttemptsUntilTheyStopMatteri
 }
 
 TEST_F(GameProgressTest, OnlyAFirstCompletionOnTheDayEarnsItsBonusAndWhatDoesNotFitBecomesStars) {
-    progress.OnLevelCompleted(today.AddDays(-2), Try(5, false), 2, 2);
-    progress.OnLevelCompleted(today.AddDays(-1), Try(5), 2, 2);
-    progress.OnLevelCompleted(today.AddDays(-1), Try(6), 3, 3);
+    progress.OnLevelCompleted(today.AddDays(-2), Try(5, false), Registry(), Now(), 2, 2);
+    progress.OnLevelCompleted(today.AddDays(-1), Try(5), Registry(), Now(), 2, 2);
+    progress.OnLevelCompleted(today.AddDays(-1), Try(6), Registry(), Now(), 3, 3);
     EXPECT_EQ(progress.GetShieldsCurrent(), 4);
     EXPECT_EQ(progress.GetHintsCurrent(), 7);
 
-    progress.OnLevelCompleted(today, Try(5), 2, 0);
+    progress.OnLevelCompleted(today, Try(5), Registry(), Now(), 2, 0);
     EXPECT_EQ(progress.GetLevelProgress(today).shieldsAcquired, 1);
     EXPECT_EQ(progress.GetLevelProgress(today).bonusStars, 10);
     EXPECT_EQ(FromJson<GameProgress>(ToJson(progress)).GetShieldsCurrent(), 5);
@@ -110,7 +110,7 @@ TEST_F(GameProgressTest, OnlyAFirstCompletionOnTheDayEarnsItsBonusAndWhatDoesNot
 
 TEST_F(GameProgressTest, AClampedCountLeavesNoDebtAndNoCredit) {
     EXPECT_EQ(progress.AddShieldsExtra(-3), -2);
-    progress.OnLevelCompleted(today, Try(5), 1, 0);
+    progress.OnLevelCompleted(today, Try(5), Registry(), Now(), 1, 0);
     progress.RecalculateShieldsAmount();
     EXPECT_EQ(progress.GetShieldsCurrent(), 1);
     EXPECT_EQ(progress.AddShieldsExtra(9), 4);

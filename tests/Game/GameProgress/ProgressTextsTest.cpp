@@ -4,6 +4,7 @@
 #include "Engine/Storage/Bytes.h"
 #include "Engine/Storage/Preferences.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/GameProgressEncoding.h"
 #include "Modules/Storage/IStorage.h"
 #include "Support/GameTest.h"
@@ -33,9 +34,13 @@ protected:
             case 0:
                 progress.GetLevelProgress(day).OnLevelStarted();
                 break;
-            case 1:
-                progress.OnLevelCompleted(day, {random.Range(0, 11), 10, true, 2, 3, random.Range(1.0f, 50.0f)});
+            case 1: {
+                // No declined offer to mend a streak is pending, so the calendar is never asked.
+                const LevelPackRegistry calendar;
+                progress.OnLevelCompleted(day, {random.Range(0, 11), 10, true, 2, 3, random.Range(1.0f, 50.0f)},
+                                          calendar, day);
                 break;
+            }
             case 2:
                 progress.GetLevelProgress(day).streakRestoredDaily = true;
                 break;

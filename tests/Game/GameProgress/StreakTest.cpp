@@ -61,10 +61,10 @@ TEST_F(StreakTests, ShieldsMendWhatTheyCanReach) {
         SCOPED_TRACE(each.history);
         GameProgress& progress = History(each.history);
         progress.AddShieldsExtra(each.shields - progress.GetShieldsCurrent());
-        const auto repair = GetAffordableStreakRepair(progress);
+        const auto repair = GetAffordableStreakRepair(progress, Registry(), Now());
         ASSERT_EQ(repair ? repair->streakDaysGap : 0, each.price);
         if (repair) {
-            RestoreStreak(progress, repair->isMedal, repair->streakDaysGap);
+            RestoreStreak(progress, TodayLevel(), repair->isMedal, repair->streakDaysGap);
             EXPECT_EQ(GetWinSteakCurrentDaily(progress, Registry(), Now()).days, each.dailyAfter);
             EXPECT_EQ(GetWinSteakCurrentMedals(progress, Registry(), Now()).days, each.medalsAfter);
             EXPECT_EQ(progress.GetShieldsCurrent(), each.shields - each.price);
@@ -74,10 +74,10 @@ TEST_F(StreakTests, ShieldsMendWhatTheyCanReach) {
 
 TEST_F(StreakTests, ADeclinedOfferIsNotRepeatedUntilTheNextBreak) {
     GameProgress& progress = History("ddd..");
-    EXPECT_TRUE(ShouldShowRestoreStreakPopup(progress));
+    EXPECT_TRUE(ShouldShowRestoreStreakPopup(progress, Registry(), Now()));
     progress.ignoreLostStreak = true;
-    EXPECT_FALSE(ShouldShowRestoreStreakPopup(progress));
-    progress.OnLevelCompleted(TodayLevel().levelDate(), {.isDaily = true});
+    EXPECT_FALSE(ShouldShowRestoreStreakPopup(progress, Registry(), Now()));
+    progress.OnLevelCompleted(TodayLevel().levelDate(), {.isDaily = true}, Registry(), Now());
     EXPECT_FALSE(progress.ignoreLostStreak);
 }
 

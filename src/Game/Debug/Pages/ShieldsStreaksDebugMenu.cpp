@@ -42,13 +42,18 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         const int shields = progress.GetShieldsCurrent();
         const auto& registry = Services::Get<LevelPackRegistry>();
         const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-        m_medal.Refresh(GetLostMedalStreakInfo(progress), GetWinSteakCurrentMedals(progress, registry, now), shields);
-        m_daily.Refresh(GetLostDailyStreakInfo(progress), GetWinSteakCurrentDaily(progress, registry, now), shields);
+        m_medal.Refresh(GetLostMedalStreakInfo(progress, registry, now),
+                        GetWinSteakCurrentMedals(progress, registry, now), shields);
+        m_daily.Refresh(GetLostDailyStreakInfo(progress, registry, now),
+                        GetWinSteakCurrentDaily(progress, registry, now), shields);
     }
 
     void Construct(IContainer& page) override {
         page.LabelValue("Ignore lost streak", [] { return CurrentProgress().ignoreLostStreak; });
-        page.LabelValue("Should show popup", [] { return ShouldShowRestoreStreakPopup(CurrentProgress()); });
+        page.LabelValue("Should show popup", [] {
+            return ShouldShowRestoreStreakPopup(CurrentProgress(), Services::Get<LevelPackRegistry>(),
+                                                Services::Get<ProtectedTime>().UtcNow());
+        });
         page.Button("Reset ignore lost streak").OnClick([] {
             CurrentProgress().ignoreLostStreak = false;
             CommitCurrentProgress();
@@ -136,7 +141,8 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
             progress.AddShieldsExtra(GameProgress::kShieldsMax);
         }
         progress.ignoreLostStreak = false;
-        if (ShouldShowRestoreStreakPopup(progress)) {
+        if (ShouldShowRestoreStreakPopup(progress, Services::Get<LevelPackRegistry>(),
+                                         Services::Get<ProtectedTime>().UtcNow())) {
             return true;
         }
         Log::Error("For some unknown case we can't show the streak restoration popup. WTF?");

@@ -87,7 +87,7 @@ LevelCompletion::CalendarOutcome LevelCompletion::RecordCalendarLevel(GameProgre
     CompletedTry completed = TryOf(stars, seconds);
     completed.isDaily = settings.isTodaysTry;
     completed.bonusMultiplier = bonuses.StarsMultiplier(day);
-    progress.OnLevelCompleted(day, completed, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
+    progress.OnLevelCompleted(day, completed, registry, now, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
 
     result.score = {stars.collected(), seconds, record.attemptsBeforeTenStarsOneTry, stars.crownEarned()};
     if (completed.isDaily) {

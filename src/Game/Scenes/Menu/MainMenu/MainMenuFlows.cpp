@@ -101,7 +101,8 @@ Task<> MainMenuController::StartDueFlow() {
         Log::Info("Show quest result screen");
         return SwitchFlow<QuestResultController>();
     }
-    if (ShouldShowRestoreStreakPopup(progress)) {
+    if (ShouldShowRestoreStreakPopup(progress, Services::Get<LevelPackRegistry>(),
+                                     Services::Get<ProtectedTime>().UtcNow())) {
         return SwitchFlow<RestoreStreakController>();
     }
     if (isAnniversaryDue) {

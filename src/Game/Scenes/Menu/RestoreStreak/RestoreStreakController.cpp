@@ -2,9 +2,11 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -12,6 +14,14 @@ namespace {
 
 GameProgress& Progress() {
     return Services::Get<OrvaneController>().GetProgress();
+}
+
+const LevelPackRegistry& Registry() {
+    return Services::Get<LevelPackRegistry>();
+}
+
+DateTime Now() {
+    return Services::Get<ProtectedTime>().UtcNow();
 }
 
 void GoToMainMenu() {
@@ -23,7 +33,7 @@ void GoToMainMenu() {
 REGISTER_COMPONENT(RestoreStreakController);
 
 void RestoreStreakController::OnStart() {
-    const auto repair = GetAffordableStreakRepair(Progress());
+    const auto repair = GetAffordableStreakRepair(Progress(), Registry(), Now());
     if (!repair) {
         Log::Error("CanRestoreStreakWithShields = false, but popup was shown anyway; WTF?");
         m_mainScreenContainer->SetActive(false);
@@ -63,14 +73,14 @@ void RestoreStreakController::ShowOffer(bool isOffer) {
 
 void RestoreStreakController::OnRestoreStreakPressed() {
     GameProgress& progress = Progress();
-    const auto repair = GetAffordableStreakRepair(progress);
+    const auto repair = GetAffordableStreakRepair(progress, Registry(), Now());
     if (!repair) {
         Log::Error("Can't restore the streak while in the restore streak popup - WTF?");
         ApplyTransition(GoToMainMenu);
         return;
     }
     progress.ignoreLostStreak = true;
-    RestoreStreak(progress, repair->isMedal, repair->streakDaysGap);
+    RestoreStreak(progress, Registry().GetTodayLevel(Now()), repair->isMedal, repair->streakDaysGap);
     Services::Get<Analytics>().OnRestoreWinStreakPopupClosed(/*userAgreed=*/true);
     // The calendar flies the spent shields into the days they saved.
     const StreakRestoredCalendarAnimationData restored{
