@@ -52,5 +52,24 @@ TEST_F(LevelCompletionTest, AWinTellsWhatItChangedForItsCallerToReport) {
     }
 }
 
+TEST(LevelCompletionTutorialTest, APassedLessonRaisesTheCountAndTheLastMarksThemAll) {
+    struct Case {
+        int before;
+        int played;
+        int after;
+    };
+    constexpr int kLessons = 3;
+    for (const auto& each : {Case{0, 0, 1}, Case{1, 1, 2}, Case{2, 0, 2}, Case{2, 2, GameProgress::kAllLevelsCompleted},
+                             Case{GameProgress::kAllLevelsCompleted, 0, GameProgress::kAllLevelsCompleted}}) {
+        SCOPED_TRACE(testing::Message() << each.before << " then lesson " << each.played);
+        GameProgress progress;
+        progress.tutorialLevelsCompleted = each.before;
+        GameSceneSettings settings;
+        settings.tutorialLevelId = each.played;
+        LevelCompletion::RecordTutorial(progress, kLessons, settings);
+        EXPECT_EQ(progress.tutorialLevelsCompleted, each.after);
+    }
+}
+
 }  // namespace
 }  // namespace Tandwick
