@@ -34,7 +34,7 @@ bool IsDaily(const LevelDescription& level) {
 }
 
 int LatestStarSkinId(const GameProgress& progress) {
-    return GetLatestUnlockedStarSkinId(progress, Services::Get<LevelPackRegistry>(),
+    return GetLatestUnlockedStarSkinId(progress, Services::Get<WinStreakRewards>(), Services::Get<LevelPackRegistry>(),
                                        Services::Get<ProtectedTime>().UtcNow());
 }
 

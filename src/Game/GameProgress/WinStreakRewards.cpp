@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -28,19 +27,21 @@ const WinStreakRewards::StarEntry* WinStreakRewards::GetStarSkin(int skinId) con
 
 inline namespace WinStreakRewardsExtensions {
 
-Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const Asset<Sprite>& defaultSprite) {
-    const auto* skin = Services::Get<WinStreakRewards>().GetStarSkin(progress.starSkinId);
+Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const WinStreakRewards& rewards,
+                                       const Asset<Sprite>& defaultSprite) {
+    const auto* skin = rewards.GetStarSkin(progress.starSkinId);
     return skin ? skin->starSprite : defaultSprite;
 }
 
-int GetUnlockedStarSkinsCount(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+int GetUnlockedStarSkinsCount(const GameProgress& progress, const WinStreakRewards& rewards,
+                              const LevelPackRegistry& registry, DateTime now) {
     const int streak = GetWinSteakLongestMedals(progress, registry, now);
-    return static_cast<int>(std::ranges::count_if(Services::Get<WinStreakRewards>().starRewards,
-                                                  [&](const auto& skin) { return skin.streakValue <= streak; }));
+    return static_cast<int>(
+        std::ranges::count_if(rewards.starRewards, [&](const auto& skin) { return skin.streakValue <= streak; }));
 }
 
-int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
-    const auto& rewards = Services::Get<WinStreakRewards>();
+int GetLatestUnlockedStarSkinId(const GameProgress& progress, const WinStreakRewards& rewards,
+                                const LevelPackRegistry& registry, DateTime now) {
     const int streak = GetWinSteakLongestMedals(progress, registry, now);
     int latestId = 0;
     for (const int id : rewards.GetValidStarSkinIds()) {
@@ -53,8 +54,9 @@ int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackReg
 }
 
 const WinStreakRewards::StarEntry* GetLatestUnlockedStarSkin(const GameProgress& progress,
+                                                             const WinStreakRewards& rewards,
                                                              const LevelPackRegistry& registry, DateTime now) {
-    return Services::Get<WinStreakRewards>().GetStarSkin(GetLatestUnlockedStarSkinId(progress, registry, now));
+    return rewards.GetStarSkin(GetLatestUnlockedStarSkinId(progress, rewards, registry, now));
 }
 
 }  // namespace WinStreakRewardsExtensions

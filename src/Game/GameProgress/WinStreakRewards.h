@@ -40,14 +40,18 @@ struct WinStreakRewards {
     RECORD(WinStreakRewards, (starRewards))
 };
 
-/// A player's star skins, by the registered WinStreakRewards.
+/// A player's star skins, by the table of `rewards`.
 inline namespace WinStreakRewardsExtensions {
 
-Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const Asset<Sprite>& defaultSprite);
-int GetUnlockedStarSkinsCount(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const WinStreakRewards& rewards,
+                                       const Asset<Sprite>& defaultSprite);
+int GetUnlockedStarSkinsCount(const GameProgress& progress, const WinStreakRewards& rewards,
+                              const LevelPackRegistry& registry, DateTime now);
 /// The unlocked skin that took the longest streak: 0 and null when there is none.
-int GetLatestUnlockedStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+int GetLatestUnlockedStarSkinId(const GameProgress& progress, const WinStreakRewards& rewards,
+                                const LevelPackRegistry& registry, DateTime now);
 const WinStreakRewards::StarEntry* GetLatestUnlockedStarSkin(const GameProgress& progress,
+                                                             const WinStreakRewards& rewards,
                                                              const LevelPackRegistry& registry, DateTime now);
 
 }  // namespace WinStreakRewardsExtensions

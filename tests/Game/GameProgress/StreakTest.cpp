@@ -103,10 +103,10 @@ TEST_F(StreakTests, MonthsAddUpTheirOwnDays) {
 TEST_F(StreakTests, TheLongestMedalStreakUnlocksStarSkins) {
     Services::Get<WinStreakRewards>().starRewards = {
         {.streakValue = 3}, {.streakValue = 7}, {.streakValue = 7}, {.streakValue = 14}, {.streakValue = 5}};
-    EXPECT_EQ(GetLatestUnlockedStarSkinId(History("MMdMM"), Registry(), Now()), 0);
+    EXPECT_EQ(GetLatestUnlockedStarSkinId(History("MMdMM"), Services::Get<WinStreakRewards>(), Registry(), Now()), 0);
     const GameProgress& progress = History("MMMMMMMMMM..");
-    EXPECT_EQ(GetUnlockedStarSkinsCount(progress, Registry(), Now()), 4);
-    EXPECT_EQ(GetLatestUnlockedStarSkinId(progress, Registry(), Now()), 3);
+    EXPECT_EQ(GetUnlockedStarSkinsCount(progress, Services::Get<WinStreakRewards>(), Registry(), Now()), 4);
+    EXPECT_EQ(GetLatestUnlockedStarSkinId(progress, Services::Get<WinStreakRewards>(), Registry(), Now()), 3);
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
         page.Separator();
         page.LabelValue("Star skins total", rewards.starSkinsCount());
         page.LabelValue("Star skins unlocked", [] {
-            return GetUnlockedStarSkinsCount(CurrentProgress(), Services::Get<LevelPackRegistry>(),
+            return GetUnlockedStarSkinsCount(CurrentProgress(), Services::Get<WinStreakRewards>(),
+                                             Services::Get<LevelPackRegistry>(),
                                              Services::Get<ProtectedTime>().UtcNow());
         });
         page.LabelValue("Star skins viewed", [] { return StarBadges().GetStarSkinsSeenCount(); });

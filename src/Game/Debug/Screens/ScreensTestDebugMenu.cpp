@@ -36,7 +36,8 @@ LevelDescription TodayLevel() {
 }
 
 std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) {
-    return OriginalSaveState::Create(level, CurrentProgress(), Services::Get<LevelPackRegistry>(), Clock().UtcNow());
+    return OriginalSaveState::Create(level, CurrentProgress(), Services::Get<WinStreakRewards>(),
+                                     Services::Get<LevelPackRegistry>(), Clock().UtcNow());
 }
 
 CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) {

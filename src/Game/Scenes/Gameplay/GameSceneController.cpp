@@ -6,6 +6,7 @@
 #include "Engine/Text/Text.h"
 #include "Game/Audio/PlayMusic.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -189,9 +190,9 @@ void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
     play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
-        play.originalSaveState =
-            OriginalSaveState::Create(play.level, Services::Get<OrvaneController>().GetProgress(),
-                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+        play.originalSaveState = OriginalSaveState::Create(
+            play.level, Services::Get<OrvaneController>().GetProgress(), Services::Get<WinStreakRewards>(),
+            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     }
     if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
         ShowLabels(*level);

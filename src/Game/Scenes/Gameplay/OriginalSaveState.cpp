@@ -9,6 +9,7 @@ namespace Tandwick {
 
 std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDescription& level,
                                                                    GameProgress& progress,
+                                                                   const WinStreakRewards& starSkins,
                                                                    const LevelPackRegistry& registry, DateTime now) {
     const LevelRecord& record = progress.GetLevelProgress(level.levelDate());
 
@@ -22,7 +23,7 @@ std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDe
     state->winStreakDaily = GetWinSteakCurrentDaily(progress, registry, now).days;
     state->shieldsTotal = progress.GetShieldsCurrent();
     state->hintsTotal = progress.GetHintsCurrent();
-    state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, registry, now);
+    state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, starSkins, registry, now);
     state->freeHintsMode = progress.IsInfiniteHintsModeActive();
     if (const LevelPackDescription month = level.levelPack(); month.isValid()) {
         state->bookmarkState = CalendarBookmarkHelpers::GetBookmarksState(progress, month);

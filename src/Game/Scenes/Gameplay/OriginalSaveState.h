@@ -10,6 +10,7 @@
 namespace Tandwick {
 
 class GameProgress;
+struct WinStreakRewards;
 class LevelDescription;
 class LevelPackRegistry;
 
@@ -18,6 +19,7 @@ class LevelPackRegistry;
 struct OriginalSaveState {
     /// The standing of the player of `progress` at the time `now`.
     static std::shared_ptr<const OriginalSaveState> Create(const LevelDescription& level, GameProgress& progress,
+                                                           const WinStreakRewards& starSkins,
                                                            const LevelPackRegistry& registry, DateTime now);
 
     // Of the level.

@@ -31,8 +31,8 @@ int CountItemsWithin(int stars, const LevelSeasonalVisuals& visuals) {
 }
 
 int CountUnlockedStarSkins() {
-    return GetUnlockedStarSkinsCount(Player().GetProgress(), Services::Get<LevelPackRegistry>(),
-                                     Services::Get<ProtectedTime>().UtcNow());
+    return GetUnlockedStarSkinsCount(Player().GetProgress(), Services::Get<WinStreakRewards>(),
+                                     Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
 }
 
 }  // namespace

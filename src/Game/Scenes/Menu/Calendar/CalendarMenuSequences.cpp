@@ -6,6 +6,7 @@
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -107,7 +108,8 @@ std::optional<CalendarRewards> CalendarMenuController::RewardsOfTheLevelPlayed()
         return std::nullopt;
     }
     return CalendarRewards::Of(*before, Progress(), Services::Get<ProtectedTime>().UtcNow(),
-                               Services::Get<LevelPackRegistry>(), Services::Get<DailyBonuses>(), *level);
+                               Services::Get<LevelPackRegistry>(), Services::Get<DailyBonuses>(),
+                               Services::Get<WinStreakRewards>(), *level);
 }
 
 void CalendarMenuController::FinishAppearance() {

@@ -68,7 +68,8 @@ void AddMonth(CalendarRewards& rewards, const OriginalSaveState& before, const G
 
 std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& before, GameProgress& progress,
                                                    DateTime now, const LevelPackRegistry& registry,
-                                                   DailyBonuses& bonuses, const LevelDescription& level) {
+                                                   DailyBonuses& bonuses, const WinStreakRewards& starSkins,
+                                                   const LevelDescription& level) {
     const LevelRecord* record = progress.TryGetLevelProgress(level.levelDate());
     if (!record) {
         return std::nullopt;
@@ -86,7 +87,8 @@ std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& befo
     rewards.bonusStarsReceived = record->bonusStars - before.levelBonusStars;
     AddShieldsAndHints(rewards, before, progress, bonuses, level.levelDate());
     rewards.streak = StreakGained(before, progress, registry, now);
-    rewards.starSkinUnlocked = before.totalStarSkinsUnlocked < GetUnlockedStarSkinsCount(progress, registry, now);
+    rewards.starSkinUnlocked =
+        before.totalStarSkinsUnlocked < GetUnlockedStarSkinsCount(progress, starSkins, registry, now);
     rewards.levelPack = level.levelPack();
     AddMonth(rewards, before, progress, registry, now);
     return rewards;

@@ -15,6 +15,7 @@ class GameProgress;
 class LevelDescription;
 class LevelPackRegistry;
 struct OriginalSaveState;
+struct WinStreakRewards;
 
 /// What a calendar level just played earned, compared with where the player stood before it: the calendar's reward
 /// sequence plays these gains in turn and decides nothing of its own. It is a rule without a scene, but it lives
@@ -53,7 +54,7 @@ struct CalendarRewards {
     /// always does.
     static std::optional<CalendarRewards> Of(const OriginalSaveState& before, GameProgress& progress, DateTime now,
                                              const LevelPackRegistry& registry, DailyBonuses& bonuses,
-                                             const LevelDescription& level);
+                                             const WinStreakRewards& starSkins, const LevelDescription& level);
 
     /// Daily play, month complete and perfect month, in the order in which they unfold.
     std::array<Bookmark, 3> bookmarks() const;

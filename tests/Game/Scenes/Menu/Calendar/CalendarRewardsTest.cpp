@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Support/PlayerTest.h"
@@ -40,7 +41,7 @@ protected:
     }
 
     static std::shared_ptr<const OriginalSaveState> Snapshot(const LevelDescription& level) {
-        return OriginalSaveState::Create(level, Progress(), Registry(), Now());
+        return OriginalSaveState::Create(level, Progress(), Services::Get<WinStreakRewards>(), Registry(), Now());
     }
 
     /// Snapshots the player before the level, plays it, and tells what the calendar would celebrate.
@@ -48,7 +49,8 @@ protected:
                                         const LevelDescription& level = TodayLevel()) {
         const auto before = Snapshot(level);
         play(Record(level));
-        return CalendarRewards::Of(*before, Progress(), Now(), Registry(), m_bonuses, level);
+        return CalendarRewards::Of(*before, Progress(), Now(), Registry(), m_bonuses, Services::Get<WinStreakRewards>(),
+                                   level);
     }
 
     DailyBonuses m_bonuses{DailyBonusesConfig{}};  // no bonus days unless a test adds some
@@ -97,7 +99,8 @@ TEST_F(CalendarRewardsTest, OnlyMoreStarsACrownOrTheEndOfFreeHintsStartTheSequen
 }
 
 TEST_F(CalendarRewardsTest, WithoutALevelRecordThereIsNothingToPlay) {
-    EXPECT_FALSE(CalendarRewards::Of(OriginalSaveState{}, Progress(), Now(), Registry(), m_bonuses, DaysAgo(3)));
+    EXPECT_FALSE(CalendarRewards::Of(OriginalSaveState{}, Progress(), Now(), Registry(), m_bonuses,
+                                     Services::Get<WinStreakRewards>(), DaysAgo(3)));
 }
 
 TEST_F(CalendarRewardsTest, FreeHintsThatEndedMakeTheStartingHintsCountAsNew) {
@@ -105,7 +108,8 @@ TEST_F(CalendarRewardsTest, FreeHintsThatEndedMakeTheStartingHintsCountAsNew) {
     const auto before = Snapshot(TodayLevel());
     ASSERT_TRUE(before->freeHintsMode);
     EndFreeHints(0);
-    const auto rewards = CalendarRewards::Of(*before, Progress(), Now(), Registry(), m_bonuses, TodayLevel());
+    const auto rewards = CalendarRewards::Of(*before, Progress(), Now(), Registry(), m_bonuses,
+                                             Services::Get<WinStreakRewards>(), TodayLevel());
     ASSERT_TRUE(rewards);  // with no star and no crown to show
     EXPECT_FALSE(rewards->showStars || rewards->showCrown);
     EXPECT_TRUE(rewards->freeHintsEnded);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Text/Text.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
@@ -127,10 +128,11 @@ TEST_F(CalendarScreenTest, ARewardForAMonthThatIsNotShownPlaysThePlainAppearance
     Progress().tutorialCalendarUsagePassed = Progress().tutorialCalendarSwipeMonthPassed = true;
     Progress().tutorialBookmarksPassed = true;
     PassDay(DateTime(2022, 3, 3), 10);
-    CalendarMenuController& calendar = Open(
-        {.starAnimationLevel = old,
-         .starAnimationOriginalState = OriginalSaveState::Create(
-             TodayLevelOf(), Progress(), Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow())});
+    CalendarMenuController& calendar =
+        Open({.starAnimationLevel = old,
+              .starAnimationOriginalState = OriginalSaveState::Create(
+                  TodayLevelOf(), Progress(), Services::Get<WinStreakRewards>(), Services::Get<LevelPackRegistry>(),
+                  Services::Get<ProtectedTime>().UtcNow())});
     RunSeconds(4);
     EXPECT_FALSE(calendar.isPlayingAnimation());
     EXPECT_FALSE(calendar.Object().Find("TouchBlocker")->IsActive());
@@ -139,8 +141,9 @@ TEST_F(CalendarScreenTest, ARewardForAMonthThatIsNotShownPlaysThePlainAppearance
 
 TEST_F(CalendarScreenTest, AWinFliesItsStarIntoItsDayAndLeavesTheScreenFreeToUse) {
     const LevelDescription today = TodayLevelOf();
-    const auto before = OriginalSaveState::Create(today, Progress(), Services::Get<LevelPackRegistry>(),
-                                                  Services::Get<ProtectedTime>().UtcNow());
+    const auto before =
+        OriginalSaveState::Create(today, Progress(), Services::Get<WinStreakRewards>(),
+                                  Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     PassDay(today.levelDate().Date(), 10);
     CalendarMenuController& calendar = Open({.starAnimationLevel = today, .starAnimationOriginalState = before});
     RunSeconds(12);
@@ -193,8 +196,9 @@ TEST_F(CalendarScreenTest, TheRewardSequenceKeepsItsTimeline) {
         }
         const LevelDescription level(Services::Get<LevelPackRegistry>(), Month(c.played.Month()).AddHours(2),
                                      c.played.AddHours(2));
-        const auto before = OriginalSaveState::Create(level, Progress(), Services::Get<LevelPackRegistry>(),
-                                                      Services::Get<ProtectedTime>().UtcNow());
+        const auto before =
+            OriginalSaveState::Create(level, Progress(), Services::Get<WinStreakRewards>(),
+                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
         PassDay(c.played, 10, c.played.Month() == 10);
         LevelRecord& record = Progress().GetLevelProgress(c.played.AddHours(2));
         record.shieldsAcquired += 1;

@@ -21,9 +21,9 @@ void CalendarNewStarSkinAnimation::OnCreate() {
 }
 
 Task<> CalendarNewStarSkinAnimation::PlayAnimation() {
-    return PlayAnimation(GetLatestUnlockedStarSkinId(Services::Get<OrvaneController>().GetProgress(),
-                                                     Services::Get<LevelPackRegistry>(),
-                                                     Services::Get<ProtectedTime>().UtcNow()));
+    return PlayAnimation(
+        GetLatestUnlockedStarSkinId(Services::Get<OrvaneController>().GetProgress(), Services::Get<WinStreakRewards>(),
+                                    Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow()));
 }
 
 Task<> CalendarNewStarSkinAnimation::PlayAnimation(int skinId) {
