@@ -1,6 +1,7 @@
 #include "Game/Levels/LevelPackRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "Engine/Core/Log.h"
@@ -47,6 +48,11 @@ CalendarWarnings& Warnings() {
 }  // namespace
 
 REGISTER_ASSET(LevelPackRegistry);
+
+DateTime LevelPackRegistry::NextDayStart(DateTime utcNow) const {
+    const DateTime start = startDateUtc();
+    return start.AddDays(std::floor((utcNow - start).TotalDays()) + 1);
+}
 
 int LevelPackRegistry::LevelPackIndex(DateTime utcDateTime) const {
     const DateTime start = startDateUtc();

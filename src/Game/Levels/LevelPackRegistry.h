@@ -39,6 +39,8 @@ struct LevelPackRegistry {
 
     /// Months since the start month. It may exceed the number of packs.
     int LevelPackIndex(DateTime utcDateTime) const;
+    /// When the next day's level opens after `utcNow`: no day's countdown runs past it.
+    DateTime NextDayStart(DateTime utcNow) const;
     const LevelPack& GetLevelPack(int index) const;
     const LevelPack& GetLevelPack(DateTime utcDateTime) const;
     LevelPackDescription GetLevelPackDescription(int index) const;

@@ -1,6 +1,7 @@
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardStreakScore.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -40,6 +41,14 @@ int LeaderboardStreakScore::EncodeRawScore(int medalStreak, int regularStreak, i
 LeaderboardStreakScore LeaderboardStreakScore::DecodeRawScore(std::int64_t rawScore) {
     const std::uint32_t word = Reinterpret::IntAsUInt(static_cast<std::int32_t>(rawScore));
     return {kTotal.Read(word) - kMedal.Read(word), kMedal.Read(word), kLeague.Read(word)};
+}
+
+bool LeaderboardStreakScore::IsWellFormed(std::int64_t rawScore) {
+    if (!std::in_range<std::int32_t>(rawScore)) {
+        return false;
+    }
+    const LeaderboardStreakScore streaks = DecodeRawScore(rawScore);
+    return streaks.regular >= 0 && streaks.leaderboardRawScore() == rawScore;
 }
 
 }  // namespace Tandwick

@@ -25,6 +25,9 @@ struct LeaderboardStreakScore {
 
     static int EncodeRawScore(int medalStreak, int regularStreak, int leagueLevel);
     static LeaderboardStreakScore DecodeRawScore(std::int64_t rawScore);
+    /// Whether `rawScore` is what the packing makes of some streaks: no medal streak longer than the total, and the
+    /// bits that the packing leaves clear are clear. A board's plain order says nothing of this.
+    static bool IsWellFormed(std::int64_t rawScore);
 
     bool isEmpty() const { return regular <= 0 && medal <= 0; }
     int leaderboardRawScore() const { return EncodeRawScore(medal, regular, leagueLevel); }

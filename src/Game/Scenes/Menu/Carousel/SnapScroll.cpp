@@ -53,6 +53,23 @@ void SnapScroll::DoLayout() {
     Cull();
 }
 
+void SnapScroll::RemoveLastPanel() {
+    if (m_panels.empty()) {
+        return;
+    }
+    const int last = panelsCount() - 1;
+    if (m_selectedPanel == last) {
+        ReportFocus(last, false);
+        m_selectedPanel = std::max(last - 1, 0);
+    }
+    m_panels.back()->Object().Destroy();
+    m_panels.pop_back();
+    DoLayout();
+    if (m_isPanelSelected && !m_panels.empty()) {
+        GoToPanel(m_selectedPanel);
+    }
+}
+
 float SnapScroll::GetDisplacementFromCenter(int index) const {
     return m_panels[index]->AnchoredPosition().x + ContentX() - m_laidOutWidth / 2;
 }

@@ -35,6 +35,8 @@ public:
 
     void AddPanel(SceneObject& panel, bool layout);
     void DoLayout();
+    /// Destroys the last panel; one in the centre hands the centre to the panel before it.
+    void RemoveLastPanel();
 
     void JumpToElement(int index, bool focus);
     /// Does nothing outside the row.

@@ -1,8 +1,12 @@
 #include "Game/Scenes/Menu/EventBadges/EventBadgeContent.h"
 
+#include <algorithm>
+
 #include "Game/Events/EventProgress.h"
+#include "Game/Events/EventsConfig.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Scenes/Menu/EventBadges/EventBadgeItemView.h"
+#include "Game/Scenes/Menu/EventBadges/UncollectedBadgeView.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -17,9 +21,19 @@ void EventBadgeContent::Initialize() {
     for (const auto& [eventId, badge] : badges) {
         m_eventBadgeEventTemplate.Instantiate(*m_eventBadgeHolder).Set(m_tab, eventId, badge);
     }
-    const int totalEventsCount = Services::Get<LiveEventsManager>().config().eventsInCycle();
-    for (auto slot = std::ssize(badges); slot < totalEventsCount; ++slot) {
-        m_uncollectedEventTemplate.Instantiate(*m_eventBadgeHolder);
+    // A gap for each event of the rotation that has not given a badge of this kind, in the rotation's order.
+    const EventsConfig& config = Services::Get<LiveEventsManager>().config();
+    auto gaps = config.eventsInCycle() - std::ssize(badges);
+    for (const EventConfig& event : config.eventsData()) {
+        if (gaps <= 0) {
+            break;
+        }
+        const bool collected =
+            std::ranges::any_of(badges, [&](const auto& badge) { return badge.first == event.eventId; });
+        if (!collected) {
+            m_uncollectedEventTemplate.Instantiate(*m_eventBadgeHolder).Set(event);
+            --gaps;
+        }
     }
 }
 

@@ -7,8 +7,10 @@
 namespace Tandwick {
 
 class EventBadgeItemView;
+class UncollectedBadgeView;
 
-/// One tab of the collection: the badges of a kind, then a gap for each event that has not given one.
+/// One tab of the collection: the badges of a kind, then a gap for each event that has not given one, which says
+/// what its badge is and how it is won.
 class EventBadgeContent final : public Component {
 public:
     BadgesMenuTab tab() const { return m_tab; }
@@ -20,7 +22,7 @@ private:
     BadgesMenuTab m_tab = BadgesMenuTab::Events;
     Ref<SceneObject> m_eventBadgeHolder;
     Template<EventBadgeItemView> m_eventBadgeEventTemplate;
-    Template<> m_uncollectedEventTemplate;
+    Template<UncollectedBadgeView> m_uncollectedEventTemplate;
 
     bool m_initialized = false;
 

@@ -11,6 +11,7 @@
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardsShareButtonView.h"
 #include "Game/Scenes/Menu/Widgets/ScrollContainerExtensions.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
+#include "Modules/Localization/LocalizedText.h"
 
 namespace Tandwick {
 
@@ -37,6 +38,11 @@ void LeaderboardMenuContentManager::SetSpecialState(SpecialState state) {
     m_noEntriesParent->SetActive(state == SpecialState::NoEntries);
     m_errorParent->SetActive(state == SpecialState::Error);
     m_loadingParent->SetActive(state == SpecialState::Loading);
+}
+
+void LeaderboardMenuContentManager::ShowNoEntries(bool rowsWereHidden) {
+    m_noEntriesText->SetIdentifier(rowsWereHidden ? m_hiddenRowsText : m_emptyBoardText);
+    SetSpecialState(SpecialState::NoEntries);
 }
 
 void LeaderboardMenuContentManager::SetShareButtonState(ILeaderboard* leaderboard,

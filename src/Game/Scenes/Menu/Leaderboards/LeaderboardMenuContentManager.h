@@ -6,6 +6,7 @@
 #include "Engine/Animation/Tween.h"
 #include "Engine/Scene/Component.h"
 #include "Game/API/LeaderboardEntry.h"
+#include "Modules/Localization/TextId.h"
 
 namespace Tandwick {
 
@@ -13,6 +14,7 @@ class CanvasGroup;
 class ILeaderboard;
 class LeaderboardMenuEntry;
 class LeaderboardsShareButtonView;
+class LocalizedText;
 class ScrollView;
 
 /// The list that every tab of the leaderboard screen fills: its rows, its loading, empty and error states, the
@@ -25,6 +27,9 @@ public:
 
     void SetSpecialState(SpecialState state);
     SpecialState specialState() const { return m_specialState; }
+    /// The empty state of a list with no rows to show. A board that had rows, all of them hidden as implausible, is
+    /// not empty, and the player may be ranked on it, so it says so in other words.
+    void ShowNoEntries(bool rowsWereHidden);
     /// Nothing and nothing turns sharing off.
     void SetShareButtonState(ILeaderboard* leaderboard, std::function<void()> shareButtonCallback);
 
@@ -58,6 +63,9 @@ private:
     Ref<SceneObject> m_bottomPanelsContainer;
     Ref<SceneObject> m_entriesContainer;
     Ref<SceneObject> m_noEntriesParent;
+    Ref<LocalizedText> m_noEntriesText;
+    TextId m_emptyBoardText;
+    TextId m_hiddenRowsText;
     Ref<SceneObject> m_loadingParent;
     Ref<SceneObject> m_errorParent;
     Ref<CanvasGroup> m_contentGroup;
@@ -78,10 +86,10 @@ private:
     Ref<LeaderboardMenuEntry> m_selfEntryTop;
 
     COMPONENT(LeaderboardMenuContentManager, Component,
-              (m_shareButton, m_bottomPanelsContainer, m_entriesContainer, m_noEntriesParent, m_loadingParent,
-               m_errorParent, m_contentGroup, m_selfEntriesContainer, m_selfEntryTopContainer,
-               m_selfEntryBottomContainer, m_scrollView, m_scrollToSelfEase, m_scrollToSelfDuration,
-               m_scrollToSelfDelay),
+              (m_shareButton, m_bottomPanelsContainer, m_entriesContainer, m_noEntriesParent, m_noEntriesText,
+               m_emptyBoardText, m_hiddenRowsText, m_loadingParent, m_errorParent, m_contentGroup,
+               m_selfEntriesContainer, m_selfEntryTopContainer, m_selfEntryBottomContainer, m_scrollView,
+               m_scrollToSelfEase, m_scrollToSelfDuration, m_scrollToSelfDelay),
               (MaybeScrollToSelfDelayed))
 };
 

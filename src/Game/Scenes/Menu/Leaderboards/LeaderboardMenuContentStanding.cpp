@@ -108,7 +108,7 @@ void LeaderboardMenuContentStanding::FillList(LeaderboardMenuContentManager& con
                                               float headerHeight) {
     const LeaderboardStanding filtered = Filter(info);
     if (filtered.entries.empty()) {
-        content.SetSpecialState(SpecialState::NoEntries);
+        content.ShowNoEntries(!info.entries.empty());
         return;
     }
     const float selfHeight = HeightOf(m_entrySelfTemplate->Object());

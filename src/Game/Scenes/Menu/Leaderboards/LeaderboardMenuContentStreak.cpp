@@ -49,7 +49,10 @@ LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const Leade
     const std::int64_t limit =
         LeaderboardStreakScore::GetScoreLimit(Services::Get<LevelPackRegistry>(), TodayLevel()).leaderboardRawScore();
     return FilterStanding(
-        info, [limit](const LeaderboardEntry& entry) { return entry.score < limit; },
+        info,
+        [limit](const LeaderboardEntry& entry) {
+            return entry.score < limit && LeaderboardStreakScore::IsWellFormed(entry.score);
+        },
         [limit](const LeaderboardEntry& own) {
             auto& player = Services::Get<OrvaneController>();
             if (own.score > limit && player.GetProgress().amIAwesome) {

@@ -7,7 +7,7 @@ namespace Tandwick {
 class LeaderboardMenuHeaderDaily;
 
 /// The tab of win streaks: each player's daily and medal streak, without the streaks longer than the calendar
-/// allows. The share button shares the player's streaks.
+/// allows or that no streaks pack to. The share button shares the player's streaks.
 class LeaderboardMenuContentStreak final : public LeaderboardMenuContentStanding {
 public:
     static LeaderboardStanding FilterCheatersAway(const LeaderboardStanding& info);

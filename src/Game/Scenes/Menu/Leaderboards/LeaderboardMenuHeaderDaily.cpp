@@ -1,5 +1,8 @@
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuHeaderDaily.h"
 
+#include <algorithm>
+
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/MoreLocalization/LocalizedTimeComponent.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -13,6 +16,12 @@ namespace {
 
 std::int64_t WholeSeconds(TimeSpan span) {
     return span.Ticks() / TimeSpan::kTicksPerSecond;
+}
+
+/// After the trusted time steps back, today's level may lie a day ahead: the wait is never more than the day's.
+TimeSpan TimeLeftInDayUntil(DateTime end) {
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    return TimeLeftUntil(std::min(end, Services::Get<LevelPackRegistry>().NextDayStart(now)));
 }
 
 }  // namespace
@@ -32,12 +41,12 @@ void LeaderboardMenuHeaderDaily::SetTitleDate(DateTime date) {
 
 void LeaderboardMenuHeaderDaily::SetLeaderboardEndTime(DateTime endTime) {
     m_leaderboardEndTime = endTime;
-    m_timeTillReset->SetTime(TimeLeftUntil(endTime));
+    m_timeTillReset->SetTime(TimeLeftInDayUntil(endTime));
     Refresh();
 }
 
 void LeaderboardMenuHeaderDaily::OnLateUpdate() {
-    const TimeSpan left = TimeLeftUntil(m_leaderboardEndTime);
+    const TimeSpan left = TimeLeftInDayUntil(m_leaderboardEndTime);
     if (!SameWholeSeconds(m_timeTillReset->time(), left)) {
         m_timeTillReset->SetTime(left);
     }

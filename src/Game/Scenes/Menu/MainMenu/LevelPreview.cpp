@@ -112,10 +112,12 @@ void LevelPreview::UpdateStarsCounter() {
 void LevelPreview::OnLateUpdate() {
     TryLazyLoadLevel();
     const auto& clock = Services::Get<ProtectedTime>();
-    if (!m_description.IsUnlocked(clock)) {
-        UpdateCountdown();
-    } else if (m_shownAsLocked || m_description.IsToday(clock) != m_isToday) {
+    const bool isUnlocked = m_description.IsUnlocked(clock);
+    // A trusted time that steps back locks again a card that was open.
+    if (isUnlocked == m_shownAsLocked || m_description.IsToday(clock) != m_isToday) {
         Init(m_description);
+    } else if (!isUnlocked) {
+        UpdateCountdown();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/Levels/CalendarDates.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
@@ -118,6 +119,7 @@ void LevelPreviewsContainer::OnLateUpdate() {
 }
 
 void LevelPreviewsContainer::FollowDayChange() {
+    DropDaysNotYetDue();
     AppendUnlockedDays();
     const std::optional<int> today = FindToday();
     if (today == m_todayCard) {
@@ -145,6 +147,18 @@ void LevelPreviewsContainer::AppendUnlockedDays() {
         next ? AddLevelCard(*next) : AddSpecialCard(m_comingSoonTemplate);
     }
     m_scrollSnap->DoLayout();
+}
+
+void LevelPreviewsContainer::DropDaysNotYetDue() {
+    // The row ends with tomorrow. Only a trusted time that steps back leaves a later day in it, whose countdown would
+    // run past tomorrow's.
+    const DateTime due = Services::Get<LevelPackRegistry>().NextDayStart(Services::Get<ProtectedTime>().UtcNow()) +
+                         CalendarDates::kTolerance;
+    while (!m_hasSpecialCard && m_previews.size() > 1 && m_previews.back()->description().levelDate() > due) {
+        m_previews.pop_back();
+        m_swinging.pop_back();
+        m_scrollSnap->RemoveLastPanel();
+    }
 }
 
 std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> LevelPreviewsContainer::CardsInView(

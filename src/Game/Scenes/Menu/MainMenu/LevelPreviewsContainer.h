@@ -41,6 +41,7 @@ private:
     void SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed);
     void ScrollToToday();
     void AppendUnlockedDays();
+    void DropDaysNotYetDue();
     std::optional<int> FindToday() const;
     /// The active cards from so many places before the selected one, with their places.
     std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> CardsInView(int placesBefore) const;

@@ -1,3 +1,4 @@
+#include "Game/Orvane/Leaderboards/Scores/ILeaderboardScore.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardLevelScore.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardStreakScore.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardWeeklyScore.h"
@@ -87,6 +88,18 @@ TEST_F(BoardFiltersTest, AStreakAsLongAsTheCalendarAllowsIsTooLong) {
     EXPECT_EQ(Kept(LeaderboardMenuContentStreak::FilterCheatersAway(board)),
               (std::vector<std::string>{"rival1", std::string(kMe), "rival3"}));
     EXPECT_FALSE(Progress().amIAwesome);
+}
+
+TEST_F(BoardFiltersTest, AStreakWhoseFieldsBreakThePackingIsHidden) {
+    // Below the limit as whole numbers, but no streaks pack so: a medal streak of 2047 in a total of 0, which would
+    // read as a daily streak of -2047, and a bit that the packing leaves clear.
+    const std::int64_t medalAboveTotal = Reinterpret::UIntAsInt(2047u << 8);
+    const std::int64_t strayBit = Streaks(3) + 1;
+    const LeaderboardStanding board = Board({medalAboveTotal, strayBit, Streaks(2), medalAboveTotal}, 4, 3);
+    EXPECT_EQ(Kept(LeaderboardMenuContentStreak::FilterCheatersAway(board)),
+              (std::vector<std::string>{"rival2", std::string(kMe)}));
+    EXPECT_FALSE(LeaderboardStreakScore::IsWellFormed(std::int64_t{1} << 40));
+    EXPECT_TRUE(LeaderboardStreakScore::IsWellFormed(LeaderboardStreakScore::EncodeRawScore(5, 12, 2)));
 }
 
 TEST_F(BoardFiltersTest, AWeekCannotHoldMoreDaysOrPointsThanItHasHad) {

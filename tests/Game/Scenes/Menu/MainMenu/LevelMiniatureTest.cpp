@@ -75,12 +75,21 @@ TEST_F(LevelMiniatureTest, DrawsWaterUnlessItIsBelowTheBottom) {
     EXPECT_EQ(Count("Water"), 1);
 }
 
-TEST_F(LevelMiniatureTest, LeavesTheMascotOffTodaysCard) {
-    const Template<LevelInfo> level = Level(R"({"template": "Elements/Glumph", "position": [0, -10]})");
-    m_elements->Init(level, true);
-    EXPECT_EQ(Count("Glumph"), 0);
+TEST_F(LevelMiniatureTest, DrawsTodaysLevelWholeAboveTheBadgesAtTheFootOfTheCard) {
+    // The mascot near the foot of the level, where today's card has its badges, and the puzzle's start at its top.
+    const Template<LevelInfo> level = Level(R"({"template": "Elements/Glumph", "position": [0, -16]},
+                                               {"template": "Elements/Hook", "position": [0, 15]})");
     m_elements->Init(level, false);
-    EXPECT_EQ(Count("Glumph"), 1);
+    const float otherDay = First("Glumph").LocalPosition2D().y;
+    m_elements->Init(level, true);
+    ASSERT_EQ(Count("Glumph"), 1);
+    EXPECT_EQ(Count("Hook"), 1);
+    const float bottom = -975.0f / 2;
+    const float badgesTop = bottom + 240;
+    const float glumph = First("Glumph").LocalPosition2D().y;
+    EXPECT_GT(glumph, badgesTop) << "his middle clears the badges";
+    EXPECT_GT(glumph, otherDay + 100);
+    EXPECT_LT(First("Hook").LocalPosition2D().y, 975.0f / 2);
 }
 
 TEST_F(LevelMiniatureTest, DimsWhatATriggerWakesAndDrawsItOnce) {

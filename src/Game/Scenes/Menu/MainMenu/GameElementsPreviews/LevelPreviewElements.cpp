@@ -36,14 +36,18 @@ void LevelPreviewElements::Init(const Template<LevelInfo>& levelTemplate, bool i
         return;
     }
     m_generatedPreview = m_emptyPreviewTemplate.Instantiate(Object());
-    const float scale = UiRect().Size().x / level->size.x * m_levelScale;
-    FrameGlumph(*level, scale);
-    Generate({.scale = m_levelScale,
+    const float badges = isTodayPreview ? m_todayBadgesHeight : 0.0f;
+    const Vec2 area = UiRect().Size() - Vec2(0.0f, badges);
+    const float levelScale = m_levelScale * area.y / UiRect().Size().y;
+    const float scale = area.x / level->size.x * levelScale;
+    FrameGlumph(*level, scale, area);
+    m_offset.y += badges / 2;
+    Generate({.scale = levelScale,
               .offset = m_offset,
               .cullingLeft = m_minSideElementDistance,
               .cullingRight = m_minSideElementDistance,
               .cullingTop = m_minTopElementDistance,
-              .cullingBottom = m_minBottomElementDistance,
+              .cullingBottom = m_minBottomElementDistance + badges,
               .gravitySwitchPosition = PlaceOf<GravitySwitcher>(*level) * scale,
               .attractorPosition = PlaceOf<ObjectsAttractor>(*level) * scale});
 }
@@ -55,12 +59,11 @@ void LevelPreviewElements::ShowStored(const Template<>& miniature) {
     }
 }
 
-void LevelPreviewElements::FrameGlumph(const LevelInfo& level, float scale) {
+void LevelPreviewElements::FrameGlumph(const LevelInfo& level, float scale, Vec2 area) {
     const auto glumph = level.objectsContainer->GetInChildren<Glumph>();
     if (!glumph) {
         return;
     }
-    const Vec2 area = UiRect().Size();
     const Vec2 overhang = glm::max(level.size * scale - area, 0.0f) * 0.5f;
     const Vec2 wanted = Vec2(0.0f, m_optimalGlumphPositionY) - LevelSpace::PositionOf(glumph->Object()) * scale;
     m_offset = glm::clamp(wanted, -overhang - Vec2(m_maxSideOffset, m_maxTopOffset),
@@ -71,7 +74,8 @@ void LevelPreviewElements::Generate(PreviewGenerationParameters parameters) {
     m_generatedPreview->Object().DestroyChildren();
     m_generatedPreview->parameters = parameters;
     m_offset = parameters.offset;
-    m_parts = BuildMiniature(*m_levelTemplate, *m_generatedPreview, *m_pictures, UiRect().Size(), !m_isTodayPreview);
+    m_parts =
+        BuildMiniature(*m_levelTemplate, *m_generatedPreview, *m_pictures, UiRect().Size(), parameters.showGlumph);
 }
 
 void LevelPreviewElements::Clear() {

@@ -30,7 +30,7 @@ public:
 
 private:
     void ShowStored(const Template<>& miniature);
-    void FrameGlumph(const LevelInfo& level, float scale);
+    void FrameGlumph(const LevelInfo& level, float scale, Vec2 area);
     Vec2 FromLevelOrigin(Ref<SceneObject> picture) const;
 
     Template<GeneratedLevelPreview> m_emptyPreviewTemplate;
@@ -46,6 +46,8 @@ private:
     float m_minSideElementDistance = 50.0f;
     float m_minBottomElementDistance = 100.0f;
     float m_minTopElementDistance = 250.0f;
+    /// The foot of today's card holds its badges: a level drawn there is drawn smaller, above them.
+    float m_todayBadgesHeight = 0.0f;
 
     Template<LevelInfo> m_levelTemplate;
     Ref<GeneratedLevelPreview> m_generatedPreview;
@@ -56,7 +58,7 @@ private:
     COMPONENT(LevelPreviewElements, Component,
               (m_emptyPreviewTemplate, m_pictures, m_levelScale, m_optimalGlumphPositionY, m_maxSideOffset,
                m_maxTopOffset, m_maxBottomOffset, m_minSideElementDistance, m_minBottomElementDistance,
-               m_minTopElementDistance))
+               m_minTopElementDistance, m_todayBadgesHeight))
 };
 
 }  // namespace Tandwick
