@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 #include "Engine/Data/EnumNames.h"
 
