@@ -193,9 +193,11 @@ void GameSceneController::OnEnable() {
 }
 
 void GameSceneController::LeaveTheUnplayableDay() {
-    const std::string day = LocalizedDateComponent::ToMonthDayString(settings().level.levelDate());
+    const auto day = [date = settings().level.levelDate()] {
+        return std::vector<std::string>{LocalizedDateComponent::ToMonthDayString(date)};
+    };
     if (auto* notices = Services::TryGet<Notices>()) {
-        notices->Show({.title = "LEVEL_UNPLAYABLE_TITLE", .message = "LEVEL_UNPLAYABLE_MESSAGE", .arguments = {day}});
+        notices->Show({.title = "LEVEL_UNPLAYABLE_TITLE", .message = "LEVEL_UNPLAYABLE_MESSAGE", .arguments = day});
     }
     m_exits.GoBackToMenu(settings());
 }

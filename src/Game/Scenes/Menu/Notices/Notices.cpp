@@ -1,10 +1,19 @@
 #include "Game/Scenes/Menu/Notices/Notices.h"
 
+#include "Modules/Localization/Localization.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(Notices);
+
+void Notices::OnEnable() {
+    Localization::onLanguageChanged().Connect(WhileEnabled(), [this] {
+        if (!m_waiting.empty()) {
+            m_message->UpdateArguments(m_waiting.front().arguments());
+        }
+    });
+}
 
 void Notices::Show(Notice notice) {
     m_waiting.push_back(std::move(notice));
@@ -28,7 +37,7 @@ bool Notices::isShowing() const {
 void Notices::ShowFirst() {
     const Notice& notice = m_waiting.front();
     m_title->SetIdentifier(notice.title);
-    m_message->UpdateIdentifierAndArguments(notice.message, notice.arguments);
+    m_message->UpdateIdentifierAndArguments(notice.message, notice.arguments());
     // Waking it again replays its entrance.
     m_page->SetActive(false);
     m_page->SetActive(true);

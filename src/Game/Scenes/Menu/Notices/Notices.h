@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ public:
     struct Notice {
         TextId title;
         TextId message;
-        std::vector<std::string> arguments;
+        /// The message's arguments, asked again whenever the language changes, so that a date follows it.
+        std::function<std::vector<std::string>()> arguments = [] { return std::vector<std::string>(); };
     };
 
     void Show(Notice notice);
@@ -30,6 +32,7 @@ public:
     bool isShowing() const;
 
 private:
+    void OnEnable() override;
     void ShowFirst();
 
     Ref<SceneObject> m_page;
