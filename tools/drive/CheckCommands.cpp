@@ -5,6 +5,8 @@
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Text/Culture.h"
+#include "Modules/Localization/Localization.h"
 #include "ScreenView.h"
 
 namespace Tandwick {
@@ -34,6 +36,17 @@ Claim LogClaim(Driver& driver, const std::string& text) {
             fmt::format("log line with \"{}\"", text), [=, &driver] { driver.ForgetLog(linesBefore() + 1); }};
 }
 
+/// A number such as "8.63" as the current language writes it, with as many decimals: "8,63" in German.
+std::string AsTheLanguageWrites(const std::string& number) {
+    const std::size_t point = number.find('.');
+    const int decimals = point == number.npos ? 0 : static_cast<int>(number.size() - point - 1);
+    try {
+        return Culture::ForLanguage(Localization::language().id).Number(std::stod(number), decimals);
+    } catch (const std::logic_error&) {
+        throw CommandError("expected a number such as 8.63");
+    }
+}
+
 Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
     const std::string kind = arguments.Word();
     if (kind == "overflow") {
@@ -49,6 +62,9 @@ Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
     }
     if (kind == "text") {
         return {[=] { return ScreenView::ShowsText(subject); }, wording};
+    }
+    if (kind == "number") {
+        return {[=] { return ScreenView::ShowsText(AsTheLanguageWrites(subject)); }, wording};
     }
     if (kind == "sprite") {
         return {[=] { return ScreenView::ShowsSprite(subject); }, wording};
@@ -67,7 +83,7 @@ Claim ParsePositiveClaim(Driver& driver, Arguments& arguments) {
         return {[=] { return Preferences::HasKey(subject) && PreferenceText(subject).find(part) != part.npos; },
                 fmt::format("{} with \"{}\"", wording, part)};
     }
-    throw CommandError("expected one of: scene text sprite overflow touching tappable log clipboard pref");
+    throw CommandError("expected one of: scene text number sprite overflow touching tappable log clipboard pref");
 }
 
 Claim ParseClaim(Driver& driver, Arguments& arguments) {

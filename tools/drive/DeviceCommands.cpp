@@ -3,6 +3,8 @@
 #include "Driver.h"
 #include "Engine/Calendar/DateTime.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Data/Files.h"
+#include "Engine/Data/Resources.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Storage/Preferences.h"
 
@@ -51,6 +53,19 @@ void Open(Driver& driver, Arguments& arguments) {
     driver.RunUntil([&] { return load->isDone; }, "end to the load");
 }
 
+/// Damages a packaged file, such as levels/TwkdLevels/Dec28.json, for the rest of the run: its first half stands in for
+/// it. The game starts again with the next frame, so that nothing that it loaded before is kept.
+void Damage(Driver& driver, Arguments& arguments) {
+    const std::string path = arguments.Word();
+    driver.Quit();
+    const std::optional<std::filesystem::path> file = Resources::Find(path);
+    if (!file) {
+        throw CommandError("expected a packaged file, such as levels/TwkdLevels/Dec28.json");
+    }
+    const std::string contents = ReadFile(*file);
+    WriteFile(driver.ReplacedFilesFolder() / path, std::string_view(contents).substr(0, contents.size() / 2));
+}
+
 void Include(Driver& driver, Arguments& arguments) {
     driver.RunFile(arguments.Word());
 }
@@ -65,6 +80,7 @@ const Command kCommands[] = {
     {"quit", Quit},
     {"wipe", Wipe},
     {"open", Open},
+    {"damage", Damage},
     {"include", Include},
 };
 

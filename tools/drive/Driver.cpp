@@ -20,6 +20,11 @@ std::string_view Trimmed(std::string_view line) {
     return line.substr(0, line.find_last_not_of(kSpaces) + 1);
 }
 
+RuntimeSettings SearchingFirst(RuntimeSettings settings, const std::filesystem::path& folder) {
+    settings.extraResourceFolders.insert(settings.extraResourceFolders.begin(), folder);
+    return settings;
+}
+
 std::optional<WatchWindow> OpenWindow(const Driver::Settings& settings) {
     if (!settings.showsWindow && !settings.stepsOnKeys) {
         return std::nullopt;
@@ -34,7 +39,7 @@ std::optional<WatchWindow> OpenWindow(const Driver::Settings& settings) {
 Driver::Driver(const Settings& settings)
     : m_window(OpenWindow(settings)),
       m_isStepping(settings.stepsOnKeys),
-      m_host(settings.runtime, settings.framesPerSecond),
+      m_host(SearchingFirst(settings.runtime, m_replacedFiles.Path()), settings.framesPerSecond),
       m_shotFolder(settings.shotFolder) {
     SetScreenSize(settings.screenSize);
     m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {

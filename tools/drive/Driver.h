@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Data/TemporaryFolder.h"
 #include "Engine/Host/VirtualHost.h"
 #include "Engine/Host/WatchWindow.h"
 
@@ -54,6 +55,8 @@ public:
     VirtualClock& Clocks() { return m_host.Clocks(); }
     void SetScreenSize(Vec2i size);
     std::filesystem::path ShotPath(const std::string& name) const { return m_shotFolder / name; }
+    /// Searched before the packaged files, so that a file put here stands in for the packaged one of that path.
+    const std::filesystem::path& ReplacedFilesFolder() const { return m_replacedFiles.Path(); }
 
     /// Sets the device's and the platform's time. Going forward in a running game, that much time really passes.
     void SetDate(Clock::WallTime date);
@@ -77,6 +80,8 @@ private:
     Subscription m_logging;
     // Before the host, so that the graphics device outlasts every runtime's textures.
     std::optional<WatchWindow> m_window;
+    // Before the host, whose runtimes search it.
+    TemporaryFolder m_replacedFiles;
     bool m_isStepping = false;
     VirtualHost m_host;
     Vec2i m_screenSize;

@@ -47,6 +47,7 @@ struct Culture::Data {
     icu::Locale locale;
     std::map<std::string, std::string> patternsBySkeleton;
     std::map<std::string, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    std::map<int, icu::number::LocalizedNumberFormatter> numberFormats;
 
     /// The culture's own pattern for the fields that the skeleton lists.
     const std::string& PatternFor(const std::string& skeleton) {
@@ -69,6 +70,17 @@ struct Culture::Data {
             format->setContext(UDISPCTX_CAPITALIZATION_FOR_STANDALONE, status);
         }
         return *format;
+    }
+
+    const icu::number::LocalizedNumberFormatter& NumberFormatFor(int decimals) {
+        auto found = numberFormats.find(decimals);
+        if (found == numberFormats.end()) {
+            const auto precision = icu::number::Precision::fixedFraction(decimals);
+            found =
+                numberFormats.emplace(decimals, icu::number::NumberFormatter::withLocale(locale).precision(precision))
+                    .first;
+        }
+        return found->second;
     }
 };
 
@@ -136,10 +148,7 @@ std::string Culture::AbbreviatedDayName(DayOfWeek day) const {
 
 std::string Culture::Number(double value, int decimals) const {
     UErrorCode status = U_ZERO_ERROR;
-    return ToUtf8(icu::number::NumberFormatter::withLocale(m_data->locale)
-                      .precision(icu::number::Precision::fixedFraction(decimals))
-                      .formatDouble(value, status)
-                      .toString(status));
+    return ToUtf8(m_data->NumberFormatFor(decimals).formatDouble(value, status).toString(status));
 }
 
 }  // namespace Tandwick

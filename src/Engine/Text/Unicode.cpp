@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <map>
 #include <memory>
@@ -21,6 +22,13 @@ icu::Locale ToLocale(const std::string& languageTag) {
 
 bool IsJapanese(const icu::Locale& locale) {
     return std::string_view(locale.getLanguage()) == "ja";
+}
+
+/// The languages whose typesetting keeps a word of one letter, such as the Russian "в" or the Polish "w", off the end
+/// of a line: it is read with the word that follows it.
+bool BindsOneLetterWords(const icu::Locale& locale) {
+    const std::string_view language = locale.getLanguage();
+    return language == "ru" || language == "pl";
 }
 
 icu::BreakIterator* LineBreaker(const std::string& languageTag) {
@@ -95,6 +103,45 @@ bool SplitsKoreanWord(char32_t before, char32_t after) {
     return IsHangul(after) && !IsBlank(before);
 }
 
+bool IsHan(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(character), &status) == USCRIPT_HAN;
+}
+
+/// The kana of the stem form that joins a verb to the next one in a compound, as the け of 分け合う or the り of
+/// 取り消す. The particles に, で, て and へ, which end a phrase, are not among them.
+bool IsCompoundingKana(char32_t character) {
+    return std::u32string_view(U"いきしちひみりぎじびえけせめれげべ").find(character) != std::u32string_view::npos;
+}
+
+/// Where Japanese keeps a word whole that the phrases of ICU part: kanji that meet make one word (連続記録), a verb's
+/// stem joins the verb after it (分け合えます), and a small tsu belongs to the sound that follows it (入った).
+bool SplitsJapaneseWord(std::u32string_view text, std::size_t index) {
+    const char32_t before = text[index - 1];
+    const char32_t after = text[index];
+    const bool compoundVerb = index >= 2 && IsHan(text[index - 2]) && IsCompoundingKana(before) && IsHan(after);
+    const bool smallTsu = (before == U'っ' || before == U'ッ') && IsWordCharacter(after);
+    return (IsHan(before) && IsHan(after)) || compoundVerb || smallTsu;
+}
+
+/// Whether a line that starts at `index` would leave a word of one letter at the end of the line before.
+bool LeavesOneLetterWord(std::u32string_view text, std::size_t index) {
+    std::size_t end = index;
+    while (end > 0 && IsBlank(text[end - 1]) && text[end - 1] != U'\n') {
+        --end;
+    }
+    const bool isOneLetter = end >= 1 && IsWordCharacter(text[end - 1]) && !IsDigit(text[end - 1]);
+    return end < index && isOneLetter && (end == 1 || !IsWordCharacter(text[end - 2]));
+}
+
+/// Where the language's typesetting keeps two neighbours on one line, although ICU would let a line start between them.
+bool IsBound(std::u32string_view text, std::size_t index, const icu::Locale& locale) {
+    if (IsJapanese(locale)) {
+        return SplitsJapaneseWord(text, index);
+    }
+    return BindsOneLetterWords(locale) && LeavesOneLetterWord(text, index);
+}
+
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -130,9 +177,10 @@ bool IsInvisible(char32_t character) {
 
 std::vector<bool> FindLineBreaks(std::u32string_view text, const std::string& languageTag) {
     std::vector<bool> breaks = Boundaries(LineBreaker(languageTag), text);
+    const icu::Locale locale = ToLocale(languageTag);
     for (std::size_t index = 1; index < text.size(); ++index) {
-        breaks[index] =
-            breaks[index] && !SplitsKoreanWord(text[index - 1], text[index]) && !CountsNextWord(text, index);
+        breaks[index] = breaks[index] && !SplitsKoreanWord(text[index - 1], text[index]) &&
+                        !CountsNextWord(text, index) && !IsBound(text, index, locale);
     }
     return breaks;
 }
@@ -143,10 +191,12 @@ std::vector<bool> FindWordBreaks(std::u32string_view text, const std::string& la
         return std::vector<bool>(text.size(), true);
     }
     std::vector<bool> breaks = Boundaries(WordBreaker(languageTag), text);
+    const icu::Locale locale = ToLocale(languageTag);
     for (std::size_t index = 1; index < text.size(); ++index) {
         // A word may break after a hyphen or a slash of its own, where the line breaker allows it.
         const char32_t before = text[index - 1];
-        breaks[index] = breaks[index] || !IsWordCharacter(before) || !IsWordCharacter(text[index]);
+        breaks[index] = (breaks[index] || !IsWordCharacter(before) || !IsWordCharacter(text[index])) &&
+                        !IsBound(text, index, locale);
     }
     return breaks;
 }

@@ -19,10 +19,12 @@ bool IsBlank(char32_t character);
 bool IsInvisible(char32_t character);
 
 /// For each character, whether a new line may start with it under the rules of the language. A number keeps the word
-/// that follows it, such as its unit, on its line.
+/// that follows it, such as its unit, on its line; Japanese keeps its compounds whole, and Russian and Polish keep a
+/// word of one letter with the word after it.
 std::vector<bool> FindLineBreaks(std::u32string_view text, const std::string& languageTag);
-/// For each character, whether a line that starts with it leaves every word of the language whole. True wherever a
-/// letter does not meet a letter, and everywhere in Chinese, which breaks between any two characters.
+/// For each character, whether a line that starts with it leaves every word of the language whole, and leaves no word
+/// that the language binds to the next at the end of the line before. True wherever a letter does not meet a letter
+/// and nothing binds them, and everywhere in Chinese, which breaks between any two characters.
 std::vector<bool> FindWordBreaks(std::u32string_view text, const std::string& languageTag);
 
 }  // namespace Tandwick::Unicode

@@ -27,11 +27,16 @@ public:
 
     /// Throws a DataError when the level's file is faulty.
     Template<LevelInfo> LoadSync(const std::string& levelName);
-    /// Logs that error, and ends with an empty template.
+    /// The same, for a level that must be there: throws a DataError that names the file when it is missing, faulty or
+    /// holds no level.
+    Template<LevelInfo> LoadRequired(const std::string& levelName);
+    /// Logs that error, naming the file, and ends with an empty template.
     std::shared_ptr<LoadingOperation> LoadAsync(const std::string& levelName);
 
     /// The name that it was loaded by.
     static std::string NameOf(const Template<LevelInfo>& level);
+    /// The level's file under data/, such as "levels/TwkdLevels/Dec28.json".
+    static std::string FileOf(const std::string& levelName);
     bool IsLoaded(const std::string& levelName) const;
     bool isLoadingSomething() const { return m_loadsInFlight > 0; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "Game/MoreLocalization/LocalizedCulture.h"
 #include "Modules/Localization/Localization.h"
 
 namespace Tandwick::TimeSpanLocalization {
@@ -48,6 +49,15 @@ std::string ToLocalizedString(TimeSpan span, const TimeFormatOptions& options) {
     }
     parts.resize(std::min<std::size_t>(parts.size(), options.MaxComponents));
     return fmt::to_string(fmt::join(parts, " "));
+}
+
+std::string ToLocalizedSeconds(float seconds) {
+    constexpr int kDecimals = 2;
+    return LocalizedCulture::info().Number(seconds, kDecimals);
+}
+
+std::string ToLocalizedSecondsWithPostfix(float seconds) {
+    return ToLocalizedSeconds(seconds) + Localization::GetTranslation(kSeconds);
 }
 
 }  // namespace Tandwick::TimeSpanLocalization

@@ -27,5 +27,10 @@ std::string ToLocalizedString(TimeSpan span);
 /// "1d 02h 05m": the largest parts.
 std::string ToLocalizedString(TimeSpan span, const TimeFormatOptions& options);
 
+/// "8.63": seconds to the hundredth, written as the current language writes numbers ("8,63" in German).
+std::string ToLocalizedSeconds(float seconds);
+/// "8.63s": the same, with the seconds postfix.
+std::string ToLocalizedSecondsWithPostfix(float seconds);
+
 }  // namespace TimeSpanLocalization
 }  // namespace Tandwick

@@ -8,6 +8,7 @@
 #include "Game/GameProgress/PlayerStatistics.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
@@ -85,7 +86,7 @@ bool ShareLevelResult::Share(const std::string& screenName, const LevelDescripti
     Lines lines{"🧩 " + LocalizedDateComponent::ToMonthDayString(level.levelDate()),
                 fmt::format("⭐ {}/{}", record->any.starsCollected, record->any.starsTotal)};
     if (!best.isEmpty() && best.completionTime > kShortestTimeShown) {
-        lines.push_back(fmt::format("⏲️ {:.2f}", best.completionTime));
+        lines.push_back("⏲️ " + TimeSpanLocalization::ToLocalizedSeconds(best.completionTime));
     }
     lines.push_back(AttemptsLine(*record));
     if (!level.isPractice() && best.finalScore() != 0) {

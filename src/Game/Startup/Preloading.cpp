@@ -16,6 +16,7 @@
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Haptic/IHapticManager.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Levels/LevelFilesCheck.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/MonthlyContextDefault.h"
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
@@ -35,6 +36,7 @@
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/Notices/Notices.h"
 #include "Game/Services/CompetitionServices.h"
 #include "Game/Services/LiveEventsResultService.h"
 #include "Game/Skins/Traces/TracesService.h"
@@ -169,14 +171,23 @@ void RegisterMenuServices() {
 
     SceneObject& background = Services::AddPersistent<MenuBackgroundLogic>().Object();
     Services::AddTo<MenuBackgroundParallax>(background);
+    Services::InstantiatePersistent<Notices>("Menu/Notice");
 }
 
 void RegisterAudio() {
     Services::InstantiatePersistent<IAudioManager, MusicController, AmbientController>("AudioManagerHolder");
 }
 
+/// A day that the main menu offers and cannot open would fail only when a player taps it.
+void CheckMenuLevelFiles() {
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    LevelFilesCheck::RequireFiles(Services::Get<LevelLoader>(), LevelFilesCheck::MenuLevels(registry, now));
+}
+
 Task<> Finish(bool isFirstLaunch) {
     co_await While([] { return Services::Get<LevelLoader>().isLoadingSomething(); });
+    CheckMenuLevelFiles();
     Services::Get<ProgressMigration>().OnInitializationFinished(isFirstLaunch);
     MaybeShowDebugMenu();
 }

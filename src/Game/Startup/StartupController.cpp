@@ -1,6 +1,9 @@
 #include "Game/Startup/StartupController.h"
 
+#include <regex>
+
 #include "Engine/Core/Application.h"
+#include "Engine/Data/Resources.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -37,6 +40,23 @@ void PreloadMenuLevels(const OnProtectedTimeChanged& event) {
         Services::Get<LevelLoader>().LoadAsync(level.levelTemplateName());
     }
     Services::Get<TutorialLevels>().PreloadLevel(0);
+}
+
+/// The packaged file that a failure names, as its path under data/, or nothing when it names none.
+std::string FileNamedIn(const std::string& failure) {
+    static const std::regex kFile(R"([^\s:'"]+\.json)");
+    std::smatch match;
+    if (!std::regex_search(failure, match, kFile)) {
+        return {};
+    }
+    const std::filesystem::path file(match.str());
+    for (const std::filesystem::path& folder : Resources::Folders()) {
+        if (const std::filesystem::path inside = file.lexically_relative(folder);
+            !inside.empty() && *inside.begin() != "..") {
+            return inside.string();
+        }
+    }
+    return file.string();
 }
 
 void RepeatLogin() {
@@ -134,6 +154,9 @@ void StartupController::ShowDamagedFiles() {
     m_logoAnimator->Object().SetActive(false);
     m_loadingIndicatorFeedback->Object().SetActive(false);
     m_damagedFiles->SetActive(true);
+    if (const auto* runner = Services::TryGet<InitializationBehaviour>(); runner && m_damagedFileName) {
+        m_damagedFileName->text = FileNamedIn(runner->failure());
+    }
 }
 
 void StartupController::OnQuitPressed() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/FeedbackPlayer.h"
+#include "Engine/Text/TextElement.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Startup/LogoAnimationHelper.h"
 #include "Modules/Scenes/SceneController.h"
@@ -52,6 +53,8 @@ private:
     Ref<SceneObject> m_menuBackground;
     /// Stands in for everything else when the start-up sequence fails.
     Ref<SceneObject> m_damagedFiles;
+    /// On that page, the file at fault, for a player who reports it.
+    Ref<TextElement> m_damagedFileName;
     /// The seconds that the whole logo would take to fill, before and after the login.
     float m_fillDurationSlow = 3.0f;
     float m_fillDurationFast = 1.0f;
@@ -67,7 +70,7 @@ private:
 
     COMPONENT(StartupController, SceneController,
               (m_logoAnimator, m_bubbleFeedback, m_loadingIndicatorFeedback, m_animationHelper, m_menuBackground,
-               m_damagedFiles, m_fillDurationSlow, m_fillDurationFast, m_fillStayAt),
+               m_damagedFiles, m_damagedFileName, m_fillDurationSlow, m_fillDurationFast, m_fillStayAt),
               (StartFillingLogo, OnPlayBubbleFeedback, OnLogoDisappeared, OnQuitPressed))
 };
 

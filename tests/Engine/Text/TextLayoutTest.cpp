@@ -56,6 +56,17 @@ TEST_F(TextLayoutTest, BreaksLinesWhereTheLanguageAllows) {
     Fonts::SetLanguage("ja");
     EXPECT_EQ(LinesOf("エフェクトを減らす: オフ", WidthOf("エフェクトを減らす: オ")),
               (Lines{"エフェクトを減らす: ", "オフ"}));
+    // Nor inside a compound, a compound verb or a word with a small tsu, which its phrases would part.
+    EXPECT_EQ(LinesOf("バッジはみんなで分け合えます。", WidthOf("バッジはみんなで分け合")),
+              (Lines{"バッジはみんなで", "分け合えます。"}));
+    EXPECT_EQ(LinesOf("日も連続記録を守って", WidthOf("日も連続記録")), (Lines{"日も", "連続記録を", "守って"}));
+    EXPECT_EQ(LinesOf("上位に入ったよ。", WidthOf("上位に入った")), (Lines{"上位に", "入ったよ。"}));
+    // A preposition of one letter goes to the next line with its word.
+    Fonts::SetLanguage("ru");
+    EXPECT_EQ(LinesOf("Одна головоломка в день", WidthOf("Одна головоломка в д")),
+              (Lines{"Одна головоломка ", "в день"}));
+    Fonts::SetLanguage("pl");
+    EXPECT_EQ(LinesOf("Gwiazdy w każdym dniu", WidthOf("Gwiazdy w k")), (Lines{"Gwiazdy ", "w każdym ", "dniu"}));
     Fonts::SetLanguage("ko");
     EXPECT_EQ(LinesOf("매일 새로운", WidthOf("매일 새로")), (Lines{"매일 ", "새로운"}));
 }
@@ -69,6 +80,13 @@ TEST_F(TextLayoutTest, TellsALineThatStartsInsideAWord) {
     EXPECT_FALSE(startsWhole("twine", 2, "en"));
     EXPECT_TRUE(startsWhole("e-mail", 2, "en"));
     EXPECT_TRUE(startsWhole("设置", 1, "zh"));
+    // The phrases of ICU part these; a player reads them as one word.
+    EXPECT_FALSE(startsWhole("分け合えます", 2, "ja"));
+    EXPECT_FALSE(startsWhole("連続記録", 2, "ja"));
+    EXPECT_TRUE(startsWhole("記録を守って", 3, "ja"));
+    EXPECT_FALSE(startsWhole("Одна головоломка в день", 19, "ru"));
+    EXPECT_TRUE(startsWhole("Одна головоломка в день", 17, "ru"));
+    EXPECT_TRUE(startsWhole("Pass the day a second time", 15, "en"));
 }
 
 TEST_F(TextLayoutTest, ABoxOfTheMeasuredSizeHoldsTheTextUnshrunk) {

@@ -1,6 +1,9 @@
 #include "Game/Levels/LevelLoader.h"
 
+#include "Engine/Data/Resources.h"
+#include "Game/Levels/LevelFilesCheck.h"
 #include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
 #include "Support/PlayerTest.h"
 
 namespace Tandwick {
@@ -32,6 +35,63 @@ TEST_F(LevelLoaderTest, AMissingLevelIsNoLevel) {
     EXPECT_TRUE(operation->isDone);
     EXPECT_FALSE(operation->value);
     EXPECT_FALSE(loader.IsLoaded("Nowhere"));
+}
+
+/// With a level file, "Torn", that ends in the middle.
+class TornLevelTest : public PlayerTest {
+protected:
+    TornLevelTest() : PlayerTest({.extraResourceFolders = {Resources::Home() / "test-data" / "damaged"}}) {}
+
+    static std::string FailureOf(const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(TornLevelTest, ALevelThatMustBeThereNamesItsFileWhenItCannotBeLoaded) {
+    auto& loader = Services::Get<LevelLoader>();
+    EXPECT_EQ(loader.LoadRequired("Empty"), loader.LoadSync("Empty"));
+    EXPECT_THAT(FailureOf([&] { loader.LoadRequired("Nowhere"); }),
+                testing::HasSubstr("The level file levels/TwkdLevels/Nowhere.json is missing"));
+
+    // A load that failed is kept as no level, and read again to say why.
+    const auto operation = loader.LoadAsync("Torn");
+    RunFrames(2);
+    EXPECT_FALSE(operation->value);
+    EXPECT_TRUE(Logged("The level file levels/TwkdLevels/Torn.json is damaged"));
+    EXPECT_THAT(FailureOf([&] { loader.LoadRequired("Torn"); }),
+                testing::HasSubstr("The level file levels/TwkdLevels/Torn.json is damaged"));
+}
+
+TEST_F(TornLevelTest, TheStartUpChecksEveryDayThatTheMainMenuMayOffer) {
+    const std::vector<LevelDescription> days = LevelFilesCheck::MenuLevels(Registry(), Now());
+    ASSERT_EQ(days.size(), 17u);
+    EXPECT_TRUE(days[15].IsSame(TodayLevel()));
+    const auto isChecked = [&](const LevelDescription& offered) {
+        return std::ranges::any_of(days, [&](const LevelDescription& day) { return day.IsSame(offered); });
+    };
+    constexpr int kMenuCards = 15;
+    for (const bool isTrusted : {true, false}) {
+        if (!isTrusted) {
+            ProtectedTimeHelpers::Unprotected();
+        }
+        const auto& clock = Services::Get<ProtectedTime>();
+        for (const LevelDescription& offered : Registry().GetMainMenuLevels(clock, DateTime::MinValue(), kMenuCards)) {
+            EXPECT_TRUE(isChecked(offered)) << offered.levelTemplateName();
+        }
+    }
+
+    // 15 October 2024 is in the third pack; the check reaches back to 30 September.
+    auto& loader = Services::Get<LevelLoader>();
+    Registry().levelPacks[1].levelTemplateNames[28] = "Torn";
+    EXPECT_NO_THROW(LevelFilesCheck::RequireFiles(loader, days));
+    Registry().levelPacks[1].levelTemplateNames[29] = "Torn";
+    EXPECT_THAT(FailureOf([&] { LevelFilesCheck::RequireFiles(loader, days); }),
+                testing::HasSubstr("levels/TwkdLevels/Torn.json is damaged"));
 }
 
 TEST_F(LevelLoaderTest, TheTutorialEndsWithTheLessonsOfThisMonth) {

@@ -41,6 +41,20 @@ TEST_F(MoreLocalizationTest, TimeSpansShowTheirLargestParts) {
     }
 }
 
+TEST_F(MoreLocalizationTest, SecondsAreWrittenAsTheLanguageWritesNumbers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "8.63s"}, {"German", "8,63s"}, {"Russian", "8,63с"}, {"French", "8,63s"}, {"Japanese", "8.63秒"},
+    };
+    for (const auto& [language, expected] : cases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(TimeSpanLocalization::ToLocalizedSecondsWithPostfix(8.63f), expected) << language;
+    }
+    Localization::SetLanguage("German");
+    EXPECT_EQ(TimeSpanLocalization::ToLocalizedSeconds(1234.5f), "1.234,50");
+    Localization::StartDebugMode(DebugMode::IDENTIFIERS);
+    EXPECT_EQ(TimeSpanLocalization::ToLocalizedSeconds(8.63f), "8.63");
+}
+
 TEST_F(MoreLocalizationTest, DatesAndWeekdaysFollowTheLanguage) {
     SceneObject& page = Spawn(R"({"children": [
         {"WorldText": {}, "LocalizedDateComponent": {}},

@@ -45,6 +45,7 @@
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
 #include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Menu/Notices/Notices.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenSettings.h"
 #include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Shareables/ShareableProducer.h"
@@ -155,7 +156,12 @@ void GameSceneController::OnAwake() {
     ObjectTracker::Track(*this);
     m_exits = LevelExits(m_fullscreenTransition, m_levelExitFeedback);
     if (!settings().TryLoadLevelTemplate() && !Object().GetInChildren<LevelInfo>()) {
-        FallBackToFirstLevel();
+        // Only a scene that was given no level at all plays a stand-in: another day's level would pass for this one.
+        if (settings().level.isValid()) {
+            m_isDayUnplayable = true;
+        } else {
+            FallBackToFirstLevel();
+        }
     }
     if (auto* dust = Services::TryGet<DustParticlesEffect>()) {
         dust->StopEffect(true);
@@ -186,7 +192,21 @@ void GameSceneController::OnEnable() {
     EventBus::Listen<OnStarCollected>(*this, [this] { ++m_stars.collectedThisTry; });
 }
 
+void GameSceneController::LeaveTheUnplayableDay() {
+    const auto day = [date = settings().level.levelDate()] {
+        return std::vector<std::string>{LocalizedDateComponent::ToMonthDayString(date)};
+    };
+    if (auto* notices = Services::TryGet<Notices>()) {
+        notices->Show({.title = "LEVEL_UNPLAYABLE_TITLE", .message = "LEVEL_UNPLAYABLE_MESSAGE", .arguments = day});
+    }
+    m_exits.GoBackToMenu(settings());
+}
+
 void GameSceneController::OnStart() {
+    if (m_isDayUnplayable) {
+        LeaveTheUnplayableDay();
+        return;
+    }
     GameSceneSettings& play = settings();
     play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {

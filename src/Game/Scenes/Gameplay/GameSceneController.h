@@ -101,6 +101,8 @@ private:
     int UpdateOrder() const override { return -1000; }
 
     void FallBackToFirstLevel();
+    /// A day whose level cannot be loaded is not played: the player is told so on the way back.
+    void LeaveTheUnplayableDay();
     void ShowLabels(const LevelInfo& level);
     void SetUpSpecialButtons();
     void CountAttempt();
@@ -148,6 +150,7 @@ private:
     Ref<FeedbackPlayer> m_levelExitFeedback;
 
     bool m_allowBackButton = false;
+    bool m_isDayUnplayable = false;
     /// A won try leads only to what follows its win; the ways out by hand are refused.
     bool m_isWon = false;
     StarTally m_stars;

@@ -59,7 +59,8 @@ Template<LevelInfo> GameSceneSettings::levelTemplate() const {
 
 Template<LevelInfo> GameSceneSettings::TryLoadLevelTemplate() const {
     try {
-        return levelTemplate();
+        return level.isValid() ? Services::Get<LevelLoader>().LoadRequired(level.levelTemplateName())
+                               : customLevelTemplate;
     } catch (const DataError& error) {
         Log::Error("{}", error.what());
         return {};

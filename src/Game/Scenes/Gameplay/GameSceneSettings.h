@@ -68,7 +68,7 @@ struct GameSceneSettings : SceneSettings {
 
     /// Loads it if need be. Empty when there is none.
     Template<LevelInfo> levelTemplate() const;
-    /// The same, with a faulty file logged and taken for a missing one.
+    /// The same, with a calendar level's missing or faulty file logged by its name and taken for none.
     Template<LevelInfo> TryLoadLevelTemplate() const;
     bool isTutorialOrPractice() const { return isTutorial || isPractice; }
     /// A lesson of the game's tutorial or of an event's.

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
 
 #include "Engine/Core/Log.h"
+#include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
@@ -68,7 +69,8 @@ void GameWinConditions::UpdateStarCount() {
 }
 
 void GameWinConditions::CheckCandyStatus() {
-    if (m_finished) {
+    // A scene without a level, as on its way back from a day that cannot be played, has no try to judge.
+    if (m_finished || !ObjectTracker::Exists<LevelInfo>()) {
         return;
     }
     const TryOutcome outcome = JudgeTry(TryPieces::InLevel());

@@ -11,7 +11,9 @@
 #include "Game/Scenes/Gameplay/Visuals/Timers/EventModeLevelTimer.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
+#include "Game/Scenes/Menu/Notices/Notices.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
+#include "Modules/ServiceLocator/PersistentServices.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -134,9 +136,28 @@ TEST_F(GameSceneTest, AfterTheCrownTodaysLevelIsPlayedAgainstTheClock) {
     EXPECT_LT(Result().todayLevelBestScore.completionTime, 2.5f);
 }
 
-TEST_F(GameSceneTest, ADayWithoutItsLevelPlaysTheFallbackAndIsNotCredited) {
+TEST_F(GameSceneTest, ADayWithoutItsLevelIsNotPlayedAndThePlayerIsTold) {
+    const Ref<Notices> notices = Services::InstantiatePersistent<Notices>("Menu/Notice").Get<Notices>();
     Services::Get<LevelPackRegistry>().levelPacks[2].levelTemplateNames[14] = "Missing";
     Play(Today());
+    EXPECT_TRUE(Logged("The level file levels/TwkdLevels/Missing.json is missing"));
+    EXPECT_FALSE(Logged("No level found"));
+    EXPECT_FALSE(ObjectTracker::Exists<LevelInfo>());
+    EXPECT_TRUE(notices->isShowing());
+    EXPECT_TRUE(Shows("This day can't be played"));
+    EXPECT_TRUE(
+        Shows("The puzzle for October 15 is missing or damaged, so it can't be played. Installing the game "
+              "again brings it back."));
+
+    RunUntilSceneChanges();
+    EXPECT_TRUE(SceneManager::Get().IsOpen("CalendarMenuScene"));
+    EXPECT_TRUE(notices->isShowing());
+    EXPECT_FALSE(RecordOf(Today()).any.completed);
+    EXPECT_FALSE(Logged("[Level] Lost"));
+}
+
+TEST_F(GameSceneTest, ASceneThatIsGivenNoLevelPlaysTheFirstAndCreditsNoDay) {
+    Play(GameSceneSettings());
     EXPECT_TRUE(Logged("No level found. Will try to use some fallback level..."));
     Win(3);
     RunUntilSceneChanges();

@@ -4,6 +4,7 @@
 
 #include "Engine/Text/TextElement.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
 #include "Modules/ProceduralPolygons/ProceduralPolygon.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -37,7 +38,7 @@ void EventLeaderboardEntry::Init(const LeaderboardEntry& entry) {
     const int pointsForStar = Services::Get<LiveEventsManager>().config().pointsForStar();
     const auto decoded = LeaderboardEventScore::DecodeRawScore(entry.score, pointsForStar);
     m_score->text = fmt::format("<sprite name=\"TextIconScore\"> {}", decoded.score);
-    m_time->text = fmt::format("{:.2f}", decoded.totalTimeSec);
+    m_time->text = TimeSpanLocalization::ToLocalizedSeconds(decoded.totalTimeSec);
     m_starsCount->text = std::to_string(decoded.stars);
 
     const bool isTinted = IsTopRank(entry.rank) && !m_ignoreTopRank;

@@ -5,6 +5,7 @@
 #include "Engine/Text/CompositeFormat.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardLevelScore.h"
 #include "Game/Services/Leagues/LeaguesConfig.h"
 #include "Modules/Localization/Localization.h"
@@ -19,7 +20,7 @@ std::string ScoreWithIcon(std::int64_t score) {
 }
 
 std::string LeaderboardMenuEntryDaily::FormatTime(float seconds) {
-    return fmt::format("{:.2f}{}", seconds, Localization::GetTranslation("TIME_SECONDS_POSTFIX"));
+    return TimeSpanLocalization::ToLocalizedSecondsWithPostfix(seconds);
 }
 
 void LeaderboardMenuEntryDaily::Init(const LeaderboardEntry& entry) {

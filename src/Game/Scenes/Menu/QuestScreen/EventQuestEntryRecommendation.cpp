@@ -1,8 +1,8 @@
 #include "Game/Scenes/Menu/QuestScreen/EventQuestEntryRecommendation.h"
 
-#include "Engine/Text/CompositeFormat.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
 #include "Game/Services/Friends/FriendRecommendService.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -19,7 +19,7 @@ void EventQuestEntryRecommendation::Init(const LeaderboardEntry& entry, Callback
     const auto run =
         LeaderboardEventScore::DecodeRawScore(entry.score, Services::Get<LiveEventsManager>().config().pointsForStar());
     if (m_time) {
-        m_time->text = CompositeFormat("{0:F2}", run.totalTimeSec);
+        m_time->text = TimeSpanLocalization::ToLocalizedSeconds(run.totalTimeSec);
     }
     if (m_starsCount) {
         m_starsCount->text = std::to_string(run.stars);

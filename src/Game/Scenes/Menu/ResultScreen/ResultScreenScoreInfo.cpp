@@ -4,6 +4,7 @@
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultStandingWidget.h"
 #include "Modules/Localization/Localization.h"
@@ -61,8 +62,7 @@ Task<> ResultScreenScoreInfo::ShowSequence() {
 }
 
 Task<> ResultScreenScoreInfo::ShowPoints(LevelScoreRecord score) {
-    m_timeValue->text =
-        fmt::format("{:.2f}{}", score.completionTime, Localization::GetTranslation("TIME_SECONDS_POSTFIX"));
+    m_timeValue->text = TimeSpanLocalization::ToLocalizedSecondsWithPostfix(score.completionTime);
     ScaleIn(m_timeValue->Object());
     ShowRow(m_time, score.scoreTime(), *m_rowEffect);
     co_await Seconds(m_pauseBetweenElements);

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Text/Text.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 
 namespace Tandwick {
@@ -37,7 +38,7 @@ void CelebrationMessage::ShowProModeScore(const Win& win) {
     const float bestTime = win.todayLevelBestScore.completionTime;
     m_achievedTriesText->Object().SetActive(false);
     if ((time < bestTime || Approximately(time, bestTime)) && win.starsCollected >= win.starsTotal) {
-        ShowScore("YELLOW_RIBBON_NEW_BEST_TIME", fmt::format("{:.2f}", bestTime), true);
+        ShowScore("YELLOW_RIBBON_NEW_BEST_TIME", TimeSpanLocalization::ToLocalizedSeconds(bestTime), true);
     } else {
         ShowScore("CELEBRATION_TOTAL_SCORE", std::to_string(win.todayLevelCurrentScore.finalScore()), false);
     }

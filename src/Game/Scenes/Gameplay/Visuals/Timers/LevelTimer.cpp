@@ -1,5 +1,6 @@
 #include "Game/Scenes/Gameplay/Visuals/Timers/LevelTimer.h"
 
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
@@ -9,7 +10,7 @@
 namespace Tandwick {
 
 std::string LevelTimer::Format(float seconds) {
-    return fmt::format("{:.2f}", seconds);
+    return TimeSpanLocalization::ToLocalizedSeconds(seconds);
 }
 
 void LevelTimer::OnEnable() {
