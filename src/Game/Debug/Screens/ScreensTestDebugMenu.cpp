@@ -105,8 +105,9 @@ public:
 
 private:
     static std::string GetLevelAttemptNumber() {
+        // Tutorial and practice levels are launched by their number, without a day of the calendar.
         const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-        if (!game || !game->settings().level.isValid()) {
+        if (!game || (!game->isTutorialOrPractice() && !game->settings().level.isValid())) {
             return "?";
         }
         if (game->isTutorial()) {
@@ -316,6 +317,7 @@ public:
     void Construct(IContainer& page) override {
         const auto& rewards = Services::Get<WinStreakRewards>();
         m_starSkinIds = rewards.GetValidStarSkinIds();
+        // Without a star skin there is nothing to unlock, and no button that would reset the progress for nothing.
         if (m_starSkinIds.empty()) {
             return;
         }
