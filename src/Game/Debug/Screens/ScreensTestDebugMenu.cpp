@@ -35,6 +35,12 @@ LevelDescription TodayLevel() {
     return Services::Get<LevelPackRegistry>().GetTodayLevel(Clock());
 }
 
+/// The calendar's day before, or none on its first day, before which come the practice levels, which have no day.
+std::optional<LevelDescription> DayBefore(const LevelDescription& level) {
+    std::optional<LevelDescription> before = level.TryGetPreviousLevel();
+    return before && !before->isPractice() ? before : std::nullopt;
+}
+
 std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) {
     return OriginalSaveState::Create(level, CurrentProgress(), Services::Get<WinStreakRewards>(),
                                      Services::Get<LevelPackRegistry>(), Clock().UtcNow());
@@ -200,7 +206,7 @@ private:
     void ShowCalendarOpenAnimation() const {
         GameProgress& progress = CurrentProgress();
         const LevelDescription today = TodayLevel();
-        if (const auto yesterday = today.TryGetPreviousLevel(); yesterday && m_showStreakIncrease) {
+        if (const auto yesterday = DayBefore(today); yesterday && m_showStreakIncrease) {
             progress.GetLevelProgress(yesterday->levelDate()).Reset();
             CompleteLevel(*yesterday, kAllStars, true);
         }
@@ -340,7 +346,8 @@ private:
         GameProgress& progress = CurrentProgress();
         progress.Reset();
         const LevelDescription today = TodayLevel();
-        std::optional<LevelDescription> day = today.TryGetPreviousLevel();
+        // Days enough before today, the calendar's first among them, make the streak; one day short shows nothing.
+        std::optional<LevelDescription> day = DayBefore(today);
         for (int counter = StreakOf(Services::Get<WinStreakRewards>(), m_selectedStarSkin) - 1; counter > 0;
              --counter) {
             if (!day) {
@@ -348,7 +355,7 @@ private:
             }
             progress.GetLevelProgress(day->levelDate()).OnLevelStarted();
             CompleteLevel(*day, kAllStars, true);
-            day = day->TryGetPreviousLevel();
+            day = DayBefore(*day);
         }
         const std::shared_ptr<const OriginalSaveState> before = SnapshotBefore(today);
         progress.GetLevelProgress(today.levelDate()).OnLevelStarted();
