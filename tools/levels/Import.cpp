@@ -41,6 +41,24 @@ void Archive(const LevelFile& file, const std::string& name) {
     std::filesystem::rename(file.path, archived.path);
 }
 
+/// The warnings and errors that the import logs, such as an unknown size that it took the smallest for.
+class ImportLog {
+public:
+    ImportLog() {
+        m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
+            if (level != LogLevel::Info) {
+                m_lines += fmt::format("\n  {}: {}", level == LogLevel::Warning ? "warning" : "error", line);
+            }
+        });
+    }
+
+    const std::string& Lines() const { return m_lines; }
+
+private:
+    std::string m_lines;
+    Subscription m_logging;
+};
+
 }  // namespace
 
 std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch, bool onlyCheck) {
@@ -53,7 +71,13 @@ std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch, bool
     holder.SetActive(false);
     LevelInfo& level = Template<LevelInfo>(std::string(kLevelTemplate)).Instantiate(holder);
     LevelImport& import = holder.Add<LevelImport>();
-    import.CreateLevel(imported, false);
+    ImportLog log;
+    try {
+        import.CreateLevel(imported, false);
+    } catch (const std::exception& problem) {
+        holder.Destroy();
+        throw std::runtime_error(fmt::format("{}{}", problem.what(), log.Lines()));
+    }
     level.size = imported.mapSize * import.ProcessDistance(1.0f);
     level.AdjustContentOffsets(LevelImport::ElementsBounds(level));
     const std::string name = level.metadata.usedLevels.back();
@@ -68,7 +92,7 @@ std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch, bool
     holder.Destroy();
     stage.RunFrame(0.0f);
     if (onlyCheck) {
-        return fmt::format("{}: {} elements{}", levelName, elements, DescribeNotes(imported));
+        return fmt::format("{}: {} elements{}{}", levelName, elements, DescribeNotes(imported), log.Lines());
     }
     LevelFile file = LevelFile::Create(levelName);
     Archive(file, name);
@@ -76,7 +100,8 @@ std::string ImportSketch(Stage& stage, const std::filesystem::path& sketch, bool
                             sketch.filename().string(), text);
     std::filesystem::create_directories(file.path.parent_path());
     file.Write();
-    return fmt::format("{}: {} elements, in {}{}", levelName, elements, file.path.string(), DescribeNotes(imported));
+    return fmt::format("{}: {} elements, in {}{}{}", levelName, elements, file.path.string(), DescribeNotes(imported),
+                       log.Lines());
 }
 
 }  // namespace Tandwick

@@ -13,13 +13,14 @@ namespace Tandwick {
 /// range: `for (auto [hook, rope] : ObjectTracker::With<Hook, Rope>().Not<Ghost>())`. Components that are switched
 /// off match too.
 template <class... Required>
-class ComplexRequest {
+requires(sizeof...(Required) >= 1 && sizeof...(Required) <= 4) class ComplexRequest {
     static constexpr std::size_t kRequired = sizeof...(Required);
     static constexpr std::size_t kExcluded = 2;
 
 public:
-    /// The components of one scene object, in the order of the types.
-    using Match = std::tuple<Ref<Required>...>;
+    /// The component of one scene object, or its components in the order of the types.
+    using Match = std::conditional_t<kRequired == 1, Ref<std::tuple_element_t<0, std::tuple<Required...>>>,
+                                     std::tuple<Ref<Required>...>>;
 
     /// Locks every pool of the request. It walks the smallest required one and looks its objects up in the others.
     class Iterator {
@@ -29,7 +30,7 @@ public:
                 m_locks[i] =
                     ObjectsPool::Lock(i < kRequired ? request.m_required[i] : request.m_excluded[i - kRequired]);
             }
-            m_driver = std::ranges::min(request.m_required, {}, [](auto* pool) { return pool->objects().size(); });
+            m_driver = request.DrivingPool();
             ++*this;
         }
 
@@ -67,13 +68,20 @@ public:
         std::optional<Match> m_match;
     };
 
-    /// The same request with one or two exclusions, which replace earlier ones in the same places.
+    /// Excludes one type, in place of the first exclusion, or two. A type that no component of was ever tracked
+    /// takes no place, since nothing can carry it. Changes this request and returns it.
     template <class... Excluded>
-    requires(sizeof...(Excluded) <= kExcluded) ComplexRequest Not()
-    const {
-        ComplexRequest request = *this;
-        std::ranges::copy(std::array{&ObjectTracker::PoolOf<Excluded>()...}, request.m_excluded.begin());
-        return request;
+    requires(sizeof...(Excluded) >= 1 && sizeof...(Excluded) <= kExcluded) ComplexRequest Not() {
+        const std::array pools{ObjectTracker::FindPoolOf<Excluded>()...};
+        if (pools[0]) {
+            m_excluded[0] = pools[0];
+        }
+        if constexpr (sizeof...(Excluded) == 2) {
+            if (pools[1]) {
+                m_excluded[m_excluded[0] ? 1 : 0] = pools[1];
+            }
+        }
+        return *this;
     }
 
     Iterator begin() const { return Iterator(*this); }
@@ -87,6 +95,13 @@ public:
         return first == end() ? Match() : *first;
     }
 
+    /// Whether there is a match, given in `value`; empty handles otherwise.
+    bool TryGetAny(Match& value) const {
+        const Iterator first = begin();
+        value = first == end() ? Match() : *first;
+        return first != end();
+    }
+
     int Count() const {
         int count = 0;
         for (Iterator match = begin(); match != end(); ++match) {
@@ -97,6 +112,7 @@ public:
 
     std::vector<Match> ToList() const {
         std::vector<Match> list;
+        list.reserve(DrivingPool()->objects().size());
         for (const Match& match : *this) {
             list.push_back(match);
         }
@@ -104,14 +120,22 @@ public:
     }
 
 private:
-    std::array<ObjectsPool*, kRequired> m_required{&ObjectTracker::PoolOf<Required>()...};
+    /// The smallest required pool; on a tie the earlier type's.
+    const ObjectsPool* DrivingPool() const {
+        return std::ranges::min(m_required, {}, [](const ObjectsPool* pool) { return pool->objects().size(); });
+    }
+
+    static ObjectsPool* PoolOrEmpty(ObjectsPool* pool) { return pool ? pool : &ObjectTracker::EmptyPool(); }
+
+    std::array<ObjectsPool*, kRequired> m_required{PoolOrEmpty(ObjectTracker::FindPoolOf<Required>())...};
     std::array<ObjectsPool*, kExcluded> m_excluded{};
 };
 
 namespace ObjectTracker {
 
+/// The objects that carry one to four types.
 template <class First, class... Others>
-ComplexRequest<First, Others...> With() {
+requires(sizeof...(Others) < 4) ComplexRequest<First, Others...> With() {
     return {};
 }
 

@@ -51,6 +51,16 @@ ObjectsPool& PoolAt(std::size_t slot) {
     return *pools.bySlot[slot];
 }
 
+ObjectsPool* FindPoolAt(std::size_t slot) {
+    const Pools& pools = Runtime::Get<Pools>();
+    return slot < pools.bySlot.size() ? pools.bySlot[slot].get() : nullptr;
+}
+
+ObjectsPool& EmptyPool() {
+    static ObjectsPool empty;
+    return empty;
+}
+
 std::vector<const std::type_info*> GetKnownTypes() {
     return Runtime::Get<Pools>().knownTypes;
 }

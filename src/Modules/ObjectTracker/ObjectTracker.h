@@ -27,6 +27,18 @@ ObjectsPool& PoolOf() {
     static const std::size_t slot = SlotOf(typeid(T));
     return PoolAt(slot);
 }
+/// The pool of a type that has one, or null: no component of it was ever tracked. Makes nothing.
+ObjectsPool* FindPoolAt(std::size_t slot);
+
+template <class T>
+ObjectsPool* FindPoolOf() {
+    static const std::size_t slot = SlotOf(typeid(T));
+    return FindPoolAt(slot);
+}
+
+/// The pool that stands for every type without one. It stays empty.
+ObjectsPool& EmptyPool();
+
 /// The types that have a pool, in the order they got it.
 std::vector<const std::type_info*> GetKnownTypes();
 

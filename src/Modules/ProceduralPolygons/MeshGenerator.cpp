@@ -1,5 +1,7 @@
 #include "Modules/ProceduralPolygons/MeshGenerator.h"
 
+#include <bit>
+
 #include "Engine/Core/Time.h"
 
 namespace Tandwick {
@@ -9,6 +11,10 @@ using Key = MeshGenerator::Key;
 using OutlineVertex = ShapeGenerator::Vertex;
 
 constexpr std::size_t kMaxCacheSize = 20;
+/// Released meshes kept for their lists.
+constexpr std::size_t kMaxHelperCacheSize = 20;
+/// Sizes closer than this, squared, are the same.
+constexpr float kSameSizeSquared = 9.99999944e-11f;
 /// At a right angle a ring lies the square root of two further out, and so stays parallel to both edges.
 constexpr float kMiterGain = std::numbers::sqrt2_v<float> - 1.0f;
 
@@ -41,10 +47,13 @@ RingOffsets CalculateRingOffsets(const Key& key) {
 /// Builds a polygon from rings: copies of its outline, moved along the normals.
 class RingMesh {
 public:
-    RingMesh(const Key& key, std::span<const OutlineVertex> outline)
-        : m_key(key), m_outline(outline), m_offsets(CalculateRingOffsets(key)) {}
+    /// Fills `mesh`, which it empties first.
+    RingMesh(const Key& key, std::span<const OutlineVertex> outline, Mesh& mesh)
+        : m_key(key), m_outline(outline), m_offsets(CalculateRingOffsets(key)), m_mesh(mesh) {
+        m_mesh.Clear();
+    }
 
-    Mesh Build() && {
+    void Build() && {
         if (m_key.shadow) {
             FillShadow(*m_key.shadow);
         }
@@ -54,7 +63,6 @@ public:
         if (m_key.stroke) {
             FillStroke(*m_key.stroke);
         }
-        return std::move(m_mesh);
     }
 
 private:
@@ -150,7 +158,7 @@ private:
     std::span<const OutlineVertex> m_outline;
     RingOffsets m_offsets;
     std::optional<Ring> m_bodyRing;
-    Mesh m_mesh;
+    Mesh& m_mesh;
 };
 
 template <typename Settings>
@@ -167,7 +175,33 @@ MeshGenerator::Key::Key(const BodySettings& body, const StrokeSettings& stroke, 
       stroke(OnlyIf(stroke.hasStroke, stroke)),
       shadow(OnlyIf(shadow.hasShadow, shadow)),
       vertices(vertices),
-      corners(std::move(corners)) {}
+      corners(std::move(corners)),
+      hashCode(std::bit_cast<std::uint32_t>(size.x) ^ (std::bit_cast<std::uint32_t>(size.y) << 2)) {}
+
+bool MeshGenerator::Key::operator==(const Key& other) const {
+    return hashCode == other.hashCode && SqrLength(size - other.size) < kSameSizeSquared &&
+           corners.size() == other.corners.size() && body == other.body && stroke == other.stroke &&
+           shadow == other.shadow && vertices == other.vertices && corners == other.corners;
+}
+
+MeshGenerator::MeshGenerator() : m_unusedDataCache(std::make_shared<std::deque<Mesh>>()) {}
+
+std::shared_ptr<Mesh> MeshGenerator::TakeMesh() {
+    Mesh* mesh = nullptr;
+    if (m_unusedDataCache->empty()) {
+        mesh = new Mesh();
+    } else {
+        mesh = new Mesh(std::move(m_unusedDataCache->front()));
+        m_unusedDataCache->pop_front();
+    }
+    // The last owner to let go gives the lists back, unless the generator is gone or has enough.
+    return std::shared_ptr<Mesh>(mesh, [unused = std::weak_ptr(m_unusedDataCache)](Mesh* released) {
+        const std::unique_ptr<Mesh> owned(released);
+        if (const auto queue = unused.lock(); queue && queue->size() <= kMaxHelperCacheSize) {
+            queue->push_back(std::move(*owned));
+        }
+    });
+}
 
 std::shared_ptr<const Mesh> MeshGenerator::AddMesh(const Key& key) {
     Trim();
@@ -177,7 +211,8 @@ std::shared_ptr<const Mesh> MeshGenerator::AddMesh(const Key& key) {
     }
     const bool tiledUv = key.stroke && key.stroke->tiling.hasTiling;
     ShapeGenerator::CalculateShape(m_shapeCache, key.corners, key.size, tiledUv, key.vertices);
-    auto mesh = std::make_shared<const Mesh>(RingMesh(key, m_shapeCache).Build());
+    const std::shared_ptr<Mesh> mesh = TakeMesh();
+    RingMesh(key, m_shapeCache, *mesh).Build();
     m_cache.push_back({key, mesh, Time::UnscaledNow()});
     return mesh;
 }
@@ -187,7 +222,14 @@ void MeshGenerator::Trim() {
     std::erase_if(m_cache, [](const CachedData& data) { return data.mesh.expired(); });
     const auto worth = [](const CachedData& data) { return std::pair(data.mesh.use_count(), data.lastUsedTime); };
     while (m_cache.size() > kMaxCacheSize) {
-        m_cache.erase(std::ranges::min_element(m_cache, {}, worth));
+        // The fewest owners, then the longest unused; of equals, the last.
+        auto evicted = m_cache.begin();
+        for (auto entry = m_cache.begin(); entry != m_cache.end(); ++entry) {
+            if (worth(*entry) <= worth(*evicted)) {
+                evicted = entry;
+            }
+        }
+        m_cache.erase(evicted);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,7 +21,8 @@ public:
             const VerticesSettings& vertices, std::vector<ShapeGenerator::Corner> corners, Vec2 size);
 
         bool strokeConnectedToBody() const { return body && stroke; }
-        bool operator==(const Key&) const = default;
+        /// Sizes that are equal to a hair's breadth are equal, when their bits hash the same.
+        bool operator==(const Key& other) const;
 
         Vec2 size;
         std::optional<BodySettings> body;
@@ -27,7 +30,10 @@ public:
         std::optional<ShadowSettings> shadow;
         VerticesSettings vertices;
         std::vector<ShapeGenerator::Corner> corners;
+        std::uint32_t hashCode = 0;
     };
+
+    MeshGenerator();
 
     /// The mesh, centred on the origin. It stays cached only while someone holds it. Throws as CalculateShape does.
     std::shared_ptr<const Mesh> AddMesh(const Key& key);
@@ -40,8 +46,12 @@ private:
     };
 
     void Trim();
+    /// An empty mesh, with the lists of a released one if there is one.
+    std::shared_ptr<Mesh> TakeMesh();
 
     std::vector<CachedData> m_cache;
+    /// Released meshes, oldest first. Shared with the meshes in use, which may outlive the generator.
+    std::shared_ptr<std::deque<Mesh>> m_unusedDataCache;
     /// Reused for every outline.
     std::vector<ShapeGenerator::Vertex> m_shapeCache;
 };

@@ -78,5 +78,18 @@ TEST_F(LayoutTest, AnAspectFitterFitsInsideOrCoversItsParent) {
     EXPECT_EQ(Boxes(parent), "50,0 200x100 | 0,-25 300x150");
 }
 
+TEST_F(LayoutTest, ALayoutHeightIsWhatTheComponentsAskForOrElseTheRectsOwn) {
+    const std::pair<std::string_view, float> cases[]{
+        {R"({"rect": {"size": [300, 90]}})", 90},
+        {R"({"rect": {"size": [300, 90]}, "LayoutElement": {"preferredHeight": 0}})", 90},
+        {R"({"rect": {"size": [300, 90]}, "LayoutElement": {"preferredHeight": 120}})", 120},
+        {R"({"rect": {"size": [300, 90]}, "LayoutElement": {"minHeight": 150, "preferredHeight": 120}})", 150},
+        {R"({"rect": {"anchor": "stretch-y", "size": [300, 40]}, "LayoutElement": {"preferredWidth": 500}})", 40},
+    };
+    for (const auto& [json, height] : cases) {
+        EXPECT_FLOAT_EQ(Layout::CalculateLayoutHeight(Spawn(json).RequireRect()), height) << json;
+    }
+}
+
 }  // namespace
 }  // namespace Tandwick

@@ -1,6 +1,7 @@
 #include <list>
 
 #include "Engine/Scene/ObjectWriter.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Game/Levels/LevelImport/LevelImport.h"
 #include "Game/Levels/LevelImport/LevelSketchReader.h"
 #include "Game/Levels/LevelInfo.h"
@@ -106,8 +107,13 @@ TEST_F(LevelImporting, FallsBackToAnyCandyAndStopsWithoutOne) {
     EXPECT_TRUE(Logged("Can't find candy of type 'LeftPiece'. Trying to find any candy..."));
     EXPECT_TRUE(Element("Rope").Get<Rope>()->IsValid());
 
-    const ImportedLevel candyless = Sketch(R"({"kind": "glumph", "position": [0, 0]}, {"kind": "hook"})");
+    const ImportedLevel candyless = Sketch(
+        R"({"kind": "glumph", "position": [0, 0]}, {"kind": "ropeGun", "position": [500, 500]}, {"kind": "hook"})");
     EXPECT_THROW(m_import->CreateLevel(candyless, true), std::runtime_error);
+    // What was made before the hook stays, for the author to see where it stopped.
+    const Ref<LevelInfo> stopped = SceneManager::Get().FindFirst<LevelInfo>();
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(stopped->objectsContainer->Find("RopeGun"));
 }
 
 TEST_F(LevelImporting, BringsTheLanternsCandyOnlyIntoALevelWithout) {
@@ -146,10 +152,13 @@ TEST_F(LevelImporting, GivesMoversOnlyToWhatCanMove) {
 TEST_F(LevelImporting, LetsRecordsCarryWhatLiesOnThem) {
     Import(R"({"kind": "rotatedCircle", "position": [1000, 1500], "size": 400, "oneHandle": true},
               {"kind": "bubble", "position": [1100, 1500]}, {"kind": "hook", "position": [1000, 1300]},
-              {"kind": "pump", "position": [0, 0]})");
+              {"kind": "hook", "position": [900, 1600], "moveLength": 200}, {"kind": "pump", "position": [0, 0]})");
     EXPECT_TRUE(Element("Bubble").Get<RotatingChildElement>());
     EXPECT_TRUE(Element("Hook").Get<RotatingChildElement>());
     EXPECT_FALSE(Element("Pump").Get<RotatingChildElement>());
+    // The record carries a rail's hook, and leaves the rail where it is.
+    EXPECT_FALSE(Element("SliderWithHook").Get<RotatingChildElement>());
+    EXPECT_TRUE(Element("SliderWithHook").Find("Rider")->Get<RotatingChildElement>());
     EXPECT_FLOAT_EQ(Element("RotatingRecord").LocalScale().x, 2.6f);
 }
 

@@ -109,20 +109,57 @@ TEST_F(ObjectTrackerTest, QueriesMatchObjectsBySeveralTypes) {
     SceneObject& both = Make<Pin, Knot>("both");
     Make<Pin, Knot, Bead>("all");
     both.Get<Pin>()->SetEnabled(false);
-    const auto pinnedKnots = ObjectTracker::With<Pin, Knot>();
+    auto pinnedKnots = ObjectTracker::With<Pin, Knot>();
 
     EXPECT_EQ(pinnedKnots.Count(), 2);
     EXPECT_THAT(pinnedKnots.Not<Bead>().ToList(), testing::ElementsAre(std::tuple(both.Get<Pin>(), both.Get<Knot>())));
     EXPECT_EQ((ObjectTracker::With<Pin>().Not<Knot, Bead>().Count()), 1);
     EXPECT_EQ(ObjectTracker::With<Pin>().Not<Knot>().Not<Bead>().Count(), 2);
     EXPECT_FALSE(ObjectTracker::With<Bead>().Not<Pin>().Exists());
-    EXPECT_FALSE(std::get<0>(ObjectTracker::With<Tracked<3>>().GetAny()));
+    EXPECT_FALSE(ObjectTracker::With<Tracked<3>>().GetAny());
 
     for (const auto& [pin, knot] : pinnedKnots.Not<Bead>()) {
         knot->Object().Add<Bead>();
         EXPECT_EQ(ObjectTracker::Count<Bead>(), 1);
     }
     EXPECT_EQ(ObjectTracker::Count<Bead>(), 2);
+}
+
+template <class... Types>
+concept Queryable = requires {
+    ObjectTracker::With<Types...>();
+};
+
+static_assert(Queryable<Pin, Knot, Bead, Tracked<3>>);
+static_assert(!Queryable<Pin, Knot, Bead, Tracked<3>, Tracked<4>>);
+
+TEST_F(ObjectTrackerTest, ExclusionsChangeTheRequestAndSkipTypesThatNeverHadAComponent) {
+    using Untracked = Tracked<5>;
+    Make<Pin>("pin");
+    SceneObject& knotted = Make<Pin, Knot>("knotted");
+    Make<Pin, Bead>("beaded");
+
+    auto pins = ObjectTracker::With<Pin>();
+    pins.Not<Knot>();
+    EXPECT_EQ(pins.Count(), 2);
+    pins.Not<Untracked>();
+    EXPECT_EQ(pins.Count(), 2) << "a type without components excludes nothing and keeps the exclusion before it";
+    EXPECT_EQ(pins.Not<Bead>().Count(), 2) << "a second exclusion replaces the first";
+    EXPECT_EQ((ObjectTracker::With<Pin>().Not<Untracked, Bead>().Not<Knot>().Count()), 2)
+        << "the bead, first among the exclusions, is replaced";
+    EXPECT_EQ((ObjectTracker::With<Pin>().Not<Untracked, Untracked>().Count()), 3);
+
+    Ref<Pin> pin;
+    EXPECT_TRUE((ObjectTracker::With<Pin>().Not<Knot, Bead>().TryGetAny(pin)));
+    EXPECT_EQ(pin->Object().Name(), "pin");
+    std::tuple<Ref<Pin>, Ref<Bead>> beaded;
+    EXPECT_TRUE((ObjectTracker::With<Pin, Bead>().TryGetAny(beaded)));
+    EXPECT_EQ(std::get<1>(beaded)->Object().Name(), "beaded");
+    std::tuple<Ref<Knot>, Ref<Bead>> none{knotted.Get<Knot>(), nullptr};
+    EXPECT_FALSE((ObjectTracker::With<Knot, Bead>().TryGetAny(none)));
+    EXPECT_FALSE(std::get<0>(none) || std::get<1>(none));
+    Ref<Untracked> untracked;
+    EXPECT_FALSE(ObjectTracker::With<Untracked>().TryGetAny(untracked));
 }
 
 }  // namespace

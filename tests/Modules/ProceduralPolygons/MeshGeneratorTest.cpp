@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/AllocationCounter.h"
+
 namespace Tandwick {
 namespace {
 
@@ -63,8 +65,12 @@ TEST(ShapeGenerator, RefusesWhatIsNotAClockwiseConvexPolygon) {
 class MeshGeneratorTest : public testing::Test {
 protected:
     static std::shared_ptr<const Mesh> Square(const BodySettings& body = {}, const StrokeSettings& stroke = {},
-                                              const ShadowSettings& shadow = {}) {
-        return Runtime::Get<MeshGenerator>().AddMesh({body, stroke, shadow, {}, Rectangle(), {100, 100}});
+                                              const ShadowSettings& shadow = {}, Vec2 size = {100, 100}) {
+        return Runtime::Get<MeshGenerator>().AddMesh({body, stroke, shadow, {}, Rectangle(), size});
+    }
+
+    static std::shared_ptr<const Mesh> Shade(int shade) {
+        return Square({.color = Color{static_cast<float>(shade) / 64.0f, 0.5f, 0.5f, 1.0f}});
     }
 
     /// How far outside the right edge each ring lies.
@@ -96,6 +102,39 @@ TEST_F(MeshGeneratorTest, PolygonsThatLookAlikeShareAMeshWhileItIsInUse) {
     const std::weak_ptr<const Mesh> watcher = std::exchange(mesh, nullptr);
     EXPECT_TRUE(watcher.expired());
     EXPECT_FALSE(Square({.hasBody = false})->IsEmpty());
+
+    // Sizes a hair apart are one size only where their bits hash the same: four steps of x against one of y.
+    const Vec2 size(1, 1);
+    const Vec2 nearly(std::nextafter(std::nextafter(std::nextafter(std::nextafter(1.0f, 2.0f), 2.0f), 2.0f), 2.0f),
+                      std::nextafter(1.0f, 2.0f));
+    mesh = Square({}, {}, {}, size);
+    EXPECT_EQ(mesh, Square({}, {}, {}, nearly));
+    EXPECT_NE(mesh, Square({}, {}, {}, {nearly.x, 1}));
+}
+
+TEST_F(MeshGeneratorTest, AFullCacheLetsGoOfTheLastOfTheLeastUsed) {
+    std::vector<std::shared_ptr<const Mesh>> shown;
+    for (int shade = 0; shade <= 20; ++shade) {
+        shown.push_back(Shade(shade));
+    }
+    shown.push_back(Shade(0));
+    EXPECT_EQ(shown.back(), shown.front());
+    // Each of the others has one owner and was asked for as long ago: the last of them goes.
+    shown.push_back(Shade(21));
+    EXPECT_EQ(Shade(1), shown[1]);
+    EXPECT_NE(Shade(20), shown[20]);
+}
+
+TEST_F(MeshGeneratorTest, AReleasedMeshLendsItsListsToTheNextOne) {
+    std::shared_ptr<const Mesh> shown;
+    const auto show = [&](int shade) { return CountAllocations([&] { shown = Shade(shade); }); };
+    show(0);
+    const std::optional<int> fresh = show(1);  // and lets go of the first
+    const std::optional<int> reusing = show(2);
+    if (!fresh || !reusing) {
+        GTEST_SKIP() << "allocations are not counted here";
+    }
+    EXPECT_LE(*reusing + 6, *fresh);
 }
 
 }  // namespace

@@ -77,6 +77,12 @@ LayoutRequest Layout::Measure(const SceneObject& object, LayoutAxis axis) {
     return request;
 }
 
+float Layout::CalculateLayoutHeight(const RectTransform& rect) {
+    const LayoutRequest asked = Measure(rect.Object(), kVertical);
+    const float height = std::max(asked.min.value_or(0.0f), asked.preferred.value_or(0.0f));
+    return height > 0.0f ? height : rect.SizeDelta().y;
+}
+
 Vec2 Layout::PreferredSize(SceneObject& object) {
     const Vec2 size = object.RequireRect().Size();
     return {Measure(object, kHorizontal).preferred.value_or(size.x),

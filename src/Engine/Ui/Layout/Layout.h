@@ -4,6 +4,8 @@
 
 namespace Tandwick {
 
+class RectTransform;
+
 /// The base of components that size their own object or place its children. All enabled ones run late in every
 /// frame: outer before inner, and every width before any height.
 class LayoutController : public Component {
@@ -28,6 +30,9 @@ void Rebuild(const SceneObject& root);
 LayoutRequest Measure(const SceneObject& object, LayoutAxis axis);
 /// The same for both axes, with the object's present size where nothing asks for any.
 Vec2 PreferredSize(SceneObject& object);
+/// The larger of the least and the preferred height that its components ask for, or its own height where they ask
+/// for none. Reads a template's rows without waking them.
+float CalculateLayoutHeight(const RectTransform& rect);
 
 }  // namespace Layout
 }  // namespace Tandwick

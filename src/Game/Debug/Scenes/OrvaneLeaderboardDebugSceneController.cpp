@@ -22,7 +22,8 @@ constexpr float kRowHeight = 100.0f;
 void OrvaneLeaderboardTableRow::Init(const LeaderboardEntry& entry) {
     m_position->text = fmt::format("#{}", entry.rank);
     m_score->text = fmt::format("{}", entry.score);
-    m_playerName->text = entry.playerHandle;
+    // A board that never learnt a player's handle keeps it empty.
+    m_playerName->text = entry.playerHandle.empty() ? "???" : entry.playerHandle;
     m_playerName->format.richText = false;
 }
 

@@ -35,6 +35,12 @@ LevelDescription TodayLevel() {
     return Services::Get<LevelPackRegistry>().GetTodayLevel(Clock());
 }
 
+/// The calendar's day before, or none on its first day, before which come the practice levels, which have no day.
+std::optional<LevelDescription> DayBefore(const LevelDescription& level) {
+    std::optional<LevelDescription> before = level.TryGetPreviousLevel();
+    return before && !before->isPractice() ? before : std::nullopt;
+}
+
 std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) {
     return OriginalSaveState::Create(level, CurrentProgress(), Services::Get<WinStreakRewards>(),
                                      Services::Get<LevelPackRegistry>(), Clock().UtcNow());
@@ -105,8 +111,9 @@ public:
 
 private:
     static std::string GetLevelAttemptNumber() {
+        // Tutorial and practice levels are launched by their number, without a day of the calendar.
         const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-        if (!game || !game->settings().level.isValid()) {
+        if (!game || (!game->isTutorialOrPractice() && !game->settings().level.isValid())) {
             return "?";
         }
         if (game->isTutorial()) {
@@ -199,7 +206,7 @@ private:
     void ShowCalendarOpenAnimation() const {
         GameProgress& progress = CurrentProgress();
         const LevelDescription today = TodayLevel();
-        if (const auto yesterday = today.TryGetPreviousLevel(); yesterday && m_showStreakIncrease) {
+        if (const auto yesterday = DayBefore(today); yesterday && m_showStreakIncrease) {
             progress.GetLevelProgress(yesterday->levelDate()).Reset();
             CompleteLevel(*yesterday, kAllStars, true);
         }
@@ -316,6 +323,7 @@ public:
     void Construct(IContainer& page) override {
         const auto& rewards = Services::Get<WinStreakRewards>();
         m_starSkinIds = rewards.GetValidStarSkinIds();
+        // Without a star skin there is nothing to unlock, and no button that would reset the progress for nothing.
         if (m_starSkinIds.empty()) {
             return;
         }
@@ -338,7 +346,8 @@ private:
         GameProgress& progress = CurrentProgress();
         progress.Reset();
         const LevelDescription today = TodayLevel();
-        std::optional<LevelDescription> day = today.TryGetPreviousLevel();
+        // Days enough before today, the calendar's first among them, make the streak; one day short shows nothing.
+        std::optional<LevelDescription> day = DayBefore(today);
         for (int counter = StreakOf(Services::Get<WinStreakRewards>(), m_selectedStarSkin) - 1; counter > 0;
              --counter) {
             if (!day) {
@@ -346,7 +355,7 @@ private:
             }
             progress.GetLevelProgress(day->levelDate()).OnLevelStarted();
             CompleteLevel(*day, kAllStars, true);
-            day = day->TryGetPreviousLevel();
+            day = DayBefore(*day);
         }
         const std::shared_ptr<const OriginalSaveState> before = SnapshotBefore(today);
         progress.GetLevelProgress(today.levelDate()).OnLevelStarted();

@@ -246,7 +246,8 @@ void LevelImport::SpawnHook(const ImportedLevel::Hook& hook) {
         if (hook.moveVertical) {
             slider.SetLocalAngle(-90.0f);
         }
-        spawned = &slider;
+        // The record carries the hook, which the rail holds.
+        spawned = &slider.GetInChildren<Hook>()->Object();
     } else {
         spawned = &SpawnRopeOrReach(hook, registry.hookTemplate, registry.grabbingHookTemplate);
     }

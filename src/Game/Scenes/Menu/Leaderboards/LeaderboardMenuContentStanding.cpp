@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Tasks/Wait.h"
+#include "Engine/Ui/Layout/Layout.h"
 #include "Game/Orvane/Leaderboards/Leaderboard.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuEntry.h"
@@ -27,7 +28,7 @@ std::string LeaderboardMenuContentStanding::FormatPercentile(int percentage) {
 
 float LeaderboardMenuContentStanding::HeightOf(const SceneObject& templateRoot) {
     const RectTransform* rect = templateRoot.FindRect();
-    return rect ? rect->Size().y : 0.0f;
+    return rect ? Layout::CalculateLayoutHeight(*rect) : 0.0f;
 }
 
 void LeaderboardMenuContentStanding::DisableVisuals() {

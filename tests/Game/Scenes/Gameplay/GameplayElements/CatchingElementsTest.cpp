@@ -202,6 +202,15 @@ TEST_F(Catchers, PathWidthFollowsItsKeyPoints) {
     EXPECT_THROW(PathGeometry(std::span(points).first(1), {}), std::invalid_argument);
 }
 
+TEST_F(Catchers, PathEdgesWidenAwayFromTheirCentrePointsButNotFromAPointOfNoWidth) {
+    const std::vector<PathGeometry::KeyPoint> points{{{0, 0, 0}, 0}, {{4, 0, 0}, 1}, {{8, 0, 0}, 1}};
+    const PathGeometry path(points, {.width = 0.5f});
+    for (const Spline* edge : {&path.leftSpline(), &path.rightSpline()}) {
+        EXPECT_NEAR(edge->NearestTo({0, 0, 0}).distance, 0, 0.01f);
+        EXPECT_NEAR(edge->NearestTo({4, 0, 0}).distance, 1.5f, 0.01f);
+    }
+}
+
 TEST_F(Catchers, HoldersLetGoOfABodyThatIsGone) {
     const auto loseCandyIn = [this](std::string_view holder, const std::function<bool()>& isHolding) {
         LoadWithCandy(holder);

@@ -8,6 +8,9 @@
 namespace Tandwick {
 namespace {
 
+/// Below this a direction has no length.
+constexpr float kDirectionEpsilon = 0.00001f;
+
 Spline Extended(std::vector<Vec3> points, std::vector<Vec3> tangents, PathGeometry::Margins margins) {
     const Vec3 before = points.front() + Normalized(points.front() - points[1]) * margins.start;
     const Vec3 after = points.back() + Normalized(points.back() - points[points.size() - 2]) * margins.end;
@@ -16,6 +19,13 @@ Spline Extended(std::vector<Vec3> points, std::vector<Vec3> tangents, PathGeomet
     tangents.insert(tangents.begin(), tangents.front());
     tangents.push_back(tangents.back());
     return Spline::Through(points, tangents);
+}
+
+/// An edge point moved away from its centre point by `extra`; one on the centre stays there.
+Vec3 Widened(Vec3 edge, Vec3 centre, float extra) {
+    const Vec3 outwards = edge - centre;
+    const float distance = glm::length(outwards);
+    return distance <= kDirectionEpsilon ? edge : edge + outwards / distance * extra;
 }
 
 }  // namespace
@@ -33,9 +43,9 @@ PathGeometry::PathGeometry(std::span<const KeyPoint> points, Margins margins) {
     std::vector<Vec3> left;
     std::vector<Vec3> right;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec3 toLeft = Vec3(Perpendicular(tangents[i]), 0.0f) * (points[i].width + margins.width);
-        left.push_back(centre[i] + toLeft);
-        right.push_back(centre[i] - toLeft);
+        const Vec3 toLeft = Vec3(Perpendicular(tangents[i]), 0.0f) * points[i].width;
+        left.push_back(Widened(centre[i] + toLeft, centre[i], margins.width));
+        right.push_back(Widened(centre[i] - toLeft, centre[i], margins.width));
     }
     m_centralSpline = Spline::Through(centre, tangents);
     m_centralSplineExtended = Extended(centre, tangents, margins);
