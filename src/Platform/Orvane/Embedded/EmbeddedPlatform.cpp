@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Tasks/Worker.h"
 #include "Platform/Orvane/Sheets/OrvaneOverlay.h"
 
 namespace Tandwick::Orvane {
@@ -66,6 +67,9 @@ Task<Reply<T>> EmbeddedPlatform::DeliverWritten(Reply<T> reply, std::shared_futu
     reply = co_await Deliver(PlatformService::Blobs, std::move(reply));
     if (!write.valid()) {
         co_return reply;
+    }
+    if (!FramesWaitForWorker()) {
+        co_await Until([&write] { return IsReady(write); });
     }
     try {
         write.get();
