@@ -23,19 +23,14 @@ public:
     explicit Launch(const std::filesystem::path& folder) : m_runtime({.dataFolder = folder}) {
         Preloading::RegisterFoundation();
         Finish(Orvane::EmbeddedPlatform::Get().RequestPlayerAccess());
+        // A device may change only a revision of the slot that it has read.
+        m_cloudCount = ReadCloudCount();
     }
 
     int SaveCount() const { return static_cast<int>(Progress().levels.size()); }
 
-    /// The levels of the slot's copy, or -1 when it cannot be read.
-    int CloudSaveCount() {
-        const auto reply = Finish(Orvane::EmbeddedPlatform::Get().ReadPlayerBlob("main_save"));
-        if (!reply.data || !reply.data->blob) {
-            return reply.data ? 0 : -1;
-        }
-        const std::optional<GameProgress> copy = GameProgressEncoding::Decode(*reply.data->blob);
-        return copy ? static_cast<int>(copy->levels.size()) : -1;
-    }
+    /// The levels of the slot's copy as the launch found it or the last save wrote it, or -1 when it could not be read.
+    int CloudSaveCount() const { return m_cloudCount; }
 
     /// Says whether the slot took the copy.
     bool SaveOnceMore() {
@@ -44,7 +39,11 @@ public:
         Bytes blob = GameProgressEncoding::Encode(Progress());
         const auto reply = Finish(Orvane::EmbeddedPlatform::Get().WritePlayerBlob("main_save", std::move(blob)));
         Services::Get<IStorage>().WaitForCommits();
-        return !reply.error;
+        const bool isWritten = !reply.error && reply.data && !reply.data->conflict;
+        if (isWritten) {
+            m_cloudCount = SaveCount();
+        }
+        return isWritten;
     }
 
     std::vector<std::string> errors;
@@ -52,6 +51,15 @@ public:
 private:
     static GameProgress& Progress() {
         return Services::Get<IStorage>().GetRef<AllPlayersProgress>().AllProgress()["1"];
+    }
+
+    int ReadCloudCount() {
+        const auto reply = Finish(Orvane::EmbeddedPlatform::Get().ReadPlayerBlob("main_save"));
+        if (!reply.data || !reply.data->blob) {
+            return reply.data ? 0 : -1;
+        }
+        const std::optional<GameProgress> copy = GameProgressEncoding::Decode(*reply.data->blob);
+        return copy ? static_cast<int>(copy->levels.size()) : -1;
     }
 
     template <class T>
@@ -68,6 +76,7 @@ private:
         }
     });
     Runtime m_runtime;
+    int m_cloudCount = -1;
 };
 
 /// Has another process save without end, kills it, and gives the last save that it saw finish.
@@ -77,7 +86,7 @@ int SaveUntilKilled(const std::filesystem::path& folder, int microseconds) {
     const pid_t child = fork();
     if (child == 0) {
         for (Launch game(folder);; game.SaveOnceMore()) {
-            const int saved = game.SaveCount();
+            const int saved = std::min(game.SaveCount(), game.CloudSaveCount());
             if (write(reports[1], &saved, sizeof saved) < 0) {
                 _exit(EXIT_FAILURE);
             }
