@@ -55,11 +55,16 @@ bool IsReady(const Future& result) {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-/// Does work on the worker thread while the frames go on, and gives its result on the next frame, or, in a window,
-/// on the first frame after it is done. The work may touch nothing that the main thread uses: give it copies.
-/// Cancelling the task lets the work run to its end unheeded.
+/// Does work on the worker thread while the frames go on, and gives its result on the first frame after it is done,
+/// so that no frame waits for it. On virtual clocks the work is done at the next frame instead, whatever the worker
+/// thread has yet to do, so that a run plays alike on every machine. The work may touch nothing that the main thread
+/// uses: give it copies. Cancelling the task lets the work run to its end unheeded.
 template <class T>
 Task<T> OnWorkerThread(std::function<T()> work) {
+    if (FramesWaitForWorker()) {
+        co_await NextFrame();
+        co_return work();
+    }
     auto promise = std::make_shared<std::promise<T>>();
     std::future<T> result = promise->get_future();
     Runtime::Get<Worker>().Post([promise, work = std::move(work)]() -> Worker::FollowUp {
@@ -70,10 +75,7 @@ Task<T> OnWorkerThread(std::function<T()> work) {
         }
         return nullptr;
     });
-    co_await NextFrame();
-    if (!FramesWaitForWorker()) {
-        co_await Until([&result] { return IsReady(result); });
-    }
+    co_await Until([&result] { return IsReady(result); });
     co_return result.get();
 }
 
