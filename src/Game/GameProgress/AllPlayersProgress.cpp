@@ -80,19 +80,46 @@ private:
         }
         const std::size_t start = m_at;
         for (int depth = 0; m_at < m_text.size(); ++m_at) {
-            const char c = m_text[m_at];
-            if (c == '"') {
-                for (++m_at; m_at < m_text.size() && m_text[m_at] != '"'; ++m_at) {
-                    m_at += m_text[m_at] == '\\';
-                }
-            } else if (c == '{' || c == '[') {
-                ++depth;
-            } else if ((c == '}' || c == ']') && --depth == 0) {
-                ++m_at;
-                return m_text.substr(start, m_at - start);
+            switch (m_text[m_at]) {
+                case '"':
+                    if (!SkipString()) {
+                        return std::nullopt;
+                    }
+                    break;
+                case '{':
+                case '[':
+                    ++depth;
+                    break;
+                case '}':
+                case ']':
+                    if (--depth == 0) {
+                        ++m_at;
+                        return m_text.substr(start, m_at - start);
+                    }
+                    break;
+                default:
+                    break;
             }
         }
         return std::nullopt;
+    }
+
+    /// From the opening quote to the closing one, which no odd run of backslashes comes before.
+    bool SkipString() {
+        for (std::size_t from = m_at + 1;;) {
+            m_at = m_text.find('"', from);
+            if (m_at == std::string_view::npos) {
+                return false;
+            }
+            std::size_t backslashes = 0;
+            while (m_text[m_at - 1 - backslashes] == '\\') {
+                ++backslashes;
+            }
+            if (backslashes % 2 == 0) {
+                return true;
+            }
+            from = m_at + 1;
+        }
     }
 
     std::string_view m_text;

@@ -128,6 +128,11 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
     auto* secured = dynamic_cast<IDataSecured*>(record.get());
     if (secured && HashOfStoredText(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
         secured->OnDataBreachDetected();
+    } else {
+        // Until the record changes, a commit need not write it again.
+        StoredText read;
+        read.Append(shared, text);
+        m_committed.insert_or_assign(key, std::move(read));
     }
     return record;
 }
