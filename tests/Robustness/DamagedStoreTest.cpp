@@ -97,6 +97,25 @@ TEST_F(DamagedStoreTest, AMemberThatDoesNotFitFallsBackAloneAndIsNamed) {
     }
 }
 
+// A launch reads only the player who logs in: the others stay as they were stored, commits and all, until they are
+// asked for, and only then is what cannot be read of them dropped, named and kept.
+TEST_F(DamagedStoreTest, OtherPlayersAreReadOnlyWhenAskedFor) {
+    StoreTwoPlayers(R"("levels":{"2025_05_02":7})");
+    ExpectFirstPlayerWhole();
+    Everyone().GetPlayerProgress("player-1").aboutShown = true;
+    Storage().Commit(Everyone());
+    Storage().WaitForCommits();
+    EXPECT_FALSE(Logged("/levels/player-2/"));
+    EXPECT_THAT(Preferences::GetString(kProgressKey), HasSubstr(R"("2025_05_02":7)"));
+
+    EXPECT_EQ(Everyone().GetPlayerProgress("player-2").candySkinName, "Toffee");
+    EXPECT_TRUE(Logged("/levels/player-2/levels/2025_05_02"));
+    EXPECT_EQ(Preferences::GetString(kProgressKey + "_backup_1"), "7");
+    Storage().Commit(Everyone());
+    Storage().WaitForCommits();
+    EXPECT_THAT(Preferences::GetString(kProgressKey), testing::Not(HasSubstr("2025_05_02")));
+}
+
 TEST_F(DamagedStoreTest, APlayerThatCannotBeReadAtAllCostsOnlyThatPlayerAndIsKept) {
     std::vector<std::string> kept;
     for (const char* damaged : {"7", R"(["a list"])"}) {

@@ -6,27 +6,44 @@
 
 #include "Engine/Core/Random.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/Orvane/GameProgressEncoding.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/Storage/IStorage.h"
+#include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
 #include "Support/GameTest.h"
 
 namespace Tandwick {
 namespace {
 
-/// One launch of the game, as far as its storage. Each save adds a level, so their number tells which save was read.
-/// A save has finished once the worker thread has written it.
+/// One launch of the game, as far as its storage and the cloud slot of its player. Each save adds a level, so their
+/// number tells which save was read. A save has finished once the worker thread has written the local record and the
+/// slot, in that order.
 class Launch {
 public:
     explicit Launch(const std::filesystem::path& folder) : m_runtime({.dataFolder = folder}) {
         Preloading::RegisterFoundation();
+        Finish(Orvane::EmbeddedPlatform::Get().RequestPlayerAccess());
+        // A device may change only a revision of the slot that it has read.
+        m_cloudCount = ReadCloudCount();
     }
 
     int SaveCount() const { return static_cast<int>(Progress().levels.size()); }
 
-    void SaveOnceMore() const {
+    /// The levels of the slot's copy as the launch found it or the last save wrote it, or -1 when it could not be read.
+    int CloudSaveCount() const { return m_cloudCount; }
+
+    /// Says whether the slot took the copy.
+    bool SaveOnceMore() {
         Progress().GetPracticeLevelProgress(SaveCount());
         Services::Get<IStorage>().Commit<AllPlayersProgress>();
+        Bytes blob = GameProgressEncoding::Encode(Progress());
+        const auto reply = Finish(Orvane::EmbeddedPlatform::Get().WritePlayerBlob("main_save", std::move(blob)));
         Services::Get<IStorage>().WaitForCommits();
+        const bool isWritten = !reply.error && reply.data && !reply.data->conflict;
+        if (isWritten) {
+            m_cloudCount = SaveCount();
+        }
+        return isWritten;
     }
 
     std::vector<std::string> errors;
@@ -36,12 +53,30 @@ private:
         return Services::Get<IStorage>().GetRef<AllPlayersProgress>().AllProgress()["1"];
     }
 
+    int ReadCloudCount() {
+        const auto reply = Finish(Orvane::EmbeddedPlatform::Get().ReadPlayerBlob("main_save"));
+        if (!reply.data || !reply.data->blob) {
+            return reply.data ? 0 : -1;
+        }
+        const std::optional<GameProgress> copy = GameProgressEncoding::Decode(*reply.data->blob);
+        return copy ? static_cast<int>(copy->levels.size()) : -1;
+    }
+
+    template <class T>
+    T Finish(Task<T> task) {
+        while (!task.IsDone()) {
+            m_runtime.Frame(1.0f / 60.0f);
+        }
+        return task.Result();
+    }
+
     Subscription m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
         if (level >= LogLevel::Error) {
             errors.emplace_back(line);
         }
     });
     Runtime m_runtime;
+    int m_cloudCount = -1;
 };
 
 /// Has another process save without end, kills it, and gives the last save that it saw finish.
@@ -50,8 +85,8 @@ int SaveUntilKilled(const std::filesystem::path& folder, int microseconds) {
     EXPECT_EQ(pipe(reports), 0);
     const pid_t child = fork();
     if (child == 0) {
-        for (const Launch game(folder);; game.SaveOnceMore()) {
-            const int saved = game.SaveCount();
+        for (Launch game(folder);; game.SaveOnceMore()) {
+            const int saved = std::min(game.SaveCount(), game.CloudSaveCount());
             if (write(reports[1], &saved, sizeof saved) < 0) {
                 _exit(EXIT_FAILURE);
             }
@@ -76,8 +111,9 @@ TEST(InterruptedSaveTest, AKilledGameComesBackWithItsLastCommitOrALaterOne) {
     int saved = 0;
     for (int kills = 0; kills < 200; ++kills) {
         saved = SaveUntilKilled(folder.Path(), random.Range(0, 15'000));
-        const Launch game(folder.Path());
+        Launch game(folder.Path());
         ASSERT_GE(game.SaveCount(), saved);
+        ASSERT_GE(game.CloudSaveCount(), saved);
         ASSERT_THAT(game.errors, testing::IsEmpty());
     }
     EXPECT_GT(saved, 0);
@@ -86,15 +122,15 @@ TEST(InterruptedSaveTest, AKilledGameComesBackWithItsLastCommitOrALaterOne) {
 TEST(InterruptedSaveTest, AFullDiskIsLoggedAndKeepsTheOldSave) {
     const TemporaryFolder folder;
     {
-        const Launch game(folder.Path());
-        game.SaveOnceMore();
+        Launch game(folder.Path());
+        EXPECT_TRUE(game.SaveOnceMore());
 
         rlimit usual;
         getrlimit(RLIMIT_FSIZE, &usual);
         const rlimit noRoom{0, usual.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &noRoom);
-        game.SaveOnceMore();
+        EXPECT_FALSE(game.SaveOnceMore());
         setrlimit(RLIMIT_FSIZE, &usual);
         EXPECT_THAT(game.errors, testing::SizeIs(1));
 
@@ -102,8 +138,9 @@ TEST(InterruptedSaveTest, AFullDiskIsLoggedAndKeepsTheOldSave) {
         std::filesystem::create_directory(folder.Path() / "then");
         std::filesystem::copy(folder.Path(), folder.Path() / "then");
     }
-    const Launch game(folder.Path() / "then");
+    Launch game(folder.Path() / "then");
     EXPECT_EQ(game.SaveCount(), 1);
+    EXPECT_EQ(game.CloudSaveCount(), 1);
     EXPECT_THAT(game.errors, testing::IsEmpty());
 }
 

@@ -1,43 +1,26 @@
 // One commit of a player's progress: the local record with its hash, then the cloud blob. Processor time is the main
-// thread's, without the waits for the disk or for the worker thread that hashes, packs and writes.
+// thread's, without the waits for the disk or for the worker thread that hashes, packs and writes. The frames after a
+// commit are timed on the wall clock as a window runs them, whose frames never wait for the worker thread.
 
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Engine/Data/TemporaryFolder.h"
+#include "Engine/Tasks/Worker.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
-#include "Game/GameProgress/AllPlayersProgress.h"
-#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 #include "Modules/Storage/IStorage.h"
-#include "Modules/Utility/Sequences.h"
+#include "ProgressHistory.h"
 
 namespace Tandwick {
 namespace {
-
-/// A record for every day, no two alike, as they would compress too well.
-void PlayFor(GameProgress& progress, int years, std::uint64_t seed = 0) {
-    RandomGenerator random(seed);
-    // No declined offer to mend a streak is pending, so the calendar is never asked.
-    const LevelPackRegistry calendar;
-    const DateTime start(2024, 8, 1);
-    for (DateTime day = start; day < start.AddYears(years); day = day.AddDays(1)) {
-        for (int attempt = random.Range(0, 12); attempt >= 0; --attempt) {
-            progress.GetLevelProgress(day).OnLevelStarted();
-        }
-        const int stars = random.Range(6, 11);
-        progress.OnLevelCompleted(day, {stars, 10, true, 1, stars, random.Range(4.0f, 40.0f), stars == 10}, calendar,
-                                  day);
-        std::vector<int> ids(stars);
-        std::iota(ids.begin(), ids.end(), 0);
-        ShuffleInPlace(ids);
-        progress.SaveCollectedStarsIds(day, ids);
-    }
-}
 
 /// The time that this thread has spent on the processor.
 double ThreadMilliseconds() {
@@ -51,10 +34,11 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// The game's storage and platform, with a logged-in player.
+/// The game's storage and platform, with a logged-in player, on virtual clocks or on the real ones of a window.
 class CommittingGame {
 public:
-    CommittingGame() : m_runtime({.dataFolder = m_folder.Path()}) {
+    explicit CommittingGame(std::shared_ptr<Clock> clock = std::make_shared<VirtualClock>())
+        : m_runtime({.clock = std::move(clock), .dataFolder = m_folder.Path()}) {
         Log::SetPrintLevel(LogLevel::Warning);
         Preloading::RegisterFoundation();
         Services::InstantiatePersistent<OrvaneController, Analytics>("OrvaneController");
@@ -84,7 +68,46 @@ public:
         state.counters["main_thread_ms"] = Median(milliseconds);
     }
 
+    /// The longest frame of those after each commit, from the commit on, at 60 frames a second of the wall clock.
+    /// Reports the median of those, and the longest of all.
+    void MeasureFramesAfterCommits(benchmark::State& state) {
+        using Wall = std::chrono::steady_clock;
+        constexpr int kFramesAfterCommit = 30;
+        constexpr std::chrono::microseconds kFrame(16'667);
+        CommitAndSettle();
+        SettleWorker();
+        std::vector<double> longest;
+        for (auto _ : state) {
+            ++Controller().GetProgress().rememberedLevelPackIndex;
+            double frameLongest = 0.0;
+            for (int frame = 0; frame < kFramesAfterCommit; ++frame) {
+                const Wall::time_point start = Wall::now();
+                if (frame == 0) {
+                    Controller().CommitProgress();
+                }
+                m_runtime.Frame(1.0f / 60.0f);
+                frameLongest =
+                    std::max(frameLongest, std::chrono::duration<double, std::milli>(Wall::now() - start).count());
+                std::this_thread::sleep_until(start + kFrame);
+            }
+            longest.push_back(frameLongest);
+            state.PauseTiming();
+            SettleWorker();
+            state.ResumeTiming();
+        }
+        state.counters["longest_frame_ms"] = Median(longest);
+        state.counters["worst_frame_ms"] = *std::ranges::max_element(longest);
+    }
+
 private:
+    /// Until the worker thread and the cloud save are done, so that each commit starts on a quiet game.
+    void SettleWorker() {
+        for (int round = 0; round < 3; ++round) {
+            Runtime::Get<Worker>().WaitUntilIdle();
+            Settle();
+        }
+    }
+
     void CommitAndSettle() {
         // A changed record, so that there is something to write.
         ++Controller().GetProgress().rememberedLevelPackIndex;
@@ -117,14 +140,23 @@ void CommitManyPlayers(benchmark::State& state) {
     const auto players = static_cast<int>(state.range(0));
     const auto years = static_cast<int>(state.range(1));
     PlayFor(CommittingGame::Controller().GetProgress(), years);
-    auto& everyone = Services::Get<IStorage>().GetRef<AllPlayersProgress>();
-    for (int other = 1; other < players; ++other) {
-        PlayFor(everyone.GetPlayerProgress(fmt::format("player-other-{}", other)), years, other);
-    }
+    PlayOthersFor(players - 1, years);
     game.MeasureCommits(state);
 }
 
 BENCHMARK(CommitManyPlayers)->Args({10, 10})->Args({200, 1})->Unit(benchmark::kMillisecond);
+
+/// The frames after a commit, for one player of so many years, or for so many players of so many years each.
+void CommitFrames(benchmark::State& state) {
+    CommittingGame game(std::make_shared<SystemClock>());
+    const auto players = static_cast<int>(state.range(0));
+    const auto years = static_cast<int>(state.range(1));
+    PlayFor(CommittingGame::Controller().GetProgress(), years);
+    PlayOthersFor(players - 1, years);
+    game.MeasureFramesAfterCommits(state);
+}
+
+BENCHMARK(CommitFrames)->Args({1, 20})->Args({10, 10})->Args({100, 10})->Iterations(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tandwick

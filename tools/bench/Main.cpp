@@ -1,6 +1,7 @@
 // tandwick-bench: runs every benchmark of this folder, then says how many times faster the solver is than the plain
 // sequential relaxation of the same ropes, and than Chipmunk2D's debug build, how long the slowest of the busiest
-// screens takes for 99 frames in 100, and what a commit costs the main thread.
+// screens takes for 99 frames in 100, what a commit costs the main thread and how long the frames after it take, and
+// how long a launch takes to reach the main menu.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,8 +30,8 @@ public:
                 if (const auto p99 = run.counters.find("p99_ms"); p99 != run.counters.end()) {
                     m_worstFrameP99 = std::max(m_worstFrameP99.value_or(0.0), p99->second.value);
                 }
-                if (const auto commit = run.counters.find("main_thread_ms"); commit != run.counters.end()) {
-                    m_commitMilliseconds[run.benchmark_name()] = commit->second.value;
+                for (const auto& [name, counter] : run.counters) {
+                    m_counters[run.benchmark_name() + ":" + name] = counter.value;
                 }
             }
         }
@@ -46,14 +48,21 @@ public:
         }
     }
 
-    /// The main thread's share of a commit, each a median: one player of 20 years, and 10 players of 10 years.
-    void PrintCommitCost() const {
-        const std::pair<const char*, const char*> lines[] = {
-            {"commit_main_thread_ms", "CommitYearsOfProgress/20"},
-            {"commit_main_thread_ms_many", "CommitManyPlayers/10/10"},
+    /// Medians: the main thread's share of a commit, the longest frame of those after it, and the wall time of a
+    /// launch to the main menu; one player of 20 years, 10 players of 10 years, and so on.
+    void PrintCommitAndLaunch() const {
+        const std::tuple<const char*, const char*, const char*> lines[] = {
+            {"commit_main_thread_ms", "CommitYearsOfProgress/20", "main_thread_ms"},
+            {"commit_main_thread_ms_many", "CommitManyPlayers/10/10", "main_thread_ms"},
+            {"commit_longest_frame_ms", "CommitFrames/1/20/iterations:12", "longest_frame_ms"},
+            {"commit_longest_frame_ms_many", "CommitFrames/10/10/iterations:12", "longest_frame_ms"},
+            {"commit_longest_frame_ms_100", "CommitFrames/100/10/iterations:12", "longest_frame_ms"},
+            {"startup_menu_s", "StartUpBesideOthers/1/10/iterations:5", "menu_s"},
+            {"startup_menu_s_many", "StartUpBesideOthers/100/10/iterations:5", "menu_s"},
         };
-        for (const auto& [line, benchmark] : lines) {
-            if (const auto found = m_commitMilliseconds.find(benchmark); found != m_commitMilliseconds.end()) {
+        for (const auto& [line, benchmark, counter] : lines) {
+            if (const auto found = m_counters.find(fmt::format("{}:{}", benchmark, counter));
+                found != m_counters.end()) {
                 fmt::print("{} {:.3f}\n", line, found->second);
             }
         }
@@ -75,7 +84,8 @@ private:
     std::map<std::string, double> m_times;
     bool m_anyFailed = false;
     std::optional<double> m_worstFrameP99;
-    std::map<std::string, double> m_commitMilliseconds;
+    /// By "benchmark:counter".
+    std::map<std::string, double> m_counters;
 };
 
 }  // namespace
@@ -90,6 +100,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     reporter.PrintSpeedups();
     reporter.PrintWorstFrame();
-    reporter.PrintCommitCost();
+    reporter.PrintCommitAndLaunch();
     return reporter.AnyFailed() ? 1 : 0;
 }

@@ -17,15 +17,18 @@ struct Milestones final : System {
 }  // namespace
 
 void Reached(std::string_view milestone) {
-    if (!Runtime::Settings().isInteractive) {
-        return;
-    }
     std::set<std::string, std::less<>>& reached = Runtime::Get<Milestones>().reached;
     if (reached.contains(milestone)) {
         return;
     }
     reached.emplace(milestone);
-    Log::Info("[Launch] {} after {:.3f} s of the runtime", milestone, Time::RealtimeSinceStartup());
+    if (Runtime::Settings().isInteractive) {
+        Log::Info("[Launch] {} after {:.3f} s of the runtime", milestone, Time::RealtimeSinceStartup());
+    }
+}
+
+bool HasReached(std::string_view milestone) {
+    return Runtime::Get<Milestones>().reached.contains(milestone);
 }
 
 }  // namespace Tandwick::Launch

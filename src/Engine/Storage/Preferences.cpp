@@ -1,6 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 
-#include <condition_variable>
+#include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,36 +72,35 @@ public:
 
     template <class T>
     std::optional<T> Get(std::string_view key) {
-        std::unique_lock lock = LockFor(key);
+        std::unique_lock lock(m_lock);
+        if (const auto owner = m_owners.find(key); owner != m_owners.end()) {
+            const std::shared_ptr<const LaterSave> save = owner->second;
+            lock.unlock();
+            return ValueOf<T>(key, LaterValueOf(*save, key));
+        }
         const auto found = m_values.find(key);
         if (found == m_values.end()) {
             return std::nullopt;
         }
-        if constexpr (std::same_as<T, std::string>) {
-            if (const Text* text = std::get_if<Text>(&found->second)) {
-                return **text;
-            }
-        } else if (const T* value = std::get_if<T>(&found->second)) {
-            return *value;
-        }
+        const Value value = found->second;
         lock.unlock();
-        Log::Warning("{} holds another kind of value under '{}' than is asked for; it counts as missing.",
-                     m_file.string(), key);
-        return std::nullopt;
+        return ValueOf<T>(key, value);
     }
 
     bool Has(std::string_view key) {
-        const std::unique_lock lock = LockFor(key);
-        return m_values.contains(key);
+        const std::scoped_lock lock(m_lock);
+        return m_owners.contains(key) || m_values.contains(key);
     }
 
     void Set(std::string_view key, Value value) {
-        const std::unique_lock lock = LockFor(key);
+        const std::scoped_lock lock(m_lock);
+        m_owners.erase(std::string(key));
         SetLocked(key, std::move(value));
     }
 
     void Delete(std::string_view key) {
-        const std::unique_lock lock = LockFor(key);
+        const std::scoped_lock lock(m_lock);
+        m_owners.erase(std::string(key));
         m_values.erase(std::string(key));
         m_unsaved.emplace(key);
     }
@@ -114,35 +114,39 @@ public:
         m_values.clear();
     }
 
+    /// While the worker thread writes, the changes are left to it, so that the caller need not wait.
     void Save() {
+        std::unique_lock writing(m_writing, std::try_to_lock);
+        Worker* worker = Runtime::Find<Worker>();
+        if (!writing && worker) {
+            worker->Post([this] {
+                const std::scoped_lock later(m_writing);
+                return ReportOf(nullptr, TrySave());
+            });
+            return;
+        }
+        if (!writing) {
+            writing.lock();
+        }
         if (const std::optional<std::string> problem = TrySave()) {
             Log::Error("Could not save the preferences: {}", *problem);
         }
     }
 
+    // A save that is still queued when a later one sets all of its keys is dropped: the later one writes them all.
     void SaveLater(std::vector<std::string> keys, std::function<Texts()> makeTexts) {
+        auto save = std::make_shared<const LaterSave>(std::move(keys), std::move(makeTexts));
         {
             const std::scoped_lock lock(m_lock);
-            m_pending.insert(keys.begin(), keys.end());
-        }
-        Runtime::Get<Worker>().Post([this, keys = std::move(keys), makeTexts = std::move(makeTexts)] {
-            std::optional<Texts> texts;
-            std::exception_ptr failure;
-            try {
-                texts = makeTexts();
-            } catch (...) {
-                failure = std::current_exception();
+            for (const std::string& key : save->keys) {
+                m_owners.insert_or_assign(key, save);
             }
-            std::optional<std::string> problem = Write(SetAndRelease(keys, std::move(texts)));
-            return [failure, problem = std::move(problem)]() {
-                if (failure) {
-                    LogFailure(failure);
-                }
-                if (problem) {
-                    Log::Error("Could not save the preferences: {}", *problem);
-                }
-            };
-        });
+            std::erase_if(m_queue, [this](const std::shared_ptr<const LaterSave>& queued) {
+                return std::ranges::none_of(queued->keys, [&](const std::string& key) { return IsOwner(key, queued); });
+            });
+            m_queue.push_back(save);
+        }
+        Runtime::Get<Worker>().Post([this] { return SaveNextLater(); });
     }
 
     void WaitForLaterSaves() {
@@ -163,11 +167,49 @@ private:
         }
     }
 
-    /// The lock, once no later save is due to set the key.
-    std::unique_lock<std::mutex> LockFor(std::string_view key) {
-        std::unique_lock lock(m_lock);
-        m_released.wait(lock, [&] { return !m_pending.contains(key); });
-        return lock;
+    /// Keys, and what makes their texts on the worker thread.
+    struct LaterSave {
+        std::vector<std::string> keys;
+        std::function<Texts()> makeTexts;
+    };
+
+    bool IsOwner(const std::string& key, const std::shared_ptr<const LaterSave>& save) const {
+        const auto owner = m_owners.find(key);
+        return owner != m_owners.end() && owner->second == save;
+    }
+
+    template <class T>
+    std::optional<T> ValueOf(std::string_view key, const std::optional<Value>& value) {
+        if (!value) {
+            return std::nullopt;
+        }
+        if constexpr (std::same_as<T, std::string>) {
+            if (const Text* text = std::get_if<Text>(&*value)) {
+                return **text;
+            }
+        } else if (const T* held = std::get_if<T>(&*value)) {
+            return *held;
+        }
+        Log::Warning("{} holds another kind of value under '{}' than is asked for; it counts as missing.",
+                     m_file.string(), key);
+        return std::nullopt;
+    }
+
+    /// What a key will hold once a later save has set it, made here rather than waited for, as the texts are made
+    /// of what never changes.
+    std::optional<Value> LaterValueOf(const LaterSave& save, std::string_view key) {
+        try {
+            for (auto& [each, text] : save.makeTexts()) {
+                if (each == key) {
+                    return std::make_shared<const std::string>(std::move(text));
+                }
+            }
+        } catch (...) {
+            LogFailure(std::current_exception());
+        }
+        const std::scoped_lock lock(m_lock);
+        const auto found = m_values.find(key);
+        return found == m_values.end() ? std::nullopt : std::optional(found->second);
     }
 
     void SetLocked(std::string_view key, Value value) {
@@ -180,18 +222,74 @@ private:
 
     using Changes = std::vector<std::pair<std::string, std::optional<Value>>>;
 
-    /// Sets the texts and takes their changes to save, at once, so that no save on the main thread writes them.
-    Changes SetAndRelease(const std::vector<std::string>& keys, std::optional<Texts> texts) {
+    /// On the worker thread: the oldest save that is still queued.
+    Worker::FollowUp SaveNextLater() {
+        std::shared_ptr<const LaterSave> save;
+        {
+            const std::scoped_lock lock(m_lock);
+            if (m_queue.empty()) {
+                return nullptr;
+            }
+            save = m_queue.front();
+            m_queue.pop_front();
+        }
+        std::optional<Texts> texts;
+        std::exception_ptr failure;
+        try {
+            texts = save->makeTexts();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::scoped_lock writing(m_writing);
+        return ReportOf(failure, Write(SetAndRelease(save, std::move(texts))));
+    }
+
+    static Worker::FollowUp ReportOf(std::exception_ptr failure, std::optional<std::string> problem) {
+        if (!failure && !problem) {
+            return nullptr;
+        }
+        return [failure, problem = std::move(problem)] {
+            if (failure) {
+                LogFailure(failure);
+            }
+            if (problem) {
+                Log::Error("Could not save the preferences: {}", *problem);
+            }
+        };
+    }
+
+    /// Sets the texts of the keys that the save still owns, and takes their changes to write, so that no save on the
+    /// main thread writes them. The texts are compared with the old ones outside the lock, as they may be long.
+    Changes SetAndRelease(const std::shared_ptr<const LaterSave>& save, std::optional<Texts> texts) {
+        Texts all = std::move(texts).value_or(Texts());
+        std::vector<std::optional<Value>> before;
+        {
+            const std::scoped_lock lock(m_lock);
+            for (const auto& [key, text] : all) {
+                before.push_back(IsOwner(key, save) ? ValueOf(key) : std::nullopt);
+            }
+        }
+        std::vector<std::pair<std::string, Text>> changed;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Text* old = before[i] ? std::get_if<Text>(&*before[i]) : nullptr;
+            if (!old || **old != all[i].second) {
+                changed.emplace_back(std::move(all[i].first),
+                                     std::make_shared<const std::string>(std::move(all[i].second)));
+            }
+        }
         const std::scoped_lock lock(m_lock);
-        for (auto& [key, text] : texts.value_or(Texts())) {
-            SetLocked(key, std::make_shared<const std::string>(std::move(text)));
+        for (auto& [key, text] : changed) {
+            if (IsOwner(key, save)) {
+                m_values.insert_or_assign(key, std::move(text));
+                m_unsaved.insert(key);
+            }
         }
-        for (const std::string& key : keys) {
-            m_pending.erase(key);
-        }
-        m_released.notify_all();
         Changes changes;
-        for (const std::string& key : keys) {
+        for (const std::string& key : save->keys) {
+            if (!IsOwner(key, save)) {
+                continue;
+            }
+            m_owners.erase(key);
             if (m_unsaved.erase(key) > 0) {
                 changes.emplace_back(key, ValueOf(key));
             }
@@ -204,7 +302,7 @@ private:
         return found == m_values.end() ? std::nullopt : std::optional(found->second);
     }
 
-    /// The problem, if there was one.
+    /// The problem, if there was one. The caller holds m_writing.
     std::optional<std::string> TrySave() {
         Changes changes;
         {
@@ -217,8 +315,8 @@ private:
         return Write(changes);
     }
 
+    /// The caller holds m_writing.
     std::optional<std::string> Write(const Changes& changes) {
-        const std::scoped_lock writing(m_writing);
         try {
             m_database.Transaction([&] {
                 for (const auto& [key, value] : changes) {
@@ -254,11 +352,12 @@ private:
     std::mutex m_writing;
     Sqlite::Database m_database;
     std::mutex m_lock;
-    std::condition_variable m_released;
     std::map<std::string, Value, std::less<>> m_values;
     std::set<std::string> m_unsaved;
-    /// Keys that a later save is yet to set.
-    std::set<std::string, std::less<>> m_pending;
+    /// Keys that a later save is yet to set, and the latest such save of each.
+    std::map<std::string, std::shared_ptr<const LaterSave>, std::less<>> m_owners;
+    /// Later saves that the worker thread has not begun, oldest first.
+    std::deque<std::shared_ptr<const LaterSave>> m_queue;
 };
 
 Store& TheStore() {

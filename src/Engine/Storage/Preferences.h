@@ -29,9 +29,10 @@ void Save();
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-/// Has the worker thread make texts, set them all at once and save. Until then the keys are pending: whatever the
-/// main thread does with one of them waits for the worker first, so it reads as if the texts had been set at once.
-/// Saves happen in the order they were asked for. `makeTexts` may touch nothing that the main thread uses.
+/// Has the worker thread make texts, set them all at once and save. Until then the keys are pending, yet nobody waits
+/// for the worker: a read of one makes the texts itself, so it reads as if they had been set at once, and a change to
+/// one wins over the save. Saves happen in the order they were asked for, but one that has not begun when a newer one
+/// covers all its keys is dropped. `makeTexts` may touch nothing that the main thread changes, on any thread.
 void SetStringsAndSaveLater(std::vector<std::string> keys, std::function<Texts()> makeTexts);
 /// Blocks until every save asked for so far is done.
 void WaitForLaterSaves();

@@ -22,6 +22,10 @@ Worker::FollowUp Attempt(const Worker::Job& job) {
 
 }  // namespace
 
+bool FramesWaitForWorker() {
+    return dynamic_cast<const VirtualClock*>(Runtime::Settings().clock.get()) != nullptr;
+}
+
 Worker::Worker() : m_thread([this](std::stop_token stop) { Work(stop); }) {}
 
 Worker::~Worker() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -45,12 +46,25 @@ private:
     std::jthread m_thread;
 };
 
-/// Does work on the worker thread while the frame goes on, and gives its result on the next frame, waiting for it
-/// there if it is not done. So the caller resumes after exactly one frame, however fast the machine is, and the
-/// game plays the same in the driver as in a window. The work may touch nothing that the main thread uses: give it
-/// copies. Cancelling the task lets the work run to its end unheeded.
+/// Whether a frame that needs a result of the worker's waits for it. On virtual clocks, as in the driver and in tests,
+/// it does, so that a run does not depend on how fast the machine is; on the real clocks, in a window, no frame waits.
+bool FramesWaitForWorker();
+
+template <class Future>
+bool IsReady(const Future& result) {
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// Does work on the worker thread while the frames go on, and gives its result on the first frame after it is done,
+/// so that no frame waits for it. On virtual clocks the work is done at the next frame instead, whatever the worker
+/// thread has yet to do, so that a run plays alike on every machine. The work may touch nothing that the main thread
+/// uses: give it copies. Cancelling the task lets the work run to its end unheeded.
 template <class T>
 Task<T> OnWorkerThread(std::function<T()> work) {
+    if (FramesWaitForWorker()) {
+        co_await NextFrame();
+        co_return work();
+    }
     auto promise = std::make_shared<std::promise<T>>();
     std::future<T> result = promise->get_future();
     Runtime::Get<Worker>().Post([promise, work = std::move(work)]() -> Worker::FollowUp {
@@ -61,7 +75,7 @@ Task<T> OnWorkerThread(std::function<T()> work) {
         }
         return nullptr;
     });
-    co_await NextFrame();
+    co_await Until([&result] { return IsReady(result); });
     co_return result.get();
 }
 

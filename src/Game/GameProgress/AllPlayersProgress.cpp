@@ -7,8 +7,135 @@
 #include "Modules/Storage/IStorage.h"
 
 namespace Tandwick {
+namespace {
+
+constexpr std::string_view kLevelsOpening = R"({"levels":{)";
+constexpr std::string_view kLevelsEnd = "}}";
+
+/// Walks a stored text as the game writes it, `{"levels":{"id":{...},"id":{...}}}`, without parsing the records.
+class StoredLayout {
+public:
+    using Player = std::pair<std::string_view, std::string_view>;
+
+    /// Each player's id and record, or none when the text is laid out otherwise, as by hand.
+    static std::optional<std::vector<Player>> PlayersIn(std::string_view text) {
+        StoredLayout layout(text);
+        std::vector<Player> players;
+        if (!layout.Take(kLevelsOpening)) {
+            return std::nullopt;
+        }
+        if (!layout.Take(kLevelsEnd)) {
+            do {
+                const std::optional<std::string_view> id = layout.PlainKey();
+                if (!id || !layout.Take(":")) {
+                    return std::nullopt;
+                }
+                const std::optional<std::string_view> record = layout.Object();
+                if (!record) {
+                    return std::nullopt;
+                }
+                players.emplace_back(*id, *record);
+            } while (layout.Take(","));
+            if (!layout.Take(kLevelsEnd)) {
+                return std::nullopt;
+            }
+        }
+        return layout.m_at == text.size() ? std::optional(std::move(players)) : std::nullopt;
+    }
+
+private:
+    explicit StoredLayout(std::string_view text) : m_text(text) {}
+
+    bool Take(std::string_view expected) {
+        if (!m_text.substr(m_at).starts_with(expected)) {
+            return false;
+        }
+        m_at += expected.size();
+        return true;
+    }
+
+    /// A key that needs no unescaping.
+    std::optional<std::string_view> PlainKey() {
+        if (!Take("\"")) {
+            return std::nullopt;
+        }
+        const std::size_t end = m_text.find('"', m_at);
+        if (end == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view key = m_text.substr(m_at, end - m_at);
+        const bool isPlain =
+            std::ranges::none_of(key, [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+        if (!isPlain || !IsUtf8(key)) {
+            return std::nullopt;
+        }
+        m_at = end + 1;
+        return key;
+    }
+
+    /// From an opening brace to the one that closes it. What lies between is checked when it is read.
+    std::optional<std::string_view> Object() {
+        if (m_at >= m_text.size() || m_text[m_at] != '{') {
+            return std::nullopt;
+        }
+        const std::size_t start = m_at;
+        for (int depth = 0; m_at < m_text.size(); ++m_at) {
+            switch (m_text[m_at]) {
+                case '"':
+                    if (!SkipString()) {
+                        return std::nullopt;
+                    }
+                    break;
+                case '{':
+                case '[':
+                    ++depth;
+                    break;
+                case '}':
+                case ']':
+                    if (--depth == 0) {
+                        ++m_at;
+                        return m_text.substr(start, m_at - start);
+                    }
+                    break;
+                default:
+                    break;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// From the opening quote to the closing one, which no odd run of backslashes comes before.
+    bool SkipString() {
+        for (std::size_t from = m_at + 1;;) {
+            m_at = m_text.find('"', from);
+            if (m_at == std::string_view::npos) {
+                return false;
+            }
+            std::size_t backslashes = 0;
+            while (m_text[m_at - 1 - backslashes] == '\\') {
+                ++backslashes;
+            }
+            if (backslashes % 2 == 0) {
+                return true;
+            }
+            from = m_at + 1;
+        }
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+std::string KeyText(const std::string& playerId) {
+    JsonWriter key(JsonStyle::Stored);
+    key.Key(playerId);
+    return key.TakeText();
+}
+
+}  // namespace
 
 GameProgress& AllPlayersProgress::GetPlayerProgress(const std::string& playerId) {
+    Read(playerId);
     constexpr int kVersion = ProgressMigration::currentProgressVersion;
     const auto [entry, isNew] = m_playersProgresses.try_emplace(playerId);
     GameProgress& progress = entry->second;
@@ -23,6 +150,9 @@ GameProgress& AllPlayersProgress::GetPlayerProgress(const std::string& playerId)
 }
 
 std::map<std::string, GameProgress>& AllPlayersProgress::AllProgress() {
+    while (!m_unread.empty()) {
+        Read(std::string(m_unread.begin()->first));
+    }
     m_texts.TouchAll();
     return m_playersProgresses;
 }
@@ -36,23 +166,109 @@ std::shared_ptr<const StoredText> AllPlayersProgress::StoredTextOf(const std::st
 }
 
 StoredText AllPlayersProgress::WriteStoredText() const {
-    StoredText text(R"({"levels":{)");
+    StoredText text{std::string(kLevelsOpening)};
     std::string separator;
+    auto appendUnreadBefore = [&, unread = m_unread.begin()](const std::string* playerId) mutable {
+        for (; unread != m_unread.end() && (!playerId || unread->first < *playerId); ++unread) {
+            text.Append(std::exchange(separator, ",") + KeyText(unread->first));
+            text.Append(unread->second.storedText, unread->second.text);
+        }
+    };
     for (const auto& [playerId, progress] : m_playersProgresses) {
-        JsonWriter key(JsonStyle::Stored);
-        key.Key(playerId);
-        text.Append(std::exchange(separator, ",") + key.TakeText());
+        appendUnreadBefore(&playerId);
+        text.Append(std::exchange(separator, ",") + KeyText(playerId));
         text.Append(m_texts.Of(playerId, progress));
     }
-    text.Append("}}");
+    appendUnreadBefore(nullptr);
+    text.Append(std::string(kLevelsEnd));
     m_texts.Settle();
     return text;
+}
+
+bool AllPlayersProgress::ReadStoredText(std::shared_ptr<const std::string> text, RecordType::KeepDropped keepDropped) {
+    const auto players = StoredLayout::PlayersIn(*text);
+    if (!players) {
+        return false;
+    }
+    for (const auto& [playerId, record] : *players) {
+        if (!m_unread.try_emplace(std::string(playerId), Unread{text, record}).second) {
+            // Which of the two counts is the parser's to say.
+            m_unread.clear();
+            return false;
+        }
+    }
+    m_keepDropped.keep = std::move(keepDropped);
+    return true;
 }
 
 // The texts of the commits to come are made from those of everything read, here, where a pause is expected.
 void AllPlayersProgress::ReadJson(const JsonReader& json) {
     ReadFields(json, FieldsOf(*this), kRecordName);
     WriteStoredText();
+}
+
+void AllPlayersProgress::WriteJson(JsonWriter& json) const {
+    json.BeginObject();
+    json.Key("levels");
+    json.BeginObject();
+    auto unread = m_unread.begin();
+    const auto writeUnreadBefore = [&](const std::string* playerId) {
+        for (; unread != m_unread.end() && (!playerId || unread->first < *playerId); ++unread) {
+            std::vector<std::string> dropped;
+            if (const std::optional<GameProgress> progress = ReadUnread(unread->first, unread->second, dropped)) {
+                json.Write(unread->first, *progress);
+            }
+        }
+    };
+    for (const auto& [playerId, progress] : m_playersProgresses) {
+        writeUnreadBefore(&playerId);
+        json.Write(playerId, progress);
+    }
+    writeUnreadBefore(nullptr);
+    json.EndObject();
+    json.EndObject();
+}
+
+// Its text is made now, as the player is first asked for, rather than in the frame of the first commit.
+void AllPlayersProgress::Read(const std::string& playerId) {
+    const auto unread = m_unread.find(playerId);
+    if (unread == m_unread.end()) {
+        return;
+    }
+    std::vector<std::string> dropped;
+    std::optional<GameProgress> progress = ReadUnread(playerId, unread->second, dropped);
+    m_unread.erase(unread);
+    if (m_keepDropped.keep) {
+        std::ranges::for_each(dropped, m_keepDropped.keep);
+    }
+    if (progress) {
+        const auto placed = m_playersProgresses.insert_or_assign(playerId, std::move(*progress)).first;
+        m_texts.Of(playerId, placed->second);
+    }
+}
+
+// The player alone in the stored text's shape, so that whatever cannot be read is named as it would have been.
+std::optional<GameProgress> AllPlayersProgress::ReadUnread(const std::string& playerId, const Unread& unread,
+                                                           std::vector<std::string>& dropped) const {
+    std::string alone = std::string(kLevelsOpening) + KeyText(playerId);
+    alone += unread.text;
+    alone += kLevelsEnd;
+    std::map<std::string, GameProgress> read;
+    try {
+        const JsonDocument document(alone, JsonStyle::Stored, std::string(kRecordName), JsonFaults::Forgiven);
+        if (const std::optional<JsonReader> levels = document.Root().Find("levels")) {
+            levels->Read(read);
+        }
+        dropped = document.DroppedTexts();
+    } catch (const DataError& problem) {
+        Log::Warning("The stored progress of a player cannot be read. {}", problem.what());
+        dropped = {std::string(unread.text)};
+    }
+    const auto found = read.find(playerId);
+    if (found == read.end()) {
+        return std::nullopt;
+    }
+    return std::move(found->second);
 }
 
 }  // namespace Tandwick

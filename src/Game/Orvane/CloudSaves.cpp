@@ -62,11 +62,12 @@ void CloudSaves::OnUpdate() {
 Task<> CloudSaves::Upload(std::string playerId) {
     bool isDue = true;
     while (isDue) {
-        // Years of records take the encoder several milliseconds, which the frame of a commit need not spend. The
-        // text is shared with the last commit's, whose pieces the worker may read while the record changes on.
+        // Years of records take the encoder several milliseconds, which the frames after a commit need not spend.
+        // The text is shared with the last commit's, whose pieces the worker may read while the record changes on,
+        // and the compressor is used by one encoding at a time, as the upload waits for each.
         auto& everyone = Services::Get<IStorage>().GetRef<AllPlayersProgress>();
-        std::function<Bytes()> encode = [text = everyone.StoredTextOf(playerId)] {
-            return GameProgressEncoding::Encode(*text);
+        std::function<Bytes()> encode = [text = everyone.StoredTextOf(playerId), compressor = m_compressor] {
+            return GameProgressEncoding::Encode(*text, *compressor);
         };
         Task<Bytes> encoding = OnWorkerThread(std::move(encode));
         Bytes blob = co_await encoding;

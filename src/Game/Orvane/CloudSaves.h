@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Storage/PieceGzip.h"
 #include "Platform/Orvane/Records.h"
 #include "Platform/Orvane/Reply.h"
 
@@ -43,6 +44,8 @@ private:
     Ref<OrvaneController> m_controller;
     std::string m_slotName = "main_save";
 
+    /// Keeps the months of the last blob compressed for the next one.
+    std::shared_ptr<PieceGzip> m_compressor = std::make_shared<PieceGzip>();
     TaskHandle m_operation;
     bool m_shouldRestoreProgress = false;
     /// Seconds until the next attempt to restore.

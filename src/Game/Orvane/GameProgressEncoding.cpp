@@ -23,8 +23,12 @@ Bytes Encode(const GameProgress& progress) {
     return Gzip(ToJson(progress));
 }
 
-Bytes Encode(const StoredText& progressText) {
-    return Gzip(progressText.Join());
+Bytes Encode(const StoredText& progressText, PieceGzip& compressor) {
+    std::vector<PieceGzip::Piece> pieces;
+    for (StoredText::Part& part : progressText.Parts()) {
+        pieces.push_back({std::move(part.owner), part.text});
+    }
+    return compressor.Compress(pieces);
 }
 
 std::optional<GameProgress> Decode(ByteSpan blob) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/Storage/Bytes.h"
+#include "Engine/Storage/PieceGzip.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Modules/Storage/StoredText.h"
 
@@ -10,8 +11,9 @@
 namespace Tandwick::GameProgressEncoding {
 
 Bytes Encode(const GameProgress& progress);
-/// The same from the record's stored text; safe on any thread, as the text's pieces never change.
-Bytes Encode(const StoredText& progressText);
+/// The same text from the record's stored one, on any thread, as the text's pieces never change. The pieces that
+/// `compressor` kept from the last time are not compressed again, so the stream's bytes differ from the other's.
+Bytes Encode(const StoredText& progressText, PieceGzip& compressor);
 /// None for a blob that holds anything else, or too much.
 std::optional<GameProgress> Decode(ByteSpan blob);
 

@@ -1,5 +1,7 @@
 #include "Modules/Storage/RecordCache.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Log.h"
 
 namespace Tandwick {
@@ -23,6 +25,22 @@ std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view tex
     const JsonDocument document(text, JsonStyle::Stored, std::string(type.name), JsonFaults::Forgiven);
     type.read(document.Root(), *record);
     dropped = document.DroppedTexts();
+    if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
+        listener->OnRestoredFromStorage();
+    }
+    return record;
+}
+
+/// Null when the type reads its whole text at once.
+std::unique_ptr<IStorageData> ReadInParts(const RecordType& type, const std::shared_ptr<const std::string>& text,
+                                          RecordType::KeepDropped keepDropped) {
+    if (!type.readText) {
+        return nullptr;
+    }
+    std::unique_ptr<IStorageData> record = type.create();
+    if (!type.readText(text, *record, std::move(keepDropped))) {
+        return nullptr;
+    }
     if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
         listener->OnRestoredFromStorage();
     }
@@ -57,7 +75,7 @@ void RecordCache::Commit(const std::string& key, const RecordType& type, const I
     }
     std::vector<PendingText> texts;
     texts.push_back(Pending(key, cached->second));
-    m_backEnd->SetAndCommit(std::move(texts));
+    SetAndCommitChanged(std::move(texts));
 }
 
 void RecordCache::Override(const std::string& key, const RecordType& type, std::unique_ptr<IStorageData> record) {
@@ -68,6 +86,7 @@ void RecordCache::Override(const std::string& key, const RecordType& type, std::
 void RecordCache::Erase(const std::string& key) {
     m_backEnd->Erase(key);
     Forget(key);
+    m_committed.erase(key);
 }
 
 void RecordCache::CommitEverything() {
@@ -76,7 +95,7 @@ void RecordCache::CommitEverything() {
     for (const auto& [key, entry] : m_data) {
         LogExceptions("saving a record", [&] { texts.push_back(Pending(key, entry)); });
     }
-    m_backEnd->SetAndCommit(std::move(texts));
+    SetAndCommitChanged(std::move(texts));
     m_backEnd->WaitForCommits();
 }
 
@@ -84,30 +103,45 @@ void RecordCache::ForgetAll() {
     for (auto& [key, entry] : std::exchange(m_data, {})) {
         m_retired.push_back(std::move(entry.record));
     }
+    m_committed.clear();
 }
 
 std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const RecordType& type) {
-    const std::string text = m_backEnd->Get(key, "");
+    const auto shared = std::make_shared<const std::string>(m_backEnd->Get(key, ""));
+    const std::string& text = *shared;
     if (text.empty()) {
         return nullptr;
     }
     std::unique_ptr<IStorageData> record;
     std::vector<std::string> dropped;
     try {
-        record = Parse(type, text, dropped);
+        record = ReadInParts(type, shared, KeepDroppedUnder(key, type));
+        if (!record) {
+            record = Parse(type, text, dropped);
+        }
     } catch (const std::exception& problem) {
         Log::Error("The stored {} cannot be read and starts afresh; its text is kept under '{}'. {}", type.name,
                    KeepBackup(key, text), problem.what());
         return nullptr;
     }
-    for (const std::string& part : dropped) {
-        Log::Error("A part of the stored {} that cannot be read is kept under '{}'", type.name, KeepBackup(key, part));
-    }
+    std::ranges::for_each(dropped, KeepDroppedUnder(key, type));
     auto* secured = dynamic_cast<IDataSecured*>(record.get());
     if (secured && HashOfStoredText(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
         secured->OnDataBreachDetected();
+    } else {
+        // Until the record changes, a commit need not write it again.
+        StoredText read;
+        read.Append(shared, text);
+        m_committed.insert_or_assign(key, std::move(read));
     }
     return record;
+}
+
+// A record that reads its parts later reports what it drops then; the cache outlives every record it made.
+RecordType::KeepDropped RecordCache::KeepDroppedUnder(const std::string& key, const RecordType& type) {
+    return [this, key, name = type.name](std::string part) {
+        Log::Error("A part of the stored {} that cannot be read is kept under '{}'", name, KeepBackup(key, part));
+    };
 }
 
 std::string RecordCache::KeepBackup(const std::string& key, const std::string& text) {
@@ -124,6 +158,20 @@ std::string RecordCache::KeepBackup(const std::string& key, const std::string& t
 PendingText RecordCache::Pending(const std::string& key, const Entry& entry) {
     const bool isSecured = dynamic_cast<const IDataSecured*>(entry.record.get()) != nullptr;
     return {key, entry.type->write(*entry.record), isSecured ? key + kHashSuffix : std::string()};
+}
+
+void RecordCache::SetAndCommitChanged(std::vector<PendingText> texts) {
+    std::erase_if(texts, [this](const PendingText& pending) {
+        const auto last = m_committed.find(pending.key);
+        return last != m_committed.end() && last->second.IsSameAs(pending.text);
+    });
+    if (texts.empty()) {
+        return;
+    }
+    for (const PendingText& pending : texts) {
+        m_committed.insert_or_assign(pending.key, pending.text);
+    }
+    m_backEnd->SetAndCommit(std::move(texts));
 }
 
 void RecordCache::Forget(const std::string& key) {

@@ -35,11 +35,17 @@ private:
 
     std::unique_ptr<IStorageData> Read(const std::string& key, const RecordType& type);
     std::string KeepBackup(const std::string& key, const std::string& text);
+    RecordType::KeepDropped KeepDroppedUnder(const std::string& key, const RecordType& type);
     static PendingText Pending(const std::string& key, const Entry& entry);
+    /// Hands over the texts that differ from those last handed over under their keys, so that a record that has not
+    /// changed since its last commit is neither hashed nor written again.
+    void SetAndCommitChanged(std::vector<PendingText> texts);
     void Forget(const std::string& key);
 
     std::unique_ptr<IPersistentStorage> m_backEnd;
     std::map<std::string, Entry> m_data;
+    /// The text that each record key was last given by a commit of this cache.
+    std::map<std::string, StoredText, std::less<>> m_committed;
     /// Records that left the cache, kept because callers may still refer to them.
     std::vector<std::unique_ptr<IStorageData>> m_retired;
 };

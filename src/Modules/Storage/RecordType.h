@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,9 +24,14 @@ struct RecordType {
             .create = []() -> std::unique_ptr<IStorageData> { return std::make_unique<T>(); },
             .read = [](const JsonReader& json, IStorageData& record) { json.Read(static_cast<T&>(record)); },
             .write = [](const IStorageData& record) { return StoredTextOf(static_cast<const T&>(record)); },
+            .readText = ReaderOfText<T>(),
         };
         return type;
     }
+
+    /// Keeps a part of a stored text that could not be read, and says where.
+    using KeepDropped = std::function<void(std::string text)>;
+    using TextReader = bool (*)(std::shared_ptr<const std::string> text, IStorageData& record, KeepDropped keepDropped);
 
     std::string_view name;
     std::string fullName;
@@ -33,6 +39,9 @@ struct RecordType {
     void (*read)(const JsonReader& json, IStorageData& record);
     /// As ToJson would write it.
     StoredText (*write)(const IStorageData& record);
+    /// For a record whose text is large, and that can take it in without parsing all of it now: false, having read
+    /// nothing, when it cannot. Null for the others.
+    TextReader readText = nullptr;
 
 private:
     /// A record whose text is large may keep the pieces of the last one, and give `WriteStoredText()`.
@@ -42,6 +51,20 @@ private:
             return record.WriteStoredText();
         } else {
             return StoredText(ToJson(record));
+        }
+    }
+
+    /// A record may read its text itself, with `ReadStoredText(text, keepDropped)`.
+    template <class T>
+    static TextReader ReaderOfText() {
+        if constexpr (requires(T & record, std::shared_ptr<const std::string> text, KeepDropped keep) {
+                          { record.ReadStoredText(text, keep) } -> std::same_as<bool>;
+                      }) {
+            return [](std::shared_ptr<const std::string> text, IStorageData& record, KeepDropped keepDropped) {
+                return static_cast<T&>(record).ReadStoredText(std::move(text), std::move(keepDropped));
+            };
+        } else {
+            return nullptr;
         }
     }
 

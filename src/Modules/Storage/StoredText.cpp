@@ -1,5 +1,7 @@
 #include "Modules/Storage/StoredText.h"
 
+#include <cstring>
+
 namespace Tandwick {
 
 void StoredText::Append(std::string text) {
@@ -37,6 +39,50 @@ void StoredText::JoinInto(std::string& text) const {
             text.append(piece.text);
         }
     }
+}
+
+std::vector<StoredText::Part> StoredText::Parts() const {
+    std::vector<Part> parts;
+    PartsInto(parts);
+    return parts;
+}
+
+void StoredText::PartsInto(std::vector<Part>& parts) const {
+    for (const Piece& piece : m_pieces) {
+        if (piece.nested) {
+            piece.nested->PartsInto(parts);
+        } else if (!piece.text.empty()) {
+            parts.push_back({piece.owner, piece.text});
+        }
+    }
+}
+
+// Walks both texts at once, a stretch at a time, where each stretch lies within one piece of either.
+bool StoredText::IsSameAs(const StoredText& other) const {
+    if (m_size != other.m_size) {
+        return false;
+    }
+    const std::vector<Part> mine = Parts();
+    const std::vector<Part> theirs = other.Parts();
+    std::size_t a = 0;
+    std::size_t b = 0;
+    std::string_view left = mine.empty() ? std::string_view() : mine[0].text;
+    std::string_view right = theirs.empty() ? std::string_view() : theirs[0].text;
+    while (!left.empty() && !right.empty()) {
+        const std::size_t length = std::min(left.size(), right.size());
+        if (left.data() != right.data() && std::memcmp(left.data(), right.data(), length) != 0) {
+            return false;
+        }
+        left.remove_prefix(length);
+        right.remove_prefix(length);
+        if (left.empty() && ++a < mine.size()) {
+            left = mine[a].text;
+        }
+        if (right.empty() && ++b < theirs.size()) {
+            right = theirs[b].text;
+        }
+    }
+    return left.empty() && right.empty();
 }
 
 }  // namespace Tandwick

@@ -24,6 +24,17 @@ public:
     std::size_t Size() const { return m_size; }
     std::string Join() const;
 
+    /// One piece of the text, nested texts taken apart, and what keeps it alive.
+    struct Part {
+        std::shared_ptr<const void> owner;
+        std::string_view text;
+    };
+    std::vector<Part> Parts() const;
+
+    /// Whether the two say the same. Pieces that they share are not read, so a text made from the pieces of another
+    /// costs only what it changed.
+    bool IsSameAs(const StoredText& other) const;
+
 private:
     struct Piece {
         std::shared_ptr<const void> owner;
@@ -32,6 +43,7 @@ private:
     };
 
     void JoinInto(std::string& text) const;
+    void PartsInto(std::vector<Part>& parts) const;
 
     std::vector<Piece> m_pieces;
     std::size_t m_size = 0;

@@ -1,6 +1,8 @@
 #include "Engine/Storage/Preferences.h"
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "Engine/Data/Files.h"
@@ -85,6 +87,76 @@ TEST_F(PreferencesTest, ThreadsThatShareAConnectionTakeTurns) {
     auto total = database.Query("SELECT sum(n) FROM counts");
     ASSERT_TRUE(total.Step());
     EXPECT_EQ(total.Integer(0), 3 * kRounds);
+}
+
+/// A later save whose texts the worker thread cannot finish making until it is let go. Made on the main thread, as a
+/// read of a key does, they come at once.
+class HeldSave {
+public:
+    explicit HeldSave(Preferences::Texts texts, int* madeOnWorker = nullptr) {
+        std::vector<std::string> keys;
+        for (const auto& [key, text] : texts) {
+            keys.push_back(key);
+        }
+        Preferences::SetStringsAndSaveLater(std::move(keys), [texts = std::move(texts), held = m_held,
+                                                              main = std::this_thread::get_id(), madeOnWorker] {
+            if (std::this_thread::get_id() != main) {
+                held.wait_for(std::chrono::seconds(5));
+                if (madeOnWorker) {
+                    ++*madeOnWorker;
+                }
+            }
+            return texts;
+        });
+    }
+
+    void LetGo() { m_letGo.set_value(); }
+
+private:
+    std::promise<void> m_letGo;
+    std::shared_future<void> m_held = m_letGo.get_future().share();
+};
+
+TEST_F(PreferencesTest, KeysThatALaterSaveWillSetReadAtOnceAndMayBeChangedMeanwhile) {
+    Preferences::SetString("b", "old");
+    HeldSave first(Preferences::Texts{{"a", "one"}, {"b", "two"}});
+    HeldSave second(Preferences::Texts{{"a", "three"}});
+    const auto start = std::chrono::steady_clock::now();
+
+    EXPECT_EQ(Preferences::GetString("a"), "three");
+    EXPECT_EQ(Preferences::GetString("b"), "two");
+    EXPECT_TRUE(Preferences::HasKey("a"));
+    Preferences::SetString("b", "mine");
+    EXPECT_EQ(Preferences::GetString("b"), "mine");
+    Preferences::Save();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    first.LetGo();
+    second.LetGo();
+    Preferences::WaitForLaterSaves();
+    EXPECT_EQ(Preferences::GetString("a"), "three");
+    EXPECT_EQ(Preferences::GetString("b"), "mine");
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("a"), "three");
+    EXPECT_EQ(Preferences::GetString("b"), "mine");
+}
+
+// Saves queued behind one that is being made, each of the same key, are dropped for the newest.
+TEST_F(PreferencesTest, QueuedSavesOfTheSameKeysCollapseToTheNewest) {
+    HeldSave making(Preferences::Texts{{"other", "x"}});
+    int made = 0;
+    std::vector<std::unique_ptr<HeldSave>> queued;
+    for (int save = 1; save <= 4; ++save) {
+        queued.push_back(std::make_unique<HeldSave>(Preferences::Texts{{"record", std::to_string(save)}}, &made));
+        queued.back()->LetGo();
+    }
+    making.LetGo();
+    Preferences::WaitForLaterSaves();
+
+    EXPECT_EQ(made, 1);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetString("record"), "4");
+    EXPECT_EQ(Preferences::GetString("other"), "x");
 }
 
 TEST_F(PreferencesTest, TheDataFolderHasOneUserAndMustBeWritable) {

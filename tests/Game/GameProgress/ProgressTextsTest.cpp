@@ -95,9 +95,13 @@ TEST_F(ProgressTextsTest, ACommitWritesTheSameBytesAsAWholeSerialisation) {
     level.OnLevelStarted();
     ExpectStoredAsWhole();
 
-    // The cloud's copy is made from the same pieces.
-    const GameProgress& first = Everyone().GetPlayerProgress("player-1");
-    EXPECT_EQ(GameProgressEncoding::Encode(*Everyone().StoredTextOf("player-1")), GameProgressEncoding::Encode(first));
+    // The cloud's copy is made from the same pieces, and those it compressed before are not compressed again.
+    PieceGzip compressor;
+    for (int round = 0; round < 3; ++round) {
+        ChangeSomething(Everyone().GetPlayerProgress("player-1"), random);
+        const Bytes blob = GameProgressEncoding::Encode(*Everyone().StoredTextOf("player-1"), compressor);
+        EXPECT_EQ(Gunzip(blob, blob.size() * 100), ToJson(Everyone().GetPlayerProgress("player-1")));
+    }
 }
 
 // The writers that change level records wholesale, not one handed-out record at a time: each must leave the next

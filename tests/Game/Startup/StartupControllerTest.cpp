@@ -1,6 +1,7 @@
 #include "Game/Startup/StartupController.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Launch.h"
 #include "Engine/Data/Resources.h"
 #include "Engine/Text/TextElement.h"
 #include "Engine/Ui/Controls/Button.h"
@@ -45,12 +46,31 @@ TEST_F(StartupControllerTest, TheLogoWaitsPartFilledUntilThePlayerIsIn) {
 
     RunSeconds(10.0f);
     EXPECT_FALSE(Services::Has<InitializationBehaviour>());
-    EXPECT_FLOAT_EQ(Fill(), 0.6f);
+    // As far as the scene lets it creep before the login.
+    EXPECT_FLOAT_EQ(Fill(), 0.9f);
 
     m_platform.SwitchPlayer(m_platform.DefaultProfile().playerId);
-    RunSeconds(0.2f);
-    EXPECT_NEAR(Fill(), 0.8f, 0.03f);
-    EXPECT_LT(SecondsUntilMainMenu(), 2.5);
+    RunFrames(2);
+    EXPECT_GT(Fill(), 0.9f);
+    EXPECT_LT(SecondsUntilMainMenu(), 1.0);
+}
+
+// On virtual clocks the start-up's own work takes no time, so what a player waits for here is the logo's sequence
+// and the menu's entrance alone, which a window adds its frames to.
+TEST_F(StartupControllerTest, TheLogoKeepsAReturningPlayerWaitingBarelyASecond) {
+    ASSERT_TRUE(
+        RunUntil([] { return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn(); }));
+    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    progress.aboutShown = true;
+    Services::Get<OrvaneController>().CommitProgress();
+    Relaunch();
+    Preloading::Launch();
+
+    const double start = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return Launch::HasReached("Main menu takes taps"); }));
+    EXPECT_LT(Time::Now() - start, 1.3);
 }
 
 TEST_F(StartupControllerTest, ACloudSaveIsAwaitedForThreeSecondsAfterTheLogin) {

@@ -152,6 +152,48 @@ TEST_F(StorageTest, KeyedRecordsAreWrittenOnPauseToEitherBackEnd) {
     EXPECT_TRUE(Preferences::HasKey("diaries.ada"));
 }
 
+/// Keeps texts in memory, and lists the keys that it is given texts for.
+class ListingStorage final : public IPersistentStorage {
+public:
+    explicit ListingStorage(std::vector<std::string>& written) : m_written(written) {}
+
+    std::string Get(std::string_view key, std::string_view defaultValue) const override {
+        const auto found = m_texts.find(key);
+        return found == m_texts.end() ? std::string(defaultValue) : found->second;
+    }
+    void Set(std::string_view key, std::string data) override {
+        m_written.emplace_back(key);
+        m_texts.insert_or_assign(std::string(key), std::move(data));
+    }
+    void Erase(std::string_view key) override { m_texts.erase(std::string(key)); }
+
+private:
+    std::vector<std::string>& m_written;
+    std::map<std::string, std::string, std::less<>> m_texts;
+};
+
+// Whether by its own commit or by one of everything, a record that says what it said at its last commit is neither
+// hashed nor written again.
+TEST_F(StorageTest, ARecordIsWrittenAgainOnlyWhenItChangedSinceItsLastCommit) {
+    std::vector<std::string> written;
+    TypedJsonStorage<Diary> diaries(std::make_unique<ListingStorage>(written));
+    diaries.GetRef("ada").pages = 1;
+    diaries.GetRef("bo").pages = 2;
+    diaries.CommitEverything();
+    diaries.Commit("ada");
+    diaries.GetRef("bo").pages = 3;
+    diaries.CommitEverything();
+    diaries.GetRef("bo").pages = 2;
+    diaries.Commit("bo");
+    diaries.Erase("ada");
+    diaries.GetRef("ada").pages = 1;
+    diaries.Commit("ada");
+    Application::SetPaused(true);
+
+    EXPECT_THAT(written, testing::ElementsAre("ada", "bo", "bo", "bo", "ada"));
+    EXPECT_EQ(diaries.GetRef("bo").pages, 2);
+}
+
 TEST_F(StorageTest, FileKeysStayInTheirFolderAndPackagedFilesAreReadOnly) {
     FilePersistentStorage files("diaries");
     for (const char* key : {"../up", "a/../../up", "/tmp/root"}) {

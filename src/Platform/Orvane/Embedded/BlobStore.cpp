@@ -84,13 +84,14 @@ void BlobStore::FinishWriting() {
 }
 
 // Years of progress take SQLite a millisecond or two to copy into its pages, which the frame need not wait for. The
-// connection is the platform's, which lets one thread use it at a time.
+// connection is the platform's, which lets one thread use it at a time. On virtual clocks the write is made at once,
+// as the frame would otherwise wait for it behind whatever the worker thread has yet to do.
 void BlobStore::WriteLater(const Slot& slot, std::optional<Bytes> blob, std::int64_t seenBefore) {
     auto done = std::make_shared<std::promise<void>>();
     m_lastWrite = done->get_future().share();
     ++m_writesBegun;
     m_writing.emplace(slot, seenBefore);
-    Runtime::Get<Worker>().Post([&database = m_database, slot, blob = std::move(blob), done]() -> Worker::FollowUp {
+    Worker::Job write = [&database = m_database, slot, blob = std::move(blob), done]() -> Worker::FollowUp {
         try {
             Write(database, slot, blob);
             done->set_value();
@@ -98,7 +99,12 @@ void BlobStore::WriteLater(const Slot& slot, std::optional<Bytes> blob, std::int
             done->set_exception(std::current_exception());
         }
         return nullptr;
-    });
+    };
+    if (FramesWaitForWorker()) {
+        write();
+    } else {
+        Runtime::Get<Worker>().Post(std::move(write));
+    }
 }
 
 void BlobStore::Write(Sqlite::Database& database, const Slot& slot, const std::optional<Bytes>& blob) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Tasks/Worker.h"
 #include "Platform/Orvane/Sheets/OrvaneOverlay.h"
 
 namespace Tandwick::Orvane {
@@ -53,6 +54,7 @@ Task<Reply<T>> EmbeddedPlatform::Deliver(PlatformService service, Reply<T> reply
 }
 
 // A blob is written on the worker thread while the reply travels, and a write that failed makes the reply an error.
+// The reply is not delivered before the write is done, which frames look for rather than wait for.
 template <class T>
 Task<Reply<T>> EmbeddedPlatform::CallWritingBlob(const std::function<Reply<T>()>& operation) {
     const int writes = m_blobs.WritesBegun();
@@ -67,6 +69,7 @@ Task<Reply<T>> EmbeddedPlatform::DeliverWritten(Reply<T> reply, std::shared_futu
     if (!write.valid()) {
         co_return reply;
     }
+    co_await Until([&write] { return IsReady(write); });
     try {
         write.get();
     } catch (const Sqlite::Error& error) {
