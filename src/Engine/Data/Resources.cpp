@@ -89,6 +89,12 @@ std::shared_ptr<void> Load(const AssetKind& kind, std::string_view name) {
     const auto place = shelf.emplace(name, nullptr).first;
     try {
         return place->second = kind.load(name);
+    } catch (const AssetError&) {
+        shelf.erase(place);
+        throw;
+    } catch (const DataError& problem) {
+        shelf.erase(place);
+        throw AssetError(problem.what());
     } catch (...) {
         shelf.erase(place);
         throw;

@@ -39,6 +39,13 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
 /// The path of a named JSON asset.
 std::string JsonPath(std::string_view folder, std::string_view name);
 
+/// An asset that could not be loaded. Its message names the file at fault first, so an asset whose checks load another
+/// passes the other's error on as it is.
+class AssetError final : public DataError {
+public:
+    using DataError::DataError;
+};
+
 std::shared_ptr<void> Load(const AssetKind& kind, std::string_view name);
 void Unload(const AssetKind& kind, std::string_view name);
 /// Forgets every asset that only the cache still holds.
@@ -63,6 +70,8 @@ std::shared_ptr<void> Read(std::string_view name) {
         if constexpr (requires { asset->Validate(); }) {
             try {
                 asset->Validate();
+            } catch (const AssetError&) {
+                throw;
             } catch (const std::exception& problem) {
                 document.Root().Fail(problem.what());
             }
@@ -74,7 +83,7 @@ std::shared_ptr<void> Read(std::string_view name) {
 template <class T>
 inline constexpr AssetKind kKindOf{typeid(T), FolderOf<T>(), &Read<T>};
 
-/// Loads an asset or takes it from the cache. Throws a DataError when it is missing or faulty.
+/// Loads an asset or takes it from the cache. Throws an AssetError when it is missing or faulty.
 template <class T>
 std::shared_ptr<T> Load(std::string_view name) {
     return std::static_pointer_cast<T>(Load(kKindOf<T>, name));

@@ -46,9 +46,9 @@ void Add(AnalyticsEvent& event, std::initializer_list<std::pair<std::string, Ana
     event.parameters.insert(event.parameters.end(), parameters);
 }
 
-void AddDay(AnalyticsEvent& event, const LevelDescription& level) {
+void AddDay(AnalyticsEvent& event, const LevelDescription& level, bool isDaily) {
     const DateTime day = level.levelDate();
-    Add(event, {{"isDaily", IsDaily(level)},
+    Add(event, {{"isDaily", isDaily},
                 {"levelDayName", kDayNames[static_cast<int>(day.DayOfWeek())]},
                 {"levelDayNumber", day.Day()},
                 {"levelMonthNumber", day.Month()},
@@ -162,7 +162,7 @@ void Analytics::OnLevelStarted(const LevelDescription& level, const std::string&
 
     const auto& visuals = level.levelPack().levelPack().seasonalVisuals;
     AnalyticsEvent event{"levelStarted", {{"levelId", LevelId(level)}}};
-    AddDay(event, level);
+    AddDay(event, level, IsDaily(level));
     Add(event, {{"levelStartReason", Name(startReason)},
                 {"levelLaunchedFrom", levelLaunchedFrom},
                 {"levelTheme", visuals ? visuals->nameForAnalytics : ""},
@@ -174,10 +174,10 @@ void Analytics::OnLevelStarted(const LevelDescription& level, const std::string&
 void Analytics::OnLevelFinished(const LevelDescription& level, const LevelOutcome& outcome) {
     GameProgress& progress = Progress();
     const LevelRecord record = RecordOf(level);
-    const bool earnsBonus = IsDaily(level) && outcome.reason == LevelFinishReason::Success;
+    const bool earnsBonus = outcome.isDaily && outcome.reason == LevelFinishReason::Success;
 
     AnalyticsEvent event{"levelCompleted", {{"levelId", LevelId(level)}, {"levelName", LevelName(level)}}};
-    AddDay(event, level);
+    AddDay(event, level, outcome.isDaily);
     Add(event, {{"levelLaunchedFrom", m_levelLaunchedFrom},
                 {"starsCollected", outcome.starsCollected},
                 {"bonusStarsCollected", earnsBonus ? outcome.starsCollected * (outcome.bonusMultiplier - 1) : 0},

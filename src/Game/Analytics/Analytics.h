@@ -33,6 +33,8 @@ public:
         bool crownModeUnlocked = false;
         bool crownGained = false;
         int finalScore = 0;
+        /// The try started on its level's day, and counts for it even once the day has turned.
+        bool isDaily = false;
     };
 
     /// Rebinds the service and telemetry to whoever is playing now.

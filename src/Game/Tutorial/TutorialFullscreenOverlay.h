@@ -25,8 +25,6 @@ public:
     /// It has disappeared after a tap.
     bool isCompleted() const { return m_isCompleted; }
     Ref<Button> highlightedButton() const { return m_pressButton; }
-    /// For a control that data cannot name.
-    void SetHighlightedButton(Ref<Button> button) { m_pressButton = button; }
 
     // Taps are ignored during both. The object must be active.
     void PlayAppearance();

@@ -69,10 +69,11 @@ TEST_F(AnalyticsTest, ALevelReportsOnceTheSkinsThatItUnlocked) {
     Pass(1);
     analytics.OnLevelStarted(TodayLevel(), "MainMenu", LevelStartReason::NewLevel, false, false);
     Pass(0);
-    analytics.OnLevelFinished(TodayLevel(),
-                              {.reason = LevelFinishReason::Success, .starsCollected = 10, .bonusMultiplier = 3});
-    analytics.OnLevelFinished(TodayLevel(),
-                              {.reason = LevelFinishReason::Exit, .starsCollected = 10, .bonusMultiplier = 3});
+    analytics.OnLevelFinished(
+        TodayLevel(),
+        {.reason = LevelFinishReason::Success, .starsCollected = 10, .bonusMultiplier = 3, .isDaily = true});
+    analytics.OnLevelFinished(
+        TodayLevel(), {.reason = LevelFinishReason::Exit, .starsCollected = 10, .bonusMultiplier = 3, .isDaily = true});
 
     EXPECT_THAT(Reported("levelStarted"),
                 ElementsAre(HasSubstr(R"("levelId":"15-10-2024","isDaily":true,"levelDayName":"TUESDAY")")));

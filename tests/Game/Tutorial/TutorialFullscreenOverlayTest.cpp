@@ -1,6 +1,7 @@
 #include "Game/Tutorial/TutorialFullscreenOverlay.h"
 
 #include "Engine/Ui/Controls/Button.h"
+#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
 #include "Support/Fingers.h"
 #include "Support/GameTest.h"
@@ -49,6 +50,28 @@ TEST_F(TutorialFullscreenOverlayTest, EachStepWaitsForItsTapAndPressesTheControl
     tapAndWait("Right");
     EXPECT_THAT(pressed, ElementsAre("Far", "Left", "Far"));
     EXPECT_TRUE(sequence.isCompleted());
+}
+
+TEST_F(TutorialFullscreenOverlayTest, TheTapAlsoPressesTheLevelButtonThatItsDataNames) {
+    SceneObject& screen = Spawn(R"({
+        "template": "Ui/Screen",
+        "children": [
+            { "name": "Far", "template": "Ui/IconButton", "position": [300, 600] },
+            { "name": "Exit", "template": "Gameplay/Hud/Button", "position": [-300, 600] },
+            { "name": "Step", "template": "Tutorial/Overlay",
+              "TutorialFullscreenOverlay": { "pressButton": "Far", "inGameUiButton": "Exit" } }
+        ]})");
+    int levelClicks = 0;
+    Scope listening;
+    listening.Keep(screen.Find("Exit")->Get<InGameButton>()->ClickSignal().Connect([&] { ++levelClicks; }));
+    TutorialFullscreenOverlay& step = *screen.Find("Step")->Get<TutorialFullscreenOverlay>();
+
+    step.Object().SetActive(true);
+    step.PlayAppearance();
+    RunSeconds(2.0f);
+    Tap(screen.Find("Far"));
+    RunSeconds(2.0f);
+    EXPECT_EQ(levelClicks, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Launch.h"
 #include "Engine/Text/Text.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Game/Audio/PlayMusic.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/WinStreakRewards.h"
@@ -33,6 +34,7 @@
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
 #include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
+#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 #include "Game/Scenes/Gameplay/Visuals/GameOutroArranger.h"
@@ -406,6 +408,7 @@ void GameSceneController::OnLevelPassed() {
     // From here on the try is the result's: a restart or an exit by hand would throw it away.
     m_isWon = true;
     m_allowBackButton = false;
+    DisableWaysOutByHand();
     if (!settings().level.isValid()) {
         SendGameFinishedAnalytics(LevelFinishReason::Success);
     }
@@ -472,6 +475,7 @@ void GameSceneController::ProcessScoredLevelEnd() {
         .goldenVisuals = m_stars.allCollected(),
         .todayLevelCurrentScore = outcome.todayLevelCurrentScore,
         .todayLevelBestScore = outcome.todayLevelBestScore,
+        .isTodaysTry = play.isTodaysTry,
         .isPractice = play.isPractice,
         .tutorialLevelId = play.tutorialLevelId,
         .analyticsLevelLaunchedFrom = play.analyticsLevelLaunchedFrom,
@@ -627,6 +631,14 @@ void GameSceneController::GoBackToMenu() {
     m_allowBackButton = false;
     KeepPracticeStarsOfThisTry();
     m_exits.GoBackToMenu(settings());
+}
+
+void GameSceneController::DisableWaysOutByHand() const {
+    constexpr float kDisabledAlpha = 0.45f;
+    for (const Ref<InGameButton>& button : m_waysOutByHand) {
+        button->SetEnabled(false);
+        button->Object().GetOrAdd<CanvasGroup>().alpha = kDisabledAlpha;
+    }
 }
 
 void GameSceneController::AbandonTry() {

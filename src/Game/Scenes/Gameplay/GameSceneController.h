@@ -18,6 +18,7 @@ class FullscreenTransition;
 class FullscreenTransitionLauncher;
 class GameIntroArranger;
 class HintsTransitionFade;
+class InGameButton;
 class InGamePopup;
 class InLevelTips;
 class SeasonalDoodlesVisuals;
@@ -124,6 +125,7 @@ private:
 
     /// A try that is left by hand ends with neither a result nor a restart.
     void AbandonTry();
+    void DisableWaysOutByHand() const;
     /// A practice level keeps the stars that every try caught, won or not: the counter shows them as the player's.
     void KeepPracticeStarsOfThisTry();
     void ResetCollectedStars();
@@ -148,6 +150,8 @@ private:
     Ref<SceneObject> m_gravitySwitchButton;
     Ref<SceneObject> m_objectsAttractorButton;
     Ref<FeedbackPlayer> m_levelExitFeedback;
+    /// The exit and the restart, which refuse a won try and look it.
+    std::vector<Ref<InGameButton>> m_waysOutByHand;
 
     bool m_allowBackButton = false;
     bool m_isDayUnplayable = false;
@@ -166,7 +170,7 @@ private:
                m_introArranger, m_exitConfirmationPopup, m_tips, m_shareableProducer, m_hintsTransitionFade,
                m_tutorialCounterIndicator, m_eventLevelIndicator, m_doodlesVisuals, m_celebration,
                m_resultTransitionTemplate, m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton,
-               m_levelExitFeedback),
+               m_levelExitFeedback, m_waysOutByHand),
               (OnZoomLevelButtonPressed, OnExitButtonPressed, FlipGravity, ToggleObjectsAttraction, StartPractice,
                FinishPractice, OnExitTutorialPressed, GoBackToMenu))
 };

@@ -34,6 +34,11 @@ LevelExits::LevelExits(Ref<FullscreenTransitionLauncher> transition, Ref<Feedbac
     : m_transition(std::move(transition)), m_exitSound(std::move(exitSound)) {}
 
 void LevelExits::GoBackToMenu(const GameSceneSettings& play) const {
+    if (play.backToMenuScreen == BackToMenu::Screen::Collections) {
+        throw std::out_of_range("A level cannot return to the collection");
+    }
+    // The sound goes first, so that the way out is heard before the next screen's transition.
+    m_exitSound->Play();
     switch (play.backToMenuScreen) {
         case BackToMenu::Screen::Unknown:
         case BackToMenu::Screen::MainMenu:
@@ -46,9 +51,8 @@ void LevelExits::GoBackToMenu(const GameSceneSettings& play) const {
             m_transition->Launch<EventScreenController>();
             break;
         case BackToMenu::Screen::Collections:
-            throw std::out_of_range("A level cannot return to the collection");
+            break;
     }
-    m_exitSound->Play();
 }
 
 void LevelExits::ShowNextTutorial(const GameSceneSettings& play) const {

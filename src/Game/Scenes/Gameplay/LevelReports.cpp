@@ -120,7 +120,8 @@ Analytics::LevelOutcome LevelReports::OutcomeOf(DailyBonuses* bonuses, const Gam
             .starsCollected = stars.collected(),
             .levelShields = bonuses ? bonuses->ShieldsValue(settings.level.levelDate()) : 0,
             .crownModeUnlocked = best.allStarsCollected(),
-            .crownGained = best.crownCollected()};
+            .crownGained = best.crownCollected(),
+            .isDaily = settings.isTodaysTry};
 }
 
 void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const LevelScoreRecord& score,

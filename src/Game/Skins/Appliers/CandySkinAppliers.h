@@ -7,10 +7,6 @@ namespace Tandwick {
 
 /// Shows a candy, or one half of it.
 class CandySkinApplier final : public LockedSkinApplierBase<CandySprites> {
-public:
-    /// For a picture that belongs to no Candy. Takes effect when a skin is next applied.
-    void SetCandyType(CandyType type) { m_explicitCandyType = type; }
-
 private:
     const UnlockableVisual<CandySprites>& ResolveSkin(const LevelSeasonalVisuals& visuals) const override {
         return visuals.candySprite;
@@ -20,6 +16,7 @@ private:
 
     Ref<SceneObject> m_picture;
     Ref<Candy> m_candy;
+    /// For a picture that belongs to no Candy.
     CandyType m_explicitCandyType = CandyType::Whole;
     Asset<Sprite> m_defaultSpriteWhole{"Gameplay/Candy/Whole"};
     Asset<Sprite> m_defaultSpriteLeft{"Gameplay/Candy/Left"};

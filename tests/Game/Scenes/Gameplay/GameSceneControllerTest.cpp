@@ -1,6 +1,7 @@
 #include "Support/GameSceneTest.h"
 
 #include "Engine/Data/Files.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
@@ -8,6 +9,7 @@
 #include "Game/Scenes/Gameplay/GameHacks.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Scenes/Gameplay/Visuals/Timers/EventModeLevelTimer.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
@@ -78,6 +80,23 @@ TEST_F(GameSceneTest, AWinOfADayThatIsOverReportsNoHintsGained) {
     const std::string report = ReadFile(DataFolder() / "analytics.jsonl");
     EXPECT_THAT(report, HasSubstr(R"("levelFinishReason":"Success")"));
     EXPECT_THAT(report, HasSubstr(R"("gainedHints":0)")) << "A day that is over grants no bonus";
+}
+
+TEST_F(GameSceneTest, ATryWonAfterItsDayHasTurnedIsStillTheDaysForTheReportAndTheResult) {
+    Play(Today());
+    Clocks().Advance(15 * 3600.0);  // to 03:00 of the next day
+    Win(3);
+    RunUntilSceneChanges();
+    RunFrames(3);
+    EXPECT_TRUE(Result().isTodaysTry) << "the result shows its score card";
+    std::istringstream report(ReadFile(DataFolder() / "analytics.jsonl"));
+    std::string completed;
+    for (std::string line; std::getline(report, line);) {
+        if (line.find(R"("levelCompleted")") != std::string::npos) {
+            completed = line;
+        }
+    }
+    EXPECT_THAT(completed, HasSubstr(R"("isDaily":true)"));
 }
 
 TEST_F(GameSceneTest, StarsOfEarlierTriesCompleteTheLevelButEarnNoCrown) {
@@ -199,6 +218,19 @@ TEST_F(GameSceneTest, AnEventsRunCarriesItsStarsAndTimeOnAndKeepsItsBestResult) 
     }
     EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), EventScreenController::kSceneName);
     EXPECT_EQ(Progress().eventData.current->bestLevelSequenceResult.stars, 8);
+}
+
+TEST_F(GameSceneTest, AWonTryRefusesTheExitAndTheRestartAndShowsThemOutOfUse) {
+    Play(Today());
+    RunSeconds(3);
+    Win(3);
+    for (const std::string_view name : {"Exit", "Restart"}) {
+        const SceneObject& button = Find(name);
+        EXPECT_FALSE(button.Get<InGameButton>()->IsEnabled()) << name;
+        const Ref<CanvasGroup> look = button.Get<CanvasGroup>();
+        ASSERT_TRUE(look) << name;
+        EXPECT_LT(look->alpha, 0.5f) << name;
+    }
 }
 
 TEST_F(GameSceneTest, LeavingWaitsForTheIntroAndCallsOffTheRestart) {

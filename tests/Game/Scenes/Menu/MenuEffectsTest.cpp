@@ -1,4 +1,5 @@
 #include "Engine/Core/Screen.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/CanvasGroup.h"
@@ -8,6 +9,7 @@
 #include "Game/Scenes/Menu/Effects/FakeUiParticlesFlying.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 #include "Support/GameTest.h"
+#include "Support/PlayerTest.h"
 
 namespace Tandwick {
 
@@ -94,6 +96,26 @@ TEST_F(MenuEffectsTest, ScenesShareOneRigThatStickersAndCanvasesFollow) {
     SceneObject& canvas = Spawn(R"({"ScreenSpaceCanvasScaler": {"baseScale": 2}})");
     EXPECT_EQ(canvas.RequireRect().Size(), Vec2(1080, 2700));
     EXPECT_FLOAT_EQ(canvas.LocalScale().x, 2 * 2340.0f / 2700);
+}
+
+using NotepadLookTest = PlayerTest;
+
+TEST_F(NotepadLookTest, AStarOfAnEarlierTryIsDrawnOneOfThreeWaysAndTheRaysStandStillForReducedVisuals) {
+    std::set<std::string> drawn;
+    for (int doodle = 0; doodle < 40; ++doodle) {
+        drawn.insert(Template<>("Gameplay/StarDoodle").Instantiate().Get<SpriteRenderer>()->sprite.Name());
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("Hud/StarDoodle", "Hud/StarDoodles/Loop", "Hud/StarDoodles/Quick"));
+
+    const auto rays = [&](bool reduced) {
+        Controller().GetOptions().reduceVisualsEnabled = reduced;
+        SceneObject& made = Spawn(R"({"name": "Rays", "rect": {},
+            "ReduceVisualsContainer": {"fullModeElements": ["Turning"], "reducedModeElements": ["Still"]},
+            "children": [{"name": "Turning"}, {"name": "Still", "active": false}]})");
+        return std::pair(made.Find("Turning")->IsActive(), made.Find("Still")->IsActive());
+    };
+    EXPECT_EQ(rays(false), std::pair(true, false));
+    EXPECT_EQ(rays(true), std::pair(false, true));
 }
 
 }  // namespace

@@ -43,8 +43,6 @@ public:
     const QuestConfig& config() const { return m_config; }
     Vec3 offsetDirection() const { return m_offsetDirection; }
     Vec3 starCachedPosition() const { return m_starCachedPosition; }
-    /// The collectors' reach.
-    float CollectionReach() const { return m_config.placing.collectionRadius + kCollectorRadius; }
     /// Once it is picked up it counts no more, however many steps are left in the frame.
     bool isCollected() const { return m_isCollected; }
 

@@ -4,15 +4,8 @@
 
 namespace Tandwick {
 
-/// Posted when a collectible was picked up, with what the run has gathered so far, for the level to show.
-struct OnQuestProgress {
-    QuestElementTypeId itemId = QuestElementTypeId::Apple;
-    int collectedCount = 1;
-    /// With this one.
-    int totalSequenceCollected = 0;
-};
-
-/// Tells the level's notifications of a pickup.
+/// Hands a pickup, with what the run has gathered so far, to the level's notifications. A level without them, such as
+/// a test's bare page, only logs it.
 void ShowQuestProgress(QuestElementTypeId itemId, int totalSequenceCollected);
 
 }  // namespace Tandwick

@@ -247,6 +247,7 @@ void CalendarMenuController::OnMonthChangedPressed(int indexChange) {
     }
     RecordPage(target);
     m_calendarsList->SnapTo(target);
+    m_animationHelper->PlaySwitch(indexChange > 0);
     for (TooltipBoard& board : ObjectTracker::Get<TooltipBoard>()) {
         board.HideAllTooltips();
     }

@@ -23,7 +23,6 @@
 #include "Game/Tutorial/TutorialFullscreenOverlay.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -101,9 +100,10 @@ void ResultScreenController::ShowNotepad() {
     if (!shareableInfo()) {
         m_shareablePreview->Init();
     } else if (settings().isPractice && !level().isValid()) {
-        m_shareablePreview->Init(shareableInfo(), {Services::Get<LevelPackRegistry>(), settings().tutorialLevelId});
+        m_shareablePreview->Init(shareableInfo(), {Services::Get<LevelPackRegistry>(), settings().tutorialLevelId},
+                                 false);
     } else {
-        m_shareablePreview->Init(shareableInfo(), level());
+        m_shareablePreview->Init(shareableInfo(), level(), settings().isTodaysTry);
     }
     m_scoreInfo->LoadStanding(level());
     m_shareableAnimationHelper->onResultScreenSharableShowReplay.Connect(*m_shareablePreview,
@@ -124,7 +124,7 @@ void ResultScreenController::ArrangeButtons() {
     const bool canShare = shareableInfo() && IsCalendarLevel();
     m_shareButton->SetActive(canShare);
     m_shareableTypeSwitch->Object().SetActive(canShare);
-    if (!canShare || settings().isPractice || !level().IsToday(Services::Get<ProtectedTime>())) {
+    if (!canShare || settings().isPractice || !settings().isTodaysTry) {
         return;
     }
     for (const Ref<Button>& button : m_buttons) {

@@ -21,6 +21,8 @@ struct ResultScreenSettings : SceneSettings {
     /// Both are empty for any level but today's.
     LevelScoreRecord todayLevelCurrentScore{};
     LevelScoreRecord todayLevelBestScore{};
+    /// The try started on its level's day, which may have turned since.
+    bool isTodaysTry = false;
     bool isPractice = false;
     int tutorialLevelId = -1;
     std::string analyticsLevelLaunchedFrom = "Unknown";

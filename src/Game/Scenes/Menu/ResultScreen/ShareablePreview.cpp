@@ -15,7 +15,6 @@
 #include "Game/Shareables/Replay/ShareableOverlayElements.h"
 #include "Game/Shareables/ShareableInfo.h"
 #include "Modules/Localization/Localization.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -30,8 +29,8 @@ void ShareablePreview::OnStart() {
     });
 }
 
-void ShareablePreview::Init(std::shared_ptr<const ShareableInfo> info, const LevelDescription& level) {
-    m_isDaily = level.IsToday(Services::Get<ProtectedTime>());
+void ShareablePreview::Init(std::shared_ptr<const ShareableInfo> info, const LevelDescription& level, bool isDaily) {
+    m_isDaily = isDaily;
     ShowTitle(level);
     ShowPicture(*info);
     ShowDoodles(*info, level);

@@ -25,7 +25,8 @@ class ShareablePreview final : public Component {
 public:
     static constexpr std::string_view kFileName = "Shareable.png";
 
-    void Init(std::shared_ptr<const ShareableInfo> info, const LevelDescription& level);
+    /// A daily try shows its score card.
+    void Init(std::shared_ptr<const ShareableInfo> info, const LevelDescription& level, bool isDaily);
     /// A bare page with the device's date, for want of a recording.
     void Init();
 

@@ -25,10 +25,6 @@ const std::string& Tooltip::message() const {
     return m_message->text;
 }
 
-void Tooltip::SetMessage(std::string message) {
-    m_message->text = std::move(message);
-}
-
 void Tooltip::Validate() const {
     if (!m_message || !m_animation || !m_appearanceClip || !m_disappearanceClip) {
         throw DataError("A tooltip needs a text, a player and both clips");

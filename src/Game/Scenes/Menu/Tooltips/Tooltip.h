@@ -22,7 +22,6 @@ public:
 
     Text& textComponent() const;
     const std::string& message() const;
-    void SetMessage(std::string message);
 
     void Validate() const override;
 

@@ -22,16 +22,6 @@ public:
                  std::move(customTemplate), duration});
     }
 
-    /// What a tap on a tooltip's owner does: closes the bubbles if there are any, and otherwise shows this one.
-    template <std::derived_from<ITooltipMessage> Message>
-    void ToggleTooltip(Message message, Ref<SceneObject> customPosition = {}, Template<Tooltip> customTemplate = {}) {
-        if (hasActiveTooltips()) {
-            HideAllTooltips();
-        } else {
-            ShowTooltip(std::move(message), customPosition, std::move(customTemplate));
-        }
-    }
-
     /// Says whether any board had a bubble on show.
     static bool HideTooltipsOfAllBoards();
     /// Also drops those that wait.

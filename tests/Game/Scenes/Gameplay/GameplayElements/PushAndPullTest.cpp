@@ -7,6 +7,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/MagicPathTarget.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Magnet/Magnet.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Pump/Pump.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Pump/PumpAnimations.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rocket/Rocket.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/SteamPipe/SteamPipe.h"
@@ -79,6 +80,28 @@ TEST_F(PushAndPull, PumpReachesOnlyItsStripAndTriplesOnAPath) {
     One<MagicPathTarget>().OnCapturedByMagicPath();
     EXPECT_NEAR(pushAt({14, 0}), 0.18f, 1e-4f);
     EXPECT_FALSE(One<Pump>().OnTouchDown(0, {}));
+}
+
+TEST_F(PushAndPull, APumpPlaysAPuffThatHasStoppedAgainAndMakesAnotherOnlyForOneThatOverlaps) {
+    LoadObjects(R"({"template": "Elements/Pump"})");
+    PumpAnimations& pump = *Level().Object().GetAllInChildren<PumpAnimations>().at(0);
+    const auto puffs = [&] { return Level().Object().GetAllInChildren<ParticleSystemPoolObject>(true); };
+    const auto playing = [&] { return Level().Object().GetAllInChildren<ParticleSystemPoolObject>().size(); };
+
+    pump.OnSpawnPumpParticles();
+    Step(5);
+    pump.OnSpawnPumpParticles();
+    Step(5);
+    EXPECT_EQ(puffs().size(), 2u);
+    EXPECT_EQ(playing(), 2u);
+
+    RunSeconds(3);
+    EXPECT_EQ(playing(), 0u) << "a puff that has stopped waits";
+    const auto made = puffs();
+    pump.OnSpawnPumpParticles();
+    Step(5);
+    EXPECT_EQ(puffs(), made);
+    EXPECT_EQ(playing(), 1u);
 }
 
 TEST_F(PushAndPull, RocketSkipsOneThrustAfterABounceAndYieldsToTheNext) {

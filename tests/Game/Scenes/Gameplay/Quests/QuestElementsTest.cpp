@@ -1,4 +1,5 @@
 #include "Engine/Data/EnumNames.h"
+#include "Engine/Text/TextElement.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/Quests/QuestReach.h"
 #include "Game/Levels/LevelInfo.h"
@@ -7,6 +8,8 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/Logic/PhysicsStep.h"
+#include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
+#include "Game/Scenes/Gameplay/Notifications/QuestItemCollectedNotification.h"
 #include "Game/Scenes/Gameplay/Quests/OrbitingQuestElement.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
 #include "Game/Scenes/Gameplay/Quests/VanishingQuestElement.h"
@@ -139,6 +142,40 @@ TEST_F(QuestElementsTest, APickupCountsOnceEvenWithTwoStepsInAFrame) {
     EXPECT_EQ(pickups.size(), 1u);
     EXPECT_EQ(manager.collectedCount(), 1);
     EXPECT_FALSE(apple);
+}
+
+TEST_F(QuestElementsTest, EachPickupShowsTheRunsCountOnTheLevelsChip) {
+    UseKind(QuestElementTypeId::Apple);
+    LoadObjects(kStars);
+    const JsonDocument notifications(
+        R"({"GameplayNotificationManager": {"notificationContainer": ".", "config": "GameplayNotificationConfig"}})",
+        JsonStyle::Authored);
+    SceneObject& container =
+        Template<GameplayNotificationManager>(std::make_shared<ObjectTree>(notifications.Root(), "Notifications"))
+            .Instantiate()
+            .Object();
+    const QuestGameplayManager& manager = Place();
+    std::vector<Ref<QuestElement>> apples;
+    for (const auto& [starId, element] : manager.questElements()) {
+        apples.push_back(element);
+    }
+    ASSERT_GE(apples.size(), 2u);
+
+    const auto count = [&] {
+        const Ref<SceneObject> label = container.FindInChildren("Count");
+        return label && label->IsActiveInHierarchy() ? label->Get<TextElement>()->text : std::string();
+    };
+    // A page without a level has no level id, so the run's count is what the quest holds already.
+    const std::string total = std::to_string(Events().quest.GetItemsCollectedAtSequence("", 0));
+    EXPECT_EQ(count(), "");
+    MoveCandyTo(BodyOf(*apples[0]));
+    Seconds(0.5f);
+    EXPECT_EQ(count(), total);
+    MoveCandyTo(BodyOf(*apples[1]));
+    Seconds(0.5f);
+    EXPECT_EQ(count(), total);
+    EXPECT_EQ(container.GetAllInChildren<QuestItemCollectedNotification>().size(), 1u)
+        << "the chip on show takes the second pickup";
 }
 
 TEST_F(QuestElementsTest, TheReachIsTheRadiusAndTheCollectorsOnXAndY) {

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Text/Text.h"
 #include "Game/GameProgress/GameProgress.h"
@@ -60,7 +61,9 @@ TEST_F(CalendarScreenTest, OpensOnTheRequestedMonthAndStepsOnePageAtATime) {
     CalendarMenuController& calendar = Open({.desiredPack = Pack(9)});
     EXPECT_EQ(Page().pack().packDate().Month(), 9);
 
+    const ClipPlayer& clips = *calendar.Object().Get<ClipPlayer>();
     calendar.OnMonthChangedPressed(1);
+    EXPECT_TRUE(clips.IsPlaying(Asset<Clip>("Calendar/SwitchRight"))) << "the page swings in from its side";
     RunSeconds(2);
     EXPECT_EQ(Page().pack().packDate().Month(), 10);
 

@@ -13,8 +13,6 @@ namespace {
 
 REGISTER_COMPONENT(PumpAnimations);
 
-constexpr float kParticlesSeconds = 4.0f;
-
 }  // namespace
 
 void PumpAnimations::OnEnable() {
@@ -29,15 +27,24 @@ void PumpAnimations::OnPumpActivated() {
 }
 
 void PumpAnimations::OnSpawnPumpParticles() {
-    const bool blowsBubbles = m_blowParticlesWaterTemplate && IsUnderWater();
-    const Template<>& puffTemplate = blowsBubbles ? m_blowParticlesWaterTemplate : m_blowParticlesAirTemplate;
-    if (!puffTemplate) {
+    ParticleSystemPool* const pool = Puffs(m_blowParticlesWaterTemplate && IsUnderWater());
+    if (!pool) {
         return;
     }
-    SceneObject& puff = puffTemplate.Instantiate(Object().GetInParents<LevelInfo>()->effectsContainer());
-    LevelSpace::SetPosition(puff, LevelSpace::PositionOf(m_pump->Object()));
-    puff.SetLocalAngle(AngleOf(LevelSpace::RightOf(m_pump->Object())));
-    puff.Destroy(kParticlesSeconds);
+    ParticleSystemPoolObject& puff = pool->Get();
+    LevelSpace::SetPosition(puff.Object(), LevelSpace::PositionOf(m_pump->Object()));
+    puff.Object().SetLocalAngle(AngleOf(LevelSpace::RightOf(m_pump->Object())));
+    puff.Play();
+}
+
+ParticleSystemPool* PumpAnimations::Puffs(bool underWater) {
+    std::optional<ParticleSystemPool>& pool = underWater ? m_waterPuffs : m_airPuffs;
+    const Template<ParticleSystemPoolObject>& puff =
+        underWater ? m_blowParticlesWaterTemplate : m_blowParticlesAirTemplate;
+    if (!pool && puff) {
+        pool.emplace(puff, Object().GetInParents<LevelInfo>()->effectsContainer(), *this);
+    }
+    return pool ? &*pool : nullptr;
 }
 
 bool PumpAnimations::IsUnderWater() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/Template.h"
+#include "Game/Scenes/Menu/Notepad/ParticleSystemPoolObject.h"
 
 namespace Tandwick {
 
@@ -19,13 +19,19 @@ private:
 
     void OnPumpActivated();
     bool IsUnderWater() const;
+    /// None when its template is missing.
+    ParticleSystemPool* Puffs(bool underWater);
 
     Ref<Animator> m_animator;
     Ref<Pump> m_pump;
     /// These three may be missing.
-    Template<> m_blowParticlesAirTemplate;
-    Template<> m_blowParticlesWaterTemplate;
+    Template<ParticleSystemPoolObject> m_blowParticlesAirTemplate;
+    Template<ParticleSystemPoolObject> m_blowParticlesWaterTemplate;
     Ref<FeedbackPlayer> m_onPumpActivatedEffects;
+
+    // A player may squeeze a pump many times; each kind of puff is made only as often as they overlap.
+    std::optional<ParticleSystemPool> m_airPuffs;
+    std::optional<ParticleSystemPool> m_waterPuffs;
 
     COMPONENT(PumpAnimations, Component,
               (m_animator, m_pump, m_blowParticlesAirTemplate, m_blowParticlesWaterTemplate, m_onPumpActivatedEffects),
