@@ -21,8 +21,9 @@ constexpr float kOnPageTolerance = 0.0001f;
 constexpr double kSecondsBetweenWheelTurns = 0.15;
 /// The finger's speed at a release is read over its last stretch of this many seconds.
 constexpr double kFlickSeconds = 0.1;
-/// In pages a second: a release at least this fast is a flick, which pages even when it travelled little.
-constexpr float kFlickVelocity = 1.0f;
+/// In pages a second: a release at least this fast is a flick, which pages even when it travelled little, and a
+/// slower one settles on the nearest page.
+constexpr float kFlickVelocity = 0.4f;
 /// A fling this fast over this share of the page may carry on past the next page, to at most kFlingPages.
 constexpr float kFlingVelocity = 4.0f;
 constexpr float kFlingShareOfPage = 0.7f;
