@@ -184,11 +184,11 @@ TEST_F(GameSceneTest, AnEventsRunCarriesItsStarsAndTimeOnAndKeepsItsBestResult) 
 
 TEST_F(GameSceneTest, LeavingWaitsForTheIntroAndCallsOffTheRestart) {
     Play(Today());
-    PressBack();
+    Tap(OnScreen("Exit"));
     RunSeconds(3);
     Lose();
     RunSeconds(1.5f);
-    PressBack();
+    Tap(OnScreen("Exit"));
     RunUntilSceneChanges();
     EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), CalendarMenuController::kSceneName);
     EXPECT_EQ(RecordOf(Today()).attemptsTotal, 1);
