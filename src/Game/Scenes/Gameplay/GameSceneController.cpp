@@ -359,6 +359,10 @@ void GameSceneController::DisableAlreadyCollectedStars() {
 // The buttons.
 
 void GameSceneController::OnZoomLevelButtonPressed() {
+    // A won try shows its result, and the back key that pauses a level does nothing here.
+    if (m_isWon) {
+        return;
+    }
     for (CameraLogicNotepadScaling& camera : ObjectTracker::Get<CameraLogicNotepadScaling>()) {
         camera.SetZoomedOut(!camera.isZoomedOut());
         SetLevelPaused(camera.isZoomedOut());
@@ -377,6 +381,17 @@ void GameSceneController::OnExitButtonPressed() {
     m_exitConfirmationPopup->Show(isTutorial() ? InGamePopupType::TutorialExitConfirmation
                                                : InGamePopupType::PracticeExitConfirmation);
     m_celebration->HideMessage();
+}
+
+void GameSceneController::OnLeaveButtonPressed() {
+    // A lesson asks whether to leave over the level in play, as its exit button does.
+    const bool isPaused =
+        std::ranges::any_of(ObjectTracker::Get<CameraLogicNotepadScaling>(),
+                            [](const CameraLogicNotepadScaling& camera) { return camera.isZoomedOut(); });
+    if (isPaused) {
+        OnZoomLevelButtonPressed();
+    }
+    OnExitButtonPressed();
 }
 
 void GameSceneController::FlipGravity() {

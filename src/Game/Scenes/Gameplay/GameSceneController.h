@@ -76,6 +76,8 @@ public:
     // The buttons of the level.
     void OnZoomLevelButtonPressed();
     void OnExitButtonPressed();
+    /// The pause page's way out: back in play, then as the exit button.
+    void OnLeaveButtonPressed();
     void FlipGravity();
     void ToggleObjectsAttraction();
 
@@ -171,8 +173,8 @@ private:
                m_tutorialCounterIndicator, m_eventLevelIndicator, m_doodlesVisuals, m_celebration,
                m_resultTransitionTemplate, m_starDoodleTemplate, m_gravitySwitchButton, m_objectsAttractorButton,
                m_levelExitFeedback, m_waysOutByHand),
-              (OnZoomLevelButtonPressed, OnExitButtonPressed, FlipGravity, ToggleObjectsAttraction, StartPractice,
-               FinishPractice, OnExitTutorialPressed, GoBackToMenu))
+              (OnZoomLevelButtonPressed, OnExitButtonPressed, OnLeaveButtonPressed, FlipGravity,
+               ToggleObjectsAttraction, StartPractice, FinishPractice, OnExitTutorialPressed, GoBackToMenu))
 };
 
 }  // namespace Tandwick

@@ -1,7 +1,9 @@
 #include "Support/GameSceneTest.h"
 
 #include "Engine/Data/Files.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
@@ -235,11 +237,11 @@ TEST_F(GameSceneTest, AWonTryRefusesTheExitAndTheRestartAndShowsThemOutOfUse) {
 
 TEST_F(GameSceneTest, LeavingWaitsForTheIntroAndCallsOffTheRestart) {
     Play(Today());
-    PressBack();
+    Tap(OnScreen("Exit"));
     RunSeconds(3);
     Lose();
     RunSeconds(1.5f);
-    PressBack();
+    Tap(OnScreen("Exit"));
     RunUntilSceneChanges();
     EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), CalendarMenuController::kSceneName);
     EXPECT_EQ(RecordOf(Today()).attemptsTotal, 1);
@@ -273,6 +275,23 @@ TEST_F(GameSceneTest, OneTipATryUntilThePlayerHasFollowedIt) {
     Down({600, 900}, 1);
     RunFrame();
     EXPECT_TRUE(Progress().levelScrollUsed);
+}
+
+TEST_F(GameSceneTest, TheZoomTipStandsClearOfTheNotepadsRingsAndShowsThePauseButtonsPicture) {
+    Play(Today());
+    RunSeconds(5);
+    ASSERT_TRUE(Find("ZoomTip").IsActive());
+    const auto worldRect = [](const SceneObject& object) {
+        const Rect local = object.Get<SpriteRenderer>()->LocalBounds();
+        const Vec2 corner = object.TransformPoint(local.min);
+        const Vec2 opposite = object.TransformPoint(local.max);
+        return Rect{glm::min(corner, opposite), glm::max(corner, opposite)};
+    };
+    const Rect note = worldRect(Find("ZoomTip", "Note"));
+    const Rect rings = worldRect(Find("Rings"));
+    EXPECT_FALSE(note.Overlaps(rings));
+    EXPECT_EQ(Find("ZoomTip", "Picture").Get<SpriteRenderer>()->sprite.Name(),
+              Find("Zoom", "Body/Icon").Get<Image>()->sprite.Name());
 }
 
 }  // namespace

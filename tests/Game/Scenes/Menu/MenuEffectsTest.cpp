@@ -71,7 +71,7 @@ TEST_F(MenuEffectsTest, AHeldFingerSpeedsTimeUpButNeverUndoesAPause) {
         RunFrames(50);
     };
     tap();
-    EXPECT_EQ(Time::Scale(), 2);
+    EXPECT_EQ(Time::Scale(), Services::Get<AnimationSpeedUpConfig>().factor);
     RunFrames(20);
     EXPECT_EQ(Time::Scale(), 1);
     tap();

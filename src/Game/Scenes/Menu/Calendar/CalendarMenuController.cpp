@@ -31,6 +31,7 @@
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarStarAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarStreakAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/StreakRestorationViaShieldsAnimation.h"
+#include "Game/Scenes/Menu/Cameras/ChangeTimeScaleOnClick.h"
 #include "Game/Scenes/Menu/Collection/CollectionMenuController.h"
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/FakeUiParticlesFlying.h"
@@ -233,7 +234,31 @@ void CalendarMenuController::OnLevelSelected(const LevelDescription& level) {
 }
 
 void CalendarMenuController::OnPlayNextLevelPressed() {
-    OnLevelSelected(Services::Get<ShuffledLevels>().SelectNextLevel());
+    ActOnceRewardsShown([this] { OnLevelSelected(Services::Get<ShuffledLevels>().SelectNextLevel()); });
+}
+
+void CalendarMenuController::OnCloseButtonPressed() {
+    ActOnceRewardsShown([this] { GoBack(); });
+}
+
+void CalendarMenuController::ActOnceRewardsShown(std::function<void()> action) {
+    if (m_speedUpTouchBlocker->IsActive()) {
+        m_afterRewards = std::move(action);
+    } else {
+        action();
+    }
+}
+
+void CalendarMenuController::OnUpdate() {
+    if (!m_afterRewards) {
+        return;
+    }
+    // Kept for a frame after the sequence ends, which stops it when it leaves.
+    if (m_speedUpTouchBlocker->IsActive()) {
+        m_speedUpTouchBlocker->Get<ChangeTimeScaleOnClick>()->Hold();
+    } else {
+        std::exchange(m_afterRewards, {})();
+    }
 }
 
 void CalendarMenuController::OnMonthChangedPressed(int indexChange) {
@@ -312,6 +337,10 @@ void CalendarMenuController::OnCollectionItemPressed(const LevelPackDescription&
 }
 
 void CalendarMenuController::OnStatisticsPressed() {
+    ActOnceRewardsShown([this] { OpenStatistics(); });
+}
+
+void CalendarMenuController::OpenStatistics() {
     std::optional<LevelPackDescription> pack;
     if (const CalendarItem* page = m_calendarsList->GetViewAtPosition(pageInView())) {
         pack = page->pack();

@@ -68,6 +68,7 @@ public:
     static constexpr std::string_view kSceneName = "CalendarMenuScene";
 
     void OnLevelSelected(const LevelDescription& level);
+    // While the rewards play, these wait for them to end, and hurry them.
     void OnPlayNextLevelPressed();
     void OnMonthChangedPressed(int indexChange);
     void OnNextMonthPressed() { OnMonthChangedPressed(1); }
@@ -75,7 +76,7 @@ public:
     void OnSelectedIndexChanged(int index);
     void OnCollectionItemPressed(const LevelPackDescription& levelPack);
     void OnStatisticsPressed();
-    void OnCloseButtonPressed() { GoBack(); }
+    void OnCloseButtonPressed();
     void OnCalendarSwitched();
     void PrepareForCalendarDaysBigBonusAnimation();
     void ShowCalendarDaysBigBonusAnimation();
@@ -100,12 +101,17 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
+
+    /// At once, or once the rewards of the level played have all been shown.
+    void ActOnceRewardsShown(std::function<void()> action);
 
     int ChooseInitialPackIndex();
     int DefaultPackIndex() const;
     std::optional<int> IndexOf(const LevelPackDescription& pack) const;
     void GoBack();
+    void OpenStatistics();
     void ApplyTransition(std::function<void()> action);
     void ResetInteractionAndAnimations();
     void StopRoutines();
@@ -179,6 +185,8 @@ private:
     /// What the level just played earned, while its reward sequence runs.
     std::optional<CalendarRewards> m_rewards;
     bool m_showedTutorial = false;
+    /// What a button pressed while the rewards played asked for; the latest press wins.
+    std::function<void()> m_afterRewards;
     LevelDescription m_todayLevel;
     TaskHandle m_sequence;
 

@@ -415,7 +415,8 @@ void CalendarMenuController::OnCalendarMenuAppeared() {
     if (settings().shakeStreakIndicator) {
         m_statisticsButtonIndicators->ShakeWinStreaks();
     }
-    if (!TryToStartCalendarUsageTutorial() && !TryToStartSwipeMonthTutorial()) {
+    // A player on the way out is taught another time.
+    if (!m_afterRewards && !TryToStartCalendarUsageTutorial() && !TryToStartSwipeMonthTutorial()) {
         TryToStartBookmarksTutorial();
     }
     ReportPageShown();

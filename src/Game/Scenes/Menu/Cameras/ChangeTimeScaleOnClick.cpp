@@ -8,13 +8,17 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(ChangeTimeScaleOnClick);
 
+void ChangeTimeScaleOnClick::Hold() {
+    m_clickTime = Time::RealtimeSinceStartup();
+    Time::SetScale(Services::Get<AnimationSpeedUpConfig>().factor);
+}
+
 void ChangeTimeScaleOnClick::OnUpdate() {
     const auto& config = Services::Get<AnimationSpeedUpConfig>();
-    const double now = Time::RealtimeSinceStartup();
     if (Input::IsPointerHeld()) {
-        m_clickTime = now;
-        Time::SetScale(config.factor);
-    } else if (now - m_clickTime > config.persistTime && Approximately(Time::Scale(), config.factor)) {
+        Hold();
+    } else if (Time::RealtimeSinceStartup() - m_clickTime > config.persistTime &&
+               Approximately(Time::Scale(), config.factor)) {
         // Any other scale is somebody else's.
         Time::SetScale(1);
     }

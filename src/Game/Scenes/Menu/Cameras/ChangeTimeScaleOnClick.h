@@ -6,6 +6,10 @@ namespace Tandwick {
 
 /// Runs time faster while a finger is down and for a moment after, so that an impatient player can hurry a sequence.
 class ChangeTimeScaleOnClick final : public Component {
+public:
+    /// Counts as a finger held down in this frame.
+    void Hold();
+
 private:
     void OnUpdate() override;
     void OnDisable() override;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <deque>
+
 #include "Engine/Scene/Component.h"
 #include "Engine/Ui/PointerHandlers.h"
 
 namespace Tandwick {
 
 /// The motion of a carousel of pages: a position, in pages, that a finger drags, that glides on, springs back at the
-/// ends and settles on a whole page. It shows nothing itself.
+/// ends and settles on a whole page. A swipe pages once, however quick; only a fast fling across most of the page goes
+/// further. It shows nothing itself.
 class InfiniteList final : public Component, public IDragHandler, public IScrollHandler {
 public:
     bool autoSnap = true;
@@ -37,7 +40,7 @@ public:
     float GetStopPosition(float start, float initialVelocity) const;
     float CalculateStartVelocity(float startPosition, float stopPosition) const;
 
-    void OnPotentialDrag(const PointerEvent&) override { m_velocity = 0.0f; }
+    void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -45,7 +48,17 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
 private:
+    /// Where the finger was across the view, in pages, at a moment of unscaled time.
+    struct FingerSample {
+        double time;
+        float page;
+    };
+
     void OnUpdate() override;
+    void RememberFinger(const PointerEvent& event);
+    /// Pages a second, from the finger's latest stretch of movement rather than from frames, which may be few.
+    float FlickVelocity() const;
+    int PageToSettleOn(float velocity) const;
     void TrackVelocity(float seconds);
     void AnimatePosition(float seconds);
     void AdvanceSnap();
@@ -75,6 +88,9 @@ private:
     float m_velocity = 0.0f;
     float m_dragStartPosition = 0.0f;
     Vec2 m_dragStartLocalPointerPosition{0};
+    /// The page it was on or bound for when the finger came down, which a swipe moves on from.
+    int m_headingPage = 0;
+    std::deque<FingerSample> m_finger;
     double m_nextWheelTime = 0.0;
 
     COMPONENT(InfiniteList, Component,

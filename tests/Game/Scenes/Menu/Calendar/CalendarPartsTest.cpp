@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScreenSpace.h"
@@ -143,6 +144,93 @@ TEST_F(CalendarPartsTest, AYearIsSummedOnceAllItsMonthsHaveBegun) {
     EXPECT_EQ(first.dailyPlayBookmarksCount, 1);
     EXPECT_EQ(first.monthCompletedBookmarksCount, 1);
     EXPECT_EQ(first.monthPerfectBookmarksCount, 1);
+}
+
+class CarouselTest : public PlayerTest {
+protected:
+    /// Nine pages, on the fifth, as wide as the screen, and slowing as the calendar does.
+    static InfiniteList& SpawnCarousel() {
+        SceneObject& view = Spawn(
+            R"({ "Canvas": {}, "rect": { "size": [1000, 1000] }, "TouchArea": {},
+                      "InfiniteList": { "viewRect": ".", "decelerationRate": 0.036 } })");
+        InfiniteList& list = *view.Get<InfiniteList>();
+        list.Initialize(9, 4);
+        return list;
+    }
+};
+
+TEST_F(CarouselTest, ASwipeOrAFlickPagesOnceAndOnlyAFastFlingAcrossThePageGoesFurther) {
+    struct Case {
+        float shareOfPage;
+        int frames;  // of movement, at 60 a second
+        int pages;
+    };
+    const Case cases[] = {
+        {0.2f, 3, 1},  {0.3f, 3, 1},   {0.5f, 3, 1},  {0.6f, 5, 1}, {0.35f, 6, 1},  {0.5f, 9, 1},
+        {0.4f, 36, 1}, {0.08f, 30, 0}, {0.85f, 6, 2}, {0.9f, 3, 2}, {0.85f, 60, 1},
+    };
+    for (const auto& [share, frames, pages] : cases) {
+        SCOPED_TRACE(testing::Message() << share << " of the page in " << frames << " frames");
+        InfiniteList& list = SpawnCarousel();
+        RunFrame();
+        const Rect screen = ScreenRectOf(list.Object());
+        const Vec2 from = screen.PointAt({0.5f + share / 2, 0.5f});
+        const Vec2 to = screen.PointAt({0.5f - share / 2, 0.5f});
+        Input::PushPointerDown(0, from);
+        RunFrame();
+        for (int frame = 1; frame <= frames; ++frame) {
+            Input::PushPointerMove(0, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+            RunFrame();
+        }
+        Input::PushPointerUp(0, to);
+        RunSeconds(4);
+        EXPECT_TRUE(list.IsResting());
+        EXPECT_EQ(list.selectedIndex(), 4 + pages);
+        list.Object().Destroy();
+        RunFrame();
+    }
+}
+
+TEST_F(CarouselTest, AFlickThatComesAndGoesWithinAFrameOfASlowWindowPagesOnce) {
+    for (const float direction : {1.0f, -1.0f}) {
+        InfiniteList& list = SpawnCarousel();
+        RunFrame();
+        const Rect screen = ScreenRectOf(list.Object());
+        const Vec2 from = screen.PointAt({0.5f + direction * 0.1f, 0.5f});
+        const Vec2 to = screen.PointAt({0.5f - direction * 0.1f, 0.5f});
+        Input::PushPointerDown(0, from);
+        RunFrame(0.05f);
+        for (const float share : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            Input::PushPointerMove(0, Lerp(from, to, share));
+        }
+        Input::PushPointerUp(0, to);
+        RunFrame(0.05f);
+        RunSeconds(4);
+        EXPECT_EQ(list.selectedIndex(), 4 + static_cast<int>(direction));
+        list.Object().Destroy();
+        RunFrame();
+    }
+}
+
+TEST_F(CarouselTest, ASecondFlickWhileTheFirstStillGlidesPagesOnFromWhereItWasBound) {
+    InfiniteList& list = SpawnCarousel();
+    RunFrame();
+    const Rect screen = ScreenRectOf(list.Object());
+    const auto flick = [&] {
+        Input::PushPointerDown(0, screen.PointAt({0.6f, 0.5f}));
+        RunFrame();
+        for (const float x : {0.55f, 0.5f, 0.45f}) {
+            Input::PushPointerMove(0, screen.PointAt({x, 0.5f}));
+            RunFrame();
+        }
+        Input::PushPointerUp(0, screen.PointAt({0.4f, 0.5f}));
+        RunFrame();
+    };
+    flick();
+    RunFrames(6);
+    flick();
+    RunSeconds(4);
+    EXPECT_EQ(list.selectedIndex(), 6);
 }
 
 TEST_F(CalendarPartsTest, AFrameThatTakesNoTimeLeavesTheCarouselsGlideFinite) {
