@@ -114,11 +114,7 @@ public:
         m_values.clear();
     }
 
-    void Save() {
-        if (const std::optional<std::string> problem = TrySave()) {
-            Log::Error("Could not save the preferences: {}", *problem);
-        }
-    }
+    void Save() { Report(TrySave()); }
 
     void SaveLater(std::vector<std::string> keys, std::function<Texts()> makeTexts) {
         {
@@ -134,13 +130,11 @@ public:
                 failure = std::current_exception();
             }
             std::optional<std::string> problem = Write(SetAndRelease(keys, std::move(texts)));
-            return [failure, problem = std::move(problem)]() {
+            return [this, failure, problem = std::move(problem)]() {
                 if (failure) {
                     LogFailure(failure);
                 }
-                if (problem) {
-                    Log::Error("Could not save the preferences: {}", *problem);
-                }
+                Report(problem);
             };
         });
     }
@@ -151,7 +145,22 @@ public:
         }
     }
 
+    bool SavesFail() const { return m_savesFail; }
+    Signal<bool>& OnSavesFailChanged() { return m_onSavesFailChanged; }
+    const std::optional<std::filesystem::path>& KeptAside() const { return m_database.KeptAside(); }
+
 private:
+    /// On the main thread, after each save.
+    void Report(const std::optional<std::string>& problem) {
+        if (problem) {
+            Log::Error("Could not save the preferences: {}", *problem);
+        }
+        if (problem.has_value() != m_savesFail) {
+            m_savesFail = problem.has_value();
+            m_onSavesFailChanged.Emit(m_savesFail);
+        }
+    }
+
     static Value ValueIn(const Sqlite::Statement& row, int column) {
         switch (row.TypeOf(column)) {
             case Sqlite::Statement::Type::Integer:
@@ -196,7 +205,22 @@ private:
                 changes.emplace_back(key, ValueOf(key));
             }
         }
+        TakeFailedInto(changes);
         return changes;
+    }
+
+    /// The keys of saves that failed, which no later save is yet to set, for this save to try again.
+    void TakeFailedInto(Changes& changes) {
+        for (auto key = m_failed.begin(); key != m_failed.end();) {
+            if (m_pending.contains(*key)) {
+                ++key;
+                continue;
+            }
+            if (m_unsaved.erase(*key) > 0) {
+                changes.emplace_back(*key, ValueOf(*key));
+            }
+            key = m_failed.erase(key);
+        }
     }
 
     std::optional<Value> ValueOf(const std::string& key) const {
@@ -213,6 +237,7 @@ private:
                 changes.emplace_back(key, ValueOf(key));
             }
             m_unsaved.clear();
+            m_failed.clear();
         }
         return Write(changes);
     }
@@ -230,6 +255,7 @@ private:
             const std::scoped_lock lock(m_lock);
             for (const auto& change : changes) {
                 m_unsaved.insert(change.first);
+                m_failed.insert(change.first);
             }
             return error.what();
         }
@@ -259,6 +285,10 @@ private:
     std::set<std::string> m_unsaved;
     /// Keys that a later save is yet to set.
     std::set<std::string, std::less<>> m_pending;
+    /// Unsaved keys whose save failed.
+    std::set<std::string> m_failed;
+    bool m_savesFail = false;
+    Signal<bool> m_onSavesFailChanged;
 };
 
 Store& TheStore() {
@@ -319,6 +349,18 @@ void WaitForLaterSaves() {
     if (Store* store = Runtime::Find<Store>()) {
         store->WaitForLaterSaves();
     }
+}
+
+bool SavesFail() {
+    return TheStore().SavesFail();
+}
+
+Signal<bool>& OnSavesFailChanged() {
+    return TheStore().OnSavesFailChanged();
+}
+
+std::optional<std::filesystem::path> KeptAside() {
+    return TheStore().KeptAside();
 }
 
 }  // namespace Tandwick::Preferences

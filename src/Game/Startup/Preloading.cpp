@@ -35,10 +35,12 @@
 #include "Game/Scenes/Menu/Effects/DustParticlesEffect.h"
 #include "Game/Scenes/Menu/Effects/ScreenShadowEffect.h"
 #include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Menu/Notice/Notice.h"
 #include "Game/Services/CompetitionServices.h"
 #include "Game/Services/LiveEventsResultService.h"
 #include "Game/Skins/Traces/TracesService.h"
 #include "Game/Startup/InitializationBehaviour.h"
+#include "Game/Startup/StoredDataNotices.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/LocalNotifications/LocalNotificationsManager.h"
@@ -88,6 +90,11 @@ void RegisterPlatformServices() {
     LiveEventsManager::Register();
     Services::Emplace<LiveEventsResultService>();
     CompetitionServices::RegisterLeaderboards();
+}
+
+void RegisterNotices() {
+    SceneObject& notice = Services::InstantiatePersistent<Notice>("Menu/Notice");
+    Services::AddTo<StoredDataNotices>(notice);
 }
 
 // The steps of the late routine.
@@ -215,7 +222,8 @@ void RegisterFoundation() {
 }
 
 Task<> InitializeEarly() {
-    static constexpr std::array kSteps{RegisterProgressRules, RegisterFonts, RegisterLevels, RegisterPlatformServices};
+    static constexpr std::array kSteps{RegisterProgressRules, RegisterFonts, RegisterLevels, RegisterPlatformServices,
+                                       RegisterNotices};
     const double startTimestamp = Time::RealtimeSinceStartup();
     co_await RunOneEachFrame(kSteps);
     LogDuration("InitializeEarly", startTimestamp);

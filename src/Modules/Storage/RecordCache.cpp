@@ -7,6 +7,9 @@ namespace {
 
 constexpr const char* kHashSuffix = "_!#$^&*()_hash";
 constexpr std::string_view kMissingHash = "!invalid!";
+/// Beside each record, the text of the commit before, written in the same save: when a byte of the newest goes bad,
+/// the record falls back to it and loses no more than that commit.
+constexpr const char* kPreviousSuffix = "_previous";
 
 std::unique_ptr<IStorageData> Create(const RecordType& type) {
     std::unique_ptr<IStorageData> record = type.create();
@@ -17,12 +20,16 @@ std::unique_ptr<IStorageData> Create(const RecordType& type) {
 }
 
 /// A member that does not fit is left at its default, and an entry of a map that cannot be read at all is left out
-/// and its text added to `dropped`, so that one bad value costs no more than itself.
-std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text, std::vector<std::string>& dropped) {
+/// and its text added to `dropped`, so that one bad value costs no more than itself. `whole` tells whether nothing
+/// had to be forgiven.
+std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text, std::vector<std::string>& dropped,
+                                    bool& whole) {
     std::unique_ptr<IStorageData> record = type.create();
     const JsonDocument document(text, JsonStyle::Stored, std::string(type.name), JsonFaults::Forgiven);
     type.read(document.Root(), *record);
     dropped = document.DroppedTexts();
+    // A byte that is not UTF-8 may also have spoilt a name, which reads as a member that the record does not have.
+    whole = !document.HasFaults() && IsUtf8(text);
     if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
         listener->OnRestoredFromStorage();
     }
@@ -57,6 +64,7 @@ void RecordCache::Commit(const std::string& key, const RecordType& type, const I
     }
     std::vector<PendingText> texts;
     texts.push_back(Pending(key, cached->second));
+    KeepPrevious(texts);
     m_backEnd->SetAndCommit(std::move(texts));
 }
 
@@ -67,6 +75,8 @@ void RecordCache::Override(const std::string& key, const RecordType& type, std::
 
 void RecordCache::Erase(const std::string& key) {
     m_backEnd->Erase(key);
+    m_backEnd->Erase(key + kPreviousSuffix);
+    m_committed.erase(key);
     Forget(key);
 }
 
@@ -76,11 +86,13 @@ void RecordCache::CommitEverything() {
     for (const auto& [key, entry] : m_data) {
         LogExceptions("saving a record", [&] { texts.push_back(Pending(key, entry)); });
     }
+    KeepPrevious(texts);
     m_backEnd->SetAndCommit(std::move(texts));
     m_backEnd->WaitForCommits();
 }
 
 void RecordCache::ForgetAll() {
+    m_committed.clear();
     for (auto& [key, entry] : std::exchange(m_data, {})) {
         m_retired.push_back(std::move(entry.record));
     }
@@ -93,19 +105,62 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
     }
     std::unique_ptr<IStorageData> record;
     std::vector<std::string> dropped;
+    bool whole = false;
+    std::string problem;
     try {
-        record = Parse(type, text, dropped);
-    } catch (const std::exception& problem) {
+        record = Parse(type, text, dropped, whole);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    if (!whole) {
+        if (std::unique_ptr<IStorageData> previous = ReadPrevious(key, type, text)) {
+            Log::Error(
+                "The stored {} cannot be read whole, and the one of the commit before is used; its text is "
+                "kept under '{}'. {}",
+                type.name, KeepBackup(key, text), problem);
+            return previous;
+        }
+    }
+    if (!record) {
+        m_keptAside.insert(key);
         Log::Error("The stored {} cannot be read and starts afresh; its text is kept under '{}'. {}", type.name,
-                   KeepBackup(key, text), problem.what());
+                   KeepBackup(key, text), problem);
         return nullptr;
     }
     for (const std::string& part : dropped) {
+        m_keptAside.insert(key);
         Log::Error("A part of the stored {} that cannot be read is kept under '{}'", type.name, KeepBackup(key, part));
     }
     auto* secured = dynamic_cast<IDataSecured*>(record.get());
     if (secured && HashOfStoredText(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
         secured->OnDataBreachDetected();
+    }
+    if (whole) {
+        m_committed.insert_or_assign(key, StoredText(text));
+    }
+    return record;
+}
+
+std::unique_ptr<IStorageData> RecordCache::ReadPrevious(const std::string& key, const RecordType& type,
+                                                        std::string_view damagedText) {
+    const std::string text = m_backEnd->Get(key + kPreviousSuffix, "");
+    if (text.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<IStorageData> record;
+    try {
+        std::vector<std::string> dropped;
+        bool whole = false;
+        record = Parse(type, text, dropped, whole);
+        if (!whole) {
+            return nullptr;
+        }
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    m_committed.insert_or_assign(key, StoredText(text));
+    if (auto* salvaged = dynamic_cast<IDataSalvaged*>(record.get())) {
+        salvaged->SalvageFrom(damagedText);
     }
     return record;
 }
@@ -124,6 +179,16 @@ std::string RecordCache::KeepBackup(const std::string& key, const std::string& t
 PendingText RecordCache::Pending(const std::string& key, const Entry& entry) {
     const bool isSecured = dynamic_cast<const IDataSecured*>(entry.record.get()) != nullptr;
     return {key, entry.type->write(*entry.record), isSecured ? key + kHashSuffix : std::string()};
+}
+
+void RecordCache::KeepPrevious(std::vector<PendingText>& texts) {
+    const std::size_t count = texts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [committed, isFirst] = m_committed.try_emplace(texts[i].key, texts[i].text);
+        if (!isFirst) {
+            texts.push_back({texts[i].key + kPreviousSuffix, std::exchange(committed->second, texts[i].text), {}});
+        }
+    }
 }
 
 void RecordCache::Forget(const std::string& key) {
