@@ -9,7 +9,7 @@
 
 namespace Tandwick {
 
-/// A note pinned over every screen, with something the player has to know, until they tap it away. A note that comes
+/// A note taped over every screen, with something the player has to know, until they tap it away. A note that comes
 /// while another shows waits its turn.
 class Notice final : public Component {
 public:
