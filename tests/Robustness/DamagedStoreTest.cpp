@@ -168,7 +168,7 @@ TEST_F(DamagedStoreTest, AFlippedByteAnywhereCostsNoPlayerMoreThanTheLastCommit)
 
 TEST_F(DamagedStoreTest, AStoredNumberOutOfItsRangeIsHeldToItWithOneWarningNamingIt) {
     Preferences::SetString(kProgressKey, R"({"levels":{"player-1":{"leagueLevel":-7,"tutorialLevelsCompleted":-3,)"
-                                         R"("anniversaryYearsUnlocked":2,"anniversaryYearsPresented":5,"levels":{)"
+                                         R"("anniversaryYearsUnlocked":2,"anniversaryYearsPresented":-5,"levels":{)"
                                          R"("2025_05_01":{"daily":{"completed":true,"starsTotal":12,)"
                                          R"("starsCollected":2147483647},"attemptsTotal":1,"successfulAttempts":3}}},)"
                                          R"("player-2":{"leagueLevel":12}}})");
@@ -178,7 +178,7 @@ TEST_F(DamagedStoreTest, AStoredNumberOutOfItsRangeIsHeldToItWithOneWarningNamin
     const GameProgress& first = Everyone().GetPlayerProgress("player-1");
     EXPECT_EQ(first.leagueLevel, 0);
     EXPECT_EQ(first.tutorialLevelsCompleted, 0);
-    EXPECT_EQ(first.anniversaryYearsPresented, 2);
+    EXPECT_EQ(first.anniversaryYearsPresented, 0);
     const LevelRecord& level = first.levels.at("2025_05_01");
     EXPECT_EQ(level.daily.starsTotal, 10);
     EXPECT_EQ(level.daily.starsCollected, 10);

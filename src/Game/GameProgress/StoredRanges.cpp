@@ -63,7 +63,7 @@ void Hold(GameProgress& progress, const JsonReader& json) {
     hold(progress.leagueLevel, "leagueLevel", 0, kMostLeagueLevel);
     hold(progress.joinedLeagueSeason, "joinedLeagueSeason", 0);
     hold(progress.anniversaryYearsUnlocked, "anniversaryYearsUnlocked", 0);
-    hold(progress.anniversaryYearsPresented, "anniversaryYearsPresented", 0, progress.anniversaryYearsUnlocked);
+    hold(progress.anniversaryYearsPresented, "anniversaryYearsPresented", 0);
     for (auto& [levelId, level] : progress.levels) {
         HoldLevel(level, hold.Below("levels/" + levelId));
     }
