@@ -3,6 +3,7 @@
 // database of another shape is set aside like one that is no database at all.
 
 #include "Engine/Core/Log.h"
+#include "Engine/Data/Files.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Storage/Sqlite.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
@@ -137,6 +138,80 @@ TEST_F(DamagedStoreTest, APlayerThatCannotBeReadAtAllCostsOnlyThatPlayerAndIsKep
     }
 }
 
+// A flipped byte is found wherever it lands, for no byte above 0x7f stands alone in UTF-8, and JSON has no other.
+TEST_F(DamagedStoreTest, AFlippedByteAnywhereCostsNoPlayerMoreThanTheLastCommit) {
+    const DateTime firstDay(2025, 5, 1);
+    const DateTime secondDay(2025, 5, 2);
+    const auto win = [&](const std::string& playerId, DateTime day, int stars) {
+        Everyone().GetPlayerProgress(playerId).GetLevelProgress(day).OnLevelCompleted(
+            {.newStarsCollected = stars, .newStarsTotal = 10, .isDaily = true, .collectedStarsThisTry = stars});
+    };
+    Everyone().GetPlayerProgress("player-1").tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    Everyone().GetPlayerProgress("player-2").candySkinName = "Toffee";
+    win("player-1", firstDay, 7);
+    win("player-2", firstDay, 4);
+    Storage().Commit(Everyone());
+    win("player-1", secondDay, 10);
+    win("player-2", secondDay, 9);
+    Storage().Commit(Everyone());
+    Storage().WaitForCommits();
+    const std::string newest = Preferences::GetString(kProgressKey);
+    const std::string previous = Preferences::GetString(kProgressKey + "_previous");
+    ASSERT_FALSE(previous.empty());
+
+    const auto starsOn = [&](const std::string& playerId, DateTime day) {
+        const LevelRecord* level = Everyone().GetPlayerProgress(playerId).TryGetLevelProgress(day);
+        return level ? level->daily.starsCollected : 0;
+    };
+    const std::size_t firstPart = newest.find(R"("player-1":)");
+    const std::size_t secondPart = newest.find(R"(,"player-2":)");
+    const std::size_t step = newest.size() / 97 + 1;
+    for (std::size_t at = 0; at < newest.size(); at += step) {
+        SCOPED_TRACE(fmt::format("byte {} of {}: '{}'", at, newest.size(), newest.substr(at, 12)));
+        std::string damaged = newest;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0xff);
+        Preferences::SetString(kProgressKey, damaged);
+        Preferences::SetString(kProgressKey + "_previous", previous);
+        Preferences::Save();
+        Relaunch();
+
+        EXPECT_EQ(Everyone().GetPlayerProgress("player-1").tutorialLevelsCompleted, GameProgress::kAllLevelsCompleted);
+        EXPECT_EQ(Everyone().GetPlayerProgress("player-2").candySkinName, "Toffee");
+        EXPECT_EQ(starsOn("player-1", firstDay), 7);
+        EXPECT_EQ(starsOn("player-2", firstDay), 4);
+        // A player whose own part is whole keeps the last commit too.
+        EXPECT_EQ(starsOn("player-1", secondDay), at < firstPart || at >= secondPart ? 10 : 0);
+        EXPECT_EQ(starsOn("player-2", secondDay), at <= secondPart || at >= newest.size() - 2 ? 9 : 0);
+    }
+}
+
+TEST_F(DamagedStoreTest, AStoredNumberOutOfItsRangeIsHeldToItWithOneWarningNamingIt) {
+    Preferences::SetString(kProgressKey, R"({"levels":{"player-1":{"leagueLevel":-7,"tutorialLevelsCompleted":-3,)"
+                                         R"("anniversaryYearsUnlocked":2,"anniversaryYearsPresented":-5,"levels":{)"
+                                         R"("2025_05_01":{"daily":{"completed":true,"starsTotal":12,)"
+                                         R"("starsCollected":2147483647},"attemptsTotal":1,"successfulAttempts":3}}},)"
+                                         R"("player-2":{"leagueLevel":12}}})");
+    Preferences::Save();
+    Relaunch();
+
+    const GameProgress& first = Everyone().GetPlayerProgress("player-1");
+    EXPECT_EQ(first.leagueLevel, 0);
+    EXPECT_EQ(first.tutorialLevelsCompleted, 0);
+    EXPECT_EQ(first.anniversaryYearsPresented, 0);
+    const LevelRecord& level = first.levels.at("2025_05_01");
+    EXPECT_EQ(level.daily.starsTotal, 10);
+    EXPECT_EQ(level.daily.starsCollected, 10);
+    EXPECT_EQ(level.attemptsTotal, 3) << "a level is started as often as it is won, at least";
+    EXPECT_EQ(Everyone().GetPlayerProgress("player-2").leagueLevel, 7);
+    for (const char* path :
+         {"/levels/player-1/leagueLevel", "/levels/player-1/tutorialLevelsCompleted",
+          "/levels/player-1/anniversaryYearsPresented", "/levels/player-1/levels/2025_05_01/daily/starsTotal",
+          "/levels/player-1/levels/2025_05_01/daily/starsCollected", "/levels/player-1/levels/2025_05_01/attemptsTotal",
+          "/levels/player-2/leagueLevel"}) {
+        EXPECT_EQ(CountLogged(fmt::format("{}: ", path)), 1) << path;
+    }
+}
+
 TEST_F(DamagedStoreTest, OptionsOfOnePlayerDoNotCostTheOthers) {
     Storage().GetRef<AllGameOptions>().GetGameOptions("player-1").SetMusicVolume(0.25f);
     Storage().Commit(Storage().GetRef<AllGameOptions>());
@@ -206,6 +281,46 @@ TEST(DamagedDatabaseTest, AFileOfAnotherShapeIsSetAsideWithOneMessageNamingIt) {
         EXPECT_EQ(Preferences::GetString("after"), "works");
         EXPECT_THAT(again.errors, testing::IsEmpty());
     }
+}
+
+// Setting a damaged file aside takes two renames, and a kill may come between them, in the order of this version or
+// in that of an earlier one. The next start ends the job, and keeps the log with the file it belongs to.
+TEST(DamagedDatabaseTest, AKillWhileADamagedFileIsSetAsideLosesNeitherFileNorLog) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> halfDone[] = {
+        {"preferences.db.damaged-1", "preferences.db-wal"},
+        {"preferences.db", "preferences.db.damaged-1-wal"},
+    };
+    for (const std::vector<std::string>& files : halfDone) {
+        SCOPED_TRACE(files[0]);
+        const TemporaryFolder folder;
+        WriteFile(folder.Path() / files[0], "no database");
+        WriteFile(folder.Path() / files[1], "its log");
+        {
+            DatabaseLaunch game(folder.Path());
+            Preferences::SetString("after", "works");
+            Preferences::Save();
+            EXPECT_THAT(game.errors, testing::SizeIs(1));
+        }
+        EXPECT_EQ(ReadFile(folder.Path() / "preferences.db.damaged-1"), "no database");
+        EXPECT_EQ(ReadFile(folder.Path() / "preferences.db.damaged-1-wal"), "its log");
+        EXPECT_FALSE(fs::exists(folder.Path() / "preferences.db.damaged-2"));
+        const DatabaseLaunch again(folder.Path());
+        EXPECT_EQ(Preferences::GetString("after"), "works");
+        EXPECT_THAT(again.errors, testing::IsEmpty());
+    }
+}
+
+TEST(DamagedDatabaseTest, ADamagedFileIsSetAsideWithItsLog) {
+    const TemporaryFolder folder;
+    WriteFile(folder.Path() / "preferences.db", "no database");
+    WriteFile(folder.Path() / "preferences.db-wal", "its log");
+    {
+        DatabaseLaunch game(folder.Path());
+        Preferences::Open();
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "preferences.db.damaged-1"), "no database");
+    EXPECT_EQ(ReadFile(folder.Path() / "preferences.db.damaged-1-wal"), "its log");
 }
 
 TEST(DamagedDatabaseTest, AValueOfAnotherKindThanAskedForIsNamed) {

@@ -139,7 +139,8 @@ TEST_F(FuzzTest, TimeReplies) {
 
 TEST_F(FuzzTest, StarsBeyondWhatAnIntHoldsAddUpToTheMost) {
     const GameProgress doctored =
-        FromJson<GameProgress>(R"({"levels":{"2024_10_12":{"any":{"completed":true,"starsCollected":2147483647}},)"
+        FromJson<GameProgress>(R"({"levels":{"2024_10_12":{"any":{"completed":true,"starsCollected":10},)"
+                               R"("bonusStars":2147483647},)"
                                R"("2024_10_13":{"any":{"completed":true,"starsCollected":8},"bonusStars":8}}})");
 
     EXPECT_EQ(GetCollectedStarsTotal(doctored), std::numeric_limits<int>::max());

@@ -4,8 +4,11 @@
 
 #include <csignal>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Storage/Preferences.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/GameProgress/GameOptions.h"
 #include "Game/Orvane/GameProgressEncoding.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/Storage/IStorage.h"
@@ -119,19 +122,31 @@ TEST(InterruptedSaveTest, AKilledGameComesBackWithItsLastCommitOrALaterOne) {
     EXPECT_GT(saved, 0);
 }
 
+/// While it lives, no file of the process may grow, which writes meet as they would a full disk.
+class NoRoom {
+public:
+    NoRoom() {
+        getrlimit(RLIMIT_FSIZE, &m_usual);
+        const rlimit none{0, m_usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    NoRoom(const NoRoom&) = delete;
+    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &m_usual); }
+
+private:
+    rlimit m_usual{};
+};
+
 TEST(InterruptedSaveTest, AFullDiskIsLoggedAndKeepsTheOldSave) {
     const TemporaryFolder folder;
     {
         Launch game(folder.Path());
         EXPECT_TRUE(game.SaveOnceMore());
-
-        rlimit usual;
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit noRoom{0, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &noRoom);
-        EXPECT_FALSE(game.SaveOnceMore());
-        setrlimit(RLIMIT_FSIZE, &usual);
+        {
+            const NoRoom full;
+            EXPECT_FALSE(game.SaveOnceMore());
+        }
         EXPECT_THAT(game.errors, testing::SizeIs(1));
 
         // What is on the disk now, since a later save may yet succeed.
@@ -142,6 +157,42 @@ TEST(InterruptedSaveTest, AFullDiskIsLoggedAndKeepsTheOldSave) {
     EXPECT_EQ(game.SaveCount(), 1);
     EXPECT_EQ(game.CloudSaveCount(), 1);
     EXPECT_THAT(game.errors, testing::IsEmpty());
+}
+
+// A win that meets a full disk stays in memory, the player is told, and the first save once there is room, a commit
+// of any record or the pause, stores it.
+TEST(InterruptedSaveTest, AWinOnAFullDiskIsStoredByTheFirstSaveOnceThereIsRoom) {
+    for (const bool byPause : {false, true}) {
+        SCOPED_TRACE(byPause ? "the pause" : "a commit of another record");
+        const TemporaryFolder folder;
+        {
+            const Launch game(folder.Path());
+            game.SaveOnceMore();
+            std::vector<bool> told;
+            const Subscription telling =
+                Preferences::OnSavesFailChanged().Connect([&](bool fail) { told.push_back(fail); });
+            {
+                const NoRoom full;
+                game.SaveOnceMore();
+                Services::Get<IStorage>().Commit(Services::Get<IStorage>().GetRef<AllGameOptions>());
+                Services::Get<IStorage>().WaitForCommits();
+            }
+            EXPECT_TRUE(Preferences::SavesFail());
+            if (byPause) {
+                Application::SetPaused(true);
+            } else {
+                Services::Get<IStorage>().GetRef<AllGameOptions>().GetGameOptions("1").hapticsDisabled = true;
+                Services::Get<IStorage>().Commit<AllGameOptions>();
+            }
+            Services::Get<IStorage>().WaitForCommits();
+            EXPECT_FALSE(Preferences::SavesFail());
+            EXPECT_EQ(told, (std::vector{true, false}));
+            std::filesystem::create_directory(folder.Path() / "then");
+            std::filesystem::copy(folder.Path(), folder.Path() / "then");
+        }
+        const Launch game(folder.Path() / "then");
+        EXPECT_EQ(game.SaveCount(), 2);
+    }
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ public:
 
     /// The texts of the values that the reading left out, which are worth keeping somewhere.
     const std::vector<std::string>& DroppedTexts() const { return m_droppedTexts; }
+    /// Whether the reading so far has forgiven or dropped any value.
+    bool HasFaults() const { return m_forgiven > 0; }
 
 private:
     friend class JsonReader;

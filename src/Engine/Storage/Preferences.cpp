@@ -128,9 +128,7 @@ public:
         if (!writing) {
             writing.lock();
         }
-        if (const std::optional<std::string> problem = TrySave()) {
-            Log::Error("Could not save the preferences: {}", *problem);
-        }
+        Report(TrySave());
     }
 
     // A save that is still queued when a later one sets all of its keys is dropped: the later one writes them all.
@@ -155,7 +153,22 @@ public:
         }
     }
 
+    bool SavesFail() const { return m_savesFail; }
+    Signal<bool>& OnSavesFailChanged() { return m_onSavesFailChanged; }
+    const std::optional<std::filesystem::path>& KeptAside() const { return m_database.KeptAside(); }
+
 private:
+    /// On the main thread, after each save.
+    void Report(const std::optional<std::string>& problem) {
+        if (problem) {
+            Log::Error("Could not save the preferences: {}", *problem);
+        }
+        if (problem.has_value() != m_savesFail) {
+            m_savesFail = problem.has_value();
+            m_onSavesFailChanged.Emit(m_savesFail);
+        }
+    }
+
     static Value ValueIn(const Sqlite::Statement& row, int column) {
         switch (row.TypeOf(column)) {
             case Sqlite::Statement::Type::Integer:
@@ -244,17 +257,13 @@ private:
         return ReportOf(failure, Write(SetAndRelease(save, std::move(texts))));
     }
 
-    static Worker::FollowUp ReportOf(std::exception_ptr failure, std::optional<std::string> problem) {
-        if (!failure && !problem) {
-            return nullptr;
-        }
-        return [failure, problem = std::move(problem)] {
+    /// Always a follow-up, as a save that succeeds after failed ones is news for the main thread too.
+    Worker::FollowUp ReportOf(std::exception_ptr failure, std::optional<std::string> problem) {
+        return [this, failure, problem = std::move(problem)] {
             if (failure) {
                 LogFailure(failure);
             }
-            if (problem) {
-                Log::Error("Could not save the preferences: {}", *problem);
-            }
+            Report(problem);
         };
     }
 
@@ -294,7 +303,22 @@ private:
                 changes.emplace_back(key, ValueOf(key));
             }
         }
+        TakeFailedInto(changes);
         return changes;
+    }
+
+    /// The keys of saves that failed, which no later save is yet to set, for this save to try again.
+    void TakeFailedInto(Changes& changes) {
+        for (auto key = m_failed.begin(); key != m_failed.end();) {
+            if (m_owners.contains(*key)) {
+                ++key;
+                continue;
+            }
+            if (m_unsaved.erase(*key) > 0) {
+                changes.emplace_back(*key, ValueOf(*key));
+            }
+            key = m_failed.erase(key);
+        }
     }
 
     std::optional<Value> ValueOf(const std::string& key) const {
@@ -311,6 +335,7 @@ private:
                 changes.emplace_back(key, ValueOf(key));
             }
             m_unsaved.clear();
+            m_failed.clear();
         }
         return Write(changes);
     }
@@ -328,6 +353,7 @@ private:
             const std::scoped_lock lock(m_lock);
             for (const auto& change : changes) {
                 m_unsaved.insert(change.first);
+                m_failed.insert(change.first);
             }
             return error.what();
         }
@@ -358,6 +384,10 @@ private:
     std::map<std::string, std::shared_ptr<const LaterSave>, std::less<>> m_owners;
     /// Later saves that the worker thread has not begun, oldest first.
     std::deque<std::shared_ptr<const LaterSave>> m_queue;
+    /// Unsaved keys whose save failed.
+    std::set<std::string> m_failed;
+    bool m_savesFail = false;
+    Signal<bool> m_onSavesFailChanged;
 };
 
 Store& TheStore() {
@@ -418,6 +448,18 @@ void WaitForLaterSaves() {
     if (Store* store = Runtime::Find<Store>()) {
         store->WaitForLaterSaves();
     }
+}
+
+bool SavesFail() {
+    return TheStore().SavesFail();
+}
+
+Signal<bool>& OnSavesFailChanged() {
+    return TheStore().OnSavesFailChanged();
+}
+
+std::optional<std::filesystem::path> KeptAside() {
+    return TheStore().KeptAside();
 }
 
 }  // namespace Tandwick::Preferences

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "Engine/Core/Signal.h"
 
 /// Named values that last between runs, kept in the data folder. Changes stay in memory until Save().
 /// A getter gives its fallback when the key is missing or holds another kind of value; the latter is logged.
@@ -36,5 +40,14 @@ using Texts = std::vector<std::pair<std::string, std::string>>;
 void SetStringsAndSaveLater(std::vector<std::string> keys, std::function<Texts()> makeTexts);
 /// Blocks until every save asked for so far is done.
 void WaitForLaterSaves();
+
+/// Whether the last save failed, as on a full disk. Its changes then wait in memory, and every save after it, later
+/// or not, tries them again.
+bool SavesFail();
+/// Emitted on the main thread when saves start to fail, with true, and when one succeeds again, with false.
+Signal<bool>& OnSavesFailChanged();
+
+/// The damaged file that this run found and kept aside in place of the preferences, if it did.
+std::optional<std::filesystem::path> KeptAside();
 
 }  // namespace Tandwick::Preferences

@@ -19,17 +19,57 @@ constexpr const char* kSettings =
     "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "PRAGMA foreign_keys = ON;";
 
-/// Renames a database and its log to the first free "<name>.damaged-N".
+constexpr const char* kJournals[] = {"-wal", "-shm"};
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return file.string() + std::string(suffix);
+}
+
+fs::path AsideName(const fs::path& file, int number) {
+    return fmt::format("{}.damaged-{}", file.string(), number);
+}
+
+/// Renames a database and its journals to the first free "<name>.damaged-N". The journals go first: a database is
+/// never left at its place without the log that belongs to it, so a kill in between leaves what FinishSetAside ends.
 fs::path SetAside(const fs::path& file) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    int number = 1;
+    while (fs::exists(AsideName(file, number)) || fs::exists(WithSuffix(AsideName(file, number), "-wal"))) {
+        ++number;
+    }
+    const fs::path aside = AsideName(file, number);
+    for (const char* journal : kJournals) {
+        if (const fs::path log = WithSuffix(file, journal); fs::exists(log)) {
+            fs::rename(log, WithSuffix(aside, journal));
+        }
     }
     fs::rename(file, aside);
-    if (const fs::path log = file.string() + "-wal"; fs::exists(log)) {
-        fs::rename(log, aside.string() + "-wal");
-    }
     return aside;
+}
+
+/// Ends a setting aside that a kill cut short: a log kept aside without its database, or, as an earlier version
+/// left it, a database kept aside while its log was left behind without one.
+std::optional<fs::path> FinishSetAside(const fs::path& file) {
+    int last = 0;
+    while (fs::exists(AsideName(file, last + 1)) || fs::exists(WithSuffix(AsideName(file, last + 1), "-wal"))) {
+        ++last;
+    }
+    if (last == 0) {
+        return std::nullopt;
+    }
+    const fs::path aside = AsideName(file, last);
+    if (!fs::exists(aside) && fs::exists(file)) {
+        fs::rename(file, aside);
+        Log::Error("{} was being kept aside as {} when the game stopped; that is now done.", file.string(),
+                   aside.filename().string());
+        return aside;
+    }
+    const fs::path log = WithSuffix(file, "-wal");
+    if (fs::exists(aside) && !fs::exists(file) && fs::exists(log) && !fs::exists(WithSuffix(aside, "-wal"))) {
+        fs::rename(log, WithSuffix(aside, "-wal"));
+        Log::Error("The log of {} was left behind when it was kept aside; it joins it now.", aside.filename().string());
+        return aside;
+    }
+    return std::nullopt;
 }
 
 /// The columns of each table, in order, as "name type".
@@ -130,6 +170,9 @@ void Statement::Check(int status) const {
 
 Database::Database(const fs::path& file, const char* schema, const Check& check)
     : m_connection(nullptr, sqlite3_close_v2) {
+    if (file != ":memory:") {
+        LogExceptions("finishing to keep a damaged file aside", [&] { m_keptAside = FinishSetAside(file); });
+    }
     try {
         Open(file, schema, check);
     } catch (const Error& error) {
@@ -140,6 +183,7 @@ Database::Database(const fs::path& file, const char* schema, const Check& check)
         sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         m_connection.reset();
         const fs::path aside = SetAside(file);
+        m_keptAside = aside;
         Log::Error("{} is damaged ({}). It was kept as {} and a new one was started.", file.string(), error.what(),
                    aside.filename().string());
         Open(file, schema, check);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -93,6 +94,9 @@ public:
     /// Stores all that `changes` does or, when it throws, none of it. Transactions may nest.
     void Transaction(const std::function<void()>& changes);
 
+    /// Where the damaged file that this one replaced was kept, if it was.
+    const std::optional<std::filesystem::path>& KeptAside() const { return m_keptAside; }
+
 private:
     void Open(const std::filesystem::path& file, const char* schema, const Check& check);
     void RequireColumnsOf(const char* schema) const;
@@ -101,6 +105,7 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     mutable std::recursive_mutex m_use;
+    std::optional<std::filesystem::path> m_keptAside;
 };
 
 }  // namespace Tandwick::Sqlite

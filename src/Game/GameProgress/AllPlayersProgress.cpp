@@ -43,6 +43,9 @@ public:
         return layout.m_at == text.size() ? std::optional(std::move(players)) : std::nullopt;
     }
 
+    /// The object that `text` starts with, up to the brace that closes it.
+    static std::optional<std::string_view> ObjectAtStart(std::string_view text) { return StoredLayout(text).Object(); }
+
 private:
     explicit StoredLayout(std::string_view text) : m_text(text) {}
 
@@ -132,6 +135,25 @@ std::string KeyText(const std::string& playerId) {
     return key.TakeText();
 }
 
+/// One player's record as it stands in the stored text, if it is there and reads without a fault.
+std::optional<GameProgress> PlayerPartOf(std::string_view text, const std::string& playerId) {
+    const std::string opening = KeyText(playerId);
+    const std::size_t at = text.find(opening);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> record = StoredLayout::ObjectAtStart(text.substr(at + opening.size()));
+    if (!record) {
+        return std::nullopt;
+    }
+    try {
+        const JsonDocument document(*record, JsonStyle::Stored, "AllPlayersProgress");
+        return document.Root().As<GameProgress>();
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 GameProgress& AllPlayersProgress::GetPlayerProgress(const std::string& playerId) {
@@ -159,6 +181,19 @@ std::map<std::string, GameProgress>& AllPlayersProgress::AllProgress() {
 
 void AllPlayersProgress::OnDataBreachDetected() {
     Log::Error("Game progress has been hacked!? ALARM");
+}
+
+void AllPlayersProgress::SalvageFrom(std::string_view damagedText) {
+    for (auto& [playerId, progress] : m_playersProgresses) {
+        if (std::optional<GameProgress> newer = PlayerPartOf(damagedText, playerId)) {
+            progress = std::move(*newer);
+            Log::Info("The progress of {} was recovered from the damaged text.", playerId);
+        } else {
+            Log::Error("The progress of {} is that of the commit before, for its newest text is damaged.", playerId);
+        }
+    }
+    m_texts.TouchAll();
+    WriteStoredText();
 }
 
 std::shared_ptr<const StoredText> AllPlayersProgress::StoredTextOf(const std::string& playerId) {

@@ -15,7 +15,7 @@
 namespace Tandwick {
 
 /// The stored progress of everyone who has played on this device.
-class AllPlayersProgress final : public IStorageData, public IDataSecured {
+class AllPlayersProgress final : public IStorageData, public IDataSecured, public IDataSalvaged {
 public:
     /// A new record for a new player. One of an older version is migrated and committed. Change the record through
     /// the reference until another player's is asked for; after that, ask again.
@@ -24,6 +24,8 @@ public:
     std::map<std::string, GameProgress>& AllProgress();
 
     void OnDataBreachDetected() override;
+    /// Each player's part of the damaged text that still reads whole is newer than this record's, and replaces it.
+    void SalvageFrom(std::string_view damagedText) override;
 
     /// One player's text as the cloud keeps it, made from the pieces of the last commit and what changed since.
     std::shared_ptr<const StoredText> StoredTextOf(const std::string& playerId);

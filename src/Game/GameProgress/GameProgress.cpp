@@ -6,6 +6,7 @@
 #include "Engine/Core/Application.h"
 #include "Game/GameProgress/Merging.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
+#include "Game/GameProgress/StoredRanges.h"
 
 namespace Tandwick {
 namespace {
@@ -254,6 +255,7 @@ void GameProgress::Reset() {
 void GameProgress::ReadJson(const JsonReader& json) {
     MarkAllLevelsChanged();
     StoredForm::Read(json, *this);
+    StoredRanges::Hold(*this, json);
 }
 
 void GameProgress::WriteJson(JsonWriter& json) const {

@@ -66,8 +66,8 @@ Task<> CloudSaves::Upload(std::string playerId) {
         // The text is shared with the last commit's, whose pieces the worker may read while the record changes on,
         // and the compressor is used by one encoding at a time, as the upload waits for each.
         auto& everyone = Services::Get<IStorage>().GetRef<AllPlayersProgress>();
-        std::function<Bytes()> encode = [text = everyone.StoredTextOf(playerId), compressor = m_compressor] {
-            return GameProgressEncoding::Encode(*text, *compressor);
+        std::function<Bytes()> encode = [text = everyone.StoredTextOf(playerId), compressor = m_compressor, playerId] {
+            return GameProgressEncoding::Encode(*text, *compressor, playerId);
         };
         Task<Bytes> encoding = OnWorkerThread(std::move(encode));
         Bytes blob = co_await encoding;
@@ -156,11 +156,17 @@ void CloudSaves::MergeConflict(const Orvane::BlobConflict& conflict) {
 }
 
 bool CloudSaves::MergeBlob(ByteSpan blob) {
-    std::optional<GameProgress> copy = GameProgressEncoding::Decode(blob);
+    std::optional<GameProgressEncoding::CloudCopy> copy = GameProgressEncoding::DecodeCopy(blob);
     if (!copy) {
         return false;
     }
-    m_controller->GetProgress().Merge(std::move(*copy));
+    // A copy that names no player comes from an earlier version, which wrote only its own player's.
+    if (!copy->playerId.empty() && copy->playerId != m_controller->PlayerId()) {
+        Log::Warning("The cloud copy belongs to the player {} and not to {}, who is playing; it is not merged.",
+                     copy->playerId, m_controller->PlayerId());
+        return true;
+    }
+    m_controller->GetProgress().Merge(std::move(copy->progress));
     return true;
 }
 

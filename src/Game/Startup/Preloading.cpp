@@ -41,6 +41,7 @@
 #include "Game/Services/LiveEventsResultService.h"
 #include "Game/Skins/Traces/TracesService.h"
 #include "Game/Startup/InitializationBehaviour.h"
+#include "Game/Startup/StoredDataNotices.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/DefaultEventBus.h"
 #include "Modules/LocalNotifications/LocalNotificationsManager.h"
@@ -90,6 +91,11 @@ void RegisterPlatformServices() {
     LiveEventsManager::Register();
     Services::Emplace<LiveEventsResultService>();
     CompetitionServices::RegisterLeaderboards();
+}
+
+void RegisterNotices() {
+    SceneObject& notices = Services::InstantiatePersistent<Notices>("Menu/Notice");
+    Services::AddTo<StoredDataNotices>(notices);
 }
 
 // The steps of the late routine.
@@ -171,7 +177,6 @@ void RegisterMenuServices() {
 
     SceneObject& background = Services::AddPersistent<MenuBackgroundLogic>().Object();
     Services::AddTo<MenuBackgroundParallax>(background);
-    Services::InstantiatePersistent<Notices>("Menu/Notice");
 }
 
 void RegisterAudio() {
@@ -226,7 +231,8 @@ void RegisterFoundation() {
 }
 
 Task<> InitializeEarly() {
-    static constexpr std::array kSteps{RegisterProgressRules, RegisterFonts, RegisterLevels, RegisterPlatformServices};
+    static constexpr std::array kSteps{RegisterProgressRules, RegisterFonts, RegisterLevels, RegisterPlatformServices,
+                                       RegisterNotices};
     const double startTimestamp = Time::RealtimeSinceStartup();
     co_await RunOneEachFrame(kSteps);
     LogDuration("InitializeEarly", startTimestamp);

@@ -9,6 +9,7 @@
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Startup/InitializationBehaviour.h"
+#include "Game/Startup/StoredDataNotices.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -95,6 +96,9 @@ void StartupController::OnStart() {
 void StartupController::OnUpdate() {
     if (IsReady()) {
         Scenes::SetAllowSceneActivation(true);
+        if (auto* notices = Services::TryGet<StoredDataNotices>()) {
+            notices->OnStartupFinished();
+        }
     }
 }
 

@@ -50,4 +50,8 @@ void DefaultJsonStorage::EraseRecord(const RecordType& type) {
     m_records.Erase(KeyOf(type));
 }
 
+bool DefaultJsonStorage::IsKeptAside(const RecordType& type) const {
+    return m_records.IsKeptAside(KeyOf(type));
+}
+
 }  // namespace Tandwick

@@ -20,6 +20,7 @@ private:
     void CommitRecord(const RecordType& type, const IStorageData* expected) override;
     void OverrideRecord(const RecordType& type, std::unique_ptr<IStorageData> record) override;
     void EraseRecord(const RecordType& type) override;
+    bool IsKeptAside(const RecordType& type) const override;
 
     RecordCache m_records;
     Subscription m_onPauseChanged;

@@ -40,6 +40,12 @@ public:
         EraseRecord(RecordType::Of<T>());
     }
 
+    /// Whether this run found the stored record unreadable, in whole or in part, and kept its text under another key.
+    template <StorageRecord T>
+    bool WasKeptAside() const {
+        return IsKeptAside(RecordType::Of<T>());
+    }
+
     /// Writes every record that this run has used, and returns once they are on the disk.
     virtual void CommitEverything() = 0;
     /// Commits are written on the worker thread, in order. This returns once those so far are on the disk.
@@ -52,6 +58,7 @@ private:
     virtual void CommitRecord(const RecordType& type, const IStorageData* expected) = 0;
     virtual void OverrideRecord(const RecordType& type, std::unique_ptr<IStorageData> record) = 0;
     virtual void EraseRecord(const RecordType& type) = 0;
+    virtual bool IsKeptAside(const RecordType& type) const = 0;
 };
 
 }  // namespace Tandwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Data/Fields.h"
 
 namespace Tandwick {
@@ -20,6 +22,16 @@ public:
 
     /// The record is used all the same.
     virtual void OnDataBreachDetected() = 0;
+};
+
+/// For a record made of parts that read on their own, such as one for each player.
+class IDataSalvaged {
+public:
+    virtual ~IDataSalvaged() = default;
+
+    /// Called on the record of the commit before, when the newest text did not read whole: takes from that text each
+    /// part that still reads whole, and keeps its own where one does not.
+    virtual void SalvageFrom(std::string_view damagedText) = 0;
 };
 
 /// For a record that wants to know when the storage has made it afresh.

@@ -9,6 +9,9 @@ namespace {
 
 constexpr const char* kHashSuffix = "_!#$^&*()_hash";
 constexpr std::string_view kMissingHash = "!invalid!";
+/// Beside each record, the text of the commit before, written in the same save: when a byte of the newest goes bad,
+/// the record falls back to it and loses no more than that commit.
+constexpr const char* kPreviousSuffix = "_previous";
 
 std::unique_ptr<IStorageData> Create(const RecordType& type) {
     std::unique_ptr<IStorageData> record = type.create();
@@ -19,12 +22,16 @@ std::unique_ptr<IStorageData> Create(const RecordType& type) {
 }
 
 /// A member that does not fit is left at its default, and an entry of a map that cannot be read at all is left out
-/// and its text added to `dropped`, so that one bad value costs no more than itself.
-std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text, std::vector<std::string>& dropped) {
+/// and its text added to `dropped`, so that one bad value costs no more than itself. `whole` tells whether nothing
+/// had to be forgiven.
+std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view text, std::vector<std::string>& dropped,
+                                    bool& whole) {
     std::unique_ptr<IStorageData> record = type.create();
     const JsonDocument document(text, JsonStyle::Stored, std::string(type.name), JsonFaults::Forgiven);
     type.read(document.Root(), *record);
     dropped = document.DroppedTexts();
+    // A byte that is not UTF-8 may also have spoilt a name, which reads as a member that the record does not have.
+    whole = !document.HasFaults() && IsUtf8(text);
     if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
         listener->OnRestoredFromStorage();
     }
@@ -85,8 +92,9 @@ void RecordCache::Override(const std::string& key, const RecordType& type, std::
 
 void RecordCache::Erase(const std::string& key) {
     m_backEnd->Erase(key);
-    Forget(key);
+    m_backEnd->Erase(key + kPreviousSuffix);
     m_committed.erase(key);
+    Forget(key);
 }
 
 void RecordCache::CommitEverything() {
@@ -112,27 +120,81 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
     if (text.empty()) {
         return nullptr;
     }
+    std::optional<bool> hashMatches;
+    const auto isAsCommitted = [&] {
+        if (!hashMatches) {
+            hashMatches = HashOfStoredText(text) == m_backEnd->Get(key + kHashSuffix, kMissingHash);
+        }
+        return *hashMatches;
+    };
     std::unique_ptr<IStorageData> record;
     std::vector<std::string> dropped;
+    bool whole = false;
+    std::string problem;
     try {
-        record = ReadInParts(type, shared, KeepDroppedUnder(key, type));
-        if (!record) {
-            record = Parse(type, text, dropped);
+        // Only a text that its hash shows to be as this cache committed it is read in parts as they are asked for:
+        // the parts of any other are read now, so that a damaged one is found while the commit before is at hand.
+        if (type.readText && isAsCommitted()) {
+            record = ReadInParts(type, shared, KeepDroppedUnder(key, type));
+            whole = record != nullptr;
         }
-    } catch (const std::exception& problem) {
+        if (!record) {
+            record = Parse(type, text, dropped, whole);
+        }
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    if (!whole) {
+        if (std::unique_ptr<IStorageData> previous = ReadPrevious(key, type, text)) {
+            Log::Error(
+                "The stored {} cannot be read whole, and the one of the commit before is used; its text is "
+                "kept under '{}'. {}",
+                type.name, KeepBackup(key, text), problem);
+            return previous;
+        }
+    }
+    if (!record) {
+        m_keptAside.insert(key);
         Log::Error("The stored {} cannot be read and starts afresh; its text is kept under '{}'. {}", type.name,
-                   KeepBackup(key, text), problem.what());
+                   KeepBackup(key, text), problem);
         return nullptr;
+    }
+    if (!dropped.empty()) {
+        m_keptAside.insert(key);
     }
     std::ranges::for_each(dropped, KeepDroppedUnder(key, type));
     auto* secured = dynamic_cast<IDataSecured*>(record.get());
-    if (secured && HashOfStoredText(text) != m_backEnd->Get(key + kHashSuffix, kMissingHash)) {
+    if (secured && !isAsCommitted()) {
         secured->OnDataBreachDetected();
-    } else {
-        // Until the record changes, a commit need not write it again.
+    } else if (whole) {
+        // Until the record changes, a commit need not write it again; when it does, this is the commit before.
         StoredText read;
         read.Append(shared, text);
         m_committed.insert_or_assign(key, std::move(read));
+    }
+    return record;
+}
+
+std::unique_ptr<IStorageData> RecordCache::ReadPrevious(const std::string& key, const RecordType& type,
+                                                        std::string_view damagedText) {
+    const std::string text = m_backEnd->Get(key + kPreviousSuffix, "");
+    if (text.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<IStorageData> record;
+    try {
+        std::vector<std::string> dropped;
+        bool whole = false;
+        record = Parse(type, text, dropped, whole);
+        if (!whole) {
+            return nullptr;
+        }
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    m_committed.insert_or_assign(key, StoredText(text));
+    if (auto* salvaged = dynamic_cast<IDataSalvaged*>(record.get())) {
+        salvaged->SalvageFrom(damagedText);
     }
     return record;
 }
@@ -168,8 +230,13 @@ void RecordCache::SetAndCommitChanged(std::vector<PendingText> texts) {
     if (texts.empty()) {
         return;
     }
-    for (const PendingText& pending : texts) {
-        m_committed.insert_or_assign(pending.key, pending.text);
+    // Each changed text goes with the one of the commit before it, in the same save.
+    const std::size_t count = texts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [committed, isFirst] = m_committed.try_emplace(texts[i].key, texts[i].text);
+        if (!isFirst) {
+            texts.push_back({texts[i].key + kPreviousSuffix, std::exchange(committed->second, texts[i].text), {}});
+        }
     }
     m_backEnd->SetAndCommit(std::move(texts));
 }

@@ -117,14 +117,16 @@ TEST_F(GameProgressTest, AClampedCountLeavesNoDebtAndNoCredit) {
     EXPECT_EQ(progress.AddShieldsExtra(-1), -1);
 }
 
-// A cloud save written elsewhere may hold any count; sums of them saturate rather than wrap round.
+// A cloud save written elsewhere may hold any count; sums of them saturate rather than wrap round. The shields of a
+// day are held to the most there can be as they are read.
 TEST_F(GameProgressTest, HugeStoredCountsSumWithoutWrappingRound) {
     constexpr int kMost = std::numeric_limits<int>::max();
     GameProgress huge = FromJson<GameProgress>(fmt::format(
         R"({{"levels":{{"2024_08_01":{{"shieldsAcquired":{0},"hintsAcquired":{0}}},"2024_08_02":{{"shieldsAcquired":{0},)"
         R"("hintsAcquired":{0}}}}},"m_shieldsAdjustment":{0}}})",
         kMost));
-    EXPECT_EQ(huge.CalculateTotalShieldsGained(), kMost);
+    EXPECT_EQ(huge.CalculateTotalShieldsGained(), 2 * GameProgress::kShieldsMax);
+    EXPECT_EQ(huge.CalculateTotalHintsGained(), kMost);
     EXPECT_EQ(huge.GetShieldsCurrent(), GameProgress::kShieldsMax);
     EXPECT_EQ(huge.GetHintsCurrent(), kMost);
     EXPECT_EQ(huge.AddShieldsExtra(kMost), 0);

@@ -141,6 +141,37 @@ TEST_F(OrvaneControllerTest, ADamagedCloudCopyChangesNothing) {
     EXPECT_EQ(CountLogged("Failed to decode GameProgress"), 5);
 }
 
+TEST_F(OrvaneControllerTest, ACloudCopyIsHeldToTheRangesOfTheRecordAndOneOfAnotherPlayerIsRefused) {
+    const std::string hostile = R"({"leagueLevel":-7,"levels":{"2024_08_01":{)"
+                                R"("any":{"completed":true,"starsTotal":10,"starsCollected":2147483647},)"
+                                R"("attemptsTotal":-5,"successfulAttempts":-1}}})";
+    PutInCloud(player, Gzip(hostile));
+    Relaunch();
+    EXPECT_EQ(Stars(), 10);
+    EXPECT_EQ(Progress().leagueLevel, 0);
+    const LevelRecord& level = *Progress().TryGetLevelProgress(DateTime(2024, 8, 1));
+    EXPECT_EQ(level.attemptsTotal, 0);
+    EXPECT_EQ(level.successfulAttempts, 0);
+    EXPECT_EQ(CountLogged("/levels/2024_08_01/any/starsCollected: 2147483647 is out of the range 0 to 10"), 1);
+    EXPECT_EQ(CountLogged("/leagueLevel: -7 is out of the range 0 to 7"), 1);
+    Controller().CommitProgress();
+
+    const std::string other = AddProfile();
+    GameProgress theirs;
+    theirs.Initialize(6);
+    theirs.leagueLevel = 6;
+    theirs.GetLevelProgress(DateTime(2024, 8, 2)).OnLevelCompletedDebug(9, 10, false, 1);
+    PutInCloud(player, GameProgressEncoding::Encode(theirs, other));
+    Relaunch();
+    EXPECT_EQ(Stars(), 10);
+    EXPECT_EQ(Progress().leagueLevel, 0);
+    EXPECT_TRUE(Logged(fmt::format("belongs to the player {} and not to {}", other, player)));
+
+    PutInCloud(player, GameProgressEncoding::Encode(theirs, player));
+    Relaunch();
+    EXPECT_EQ(Stars(), 19) << "a copy of the player's own is merged";
+}
+
 TEST_F(OrvaneControllerTest, TheClockStandsAtTheLastTrustedTimeUntilTheServerAnswers) {
     ProtectedTime* clock = &ProtectedTimeHelpers::SetNewProtectedTime<OrvaneProtectedTime>();
     EXPECT_EQ(clock->UtcNow(), Registry().startDateUtc());

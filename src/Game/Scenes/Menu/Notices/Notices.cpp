@@ -1,5 +1,6 @@
 #include "Game/Scenes/Menu/Notices/Notices.h"
 
+#include "Engine/Core/Log.h"
 #include "Modules/Localization/Localization.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 
@@ -16,6 +17,7 @@ void Notices::OnEnable() {
 }
 
 void Notices::Show(Notice notice) {
+    Log::Info("[Notice] {}", notice.message.Name());
     m_waiting.push_back(std::move(notice));
     if (m_waiting.size() == 1) {
         ShowFirst();
