@@ -8,6 +8,18 @@
 
 namespace Tandwick {
 
+/// Moves the player's record of events on to the present as the main menu's check does, and stores what changed.
+inline DueEventResults MoveEventsOn() {
+    auto& player = Services::Get<OrvaneController>();
+    const auto& clock = Services::Get<ProtectedTime>();
+    const auto [isChanged, due] = Services::Get<LiveEventsManager>().ProcessCurrentEventProgress(
+        player.GetProgress().eventData, clock.UtcNow(), clock.isProtected());
+    if (isChanged) {
+        player.CommitProgress();
+    }
+    return due;
+}
+
 /// A PlayerTest with the boards and the live events registered, on the first day of event 2.
 class LiveEventTest : public PlayerTest {
 protected:
@@ -18,7 +30,7 @@ protected:
         LiveEventsManager::Register();
         CompetitionServices::RegisterLeaderboards();
         Services::Emplace<LiveEventsResultService>();
-        Events().ProcessCurrentEventProgress();
+        MoveEventsOn();
     }
 
     static LiveEventsManager& Events() { return Services::Get<LiveEventsManager>(); }
@@ -48,7 +60,9 @@ protected:
     static void FinishRunWithItems(int items) {
         Events().quest.ResetSequenceCollectedItems();
         Events().quest.CollectItems("Level", items);
-        Events().quest.TryApplyCollectedItems();
+        if (Events().quest.TryApplyCollectedItems(Stored())) {
+            Controller().CommitProgress();
+        }
     }
 };
 

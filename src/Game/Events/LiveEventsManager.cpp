@@ -3,7 +3,6 @@
 #include "Game/API/ApiUtils.h"
 #include "Game/API/ILeaderboardsApi.h"
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Orvane/Leaderboards/LeaderboardsExtensions.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -35,26 +34,23 @@ float PercentAhead(int position, int totalPlayers) {
     return std::clamp(static_cast<float>(position - 1) / static_cast<float>(totalPlayers), 0.0f, 1.0f) * 100.0f;
 }
 
-void Raise(std::optional<EventData>& event, bool EventData::*flag) {
-    if (event && !(*event.*flag)) {
-        *event.*flag = true;
-        EventProgress::Commit();
+bool Raise(std::optional<EventData>& event, bool EventData::*flag) {
+    if (!event || *event.*flag) {
+        return false;
     }
+    *event.*flag = true;
+    return true;
 }
 
-void AnnounceAndCommit() {
-    EventBus::Post(LiveEventDataChanged{});
-    EventProgress::Commit();
-}
-
-void MarkAsSeen(std::optional<LiveEventData::Badges>& badges) {
+bool MarkAsSeen(std::optional<LiveEventData::Badges>& badges) {
     if (!badges || badges->empty()) {
-        return;
+        return false;
     }
     for (auto& [eventId, badge] : *badges) {
         badge.isSeen = true;
     }
-    AnnounceAndCommit();
+    EventBus::Post(LiveEventDataChanged{});
+    return true;
 }
 
 }  // namespace
@@ -78,44 +74,40 @@ void LiveEventsManager::InjectQuestsConfig(std::shared_ptr<const QuestsConfig> q
     quest = QuestManager(std::move(questsConfig), m_config->StartDate());
 }
 
-DueEventResults LiveEventsManager::ProcessCurrentEventProgress() {
-    if (!EventProgress::IsClockTrusted()) {
+EventProgressUpdate LiveEventsManager::ProcessCurrentEventProgress(LiveEventData& record, DateTime now,
+                                                                   bool isClockTrusted) {
+    if (!isClockTrusted) {
         return {};
     }
-    LiveEventData& stored = EventProgress::Get();
-    const DateTime now = EventProgress::Now();
-    if (stored.HasActive(now)) {
-        if (quest.TryUpdateQuestForDate(stored.quest, *stored.current, now)) {
-            EventProgress::Commit();
-        }
+    bool isChanged = false;
+    if (record.HasActive(now)) {
+        isChanged = quest.TryUpdateQuestForDate(record.quest, *record.current, now);
     } else if (const EventConfig* event = schedule.GetScheduledEvent()) {
-        return RotateTo(*event);
+        return {true, RotateTo(record, now, *event)};
     }
-    return {stored.previous && !stored.previous->isEndEventProcessed, ShouldCheckMissionResult(stored.previous),
-            ShouldCheckQuestResult(stored.previous)};
+    return {isChanged,
+            {record.previous && !record.previous->isEndEventProcessed, ShouldCheckMissionResult(record.previous),
+             ShouldCheckQuestResult(record.previous)}};
 }
 
-DueEventResults LiveEventsManager::RotateTo(const EventConfig& event) {
-    mission.CountCompletedMission();
+DueEventResults LiveEventsManager::RotateTo(LiveEventData& record, DateTime now, const EventConfig& event) {
+    (void)mission.CountCompletedMission(record);
 
     EventData next;
     next.eventId = event.eventId;
     next.starDate = schedule.GetStarDateBySchedule();
     next.endDate = schedule.GetEventEndDate(next.starDate);
 
-    LiveEventData& stored = EventProgress::Get();
-    stored.mission.emplace();
-    stored.mission->missionPoolByRank = mission.GeneratePool(event.eventName);
-    stored.mission->configVersionUsed = mission.config().version;
-    if (!QuestManager::IsQuestValidForEvent(stored.quest, next)) {
-        quest.CreateQuestForDate(EventProgress::Now(), next.endDate, next.eventId);
+    record.mission.emplace();
+    record.mission->missionPoolByRank = mission.GeneratePool(event.eventName);
+    record.mission->configVersionUsed = mission.config().version;
+    if (!QuestManager::IsQuestValidForEvent(record.quest, next)) {
+        quest.CreateQuestForDate(record.quest, now, next.endDate, next.eventId);
     }
-    stored.previous = std::exchange(stored.current, next);
+    record.previous = std::exchange(record.current, next);
 
-    const DueEventResults due{LiveEventData::HasData(stored.previous), ShouldCheckMissionResult(stored.previous),
-                              ShouldCheckQuestResult(stored.previous)};
-    EventProgress::Commit();
-    return due;
+    return {LiveEventData::HasData(record.previous), ShouldCheckMissionResult(record.previous),
+            ShouldCheckQuestResult(record.previous)};
 }
 
 bool LiveEventsManager::ShouldCheckMissionResult(const std::optional<EventData>& eventData) const {
@@ -153,26 +145,26 @@ Task<EventOutcome> LiveEventsManager::ProcessLastEvent() const {
     co_return outcome;
 }
 
-void LiveEventsManager::MarkEventResultAsProcessed() {
-    Raise(EventProgress::Get().previous, &EventData::isEndEventProcessed);
+bool LiveEventsManager::MarkEventResultAsProcessed(LiveEventData& record) const {
+    return Raise(record.previous, &EventData::isEndEventProcessed);
 }
 
-void LiveEventsManager::MarkMissionResultAsProcessed() {
-    Raise(EventProgress::Get().previous, &EventData::isMissionResultProcessed);
+bool LiveEventsManager::MarkMissionResultAsProcessed(LiveEventData& record) const {
+    return Raise(record.previous, &EventData::isMissionResultProcessed);
 }
 
-void LiveEventsManager::MarkQuestResultAsProcessed() {
-    auto& previous = EventProgress::Get().previous;
-    if (!previous) {
-        previous.emplace();
+bool LiveEventsManager::MarkQuestResultAsProcessed(LiveEventData& record) const {
+    if (!record.previous) {
+        record.previous.emplace();
     }
-    Raise(previous, &EventData::isQuestResultProcessed);
+    return Raise(record.previous, &EventData::isQuestResultProcessed);
 }
 
-void LiveEventsManager::CollectBadge(int eventId, int place, float valuePercent) {
-    auto& badges = EventProgress::Get().eventBadges;
+void LiveEventsManager::CollectBadge(LiveEventData& record, DateTime now, int eventId, int place,
+                                     float valuePercent) const {
+    auto& badges = record.eventBadges;
     const EventRankTypeId rank = m_config->GetRankTypeId(valuePercent);
-    const bool isBadgeRaised = EventProgress::RaiseBadge(badges, eventId, rank);
+    const bool isBadgeRaised = RaiseBadge(badges, eventId, rank, now);
 
     EventBadgeData& badge = badges->at(eventId);
     const bool isRibbonRaised = place > 0 && (badge.finishPlace == 0 || place < badge.finishPlace);
@@ -180,70 +172,72 @@ void LiveEventsManager::CollectBadge(int eventId, int place, float valuePercent)
         badge.finishPlace = place;
         badge.isSeen = false;
     }
-    EventProgress::Commit();
 
+    auto& analytics = Services::Get<Analytics>();
     if (isBadgeRaised) {
-        Services::Get<Analytics>().EventBadgeUnlocked(rank);
+        analytics.EventBadgeUnlocked(rank);
     }
     if (isRibbonRaised) {
-        Services::Get<Analytics>().EventPlaceRibbonUnlocked(eventId, rank, place);
+        analytics.EventPlaceRibbonUnlocked(eventId, rank, place);
     }
 }
 
-void LiveEventsManager::CollectMissionBadge(int previousEventId, const MissionBadgeConfig& badgeConfig) {
-    mission.CollectBadge(badgeConfig.MissionToComplete, previousEventId);
-    EventProgress::Commit();
+void LiveEventsManager::CollectMissionBadge(LiveEventData& record, DateTime now, int previousEventId,
+                                            const MissionBadgeConfig& badgeConfig) const {
+    mission.CollectBadge(record, now, badgeConfig.MissionToComplete, previousEventId);
 }
 
-void LiveEventsManager::MarkEventBadgesAsSeen() {
-    MarkAsSeen(EventProgress::Get().eventBadges);
+bool LiveEventsManager::MarkEventBadgesAsSeen(LiveEventData& record) const {
+    return MarkAsSeen(record.eventBadges);
 }
 
-void LiveEventsManager::MarkMissionBadgesAsSeen() {
-    MarkAsSeen(EventProgress::Get().missionBadge);
+bool LiveEventsManager::MarkMissionBadgesAsSeen(LiveEventData& record) const {
+    return MarkAsSeen(record.missionBadge);
 }
 
-void LiveEventsManager::MarkQuestBadgesAsSeen() {
-    MarkAsSeen(EventProgress::Get().questBadge);
+bool LiveEventsManager::MarkQuestBadgesAsSeen(LiveEventData& record) const {
+    return MarkAsSeen(record.questBadge);
 }
 
-void LiveEventsManager::UpdateLastKnownLeaderboardData(int progressPercentage, int place) {
-    auto& current = EventProgress::Get().current;
-    if (current && place > 0) {
-        current->lastKnownRankPercent = progressPercentage;
-        current->lastKnownGlobalPlace = place;
-        EventProgress::Commit();
+bool LiveEventsManager::UpdateLastKnownLeaderboardData(LiveEventData& record, int progressPercentage, int place) const {
+    if (!record.current || place <= 0) {
+        return false;
     }
+    record.current->lastKnownRankPercent = progressPercentage;
+    record.current->lastKnownGlobalPlace = place;
+    return true;
 }
 
-void LiveEventsManager::MarkEventScreenAsAnnounced() {
-    Raise(EventProgress::Get().current, &EventData::isEventScreenAnnounced);
+bool LiveEventsManager::MarkEventScreenAsAnnounced(LiveEventData& record) const {
+    return Raise(record.current, &EventData::isEventScreenAnnounced);
 }
 
-void LiveEventsManager::ShouldShowLeaderboardAnnounce() {
-    LiveEventData& stored = EventProgress::Get();
-    if (stored.HasData() && !stored.current->isLeaderboardAnnounced) {
-        stored.current->shouldShowLeaderboardBadge = true;
-        AnnounceAndCommit();
+bool LiveEventsManager::AnnounceLeaderboard(LiveEventData& record) const {
+    if (!record.HasData() || record.current->isLeaderboardAnnounced) {
+        return false;
     }
+    record.current->shouldShowLeaderboardBadge = true;
+    EventBus::Post(LiveEventDataChanged{});
+    return true;
 }
 
-void LiveEventsManager::MarkLeaderboardsAsSeen() {
-    LiveEventData& stored = EventProgress::Get();
-    if (stored.HasData() && stored.current->shouldShowLeaderboardBadge) {
-        stored.current->isLeaderboardAnnounced = true;
-        stored.current->shouldShowLeaderboardBadge = false;
-        AnnounceAndCommit();
+bool LiveEventsManager::MarkLeaderboardsAsSeen(LiveEventData& record) const {
+    if (!record.HasData() || !record.current->shouldShowLeaderboardBadge) {
+        return false;
     }
+    record.current->isLeaderboardAnnounced = true;
+    record.current->shouldShowLeaderboardBadge = false;
+    EventBus::Post(LiveEventDataChanged{});
+    return true;
 }
 
-void LiveEventsManager::SaveLastOpenedLeaderboardTab(EventLeaderboardTab tab) {
-    EventProgress::Get().openedLeaderboardTab = LeaderboardTabStamp::From(tab, EventProgress::Now());
-    EventProgress::Commit();
+void LiveEventsManager::SaveLastOpenedLeaderboardTab(LiveEventData& record, DateTime now,
+                                                     EventLeaderboardTab tab) const {
+    record.openedLeaderboardTab = LeaderboardTabStamp::From(tab, now);
 }
 
-EventLeaderboardTab LiveEventsManager::GetLastOpenedLeaderboardTab() const {
-    return EventProgress::Get().openedLeaderboardTab.Tab();
+EventLeaderboardTab LiveEventsManager::GetLastOpenedLeaderboardTab(const LiveEventData& record) {
+    return record.openedLeaderboardTab.Tab();
 }
 
 }  // namespace Tandwick

@@ -26,6 +26,12 @@ struct DueEventResults {
     bool operator==(const DueEventResults&) const = default;
 };
 
+/// What moving the player's record on to the present did.
+struct EventProgressUpdate {
+    bool isChanged = false;
+    DueEventResults due;
+};
+
 /// The service of live events. It holds the schedule, the run, the missions and the quest, moves the player's record
 /// on from one event to the next, and hands out the badges.
 class LiveEventsManager {
@@ -47,9 +53,12 @@ public:
     /// Starts the quest manager afresh on another config.
     void InjectQuestsConfig(std::shared_ptr<const QuestsConfig> questsConfig);
 
+    // The rules below change the record that they are given and say whether they did; the caller commits it.
+
     /// Once the stored event has ended, makes it the previous one and stores today's; until then keeps its quest up to
     /// date. Does nothing under an untrusted clock.
-    DueEventResults ProcessCurrentEventProgress();
+    [[nodiscard]] EventProgressUpdate ProcessCurrentEventProgress(LiveEventData& record, DateTime now,
+                                                                  bool isClockTrusted);
     // These results are offered for the slot just before today's, and for no older one.
     bool ShouldCheckMissionResult(const std::optional<EventData>& eventData) const;
     bool ShouldCheckQuestResult(const std::optional<EventData>& eventData) const;
@@ -57,26 +66,30 @@ public:
     // Of the previous event.
     /// Reads where the player finished from its board. It stores nothing.
     Task<EventOutcome> ProcessLastEvent() const;
-    void MarkEventResultAsProcessed();
-    void MarkMissionResultAsProcessed();
-    void MarkQuestResultAsProcessed();
+    [[nodiscard]] bool MarkEventResultAsProcessed(LiveEventData& record) const;
+    [[nodiscard]] bool MarkMissionResultAsProcessed(LiveEventData& record) const;
+    [[nodiscard]] bool MarkQuestResultAsProcessed(LiveEventData& record) const;
 
     /// An event's badge keeps the best rank and the best place that it has been collected with. Place 0 is none.
-    void CollectBadge(int eventId, int place, float valuePercent);
-    void CollectMissionBadge(int previousEventId, const MissionBadgeConfig& badgeConfig);
-    void MarkEventBadgesAsSeen();
-    void MarkMissionBadgesAsSeen();
-    void MarkQuestBadgesAsSeen();
+    /// It always changes the record.
+    void CollectBadge(LiveEventData& record, DateTime now, int eventId, int place, float valuePercent) const;
+    /// It always changes the record.
+    void CollectMissionBadge(LiveEventData& record, DateTime now, int previousEventId,
+                             const MissionBadgeConfig& badgeConfig) const;
+    [[nodiscard]] bool MarkEventBadgesAsSeen(LiveEventData& record) const;
+    [[nodiscard]] bool MarkMissionBadgesAsSeen(LiveEventData& record) const;
+    [[nodiscard]] bool MarkQuestBadgesAsSeen(LiveEventData& record) const;
 
     // Of the current event.
     /// Place 0 means that the player has no row on the board, and is not stored.
-    void UpdateLastKnownLeaderboardData(int progressPercentage, int place);
-    void MarkEventScreenAsAnnounced();
-    /// Draws the player's attention to the event's leaderboard, unless that has been done.
-    void ShouldShowLeaderboardAnnounce();
-    void MarkLeaderboardsAsSeen();
-    void SaveLastOpenedLeaderboardTab(EventLeaderboardTab tab);
-    EventLeaderboardTab GetLastOpenedLeaderboardTab() const;
+    [[nodiscard]] bool UpdateLastKnownLeaderboardData(LiveEventData& record, int progressPercentage, int place) const;
+    [[nodiscard]] bool MarkEventScreenAsAnnounced(LiveEventData& record) const;
+    /// Draws the player's attention to the event's leaderboard with a badge, unless that has been done.
+    [[nodiscard]] bool AnnounceLeaderboard(LiveEventData& record) const;
+    [[nodiscard]] bool MarkLeaderboardsAsSeen(LiveEventData& record) const;
+    /// It always changes the record.
+    void SaveLastOpenedLeaderboardTab(LiveEventData& record, DateTime now, EventLeaderboardTab tab) const;
+    static EventLeaderboardTab GetLastOpenedLeaderboardTab(const LiveEventData& record);
 
     const EventSchedule schedule;
     EventRun run;
@@ -86,7 +99,7 @@ public:
     std::vector<std::string> cheatLevels;
 
 private:
-    DueEventResults RotateTo(const EventConfig& event);
+    DueEventResults RotateTo(LiveEventData& record, DateTime now, const EventConfig& event);
 };
 
 }  // namespace Tandwick

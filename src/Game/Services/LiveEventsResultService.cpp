@@ -32,30 +32,50 @@ Task<bool> SyncPreviousQuest() {
     co_return true;
 }
 
-/// Brings the previous event's stage up to the board's final counts. Nothing when no badge was earned.
-std::optional<CachedQuestResult> SettlePreviousQuest() {
+/// The previous event's quest, brought up to the board's final counts.
+struct SettledQuest {
+    /// None when no badge was earned.
+    std::optional<CachedQuestResult> result;
+    bool isChanged = false;
+};
+
+SettledQuest SettlePreviousQuest(LiveEventData& stored) {
     const auto& friends = Services::Get<FriendsQuestService>();
     const QuestTally tally = QuestTally::Of(friends.previous());
-    LiveEventData& stored = EventProgress::Get();
     auto& stage = stored.previous.value().lastKnownQuestBadgeStage;
     const int own =
         std::max(friends.previousPlayer().rawScore.value_or(0), stage ? stage->elementCollectedByPlayer : 0);
     if (own <= 0) {
-        return std::nullopt;
+        return {};
     }
     QuestManager& quest = Events().quest;
     if (!stage) {
         stage = LiveEventsResultService::CreateRestoredQuestBadgeStage(Events(), tally.activePlayers(), own,
                                                                        tally.friendsItems);
     }
-    quest.UpdateFriendsInfo(tally.activePlayers(), tally.friendsItems, true, own);
+    const bool isChanged = quest.UpdateFriendsInfo(stored, tally.activePlayers(), tally.friendsItems, true, own);
 
     const BadgeStageData earned = quest.GetEarnedStage(*stage);
     const bool hasBadge = stored.questBadge && stored.questBadge->contains(stored.previous->eventId);
     if (earned.rank == EventRankTypeId::None && !hasBadge) {
-        return std::nullopt;
+        return {std::nullopt, isChanged};
     }
-    return CachedQuestResult{earned, tally.activeFriends};
+    return {CachedQuestResult{earned, tally.activeFriends}, isChanged};
+}
+
+/// Settles the previous quest once its board has been read, marks it as processed when it leaves no result, and
+/// stores what changed. Ask for it after a wait, as the player may have changed.
+std::optional<CachedQuestResult> ConcludePreviousQuest(bool isBoardRead) {
+    auto& orvane = Services::Get<OrvaneController>();
+    LiveEventData& record = orvane.GetProgress().eventData;
+    SettledQuest settled = isBoardRead ? SettlePreviousQuest(record) : SettledQuest();
+    if (!settled.result) {
+        settled.isChanged |= Events().MarkQuestResultAsProcessed(record);
+    }
+    if (settled.isChanged) {
+        orvane.CommitProgress();
+    }
+    return settled.result;
 }
 
 }  // namespace
@@ -79,13 +99,18 @@ LiveEventsResultService::LiveEventsResultService()
 
 bool LiveEventsResultService::CheckForPossibleResults() {
     if (IsCheckDue()) {
-        Events().mission.TryMigrate(Events().GetActiveConfig());
-        const DueEventResults due = Events().ProcessCurrentEventProgress();
+        auto& orvane = Services::Get<OrvaneController>();
+        LiveEventData& record = orvane.GetProgress().eventData;
+        const bool isMigrated = Events().mission.TryMigrate(record, Events().GetActiveConfig());
+        const auto [isChanged, due] =
+            Events().ProcessCurrentEventProgress(record, EventProgress::Now(), EventProgress::IsClockTrusted());
+        if (isMigrated || isChanged) {
+            orvane.CommitProgress();
+        }
         ShouldShowEventResultPopup = due.shouldShowEventResultPopup;
         ShouldShowMissionResultPopup = due.shouldShowMissionResultPopup;
         ShouldShowQuestResultPopup = due.shouldShowQuestResultPopup;
-        ShouldShowLeaguesPopup =
-            LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(Services::Get<OrvaneController>().GetProgress());
+        ShouldShowLeaguesPopup = LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(orvane.GetProgress());
         // Under an untrusted clock nothing was really checked, so the next call must try again.
         m_lastCheck = EventProgress::IsClockTrusted() ? std::optional(CaptureCheckSnapshot()) : std::nullopt;
     }
@@ -160,14 +185,11 @@ Task<> LiveEventsResultService::CacheQuestResult() {
     if (Events().schedule.IsLatestCompletedScheduledEvent(EventProgress::Get().previous)) {
         const bool isSynced = co_await SyncPreviousQuest();
         if (isSynced) {
-            questResult = SettlePreviousQuest();
-            if (!questResult) {
-                Events().MarkQuestResultAsProcessed();
-            }
+            questResult = ConcludePreviousQuest(true);
         }
     } else if (EventProgress::IsClockTrusted()) {
         Log::Warning("Previous quest result does not match latest completed scheduled event");
-        Events().MarkQuestResultAsProcessed();
+        questResult = ConcludePreviousQuest(false);
     }
     if (!questResult) {
         ShouldShowQuestResultPopup = false;

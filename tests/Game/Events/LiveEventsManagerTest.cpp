@@ -41,50 +41,70 @@ TEST_F(LiveEventsManagerTest, ASlotKeepsOneEventThatNeverUsesTheMonthOnShow) {
 TEST_F(LiveEventsManagerTest, ResultsAreDueFromTheEndUntilTheyAreProcessed) {
     Stored().current->completedMissions = 1;
     SetDate({2024, 10, 18, 1, 59});
-    EXPECT_EQ(Events().ProcessCurrentEventProgress(), DueEventResults());
+    EXPECT_EQ(MoveEventsOn(), DueEventResults());
 
     PassTheEnd();
-    EXPECT_EQ(Events().ProcessCurrentEventProgress(), (DueEventResults{true, true, true}));
+    EXPECT_EQ(MoveEventsOn(), (DueEventResults{true, true, true}));
     EXPECT_EQ(Stored().previous->eventId, kEventId);
     EXPECT_EQ(Stored().quest->eventId, kEventId + 1);
 
-    Events().MarkMissionResultAsProcessed();
-    EXPECT_EQ(Events().ProcessCurrentEventProgress(), (DueEventResults{true, false, true}));
-    Events().MarkEventResultAsProcessed();
-    Events().MarkQuestResultAsProcessed();
-    EXPECT_EQ(Events().ProcessCurrentEventProgress(), DueEventResults());
+    EXPECT_TRUE(Events().MarkMissionResultAsProcessed(Stored()));
+    EXPECT_EQ(MoveEventsOn(), (DueEventResults{true, false, true}));
+    EXPECT_TRUE(Events().MarkEventResultAsProcessed(Stored()));
+    EXPECT_TRUE(Events().MarkQuestResultAsProcessed(Stored()));
+    EXPECT_FALSE(Events().MarkQuestResultAsProcessed(Stored()));
+    EXPECT_EQ(MoveEventsOn(), DueEventResults());
+}
+
+TEST_F(LiveEventsManagerTest, MovingOnReportsAChangeOnlyWhenItMadeOne) {
+    const auto moveOn = [&](bool isClockTrusted) {
+        return Events().ProcessCurrentEventProgress(Stored(), Now(), isClockTrusted).isChanged;
+    };
+    EXPECT_FALSE(moveOn(true)) << "the same day of the same event";
+    const QuestElementTypeId kind = Stored().quest->Id;
+    SetDate(Now().AddDays(1));
+    EXPECT_FALSE(moveOn(false)) << "an untrusted clock moves nothing";
+    EXPECT_EQ(Stored().quest->Id, kind);
+    EXPECT_TRUE(moveOn(true)) << "a new day brings the next kind of quest";
+    EXPECT_NE(Stored().quest->Id, kind);
+    EXPECT_FALSE(moveOn(true));
+    PassTheEnd();
+    EXPECT_TRUE(moveOn(true));
+    EXPECT_EQ(Stored().previous->eventId, kEventId);
 }
 
 TEST_F(LiveEventsManagerTest, AfterASkippedSlotOnlyTheEventResultIsDue) {
     Stored().current->completedMissions = 1;
     SetDate({2024, 10, 22});
-    EXPECT_EQ(Events().ProcessCurrentEventProgress(), (DueEventResults{true, false, false}));
+    EXPECT_EQ(MoveEventsOn(), (DueEventResults{true, false, false}));
 }
 
 TEST_F(LiveEventsManagerTest, ABadgeKeepsItsBestRankAndItsBestPlace) {
-    Events().CollectBadge(kEventId, 30, 50.0f);
-    Events().MarkEventBadgesAsSeen();
+    EXPECT_FALSE(Events().MarkEventBadgesAsSeen(Stored()));
+    Events().CollectBadge(Stored(), Now(), kEventId, 30, 50.0f);
+    EXPECT_TRUE(Events().MarkEventBadgesAsSeen(Stored()));
     const EventBadgeData& badge = Stored().eventBadges->at(kEventId);
 
-    Events().CollectBadge(kEventId, 0, 90.0f);
+    Events().CollectBadge(Stored(), Now(), kEventId, 0, 90.0f);
     EXPECT_EQ(std::tuple(badge.typeId, badge.finishPlace, badge.isSeen), std::tuple(Silver, 30, true));
-    Events().CollectBadge(kEventId, 12, 90.0f);
+    Events().CollectBadge(Stored(), Now(), kEventId, 12, 90.0f);
     EXPECT_EQ(std::tuple(badge.typeId, badge.finishPlace, badge.isSeen), std::tuple(Silver, 12, false));
-    Events().CollectBadge(kEventId, 40, 5.0f);
+    Events().CollectBadge(Stored(), Now(), kEventId, 40, 5.0f);
     EXPECT_EQ(std::tuple(badge.typeId, badge.finishPlace), std::tuple(Diamond, 12));
 }
 
 TEST_F(LiveEventsManagerTest, TheBoardIsAnnouncedOnceAndOnlyARealStandingIsStored) {
     const auto& changes = Collect<LiveEventDataChanged>();
-    Events().ShouldShowLeaderboardAnnounce();
+    EXPECT_FALSE(Events().MarkLeaderboardsAsSeen(Stored()));
+    EXPECT_TRUE(Events().AnnounceLeaderboard(Stored()));
     EXPECT_TRUE(Stored().current->shouldShowLeaderboardBadge);
-    Events().MarkLeaderboardsAsSeen();
-    Events().ShouldShowLeaderboardAnnounce();
+    EXPECT_TRUE(Events().MarkLeaderboardsAsSeen(Stored()));
+    EXPECT_FALSE(Events().AnnounceLeaderboard(Stored()));
     EXPECT_FALSE(Stored().current->shouldShowLeaderboardBadge);
     EXPECT_EQ(changes.size(), 2);
 
-    Events().UpdateLastKnownLeaderboardData(40, 7);
-    Events().UpdateLastKnownLeaderboardData(1, 0);
+    EXPECT_TRUE(Events().UpdateLastKnownLeaderboardData(Stored(), 40, 7));
+    EXPECT_FALSE(Events().UpdateLastKnownLeaderboardData(Stored(), 1, 0));
     EXPECT_EQ(Stored().current->lastKnownRankPercent, 40);
 }
 
@@ -112,10 +132,10 @@ TEST_F(LiveEventsManagerTest, TutorialsScoreNothingAndASmallPoolIsRefused) {
     pack.levelTemplateNames = {"A", "B", "B", "", "C"};
     EventRun& run = Events().run;
 
-    run.MarkTutorialLevelAsPassed("First");
+    EXPECT_FALSE(run.MarkTutorialLevelAsPassed(Stored(), "First"));
     EXPECT_EQ(run.GetNextTutorialLevel(), "Second");
     EXPECT_FALSE(Stored().current->isEventTutorialPassed);
-    run.MarkTutorialLevelAsPassed("Second");
+    EXPECT_TRUE(run.MarkTutorialLevelAsPassed(Stored(), "Second"));
     EXPECT_TRUE(Stored().current->isEventTutorialPassed);
     EXPECT_EQ(run.GetTotalPoints(), 0);
 

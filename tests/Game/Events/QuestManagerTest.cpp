@@ -16,7 +16,7 @@ TEST_F(QuestManagerTest, TheKindChangesAtMidnightAndTheItemsStay) {
     const QuestElementTypeId kind = Stored().quest->Id;
     Quest().SaveElementPosition("Level", 0, {});
     SetDate({2024, 10, 16});
-    Events().ProcessCurrentEventProgress();
+    MoveEventsOn();
 
     EXPECT_NE(Stored().quest->Id, kind);
     EXPECT_FALSE(Quest().elementsPlace);
@@ -34,7 +34,7 @@ TEST_F(QuestManagerTest, TheStageFollowsTheFriendsUpAndDown) {
     const auto& posts = Collect<QuestBalanceChanged>();
     for (const Step& step : {Step{2, 9, Bronze, 10, 0}, Step{3, 9, Bronze, 13, 1}, Step{2, 45, Gold, 60, 2},
                              Step{2, 44, Gold, 60, 3}, Step{6, 44, Silver, 60, 4}, Step{2, 500, Diamond, 100, 5}}) {
-        Quest().UpdateFriendsInfo(step.players, step.items, false);
+        EXPECT_TRUE(Quest().UpdateFriendsInfo(Stored(), step.players, step.items, false));
         EXPECT_EQ(std::tuple(Stage().rank, Stage().requiredElements, posts.size()),
                   std::tuple(step.rank, step.goal, step.posts));
     }
@@ -45,7 +45,7 @@ TEST_F(QuestManagerTest, WithinARunALevelCountsOnceAndNeverLowersTheTotal) {
         for (const auto& [level, items] : levels) {
             Quest().CollectItems(level, items);
         }
-        Quest().TryApplyCollectedItems();
+        (void)Quest().TryApplyCollectedItems(Stored());
         return Stage().elementCollectedByPlayer;
     };
     EXPECT_EQ(apply({{"A", 2}, {"B", 3}, {"C", 1}}), 6);
@@ -60,22 +60,26 @@ TEST_F(QuestManagerTest, TheMenuRefreshesHourlyAndCountsOnlyFriendsWithItems) {
     AddQuestFriend("Ann", 7);
     AddQuestFriend("Idle", 0);
     FinishRunWithItems(4);
-    Finish(Quest().RefreshQuestLeaderboardDataFromMainMenu());
+    const auto refresh = [this] {
+        const auto standing = Finish(Quest().RefreshQuestLeaderboardDataFromMainMenu(Now(), true));
+        return standing && Quest().ApplyFriendsStanding(Stored(), *standing);
+    };
+    EXPECT_TRUE(refresh());
     EXPECT_EQ(std::tuple(Stage().activePlayersCount, Stage().elementsCollected), std::tuple(2, 11));
 
     AddQuestFriend("Bob", 1);
-    Finish(Quest().RefreshQuestLeaderboardDataFromMainMenu());
+    EXPECT_FALSE(refresh());
     EXPECT_EQ(Stage().elementsCollected, 11);
     SetDate(Now().AddHours(1));
-    Finish(Quest().RefreshQuestLeaderboardDataFromMainMenu());
+    EXPECT_TRUE(refresh());
     EXPECT_EQ(Stored().current->lastKnownQuestBadgeStage->elementsCollected, 12);
 }
 
 TEST_F(QuestManagerTest, ABoardThatLagsBehindTakesNothingFromThePlayer) {
     FinishRunWithItems(9);
-    Quest().UpdateFriendsInfo(1, 0, false, 0);
+    EXPECT_TRUE(Quest().UpdateFriendsInfo(Stored(), 1, 0, false, 0));
     EXPECT_EQ(Stage().elementCollectedByPlayer, 9);
-    Quest().UpdateFriendsInfo(1, 0, false, 12);
+    EXPECT_TRUE(Quest().UpdateFriendsInfo(Stored(), 1, 0, false, 12));
     EXPECT_EQ(Stage().elementCollectedByPlayer, 12);
 }
 

@@ -282,14 +282,17 @@ class EventsDebugMenu final : public ADebugMenu {
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
         page.Button("Add Badge").OnClick([this] {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Manager().CollectBadge(m_eventIdToCreate, m_placeForRankRibbon,
+            Manager().CollectBadge(CurrentProgress().eventData, Now(), m_eventIdToCreate, m_placeForRankRibbon,
                                    static_cast<float>(ThresholdOf(m_rankToDisplay)));
+            CommitCurrentProgress();
         });
         page.Button("Add All")
             .OnClick([this] {
                 for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    Manager().CollectBadge(id, 0, static_cast<float>(Random::Range(1, 100)));
+                    Manager().CollectBadge(CurrentProgress().eventData, Now(), id, 0,
+                                           static_cast<float>(Random::Range(1, 100)));
                 }
+                CommitCurrentProgress();
             })
             .HideMenuOnClick();
         page.Button("Clear All")

@@ -298,7 +298,9 @@ class MissionDebugMenu final : public ADebugMenu {
         SliderFor(page, m_progressToAdd, 0, 100).ShowValue(true);
         page.Button("Add to current").OnClick([this] {
             if (const std::optional<EventMission>* running = RunningMission()) {
-                Missions().SetCurrentProgress((*running)->missionId, m_progressToAdd);
+                if (Missions().SetCurrentProgress(Events(), Now(), (*running)->missionId, m_progressToAdd)) {
+                    CommitCurrentProgress();
+                }
             }
         });
     }
@@ -358,12 +360,12 @@ class MissionDebugMenu final : public ADebugMenu {
                 return;
             }
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Missions().CollectBadge(badge->MissionToComplete, m_eventIdToCreate);
+            Missions().CollectBadge(Events(), Now(), badge->MissionToComplete, m_eventIdToCreate);
         });
         page.Button("Add All")
             .OnClick([this] {
                 for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    Missions().CollectBadge(Random::Range(1, kMostRandomMissions + 1), id);
+                    Missions().CollectBadge(Events(), Now(), Random::Range(1, kMostRandomMissions + 1), id);
                 }
             })
             .HideMenuOnClick();

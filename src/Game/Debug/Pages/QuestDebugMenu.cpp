@@ -11,7 +11,6 @@
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardIntScore.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/Storage/IStorage.h"
 
@@ -62,7 +61,10 @@ void EditPlayerPoints(int pointsDelta) {
     const BadgeStageData stage = *quest->badgeStageData;
     const int playerPoints = std::max(0, stage.elementCollectedByPlayer + pointsDelta);
     const int friendsItems = std::max(0, stage.elementsCollected - stage.elementCollectedByPlayer);
-    Quests().UpdateFriendsInfo(std::max(1, stage.activePlayersCount), friendsItems, false, playerPoints);
+    if (Quests().UpdateFriendsInfo(Events(), std::max(1, stage.activePlayersCount), friendsItems, false,
+                                   playerPoints)) {
+        CommitCurrentProgress();
+    }
     if (ApiFactory::GetSelectedApiType() == ApiType::Local) {
         UpdateLocalQuestLeaderboardPlayerRecord(playerPoints);
         InvalidateQuestLeaderboardCache();
@@ -215,13 +217,14 @@ class QuestDebugMenu final : public ADebugMenu {
         EventDropdown(page, m_events, m_eventIdToCreate);
         page.Button("Add Badge").OnClick([this] {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Quests().CollectBadge(m_eventIdToCreate, m_rankToDisplay);
+            Quests().CollectBadge(Events(), Now(), m_eventIdToCreate, m_rankToDisplay);
         });
         page.Button("Add All")
             .OnClick([this] {
                 const std::vector<QuestBadgeConfig>& badges = Quests().GetBadgeConfigs();
                 for (int id = 1; id <= static_cast<int>(m_events.size()) && !badges.empty(); ++id) {
-                    Quests().CollectBadge(id, badges[Random::Range(0, static_cast<int>(badges.size()))].rank);
+                    Quests().CollectBadge(Events(), Now(), id,
+                                          badges[Random::Range(0, static_cast<int>(badges.size()))].rank);
                 }
             })
             .HideMenuOnClick();
@@ -261,10 +264,9 @@ class QuestDebugMenu final : public ADebugMenu {
         ended.eventId = m_eventIdToCreate;
         ended.isQuestResultProcessed = false;
         if (!Events().quest) {
-            Events().quest =
-                QuestData{.eventId = m_eventIdToCreate,
-                          .badgeStageData = stage,
-                          .activeUntil = Services::Get<ProtectedTime>().UtcNow() - TimeSpan::FromSeconds(10)};
+            Events().quest = QuestData{.eventId = m_eventIdToCreate,
+                                       .badgeStageData = stage,
+                                       .activeUntil = Now() - TimeSpan::FromSeconds(10)};
         }
         SeedLocalQuestLeaderboard(playerItems, "quest_result_friend", friendItems);
         Services::Get<FriendsQuestService>().InvalidatePreviousCache();

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "Engine/Core/Log.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/EventSchedule.h"
+#include "Game/GameProgress/Events/LiveEventData.h"
 #include "Game/Levels/LevelPack.h"
 #include "Modules/Utility/Sequences.h"
 
@@ -112,18 +112,17 @@ std::string EventRun::GetNextTutorialLevel() const {
     return {};
 }
 
-void EventRun::MarkTutorialLevelAsPassed(const std::string& levelName) {
+bool EventRun::MarkTutorialLevelAsPassed(LiveEventData& record, const std::string& levelName) {
     Record({.isCompleted = true, .isTutorial = true, .levelName = levelName});
-    if (GetNextTutorialLevel().empty()) {
-        MarkEventTutorialAsCompleted();
-    }
+    return GetNextTutorialLevel().empty() && MarkEventTutorialAsCompleted(record);
 }
 
-void EventRun::MarkEventTutorialAsCompleted() {
-    if (auto& current = EventProgress::Get().current) {
-        current->isEventTutorialPassed = true;
-        EventProgress::Commit();
+bool EventRun::MarkEventTutorialAsCompleted(LiveEventData& record) {
+    if (!record.current) {
+        return false;
     }
+    record.current->isEventTutorialPassed = true;
+    return true;
 }
 
 int EventRun::GetCurrentEventTutorialNumber(std::string_view levelName) const {

@@ -8,6 +8,7 @@ namespace Tandwick {
 
 class EventSchedule;
 class EventsConfig;
+struct LiveEventData;
 
 /// How one level of a run went.
 struct EventLevelResult {
@@ -44,9 +45,9 @@ public:
 
     /// Empty when all have been won.
     std::string GetNextTutorialLevel() const;
-    /// Winning the last one completes the tutorial.
-    void MarkTutorialLevelAsPassed(const std::string& levelName);
-    void MarkEventTutorialAsCompleted();
+    /// Winning the last one completes the tutorial in the record. Says whether the record changed; the caller commits.
+    [[nodiscard]] bool MarkTutorialLevelAsPassed(LiveEventData& record, const std::string& levelName);
+    [[nodiscard]] static bool MarkEventTutorialAsCompleted(LiveEventData& record);
     /// From 1; 0 for a level that is not a tutorial of the event.
     int GetCurrentEventTutorialNumber(std::string_view levelName) const;
     int GetTutorialTotalLevelCount() const;

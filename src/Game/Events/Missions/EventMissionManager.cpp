@@ -2,7 +2,6 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/ConfigRules.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/EventsConfig.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Utility/Sequences.h"
@@ -12,13 +11,13 @@ namespace {
 
 constexpr int kEndHour = 2;
 
-MissionData& StoredMissions() {
-    auto& missions = EventProgress::Get().mission;
+MissionData& StoredMissions(LiveEventData& record) {
+    auto& missions = record.mission;
     return missions ? *missions : missions.emplace();
 }
 
-EventMission* CurrentMission() {
-    auto& missions = EventProgress::Get().mission;
+EventMission* CurrentMission(LiveEventData& record) {
+    auto& missions = record.mission;
     return missions && missions->current ? &*missions->current : nullptr;
 }
 
@@ -49,37 +48,35 @@ EventMissionManager::Pools EventMissionManager::GeneratePool(const std::string& 
     return pools;
 }
 
-void EventMissionManager::TryMigrate(const EventConfig* eventConfig) {
-    if (!eventConfig || !EventProgress::Get().HasData()) {
-        return;
+bool EventMissionManager::TryMigrate(LiveEventData& record, const EventConfig* eventConfig) const {
+    if (!eventConfig || !record.HasData()) {
+        return false;
     }
-    MissionData& data = StoredMissions();
-    if (data.configVersionUsed < m_config->version) {
-        data.missionPoolByRank = GeneratePool(eventConfig->eventName);
-        data.configVersionUsed = m_config->version;
-        data.currentPoolPosition.Value = 0;
-        EventProgress::Commit();
+    MissionData& data = StoredMissions(record);
+    if (data.configVersionUsed >= m_config->version) {
+        return false;
     }
+    data.missionPoolByRank = GeneratePool(eventConfig->eventName);
+    data.configVersionUsed = m_config->version;
+    data.currentPoolPosition.Value = 0;
+    return true;
 }
 
-void EventMissionManager::TryProcessMissionStart() {
-    MissionData& data = StoredMissions();
-    const DateTime now = EventProgress::Now();
-    if (data.HasCooldown() || !EventProgress::Get().HasActive(now)) {
-        return;
+bool EventMissionManager::TryProcessMissionStart(LiveEventData& record, DateTime now) const {
+    MissionData& data = StoredMissions(record);
+    if (data.HasCooldown() || !record.HasActive(now)) {
+        return false;
     }
-    if (!data.hasActive()) {
-        CountCompletedMission();
-    }
+    const bool isCounted = !data.hasActive() && CountCompletedMission(record);
     data.rankToShowDuringCooldown.reset();
     if (data.hasActive()) {
-        return;
+        return isCounted;
     }
 
-    const MissionPoolItem* item = TakeNextFromPool(data, EventProgress::Get().current->completedMissions);
+    const MissionPoolItem* item = TakeNextFromPool(data, record.current->completedMissions);
     if (!item) {
         Log::Error("No mission can start: the pool of the player's rank is empty");
-        return;
+        return isCounted;
     }
     const bool wasOutdated = data.current && data.current->activeUntil < now;
     data.current = CreateMission(*item, now);
@@ -87,7 +84,7 @@ void EventMissionManager::TryProcessMissionStart() {
               data.current->activeUntil);
     Services::Get<Analytics>().NewMissionStarted(item->missionId, wasOutdated);
     data.nextMissionCooldownDate.reset();
-    EventProgress::Commit();
+    return true;
 }
 
 const MissionPoolItem* EventMissionManager::TakeNextFromPool(MissionData& data, int completedMissions) const {
@@ -114,58 +111,57 @@ const MissionPoolItem* EventMissionManager::TakeNextFromPool(MissionData& data, 
     return &pool[position.Value];
 }
 
-void EventMissionManager::ProcessSequenceEnd(const MissionSequenceData& data) {
-    if (!CurrentMission()) {
+bool EventMissionManager::ProcessSequenceEnd(LiveEventData& record, DateTime now, const MissionSequenceData& data) {
+    if (!CurrentMission(record)) {
         EraseMissionSequenceData();
-        return;
+        return false;
     }
     if (data.state == MissionSequenceState::Completed) {
-        SetCurrentProgress(data.missionId, data.sequenceProgress);
+        (void)SetCurrentProgress(record, now, data.missionId, data.sequenceProgress);
     }
-    EventProgress::Commit();
+    return true;
 }
 
-void EventMissionManager::SetCurrentProgress(EventMissionTypeId type, int progress) {
-    EventMission* mission = CurrentMission();
-    const DateTime now = EventProgress::Now();
+bool EventMissionManager::SetCurrentProgress(LiveEventData& record, DateTime now, EventMissionTypeId type,
+                                             int progress) const {
+    EventMission* mission = CurrentMission(record);
     if (!mission || mission->missionId != type || mission->activeUntil <= now || mission->IsMissionCompleted()) {
-        return;
+        return false;
     }
     mission->progress = progress;
     if (mission->IsMissionCompleted()) {
         Log::Info("[Missions] {} completed with {}", EnumName(type), progress);
-        StoredMissions().nextMissionCooldownDate =
+        StoredMissions(record).nextMissionCooldownDate =
             std::min(now.AddMinutes(m_config->nextMissionAvailableAfterMinutes), mission->activeUntil);
     }
-    EventProgress::Commit();
+    return true;
 }
 
-void EventMissionManager::TryProcessEndOfCurrentMission() {
-    EventMission* mission = CurrentMission();
-    auto& event = EventProgress::Get().current;
+bool EventMissionManager::TryProcessEndOfCurrentMission(LiveEventData& record) const {
+    EventMission* mission = CurrentMission(record);
+    auto& event = record.current;
     if (!mission || mission->isEndProcessed || !event) {
-        return;
+        return false;
     }
     const int count = ++event->completedMissions;
     mission->isEndProcessed = true;
 
-    MissionData& data = StoredMissions();
+    MissionData& data = StoredMissions(record);
     data.previousMissionId = mission->missionId;
     const auto* badge = ConfigRules::FindBy(m_config->badgeConfigs, &MissionBadgeConfig::MissionToComplete, count);
     data.rankToShowDuringCooldown = badge ? std::optional(badge->Rank) : std::nullopt;
     Services::Get<Analytics>().MissionComplete(count);
-    EventProgress::Commit();
+    return true;
 }
 
-void EventMissionManager::CountCompletedMission() {
-    if (const EventMission* mission = CurrentMission(); mission && mission->IsMissionCompleted()) {
-        TryProcessEndOfCurrentMission();
-    }
+bool EventMissionManager::CountCompletedMission(LiveEventData& record) const {
+    const EventMission* mission = CurrentMission(record);
+    return mission && mission->IsMissionCompleted() && TryProcessEndOfCurrentMission(record);
 }
 
-void EventMissionManager::CollectBadge(int completedMissions, int eventId) {
+void EventMissionManager::CollectBadge(LiveEventData& record, DateTime now, int completedMissions, int eventId) const {
     const MissionBadgeConfig* badge = GetBadgeConfigByCompletedMissions(completedMissions);
-    if (badge && EventProgress::RaiseBadge(EventProgress::Get().missionBadge, eventId, badge->Rank)) {
+    if (badge && RaiseBadge(record.missionBadge, eventId, badge->Rank, now)) {
         Services::Get<Analytics>().EventMissionBadgeUnlocked(eventId, badge->Rank);
     }
 }

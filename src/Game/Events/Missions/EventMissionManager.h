@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Events/Missions/EventMissionConfig.h"
+#include "Game/GameProgress/Events/LiveEventData.h"
 
 namespace Tandwick {
 
@@ -38,26 +39,28 @@ public:
 
     /// Freshly shuffled.
     Pools GeneratePool(const std::string& eventName) const;
+    // The rules below change the record that they are given and say whether they did; the caller commits it.
+
     /// Builds the stored pools again if they come from an older config.
-    void TryMigrate(const EventConfig* eventConfig);
+    [[nodiscard]] bool TryMigrate(LiveEventData& record, const EventConfig* eventConfig) const;
     /// Starts the next mission, unless one is running, the cooldown lasts or no event is on.
-    void TryProcessMissionStart();
+    [[nodiscard]] bool TryProcessMissionStart(LiveEventData& record, DateTime now) const;
 
     /// Null until a level of the run has saved one. The level's handler goes on changing it in place.
     const std::shared_ptr<MissionSequenceData>& sequenceData() const { return m_sequenceData; }
     void SaveMissionSequenceData(std::shared_ptr<MissionSequenceData> data) { m_sequenceData = std::move(data); }
     void EraseMissionSequenceData() { m_sequenceData.reset(); }
-    /// Hands what a run has achieved to the stored mission.
-    void ProcessSequenceEnd(const MissionSequenceData& data);
+    /// Hands what a run has achieved to the stored mission. Without one, it forgets the run.
+    [[nodiscard]] bool ProcessSequenceEnd(LiveEventData& record, DateTime now, const MissionSequenceData& data);
     /// Ignored unless the stored mission is of that type, and neither expired nor completed.
-    void SetCurrentProgress(EventMissionTypeId type, int progress);
+    [[nodiscard]] bool SetCurrentProgress(LiveEventData& record, DateTime now, EventMissionTypeId type,
+                                          int progress) const;
 
     /// Counts the stored mission, once. The caller knows that it is completed.
-    void TryProcessEndOfCurrentMission();
+    [[nodiscard]] bool TryProcessEndOfCurrentMission(LiveEventData& record) const;
     /// The same for a caller that does not know.
-    void CountCompletedMission();
-    /// Does not commit.
-    void CollectBadge(int completedMissions, int eventId);
+    [[nodiscard]] bool CountCompletedMission(LiveEventData& record) const;
+    void CollectBadge(LiveEventData& record, DateTime now, int completedMissions, int eventId) const;
 
 private:
     const MissionPoolItem* TakeNextFromPool(MissionData& data, int completedMissions) const;

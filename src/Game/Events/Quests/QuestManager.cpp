@@ -31,19 +31,23 @@ int Sum(const std::map<std::string, int>& itemsByLevel) {
     return sum;
 }
 
-BadgeStageData* CurrentStage() {
-    auto& quest = EventProgress::Get().quest;
+BadgeStageData* CurrentStage(LiveEventData& record) {
+    auto& quest = record.quest;
     return quest && quest->badgeStageData ? &*quest->badgeStageData : nullptr;
 }
 
-BadgeStageData* PreviousStage() {
-    auto& event = EventProgress::Get().previous;
+BadgeStageData* CurrentStage() {
+    return CurrentStage(EventProgress::Get());
+}
+
+BadgeStageData* PreviousStage(LiveEventData& record) {
+    auto& event = record.previous;
     return event && event->lastKnownQuestBadgeStage ? &*event->lastKnownQuestBadgeStage : nullptr;
 }
 
 /// The event's record outlives the quest, and the result is worked out from its copy.
-void CopyToCurrentEvent(const BadgeStageData& stage) {
-    if (auto& event = EventProgress::Get().current) {
+void CopyToCurrentEvent(LiveEventData& record, const BadgeStageData& stage) {
+    if (auto& event = record.current) {
         event->lastKnownQuestBadgeStage = stage;
     }
 }
@@ -69,17 +73,18 @@ bool QuestManager::IsQuestValidForEvent(std::optional<QuestData>& questData, con
     return questData->eventId == eventData.eventId;
 }
 
-void QuestManager::CreateQuestForDate(DateTime date, DateTime eventEndDate, int eventId) {
+void QuestManager::CreateQuestForDate(std::optional<QuestData>& questData, DateTime date, DateTime eventEndDate,
+                                      int eventId) {
     const BadgeStageData stage{.activePlayersCount = 1,
                                .requiredElements = GetElementsToCollectBadge(1, EventRankTypeId::Bronze)};
-    EventProgress::Get().quest = QuestData{eventId, GetQuestIdForDate(date), stage, eventEndDate};
+    questData = QuestData{eventId, GetQuestIdForDate(date), stage, eventEndDate};
     ClearElementPositionSettings();
 }
 
 bool QuestManager::TryUpdateQuestForDate(std::optional<QuestData>& questData, const EventData& currentEvent,
                                          DateTime date) {
     if (!IsQuestValidForEvent(questData, currentEvent)) {
-        CreateQuestForDate(date, currentEvent.endDate, currentEvent.eventId);
+        CreateQuestForDate(questData, date, currentEvent.endDate, currentEvent.eventId);
         return true;
     }
     const QuestElementTypeId kind = GetQuestIdForDate(date);
@@ -91,8 +96,9 @@ bool QuestManager::TryUpdateQuestForDate(std::optional<QuestData>& questData, co
     return true;
 }
 
-void QuestManager::CollectBadge(int eventId, EventRankTypeId collectedRankTypeId) {
-    if (EventProgress::RaiseBadge(EventProgress::Get().questBadge, eventId, collectedRankTypeId)) {
+void QuestManager::CollectBadge(LiveEventData& record, DateTime now, int eventId,
+                                EventRankTypeId collectedRankTypeId) const {
+    if (RaiseBadge(record.questBadge, eventId, collectedRankTypeId, now)) {
         Services::Get<Analytics>().EventQuestBadgeUnlocked(eventId, collectedRankTypeId);
     }
 }
@@ -191,45 +197,49 @@ void QuestManager::RetargetBadgeRank(BadgeStageData& stage) const {
     stage.requiredElements = GetElementsToCollectBadge(stage.activePlayersCount, stage.rank);
 }
 
-void QuestManager::UpdateFriendsInfo(int activePlayersCount, int friendsCollectedElements, bool usePrevious,
-                                     std::optional<int> playerCollectedElements) {
-    BadgeStageData* stage = usePrevious ? PreviousStage() : CurrentStage();
+bool QuestManager::UpdateFriendsInfo(LiveEventData& record, int activePlayersCount, int friendsCollectedElements,
+                                     bool usePrevious, std::optional<int> playerCollectedElements) const {
+    BadgeStageData* stage = usePrevious ? PreviousStage(record) : CurrentStage(record);
     if (!stage) {
-        return;
+        return false;
     }
     // The board lags behind the player while a report is on its way, or after one was lost.
     stage->elementCollectedByPlayer = std::max(stage->elementCollectedByPlayer, playerCollectedElements.value_or(0));
     UpdateBadgeStageData(*stage, activePlayersCount, friendsCollectedElements);
-    if (usePrevious) {
-        EventProgress::Commit();
-        return;
+    if (!usePrevious) {
+        CopyToCurrentEvent(record, *stage);
+        EventBus::Post(QuestFriendsInfoUpdated{});
     }
-    CopyToCurrentEvent(*stage);
-    EventProgress::Commit();
-    EventBus::Post(QuestFriendsInfoUpdated{});
+    return true;
 }
 
-Task<> QuestManager::RefreshQuestLeaderboardData() {
+bool QuestManager::ApplyFriendsStanding(LiveEventData& record, const FriendsQuestStanding& standing) const {
+    return UpdateFriendsInfo(record, standing.activePlayers, standing.friendsItems, false, standing.playerItems);
+}
+
+Task<std::optional<FriendsQuestStanding>> QuestManager::RefreshQuestLeaderboardData() const {
     QuestBoard().service().MarkToResync();
     const ILeaderboard::Info standing = co_await QuestBoard().GetLeaderboardInfoTaskCached();
     if (standing.error) {
-        co_return;
+        co_return std::nullopt;
     }
     auto& friends = Services::Get<FriendsQuestService>();
     friends.InvalidateCache();
     co_await friends.Sync();
-    if (friends.status() == ServiceStatus::Synced) {
-        const QuestTally tally = QuestTally::Of(friends.list());
-        UpdateFriendsInfo(tally.activePlayers(), tally.friendsItems, false, friends.player().rawScore);
+    if (friends.status() != ServiceStatus::Synced) {
+        co_return std::nullopt;
     }
+    const QuestTally tally = QuestTally::Of(friends.list());
+    co_return FriendsQuestStanding{tally.activePlayers(), tally.friendsItems, friends.player().rawScore};
 }
 
-Task<> QuestManager::RefreshQuestLeaderboardDataFromMainMenu() {
-    const TimeSpan sinceLast = EventProgress::Now() - m_lastMainMenuQuestLeaderboardRefreshTime;
-    if (EventProgress::IsClockTrusted() && sinceLast >= kMainMenuQuestLeaderboardRefreshCooldown) {
-        m_lastMainMenuQuestLeaderboardRefreshTime = EventProgress::Now();
-        co_await RefreshQuestLeaderboardData();
+Task<std::optional<FriendsQuestStanding>> QuestManager::RefreshQuestLeaderboardDataFromMainMenu(DateTime now,
+                                                                                                bool isClockTrusted) {
+    if (!isClockTrusted || now - m_lastMainMenuQuestLeaderboardRefreshTime < kMainMenuQuestLeaderboardRefreshCooldown) {
+        co_return std::nullopt;
     }
+    m_lastMainMenuQuestLeaderboardRefreshTime = now;
+    co_return co_await RefreshQuestLeaderboardData();
 }
 
 void QuestManager::ReportToQuestLeaderboard(int itemsCollected) {
@@ -261,19 +271,19 @@ int QuestManager::GetItemsCollectedAtSequence(const std::string& levelId, int le
     return Sum(items);
 }
 
-void QuestManager::TryApplyCollectedItems() {
+bool QuestManager::TryApplyCollectedItems(LiveEventData& record) {
     ItemsByLevel items = LatestItemsByLevel();
     ClearPendingCollectedItems();
     const int gained = Sum(items) - Sum(m_submittedItemsCollectedByLevel);
-    BadgeStageData* stage = CurrentStage();
+    BadgeStageData* stage = CurrentStage(record);
     if (gained <= 0 || !stage) {
-        return;
+        return false;
     }
     m_submittedItemsCollectedByLevel = std::move(items);
     stage->elementCollectedByPlayer += gained;
-    CopyToCurrentEvent(*stage);
+    CopyToCurrentEvent(record, *stage);
     ReportToQuestLeaderboard(stage->elementCollectedByPlayer);
-    EventProgress::Commit();
+    return true;
 }
 
 QuestManager::ItemsByLevel QuestManager::LatestItemsByLevel() const {

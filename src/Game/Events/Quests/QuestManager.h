@@ -8,7 +8,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Events/Quests/Config/QuestsConfig.h"
 #include "Game/Events/Quests/QuestElementPositionSettings.h"
-#include "Game/GameProgress/Events/EventData.h"
+#include "Game/GameProgress/Events/LiveEventData.h"
 
 namespace Tandwick {
 
@@ -17,6 +17,15 @@ struct QuestBalanceChanged {};
 
 /// Posted when the friends' counts have been applied to the quest, or seen on its screen.
 struct QuestFriendsInfoUpdated {};
+
+/// What the quest's board says of the friends who play it.
+struct FriendsQuestStanding {
+    /// With the player.
+    int activePlayers = 1;
+    int friendsItems = 0;
+    /// As the board has it.
+    std::optional<int> playerItems;
+};
 
 /// The rules of the quest: each day of an event hides one kind of collectible in its levels, and what the player and
 /// their friends gather adds up to a shared badge, whose goals grow with the number who take part.
@@ -37,10 +46,12 @@ public:
     QuestElementTypeId GetQuestIdForDate(DateTime date) const;
     /// A quest that names no event but ends with this one is given its id.
     static bool IsQuestValidForEvent(std::optional<QuestData>& questData, const EventData& eventData);
-    void CreateQuestForDate(DateTime date, DateTime eventEndDate, int eventId);
+    void CreateQuestForDate(std::optional<QuestData>& questData, DateTime date, DateTime eventEndDate, int eventId);
     /// Says whether anything changed.
-    bool TryUpdateQuestForDate(std::optional<QuestData>& questData, const EventData& currentEvent, DateTime date);
-    void CollectBadge(int eventId, EventRankTypeId collectedRankTypeId);
+    [[nodiscard]] bool TryUpdateQuestForDate(std::optional<QuestData>& questData, const EventData& currentEvent,
+                                             DateTime date);
+    /// It always changes the record.
+    void CollectBadge(LiveEventData& record, DateTime now, int eventId, EventRankTypeId collectedRankTypeId) const;
 
     // Goals. Counts of players include the player.
     int GetElementsToCollectBadge(int friendsCount, EventRankTypeId badgeRank) const;
@@ -58,13 +69,17 @@ public:
 
     // Friends.
     void UpdateBadgeStageData(BadgeStageData& stage, int activePlayersCount, int friendsCollectedElements) const;
-    /// Updates the stage of the quest, or of the previous event, and commits. The player's own count never falls.
-    void UpdateFriendsInfo(int activePlayersCount, int friendsCollectedElements, bool usePrevious,
-                           std::optional<int> playerCollectedElements = {});
-    /// Reads the quest's board and applies it. A failure changes nothing.
-    Task<> RefreshQuestLeaderboardData();
-    /// The same, at most once an hour.
-    Task<> RefreshQuestLeaderboardDataFromMainMenu();
+    /// Updates the stage of the quest, or of the previous event, and says whether there was one; the caller commits.
+    /// The player's own count never falls.
+    [[nodiscard]] bool UpdateFriendsInfo(LiveEventData& record, int activePlayersCount, int friendsCollectedElements,
+                                         bool usePrevious, std::optional<int> playerCollectedElements = {}) const;
+    /// The same with what the quest's board says.
+    [[nodiscard]] bool ApplyFriendsStanding(LiveEventData& record, const FriendsQuestStanding& standing) const;
+    /// Reads the quest's board and the friends on it. None after a failure.
+    Task<std::optional<FriendsQuestStanding>> RefreshQuestLeaderboardData() const;
+    /// The same, at most once an hour; none when it is not yet time.
+    Task<std::optional<FriendsQuestStanding>> RefreshQuestLeaderboardDataFromMainMenu(DateTime now,
+                                                                                      bool isClockTrusted);
     void ReportToQuestLeaderboard(int itemsCollected);
 
     // The items of a run are pending until the whole run is won.
@@ -76,8 +91,9 @@ public:
     int itemsCollectedAtSequence() const;
     /// All of the run's, with so many in the level being played.
     int GetItemsCollectedAtSequence(const std::string& levelId, int levelCollectedItems) const;
-    /// Adds to the player's count whatever the run has gained since it was last applied.
-    void TryApplyCollectedItems();
+    /// Adds to the player's count whatever the run has gained since it was last applied, and says whether it did;
+    /// the caller commits.
+    [[nodiscard]] bool TryApplyCollectedItems(LiveEventData& record);
 
     /// Only the last level is remembered, and for each star the first setting.
     void SaveElementPosition(const std::string& levelName, int starSiblingIndex,

@@ -95,4 +95,19 @@ void LiveEventData::WriteJson(JsonWriter& json) const {
     StoredForm::Write(json, *this);
 }
 
+bool RaiseBadge(std::optional<LiveEventData::Badges>& badges, int eventId, EventRankTypeId rank, DateTime receivedAt) {
+    if (!badges) {
+        badges.emplace();
+    }
+    const auto [entry, isNew] = badges->try_emplace(eventId);
+    EventBadgeData& badge = entry->second;
+    badge.receivedAt = receivedAt;
+    if (!isNew && badge.typeId >= rank) {
+        return false;
+    }
+    badge.typeId = rank;
+    badge.isSeen = false;
+    return true;
+}
+
 }  // namespace Tandwick

@@ -86,4 +86,8 @@ private:
             openedLeaderboardTab, mission, quest, eventBadges, missionBadge, questBadge))
 };
 
+/// Gives an event a badge of at least this rank, received at that time, and says whether it is new or better than
+/// before.
+bool RaiseBadge(std::optional<LiveEventData::Badges>& badges, int eventId, EventRankTypeId rank, DateTime receivedAt);
+
 }  // namespace Tandwick

@@ -212,9 +212,9 @@ void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
     play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
-        play.originalSaveState = OriginalSaveState::Create(
-            play.level, Services::Get<OrvaneController>().GetProgress(), Services::Get<WinStreakRewards>(),
-            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+        play.originalSaveState =
+            OriginalSaveState::Create(play.level, Player().GetProgress(), Services::Get<WinStreakRewards>(),
+                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     }
     if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
         ShowLabels(*level);
@@ -290,11 +290,11 @@ void GameSceneController::ShowLabels(const LevelInfo& level) {
                                          level.metadata.isDarkenedLevel);
         lessons.PreloadLevel(settings().tutorialLevelId + 1);
     } else if (isEvent()) {
-        auto& run = Services::Get<LiveEventsManager>().run;
+        auto& run = CurrentRun();
         m_eventLevelIndicator->Init(run.GetCurrentEventLevelNumber(eventLevelName()), run.GetLevelsTotalCount(),
                                     CounterIndicatorType::Event, false);
     } else if (isEventTutorial()) {
-        auto& run = Services::Get<LiveEventsManager>().run;
+        auto& run = CurrentRun();
         m_eventLevelIndicator->Init(run.GetCurrentEventTutorialNumber(eventLevelName()),
                                     run.GetTutorialTotalLevelCount(), CounterIndicatorType::EventTutorial, false);
     }
@@ -442,8 +442,8 @@ void GameSceneController::OnLevelPassed() {
 void GameSceneController::ProcessEventLevelEnd() {
     const std::string levelName = eventLevelName();
     const auto outcome =
-        LevelCompletion::RecordEventLevel(Services::Get<OrvaneController>().GetProgress(),
-                                          Services::Get<LiveEventsManager>(), levelName, m_stars, SecondsPlayed());
+        LevelCompletion::RecordEventLevel(Player().GetProgress(), Services::Get<LiveEventsManager>(),
+                                          Services::Get<ProtectedTime>().UtcNow(), levelName, m_stars, SecondsPlayed());
     LevelReports::CommitAndReportEventLevel(levelName, outcome);
     m_celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
                                                outcome.previousBestScore);
@@ -451,11 +451,13 @@ void GameSceneController::ProcessEventLevelEnd() {
 
 void GameSceneController::ProcessLessonEnd() {
     if (isTutorial()) {
-        LevelCompletion::RecordTutorial(Services::Get<OrvaneController>().GetProgress(),
-                                        Services::Get<TutorialLevels>().LevelsCount(), settings());
+        LevelCompletion::RecordTutorial(Player().GetProgress(), Services::Get<TutorialLevels>().LevelsCount(),
+                                        settings());
         LevelReports::CommitAndReportTutorial(settings());
     } else {
-        CurrentRun().MarkTutorialLevelAsPassed(eventLevelName());
+        if (CurrentRun().MarkTutorialLevelAsPassed(Player().GetProgress().eventData, eventLevelName())) {
+            Player().CommitProgress();
+        }
     }
     ShowCelebrationMessage(false);
 }
@@ -464,14 +466,13 @@ void GameSceneController::ProcessScoredLevelEnd() {
     const GameSceneSettings& play = settings();
     LevelCompletion::Outcome outcome;
     if (isPractice()) {
-        outcome = LevelCompletion::RecordPractice(Services::Get<OrvaneController>().GetProgress(), play, m_stars,
-                                                  SecondsPlayed());
+        outcome = LevelCompletion::RecordPractice(Player().GetProgress(), play, m_stars, SecondsPlayed());
         LevelReports::CommitAndReportPractice(play);
     } else if (play.level.isValid()) {
         const float seconds = SecondsPlayed();
         const auto result = LevelCompletion::RecordCalendarLevel(
-            Services::Get<OrvaneController>().GetProgress(), Services::Get<DailyBonuses>(),
-            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow(), play, m_stars, seconds);
+            Player().GetProgress(), Services::Get<DailyBonuses>(), Services::Get<LevelPackRegistry>(),
+            Services::Get<ProtectedTime>().UtcNow(), play, m_stars, seconds);
         LevelReports::CommitAndReportCalendarLevel(play, m_stars, seconds, result);
         outcome = result.outcome;
     }

@@ -25,7 +25,8 @@ LevelCompletion::Outcome CompareWith(const LevelRecord& record, const StarTally&
 }
 
 /// Keeps a finished run if it is the best so far.
-void RecordEventRun(GameProgress& progress, LiveEventsManager& events, LevelCompletion::EventOutcome& outcome) {
+void RecordEventRun(GameProgress& progress, LiveEventsManager& events, DateTime now,
+                    LevelCompletion::EventOutcome& outcome) {
     outcome.run = {.score = outcome.totalPoints,
                    .stars = events.run.GetLevelSequenceCollectedStars(),
                    .totalTime = events.run.GetLevelSequenceTimeSpend(),
@@ -33,8 +34,9 @@ void RecordEventRun(GameProgress& progress, LiveEventsManager& events, LevelComp
     const bool isBetter = outcome.previousBestScore < outcome.run.score;
     if (auto& event = progress.eventData.current; event && isBetter) {
         event->bestLevelSequenceResult = outcome.run;
-        events.mission.TryProcessMissionStart();
-        events.ShouldShowLeaderboardAnnounce();
+        // Both are stored with the run.
+        (void)events.mission.TryProcessMissionStart(progress.eventData, now);
+        (void)events.AnnounceLeaderboard(progress.eventData);
         outcome.isNewBest = true;
     }
 }
@@ -42,15 +44,15 @@ void RecordEventRun(GameProgress& progress, LiveEventsManager& events, LevelComp
 }  // namespace
 
 LevelCompletion::EventOutcome LevelCompletion::RecordEventLevel(GameProgress& progress, LiveEventsManager& events,
-                                                                const std::string& levelName, const StarTally& stars,
-                                                                float seconds) {
+                                                                DateTime now, const std::string& levelName,
+                                                                const StarTally& stars, float seconds) {
     events.run.AddLevelPassResult(levelName, stars.collectedThisTry, seconds);
     const auto& event = progress.eventData.current;
     EventOutcome outcome{.isSequencePassed = events.run.isAllLevelSequencePassed(),
                          .totalPoints = events.run.GetTotalPoints(),
                          .previousBestScore = event ? event->bestLevelSequenceResult.score : 0};
     if (outcome.isSequencePassed) {
-        RecordEventRun(progress, events, outcome);
+        RecordEventRun(progress, events, now, outcome);
     }
     return outcome;
 }

@@ -66,9 +66,10 @@ struct CalendarOutcome {
     bool dailyStreakGrew = false;
 };
 
-/// Adds the level to the run of `events`; a finished run that beats the best one is kept in `progress`.
-EventOutcome RecordEventLevel(GameProgress& progress, LiveEventsManager& events, const std::string& levelName,
-                              const StarTally& stars, float seconds);
+/// Adds the level to the run of `events`; a finished run that beats the best one is kept in `progress`, with the next
+/// mission and the leaderboard's badge that it brings. The caller commits.
+EventOutcome RecordEventLevel(GameProgress& progress, LiveEventsManager& events, DateTime now,
+                              const std::string& levelName, const StarTally& stars, float seconds);
 /// `levelsCount` is how many tutorial levels there are: passing the last marks them all as done.
 void RecordTutorial(GameProgress& progress, int levelsCount, const GameSceneSettings& settings);
 Outcome RecordPractice(GameProgress& progress, const GameSceneSettings& settings, const StarTally& stars,

@@ -1,4 +1,5 @@
 #include "Support/GameSceneTest.h"
+#include "Support/LiveEventTest.h"
 
 #include "Engine/Data/Files.h"
 #include "Engine/Graphics/SpriteRenderer.h"
@@ -206,7 +207,7 @@ TEST_F(GameSceneTest, AnEventsRunCarriesItsStarsAndTimeOnAndKeepsItsBestResult) 
         pack.levelTemplateNames = {"Tests/ThreeStars", "Tests/Tall", "Debug/Ropes", "Debug/GrabbingHook"};
     }
     LiveEventsManager& events = Services::Get<LiveEventsManager>();
-    events.ProcessCurrentEventProgress();
+    MoveEventsOn();
     Play(GameSceneSettings::ForEventLevel(events.run.GetNextLevel()));
     for (int level = 1; level <= events.run.GetLevelsTotalCount(); ++level) {
         const float before = events.run.GetLevelSequenceTimeSpend();

@@ -4,6 +4,7 @@
 #include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationConfettiFall.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Support/GameSceneTest.h"
+#include "Support/LiveEventTest.h"
 
 namespace Tandwick {
 namespace {
@@ -28,7 +29,7 @@ GameSceneSettings EventLevel() {
         pack.levelTemplateNames = {"Tests/ThreeStars", "Tests/Tall", "Debug/Ropes", "Debug/GrabbingHook"};
     }
     LiveEventsManager& events = Services::Get<LiveEventsManager>();
-    events.ProcessCurrentEventProgress();
+    MoveEventsOn();
     return GameSceneSettings::ForEventLevel(events.run.GetNextLevel());
 }
 

@@ -97,14 +97,14 @@ TEST_F(EventLeaderboardTest, TheQuestsRowsShowAHandleAsItStands) {
 
 TEST_F(EventLeaderboardTest, TheLastTabIsStoredAtEachChoiceAndAnUnknownOneIsGlobal) {
     Stored().openedLeaderboardTab = {.tab = 7, .updatedAtUtcTicks = 1};
-    EXPECT_EQ(Events().GetLastOpenedLeaderboardTab(), EventLeaderboardTab::Global);
+    EXPECT_EQ(LiveEventsManager::GetLastOpenedLeaderboardTab(Stored()), EventLeaderboardTab::Global);
 
     LeaderboardEventMenuController& screen = Open(EventLeaderboardTab::Global);
     EXPECT_EQ(Stored().openedLeaderboardTab.tab, 0);
     EXPECT_GT(Stored().openedLeaderboardTab.updatedAtUtcTicks, 1);
 
     screen.ShowFriendsLeaderboard();
-    EXPECT_EQ(Events().GetLastOpenedLeaderboardTab(), EventLeaderboardTab::Friends);
+    EXPECT_EQ(LiveEventsManager::GetLastOpenedLeaderboardTab(Stored()), EventLeaderboardTab::Friends);
 }
 
 TEST_F(EventLeaderboardTest, TheBoardLeavesOutImpossibleRunsButNeverThePlayers) {

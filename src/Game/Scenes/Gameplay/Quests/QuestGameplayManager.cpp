@@ -7,6 +7,7 @@
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Levels/LevelInfo.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/CircularMover/CircularMovingObject.h"
@@ -382,7 +383,10 @@ void QuestGameplayManager::ProcessLevelSequenceEnd(const OnEventLevelCompleted& 
 void QuestGameplayManager::ProcessSequenceCompleted(const OnEventSequenceCompleted& event) {
     m_appliedLevelId = GetLevelId(event.levelId);
     Quests().CollectItems(m_appliedLevelId, m_collectedCount);
-    Quests().TryApplyCollectedItems();
+    auto& orvane = Services::Get<OrvaneController>();
+    if (Quests().TryApplyCollectedItems(orvane.GetProgress().eventData)) {
+        orvane.CommitProgress();
+    }
     m_isCollectedApplied = true;
 }
 

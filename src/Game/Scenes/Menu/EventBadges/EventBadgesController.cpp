@@ -5,6 +5,7 @@
 #include "Engine/Ui/Controls/Toggle.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventBadges/EventBadgeContent.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
@@ -30,10 +31,15 @@ std::string GetTabName(BadgesMenuTab tab) {
 }
 
 void MarkBadgesAsSeen() {
-    auto& events = Services::Get<LiveEventsManager>();
-    events.MarkMissionBadgesAsSeen();
-    events.MarkEventBadgesAsSeen();
-    events.MarkQuestBadgesAsSeen();
+    const auto& events = Services::Get<LiveEventsManager>();
+    auto& orvane = Services::Get<OrvaneController>();
+    LiveEventData& record = orvane.GetProgress().eventData;
+    bool isChanged = events.MarkMissionBadgesAsSeen(record);
+    isChanged |= events.MarkEventBadgesAsSeen(record);
+    isChanged |= events.MarkQuestBadgesAsSeen(record);
+    if (isChanged) {
+        orvane.CommitProgress();
+    }
 }
 
 }  // namespace

@@ -68,7 +68,11 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
     if (info.entries.empty()) {
         SetSpecialState(LeaderboardSpecialState::NoEntries);
     }
-    Services::Get<LiveEventsManager>().UpdateLastKnownLeaderboardData(info.progressPercentage(), info.self.rank);
+    auto& orvane = Services::Get<OrvaneController>();
+    if (Services::Get<LiveEventsManager>().UpdateLastKnownLeaderboardData(orvane.GetProgress().eventData,
+                                                                          info.progressPercentage(), info.self.rank)) {
+        orvane.CommitProgress();
+    }
     co_await ScrollToTop();
     if (EventProgress::Get().HasData()) {
         Services::Get<Analytics>().EventLeaderboardViewed();

@@ -3,6 +3,7 @@
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Controls/Toggle.h"
 #include "Game/Analytics/Analytics.h"
+#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventLeaderboard/BaseEventLeaderboardContent.h"
@@ -18,7 +19,8 @@ namespace Tandwick {
 REGISTER_COMPONENT(LeaderboardEventMenuController);
 
 void LeaderboardEventMenuController::OnStart() {
-    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
+    auto& orvane = Services::Get<OrvaneController>();
+    orvane.SetOrvaneUIButtonVisible(false);
     Services::Get<Analytics>().OnScreenShown("LeaderboardEventScreen");
     m_fadingCover->alpha = 0.0f;
     m_animationHelper->PlayAppearance();
@@ -34,7 +36,9 @@ void LeaderboardEventMenuController::OnStart() {
     m_friendsLeaderboardContent->DisableVisuals();
     UpdateToggles(settings().initialTab);
     Show(settings().initialTab);
-    Services::Get<LiveEventsManager>().MarkLeaderboardsAsSeen();
+    if (Services::Get<LiveEventsManager>().MarkLeaderboardsAsSeen(orvane.GetProgress().eventData)) {
+        orvane.CommitProgress();
+    }
     m_header->TimeExpired.Connect(*this, &LeaderboardEventMenuController::OnTimerExpired);
 }
 
@@ -70,7 +74,10 @@ void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
     } else {
         Log::Error("No leaderboard content for tab: {}", EnumName(tab));
     }
-    Services::Get<LiveEventsManager>().SaveLastOpenedLeaderboardTab(tab);
+    auto& orvane = Services::Get<OrvaneController>();
+    Services::Get<LiveEventsManager>().SaveLastOpenedLeaderboardTab(orvane.GetProgress().eventData,
+                                                                    EventProgress::Now(), tab);
+    orvane.CommitProgress();
 }
 
 void LeaderboardEventMenuController::OnExitClick() {

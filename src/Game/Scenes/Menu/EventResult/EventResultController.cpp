@@ -5,6 +5,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventResult/EventResultView.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
@@ -28,8 +29,8 @@ std::optional<EventResultData> LastKnownResult(const EventData& event) {
                            .playerEntry = {event.lastKnownGlobalPlace, score}};
 }
 
-std::optional<EventBadgeData> BadgeOf(int eventId) {
-    const auto& badges = EventProgress::Get().eventBadges;
+std::optional<EventBadgeData> BadgeOf(const LiveEventData& record, int eventId) {
+    const auto& badges = record.eventBadges;
     return badges && badges->contains(eventId) ? std::optional(badges->at(eventId)) : std::nullopt;
 }
 
@@ -53,7 +54,9 @@ Task<> EventResultController::Open() {
         ReturnToMainScreen();
         co_return;
     }
-    const std::optional<EventData> previous = EventProgress::Get().previous;
+    auto& orvane = Services::Get<OrvaneController>();
+    LiveEventData& record = orvane.GetProgress().eventData;
+    const std::optional<EventData> previous = record.previous;
     if (!previous) {
         Log::Error("Previous event result is null, cannot show result screen");
         results.ConsumeEventResult();
@@ -64,18 +67,20 @@ Task<> EventResultController::Open() {
     const std::optional<EventResultData> result =
         outcome->result == EventResult::Completed ? outcome->data : LastKnownResult(*previous);
     if (result) {
-        ShowAndAward(*result, previous->eventId);
+        ShowAndAward(events, record, *result, previous->eventId);
     } else {
         ReturnToMainScreen();
     }
-    events.MarkEventResultAsProcessed();
+    if (events.MarkEventResultAsProcessed(record) || result) {
+        orvane.CommitProgress();
+    }
     results.ConsumeEventResult();
 }
 
-void EventResultController::ShowAndAward(const EventResultData& result, int eventId) {
-    auto& events = Services::Get<LiveEventsManager>();
-    m_resultView->UpdateView(result, eventId, BadgeOf(eventId));
-    events.CollectBadge(eventId, result.playerEntry.place, result.Percent);
+void EventResultController::ShowAndAward(const LiveEventsManager& events, LiveEventData& record,
+                                         const EventResultData& result, int eventId) {
+    m_resultView->UpdateView(result, eventId, BadgeOf(record, eventId));
+    events.CollectBadge(record, EventProgress::Now(), eventId, result.playerEntry.place, result.Percent);
     m_mainScreenAnimationHelper->PlayAppearance();
     Services::Get<Analytics>().EventResultShown(events.config().GetRankTypeId(result.Percent),
                                                 static_cast<int>(std::lrint(result.Percent)));

@@ -8,6 +8,8 @@ class EventResultView;
 class FlowScaleAnimation;
 struct EventData;
 struct EventResultData;
+struct LiveEventData;
+class LiveEventsManager;
 
 /// The event's result screen needs nothing to be told.
 struct EventResultSettings : SceneSettings {};
@@ -23,7 +25,9 @@ private:
     void OnStart() override { Run(Open()); }
 
     Task<> Open();
-    void ShowAndAward(const EventResultData& result, int eventId);
+    /// Collects the badge into the record; the caller commits.
+    void ShowAndAward(const LiveEventsManager& events, LiveEventData& record, const EventResultData& result,
+                      int eventId);
     void ReturnToMainScreen();
 
     Ref<EventResultView> m_resultView;

@@ -58,7 +58,10 @@ std::optional<GameSceneSettings> DrawRun(const LevelPack& pack) {
         if (LoadLevels(pack.additionalTutorialLevelNames)) {
             return GameSceneSettings::ForEventTutorial(pack.additionalTutorialLevelNames.front());
         }
-        run.MarkEventTutorialAsCompleted();
+        auto& orvane = Services::Get<OrvaneController>();
+        if (EventRun::MarkEventTutorialAsCompleted(orvane.GetProgress().eventData)) {
+            orvane.CommitProgress();
+        }
     }
     const std::string first = run.GetNextLevel();
     if (!LoadLevels(run.GetLevelsSequence())) {
@@ -84,13 +87,14 @@ void EventScreenController::OnAwake() {
 Task<> EventScreenController::Open() {
     Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
     const EventConfig* config = Events().GetActiveConfig();
-    Services::Get<Analytics>().OnScreenShown("EventScreen");
+    auto& analytics = Services::Get<Analytics>();
+    analytics.OnScreenShown("EventScreen");
     m_animationController->PlayAppearance();
     if (EventProgress::Get().HasData()) {
         m_countdown->Start(EventProgress::Get().current->endDate);
     }
     if (config) {
-        Services::Get<Analytics>().EventScreenViewed(config->eventName);
+        analytics.EventScreenViewed(config->eventName);
         m_eventTitleText->SetIdentifier(config->titleLocalizationIdentifier);
         co_await ShowFeaturedImage(config);
     }
@@ -98,7 +102,7 @@ Task<> EventScreenController::Open() {
         co_return;
     }
 
-    Run(Events().quest.RefreshQuestLeaderboardData());
+    Run(QuestScreenController::ApplyQuestStanding(Events().quest.RefreshQuestLeaderboardData()));
     m_missionInfoPanel->UpdateMissionStatus();
     const bool isRanked = co_await LoadStanding();
     if (isRanked && ShowRankAnimation()) {
@@ -162,8 +166,12 @@ Task<bool> EventScreenController::LoadStanding() {
     }
 
     info = EventLeaderboardExtensions::FilterCheatersAway(std::move(info));
-    EventProgress::Get().current->bestLevelSequenceResult.IsNew = false;
-    Events().UpdateLastKnownLeaderboardData(info.progressPercentage(), info.self.rank);
+    auto& orvane = Services::Get<OrvaneController>();
+    LiveEventData& record = orvane.GetProgress().eventData;
+    record.current->bestLevelSequenceResult.IsNew = false;
+    if (Events().UpdateLastKnownLeaderboardData(record, info.progressPercentage(), info.self.rank)) {
+        orvane.CommitProgress();
+    }
     ShowStanding(Standing::Ranked);
     m_rankCurrentRankState->Set(info);
     co_return true;
@@ -219,7 +227,8 @@ void EventScreenController::OnCloseButtonPressed() {
 }
 
 void EventScreenController::OpenEventLeaderboardScreen() {
-    Scenes::OpenPopup<LeaderboardEventMenuController>({.initialTab = Events().GetLastOpenedLeaderboardTab()});
+    Scenes::OpenPopup<LeaderboardEventMenuController>(
+        {.initialTab = LiveEventsManager::GetLastOpenedLeaderboardTab(EventProgress::Get())});
 }
 
 void EventScreenController::OpenBadgeCollectionScreen() {

@@ -212,7 +212,9 @@ void MainMenuController::ShowStatistics() {
 }
 
 void MainMenuController::ShowEventScreen() {
-    Services::Get<LiveEventsManager>().MarkEventScreenAsAnnounced();
+    if (Services::Get<LiveEventsManager>().MarkEventScreenAsAnnounced(Player().GetProgress().eventData)) {
+        Player().CommitProgress();
+    }
     Scenes::SwitchTo<EventScreenController>();
 }
 

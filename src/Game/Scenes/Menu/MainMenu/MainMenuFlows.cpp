@@ -18,6 +18,7 @@
 #include "Game/Scenes/Menu/MenuContext.h"
 #include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
+#include "Game/Scenes/Menu/QuestScreen/QuestScreenController.h"
 #include "Game/Scenes/Menu/RateMe/RateMeController.h"
 #include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
 #include "Game/Services/LiveEventsResultService.h"
@@ -80,8 +81,11 @@ Task<> MainMenuController::StartDueFlow() {
 
     auto& results = Services::Get<LiveEventsResultService>();
     results.CheckForPossibleResults();
-    if (progress.eventData.HasActive(Services::Get<ProtectedTime>().UtcNow())) {
-        RunUntilDestroyed(Services::Get<LiveEventsManager>().quest.RefreshQuestLeaderboardDataFromMainMenu());
+    auto& clock = Services::Get<ProtectedTime>();
+    if (progress.eventData.HasActive(clock.UtcNow())) {
+        auto& quest = Services::Get<LiveEventsManager>().quest;
+        RunUntilDestroyed(QuestScreenController::ApplyQuestStanding(
+            quest.RefreshQuestLeaderboardDataFromMainMenu(clock.UtcNow(), clock.isProtected())));
     }
     if (results.HasResultsToCache()) {
         return SwitchFlow<LiveEventsResultLoadingController>();
@@ -101,8 +105,7 @@ Task<> MainMenuController::StartDueFlow() {
         Log::Info("Show quest result screen");
         return SwitchFlow<QuestResultController>();
     }
-    if (ShouldShowRestoreStreakPopup(progress, Services::Get<LevelPackRegistry>(),
-                                     Services::Get<ProtectedTime>().UtcNow())) {
+    if (ShouldShowRestoreStreakPopup(progress, Services::Get<LevelPackRegistry>(), clock.UtcNow())) {
         return SwitchFlow<RestoreStreakController>();
     }
     if (isAnniversaryDue) {

@@ -3,6 +3,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MissionResult/MissionResultView.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultView.h"
@@ -22,9 +23,12 @@ void MissionResultController::Open() {
     if (!results.ShouldShowMissionResultPopup) {
         m_resultView->SetLoadingState();
     }
-    Services::Get<Analytics>().OnScreenShown("MissionResultScreen");
+    auto& analytics = Services::Get<Analytics>();
+    analytics.OnScreenShown("MissionResultScreen");
 
-    const std::optional<EventData> previous = EventProgress::Get().previous;
+    auto& orvane = Services::Get<OrvaneController>();
+    LiveEventData& record = orvane.GetProgress().eventData;
+    const std::optional<EventData> previous = record.previous;
     const MissionBadgeConfig* badge =
         previous ? events.mission.GetBadgeConfigByCompletedMissions(previous->completedMissions) : nullptr;
     if (!previous || previous->completedMissions <= 0 || previous->isMissionResultProcessed || !badge) {
@@ -32,14 +36,16 @@ void MissionResultController::Open() {
         ReturnToMainScreen();
         return;
     }
-    const std::optional<EventBadgeData> stored = StoredBadge(EventProgress::Get().missionBadge, previous->eventId);
+    const std::optional<EventBadgeData> stored = StoredBadge(record.missionBadge, previous->eventId);
     m_resultView->UpdateView(*previous, stored);
-    events.MarkMissionResultAsProcessed();
+    // Both are stored together below.
+    (void)events.MarkMissionResultAsProcessed(record);
     const EventRankTypeId reported = !stored || badge->Rank >= stored->typeId ? badge->Rank : stored->typeId;
     m_animationHelper->PlayAppearance();
-    events.CollectMissionBadge(previous->eventId, *badge);
+    events.CollectMissionBadge(record, EventProgress::Now(), previous->eventId, *badge);
+    orvane.CommitProgress();
     results.ConsumeMissionResult();
-    Services::Get<Analytics>().MissionResultShown(previous->eventId, reported, previous->completedMissions);
+    analytics.MissionResultShown(previous->eventId, reported, previous->completedMissions);
 }
 
 void MissionResultController::ReturnToMainScreen() {

@@ -3,6 +3,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultView.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
@@ -36,16 +37,18 @@ Task<> QuestResultController::Open() {
 
 void QuestResultController::ShowAndCollect(const EventData& event, const CachedQuestResult& result) {
     auto& events = Services::Get<LiveEventsManager>();
+    auto& orvane = Services::Get<OrvaneController>();
+    LiveEventData& record = orvane.GetProgress().eventData;
     m_resultView->Set(event, result.CollectedBadge, result.ActiveFriendsCount);
     m_animationHelper->PlayAppearance();
-    events.MarkQuestResultAsProcessed();
+    (void)events.MarkQuestResultAsProcessed(record);
 
     const EventRankTypeId reported = m_resultView->shownRank();
     if (!m_resultView->isPreviousBetterOrSame() || reported == result.CollectedBadge.rank) {
-        events.quest.CollectBadge(event.eventId, result.CollectedBadge.rank);
+        events.quest.CollectBadge(record, EventProgress::Now(), event.eventId, result.CollectedBadge.rank);
     }
-    // The badge would otherwise wait for the next commit, which a closed game never makes.
-    EventProgress::Commit();
+    // Stored whether or not a badge was collected, as a closed game makes no later commit.
+    orvane.CommitProgress();
     const BadgeStageData& badge = result.CollectedBadge;
     Services::Get<Analytics>().QuestResultShown(event.eventId, reported, badge.elementsCollected,
                                                 badge.elementCollectedByPlayer, result.ActiveFriendsCount);

@@ -30,8 +30,12 @@ REGISTER_COMPONENT(QuestScreenController);
 
 namespace {
 
+LiveEventsManager& Events() {
+    return Services::Get<LiveEventsManager>();
+}
+
 QuestManager& Quests() {
-    return Services::Get<LiveEventsManager>().quest;
+    return Events().quest;
 }
 
 EventRankTypeId Below(EventRankTypeId rank) {
@@ -45,6 +49,14 @@ int PreviousRankGoal(int activePlayersCount, EventRankTypeId rank) {
 
 }  // namespace
 
+Task<> QuestScreenController::ApplyQuestStanding(Task<std::optional<FriendsQuestStanding>> reading) {
+    const std::optional<FriendsQuestStanding> standing = co_await reading;
+    auto& orvane = Services::Get<OrvaneController>();
+    if (standing && Quests().ApplyFriendsStanding(orvane.GetProgress().eventData, *standing)) {
+        orvane.CommitProgress();
+    }
+}
+
 Task<> QuestScreenController::Open() {
     if (auto* analytics = Services::TryGet<Analytics>()) {
         analytics->OnScreenShown("QuestScreen");
@@ -52,7 +64,7 @@ Task<> QuestScreenController::Open() {
     Keep(m_animationController->onQuestScreenTweenRequested.Connect([this] { PlayPreparedTweens(); }));
     m_animationController->PlayAppearance();
 
-    auto& events = Services::Get<LiveEventsManager>();
+    const LiveEventsManager& events = Events();
     const std::optional<EventData> current = EventProgress::Get().current;
     if (const EventConfig* config = events.GetActiveConfig()) {
         m_eventIcon->sprite = config->eventIcon;
@@ -81,7 +93,8 @@ Task<> QuestScreenController::Open() {
         SetSpecialState(SpecialState::Error);
         co_return;
     }
-    m_selfId = Services::Get<OrvaneController>().PlayerId();
+    auto& orvane = Services::Get<OrvaneController>();
+    m_selfId = orvane.PlayerId();
     SetSpecialState(SpecialState::None);
     const std::vector<LeaderboardEntry> board =
         LeaderboardsExtensions::FilterCheatersAway(FriendsExtensions::CreateLeaderboard(friends, false), m_selfId);
@@ -89,7 +102,10 @@ Task<> QuestScreenController::Open() {
     auto& storage = Services::Get<IStorage>();
     QuestScreenStorageData& record = storage.GetRef<QuestScreenStorageData>();
     const QuestTally tally = QuestTally::Of(friends.list());
-    Quests().UpdateFriendsInfo(tally.activePlayers(), tally.friendsItems, false, friends.player().rawScore.value_or(0));
+    if (Quests().UpdateFriendsInfo(orvane.GetProgress().eventData, tally.activePlayers(), tally.friendsItems, false,
+                                   friends.player().rawScore.value_or(0))) {
+        orvane.CommitProgress();
+    }
 
     UpdateSlider(tally.activePlayers(), record.GetLastSeenBadgeStageData(current->eventId, current->endDate));
     FillEntriesWithScore(board, record, current->eventId, current->endDate);
@@ -186,7 +202,7 @@ Task<> QuestScreenController::LoadFriendRecommendation(std::vector<std::string> 
     m_recommendationContainer->SetAsLastSibling();
     m_recommendationContainer->SetActive(true);
     m_recommendationLoading->SetActive(true);
-    auto& events = Services::Get<LiveEventsManager>();
+    const LiveEventsManager& events = Events();
     const EventConfig* event = events.GetActiveConfig();
     auto& recommendations = Services::Get<FriendRecommendService>();
     if (event && recommendations.status() != ServiceStatus::Synced) {

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Engine/Ui/Image.h"
+#include "Game/Events/Quests/QuestManager.h"
 #include "Game/GameProgress/Events/QuestData.h"
 #include "Game/Scenes/Menu/QuestScreen/EventQuestEntryRecommendation.h"
 #include "Game/Scenes/Menu/QuestScreen/QuestLeaderboardEntry.h"
@@ -32,6 +33,9 @@ public:
     /// When the event has ended under the screen.
     void OnTimerEnded();
     SpecialState specialState() const { return m_specialState; }
+
+    /// Applies what the quest's board says to the player's quest once it has been read, and stores it.
+    static Task<> ApplyQuestStanding(Task<std::optional<FriendsQuestStanding>> reading);
 
 private:
     void OnStart() override { Run(Open()); }

@@ -6,6 +6,7 @@
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Support/GameSceneTest.h"
+#include "Support/LiveEventTest.h"
 
 namespace Tandwick {
 
@@ -16,7 +17,7 @@ TEST_F(MissionProcessorTest, AMissionIsLostWonBackAndCompletedOverTheScenesOfARu
         pack.levelTemplateNames = {"Tutorial1", "Tutorial2", "Practice1", "Practice2"};
     }
     auto& events = Services::Get<LiveEventsManager>();
-    events.ProcessCurrentEventProgress();
+    MoveEventsOn();
     EventProgress::Get().mission->current =
         CreateMission({EventMissionTypeId::EVENT_MISSION_AVOID_STARS, 1}, EventProgress::Now());
     std::vector<MissionSequenceState> states;

@@ -1,6 +1,8 @@
 #include "Game/Scenes/Gameplay/EventMission/Handlers/BaseMissionHandler.h"
 
+#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/CleanRunMissionHandlers.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/ElementMissionHandlers.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/StarMissionHandlers.h"
@@ -84,7 +86,10 @@ void BaseMissionHandler::Complete(int progress) {
     m_sequenceData->sequenceProgress = progress;
     SaveAs(Completed);
     Report(Completed, false);
-    Missions().ProcessSequenceEnd(*m_sequenceData);
+    auto& orvane = Services::Get<OrvaneController>();
+    if (Missions().ProcessSequenceEnd(orvane.GetProgress().eventData, EventProgress::Now(), *m_sequenceData)) {
+        orvane.CommitProgress();
+    }
 }
 
 void BaseMissionHandler::NotifyFail(MissionSequenceState state) {

@@ -3,6 +3,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/MissionHoldState.h"
 #include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
@@ -17,6 +18,17 @@ namespace {
 
 EventMissionManager& Missions() {
     return Services::Get<LiveEventsManager>().mission;
+}
+
+/// Counts a completed mission first, if asked to, then starts the next one if it may, and stores what changed.
+void MoveMissionsOn(bool countCompleted) {
+    auto& orvane = Services::Get<OrvaneController>();
+    LiveEventData& record = orvane.GetProgress().eventData;
+    bool isChanged = countCompleted && Missions().CountCompletedMission(record);
+    isChanged |= Missions().TryProcessMissionStart(record, EventProgress::Now());
+    if (isChanged) {
+        orvane.CommitProgress();
+    }
 }
 
 int CompletedMissions() {
@@ -107,13 +119,13 @@ void EventMissionInfoPanel::ShowViewOf(MissionPanelState state) {
 }
 
 void EventMissionInfoPanel::UpdateMissionStatus() {
-    Missions().CountCompletedMission();
-    // The cooldown may have passed while the player was away.
-    ProcessNextMissionTimerEnd();
+    // The next mission starts at once if its cooldown passed while the player was away.
+    MoveMissionsOn(true);
+    Set();
 }
 
 void EventMissionInfoPanel::ProcessNextMissionTimerEnd() {
-    Missions().TryProcessMissionStart();
+    MoveMissionsOn(false);
     Set();
 }
 
