@@ -4,9 +4,9 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Ui/ScreenSpace.h"
+#include "Game/Play/TryJudgement.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Game/Scenes/Gameplay/TryJudgement.h"
 #include "Support/LevelSandbox.h"
 
 namespace Tandwick {

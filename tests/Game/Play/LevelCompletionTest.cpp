@@ -1,4 +1,4 @@
-#include "Game/Scenes/Gameplay/LevelCompletion.h"
+#include "Game/Play/LevelCompletion.h"
 
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"

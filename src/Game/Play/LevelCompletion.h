@@ -5,7 +5,7 @@
 #include "Engine/Calendar/DateTime.h"
 #include "Game/GameProgress/Events/EventData.h"
 #include "Game/GameProgress/LevelScoreRecord.h"
-#include "Game/Scenes/Gameplay/StarTally.h"
+#include "Game/Play/StarTally.h"
 
 namespace Tandwick {
 

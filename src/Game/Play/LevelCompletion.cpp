@@ -1,4 +1,4 @@
-#include "Game/Scenes/Gameplay/LevelCompletion.h"
+#include "Game/Play/LevelCompletion.h"
 
 #include <algorithm>
 
