@@ -434,7 +434,7 @@ void GameSceneController::ProcessEventLevelEnd() {
 void GameSceneController::ProcessLessonEnd() {
     if (isTutorial()) {
         LevelCompletion::RecordTutorial(Services::Get<OrvaneController>().GetProgress(),
-                                        Services::Get<TutorialLevels>().LevelsCount(), settings());
+                                        Services::Get<TutorialLevels>().LevelsCount(), settings().tutorialLevelId);
         LevelReports::CommitAndReportTutorial(settings());
     } else {
         CurrentRun().MarkTutorialLevelAsPassed(eventLevelName());
@@ -446,14 +446,15 @@ void GameSceneController::ProcessScoredLevelEnd() {
     const GameSceneSettings& play = settings();
     LevelCompletion::Outcome outcome;
     if (isPractice()) {
-        outcome = LevelCompletion::RecordPractice(Services::Get<OrvaneController>().GetProgress(), play, m_stars,
-                                                  SecondsPlayed());
+        outcome = LevelCompletion::RecordPractice(Services::Get<OrvaneController>().GetProgress(), play.tutorialLevelId,
+                                                  m_stars, SecondsPlayed());
         LevelReports::CommitAndReportPractice(play);
     } else if (play.level.isValid()) {
         const float seconds = SecondsPlayed();
         const auto result = LevelCompletion::RecordCalendarLevel(
             Services::Get<OrvaneController>().GetProgress(), Services::Get<DailyBonuses>(),
-            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow(), play, m_stars, seconds);
+            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow(),
+            {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry}, m_stars, seconds);
         LevelReports::CommitAndReportCalendarLevel(play, m_stars, seconds, result);
         outcome = result.outcome;
     }
