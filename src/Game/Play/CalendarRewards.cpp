@@ -26,11 +26,11 @@ std::optional<CalendarRewards::Streak> StreakGained(const OriginalSaveState& bef
     return std::nullopt;
 }
 
-void AddShieldsAndHints(CalendarRewards& rewards, const OriginalSaveState& before, GameProgress& progress,
+void AddShieldsAndHints(CalendarRewards& rewards, const OriginalSaveState& before, const GameProgress& progress,
                         DailyBonuses& bonuses, DateTime levelDate) {
     rewards.shieldsBefore = before.shieldsTotal;
     rewards.hintsBefore = before.freeHintsMode ? before.hintsTotal - GameProgress::kHintsInitial
-                                               : std::min(before.hintsTotal, progress.GetHintsCurrent());
+                                               : std::min(before.hintsTotal, progress.PeekHintsCurrent());
     rewards.newShields = rewards.record.shieldsAcquired - before.levelShieldsAcquired;
     const DailyBonusValue* bonus = bonuses.GetBonusInfo(levelDate);
     const bool shieldWasDue =
@@ -66,7 +66,7 @@ void AddMonth(CalendarRewards& rewards, const OriginalSaveState& before, const G
 
 }  // namespace
 
-std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& before, GameProgress& progress,
+std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& before, const GameProgress& progress,
                                                    DateTime now, const LevelPackRegistry& registry,
                                                    DailyBonuses& bonuses, const WinStreakRewards& starSkins,
                                                    const LevelDescription& level) {
