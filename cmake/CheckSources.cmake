@@ -18,7 +18,7 @@ forbid(Game "Game/Debug|Modules/DebugMenu" --exclude-dir=Debug)
 # tested, without a screen. What a rule and a scene share lives in the rule's folder; a rule that has news posts an
 # event, or emits a signal, for the scenes to act on. The level importer builds scenes' elements, and the skin appliers
 # dress them, so those two sit above the scenes, as do Shareables and Startup, which are not listed.
-set(rule_folders GameProgress Events Services Orvane Analytics Skins Audio Tutorial API Notifications Levels)
+set(rule_folders GameProgress Play Events Services Orvane Analytics Skins Audio Tutorial API Notifications Levels)
 set(above_scenes Game/Levels/LevelImport/ Game/Skins/Appliers/)
 
 list(TRANSFORM rule_folders PREPEND Game/)

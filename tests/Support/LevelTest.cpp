@@ -6,7 +6,7 @@
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Game/Scenes/Gameplay/TryJudgement.h"
+#include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
 #include "Support/LevelSandbox.h"
 
 namespace Tandwick {
@@ -68,7 +68,7 @@ SimulationController& LevelTest::Simulation() {
 }
 
 bool LevelTest::IsWon() {
-    return TryPieces::InLevel().candyEaten;
+    return TryPiecesInLevel().candyEaten;
 }
 
 std::uint64_t LevelTest::StateHash() {

@@ -153,10 +153,23 @@ int GameProgress::GetHintsCurrent() {
     return *m_cachedHints;
 }
 
-void GameProgress::RecalculateHintsAmount() {
+int GameProgress::PeekHintsCurrent() const {
+    if (m_cachedHints) {
+        return *m_cachedHints;
+    }
+    int adjustment = m_hintsAmountAdjustment;
+    return Settle(HintsSum(), adjustment, std::numeric_limits<int>::max());
+}
+
+std::int64_t GameProgress::HintsSum() const {
     const std::int64_t paidFor = CalculateTotalHintsSpent() - CalculateTotalHintsSpentForFree();
-    const std::int64_t sum = std::int64_t{kHintsInitial} + CalculateTotalHintsGained() - paidFor;
-    m_cachedHints = Settle(sum, m_hintsAmountAdjustment, std::numeric_limits<int>::max());
+    return std::int64_t{kHintsInitial} + CalculateTotalHintsGained() - paidFor;
+}
+
+void GameProgress::RecalculateHintsAmount() {
+    m_cachedHints = Settle(HintsSum(), m_hintsAmountAdjustment, std::numeric_limits<int>::max());
+    // Every spent hint is counted here, free ones too.
+    EndFreeHintsPhaseWhenUsedUp();
 }
 
 int GameProgress::CalculateTotalHintsGained() const {
@@ -198,10 +211,16 @@ int GameProgress::freeHintsCountTotal() const {
     return kFreeHints;
 }
 
-bool GameProgress::IsInfiniteHintsModeActive() {
-    m_freeHintsPhaseFinished = m_freeHintsPhaseFinished || std::ssize(freeHintTooltipShown) >= kFreeHints ||
-                               CalculateTotalHintsSpentForFree() >= kFreeHints;
-    return !m_freeHintsPhaseFinished;
+bool GameProgress::FreeHintsUsedUp() const {
+    return std::ssize(freeHintTooltipShown) >= kFreeHints || CalculateTotalHintsSpentForFree() >= kFreeHints;
+}
+
+void GameProgress::EndFreeHintsPhaseWhenUsedUp() {
+    m_freeHintsPhaseFinished = m_freeHintsPhaseFinished || FreeHintsUsedUp();
+}
+
+bool GameProgress::IsInfiniteHintsModeActive() const {
+    return !m_freeHintsPhaseFinished && !FreeHintsUsedUp();
 }
 
 bool GameProgress::ShouldForceHintUsageInThisAttempt(const Level& level, int attempt) {
@@ -213,6 +232,7 @@ bool GameProgress::ShouldForceHintUsageInThisAttempt(const Level& level, int att
 
 void GameProgress::OnFreeHintsTooltipShown(DateTime levelDate) {
     AddUnique(freeHintTooltipShown, GetLevelId(levelDate));
+    EndFreeHintsPhaseWhenUsedUp();
 }
 
 void GameProgress::ResetTutorial() {
@@ -238,6 +258,8 @@ void GameProgress::ResetTutorial() {
 
 void GameProgress::Reset() {
     MarkAllLevelsChanged();
+    // The free hints that the levels spent stay spent.
+    EndFreeHintsPhaseWhenUsedUp();
     levels.clear();
     glumphSkinName.clear();
     anniversaryYearsUnlocked = 0;

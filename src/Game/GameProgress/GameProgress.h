@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -83,6 +84,8 @@ public:
 
     // Hints, cached in the same way.
     int GetHintsCurrent();
+    /// What `GetHintsCurrent` gives, for a reader that leaves the record as it is.
+    int PeekHintsCurrent() const;
     void RecalculateHintsAmount();
     int CurrentHintsAdjustment() const { return m_hintsAmountAdjustment; }
     int CalculateTotalHintsGained() const;
@@ -92,9 +95,10 @@ public:
     int AddHintsDebug(int moreHints);
     void DebugResetHintsUsages();
 
-    // A new player's hints are free, until five were used or offered. Asking ends the phase for good when it is due.
+    // A new player's hints are free, until five were used or offered. The phase ends for good as the fifth is
+    // offered or spent, or as a merge brings them in; asking changes nothing.
     int freeHintsCountTotal() const;
-    bool IsInfiniteHintsModeActive();
+    bool IsInfiniteHintsModeActive() const;
     /// Whether to offer the hint after so many failed attempts in this visit to the level.
     bool ShouldForceHintUsageInThisAttempt(const Level& level, int attempt);
     void OnFreeHintsTooltipShown(DateTime levelDate);
@@ -178,6 +182,9 @@ private:
     void TakeSkinsOf(const GameProgress& other);
     void MergeUnlocks(const GameProgress& other);
     void MergeTutorial(const GameProgress& other);
+    std::int64_t HintsSum() const;
+    bool FreeHintsUsedUp() const;
+    void EndFreeHintsPhaseWhenUsedUp();
 
     int m_progressVersion = 0;
     // What must be added to the sums over the level records to give the counts.

@@ -156,6 +156,24 @@ TEST_F(GameProgressTest, HintsAreFreeUntilFiveWereOffered) {
     EXPECT_EQ(progress.CalculateTotalHintsSpent(), 1);
 }
 
+// The phase ends for good where the progress changes, so that asking leaves the record as it was: the free hints
+// stay spent once the levels that spent them are dropped.
+TEST_F(GameProgressTest, AskingWhetherHintsAreFreeChangesNothing) {
+    progress.freeHintTooltipShown.assign(progress.freeHintsCountTotal(), "seen");
+    const std::string before = ToJson(progress);
+    EXPECT_FALSE(progress.IsInfiniteHintsModeActive());
+    EXPECT_EQ(ToJson(progress), before);
+
+    GameProgress spent;
+    for (int day = 0; day < spent.freeHintsCountTotal(); ++day) {
+        LevelRecord& level = spent.GetLevelProgress(today.AddDays(-day));
+        level.hintUsed = level.hintUsedForFree = true;
+    }
+    spent.RecalculateHintsAmount();
+    spent.Reset();
+    EXPECT_FALSE(spent.IsInfiniteHintsModeActive());
+}
+
 TEST(GameOptionsTest, VolumesAreClampedAndFullOnesNotStored) {
     GameOptions options;
     options.SetMusicVolume(1.5f);

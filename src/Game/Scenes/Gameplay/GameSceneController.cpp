@@ -14,6 +14,8 @@
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Play/LevelCompletion.h"
+#include "Game/Play/OriginalSaveState.h"
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Attractor/AttractorEnvironmentButton.h"
@@ -26,12 +28,10 @@
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Hints/HintsTransitionFade.h"
 #include "Game/Scenes/Gameplay/InLevelTips.h"
-#include "Game/Scenes/Gameplay/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/LevelPause.h"
 #include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
-#include "Game/Scenes/Gameplay/OriginalSaveState.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
 #include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
@@ -452,7 +452,7 @@ void GameSceneController::ProcessEventLevelEnd() {
 void GameSceneController::ProcessLessonEnd() {
     if (isTutorial()) {
         LevelCompletion::RecordTutorial(Player().GetProgress(), Services::Get<TutorialLevels>().LevelsCount(),
-                                        settings());
+                                        settings().tutorialLevelId);
         LevelReports::CommitAndReportTutorial(settings());
     } else {
         if (CurrentRun().MarkTutorialLevelAsPassed(Player().GetProgress().eventData, eventLevelName())) {
@@ -466,13 +466,15 @@ void GameSceneController::ProcessScoredLevelEnd() {
     const GameSceneSettings& play = settings();
     LevelCompletion::Outcome outcome;
     if (isPractice()) {
-        outcome = LevelCompletion::RecordPractice(Player().GetProgress(), play, m_stars, SecondsPlayed());
+        outcome =
+            LevelCompletion::RecordPractice(Player().GetProgress(), play.tutorialLevelId, m_stars, SecondsPlayed());
         LevelReports::CommitAndReportPractice(play);
     } else if (play.level.isValid()) {
         const float seconds = SecondsPlayed();
         const auto result = LevelCompletion::RecordCalendarLevel(
             Player().GetProgress(), Services::Get<DailyBonuses>(), Services::Get<LevelPackRegistry>(),
-            Services::Get<ProtectedTime>().UtcNow(), play, m_stars, seconds);
+            Services::Get<ProtectedTime>().UtcNow(), {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry},
+            m_stars, seconds);
         LevelReports::CommitAndReportCalendarLevel(play, m_stars, seconds, result);
         outcome = result.outcome;
     }

@@ -5,9 +5,9 @@
 
 #include "Engine/Scene/Template.h"
 #include "Game/GameProgress/LevelScoreRecord.h"
+#include "Game/Play/StarTally.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
 #include "Game/Scenes/Gameplay/LevelExits.h"
-#include "Game/Scenes/Gameplay/StarTally.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {

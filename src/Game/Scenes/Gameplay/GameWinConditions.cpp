@@ -5,7 +5,7 @@
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
-#include "Game/Scenes/Gameplay/TryJudgement.h"
+#include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
@@ -73,7 +73,7 @@ void GameWinConditions::CheckCandyStatus() {
     if (m_finished || !ObjectTracker::Exists<LevelInfo>()) {
         return;
     }
-    const TryOutcome outcome = JudgeTry(TryPieces::InLevel());
+    const TryOutcome outcome = JudgeTry(TryPiecesInLevel());
     if (outcome == TryOutcome::Playing) {
         return;
     }

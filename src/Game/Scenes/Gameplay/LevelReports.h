@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Game/Analytics/Analytics.h"
+#include "Game/Play/LevelCompletion.h"
+#include "Game/Play/StarTally.h"
 #include "Game/Scenes/Gameplay/GameSceneSettings.h"
-#include "Game/Scenes/Gameplay/LevelCompletion.h"
-#include "Game/Scenes/Gameplay/StarTally.h"
 
 namespace Tandwick {
 

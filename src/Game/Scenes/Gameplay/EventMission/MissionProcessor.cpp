@@ -1,8 +1,8 @@
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 
 #include "Game/Events/EventProgress.h"
+#include "Game/Play/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
-#include "Game/Scenes/Gameplay/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 #include "Modules/EventBus/EventBus.h"

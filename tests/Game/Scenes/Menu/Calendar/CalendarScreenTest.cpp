@@ -6,7 +6,7 @@
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Play/OriginalSaveState.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"

@@ -1,11 +1,10 @@
-#include "Game/Scenes/Gameplay/LevelCompletion.h"
+#include "Game/Play/LevelCompletion.h"
 
 #include <algorithm>
 
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
-#include "Game/Scenes/Gameplay/GameSceneSettings.h"
 
 namespace Tandwick {
 
@@ -57,19 +56,19 @@ LevelCompletion::EventOutcome LevelCompletion::RecordEventLevel(GameProgress& pr
     return outcome;
 }
 
-void LevelCompletion::RecordTutorial(GameProgress& progress, int levelsCount, const GameSceneSettings& settings) {
+void LevelCompletion::RecordTutorial(GameProgress& progress, int levelsCount, int lesson) {
     int& completed = progress.tutorialLevelsCompleted;
-    completed = std::max(completed, settings.tutorialLevelId + 1);
+    completed = std::max(completed, lesson + 1);
     if (completed >= levelsCount) {
         completed = GameProgress::kAllLevelsCompleted;
     }
 }
 
-LevelCompletion::Outcome LevelCompletion::RecordPractice(GameProgress& progress, const GameSceneSettings& settings,
-                                                         const StarTally& stars, float seconds) {
+LevelCompletion::Outcome LevelCompletion::RecordPractice(GameProgress& progress, int lesson, const StarTally& stars,
+                                                         float seconds) {
     int& completed = progress.practiceLevelsCompleted;
-    completed = std::max(completed, settings.tutorialLevelId + 1);
-    LevelRecord& record = *settings.GetLevelRecord();
+    completed = std::max(completed, lesson + 1);
+    LevelRecord& record = progress.GetPracticeLevelProgress(lesson);
     const Outcome outcome = CompareWith(record, stars);
     record.OnLevelCompleted(TryOf(stars, seconds));
     return outcome;
@@ -77,9 +76,9 @@ LevelCompletion::Outcome LevelCompletion::RecordPractice(GameProgress& progress,
 
 LevelCompletion::CalendarOutcome LevelCompletion::RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses,
                                                                       const LevelPackRegistry& registry, DateTime now,
-                                                                      const GameSceneSettings& settings,
-                                                                      const StarTally& stars, float seconds) {
-    const DateTime day = settings.level.levelDate();
+                                                                      PlayedLevel level, const StarTally& stars,
+                                                                      float seconds) {
+    const DateTime day = level.day;
     const LevelRecord& record = progress.GetLevelProgress(day);
     const int shieldsBefore = progress.GetShieldsCurrent();
     const int hintsBefore = progress.GetHintsCurrent();
@@ -87,7 +86,7 @@ LevelCompletion::CalendarOutcome LevelCompletion::RecordCalendarLevel(GameProgre
     CalendarOutcome result{.outcome = CompareWith(record, stars), .isFirstCompletion = !record.any.completed};
 
     CompletedTry completed = TryOf(stars, seconds);
-    completed.isDaily = settings.isTodaysTry;
+    completed.isDaily = level.isTodaysTry;
     completed.bonusMultiplier = bonuses.StarsMultiplier(day);
     progress.OnLevelCompleted(day, completed, registry, now, bonuses.ShieldsValue(day), bonuses.HintsValue(day));
 

@@ -1,7 +1,6 @@
-#include "Game/Scenes/Gameplay/LevelCompletion.h"
+#include "Game/Play/LevelCompletion.h"
 
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
-#include "Game/Scenes/Gameplay/GameSceneSettings.h"
 #include "Support/PlayerTest.h"
 
 namespace Tandwick {
@@ -35,11 +34,10 @@ TEST_F(LevelCompletionTest, AWinTellsWhatItChangedForItsCallerToReport) {
         .fixedBonuses = {{.dateTime = today.levelDate().ToString("dd.MM.yyyy"), .value = 2, .shieldsValue = 1}}});
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        GameSceneSettings settings;
-        settings.level = levels[each.daysAgo];
-        settings.isTodaysTry = each.daysAgo == 0;
+        const LevelCompletion::PlayedLevel played{.day = levels[each.daysAgo].levelDate(),
+                                                  .isTodaysTry = each.daysAgo == 0};
         const LevelCompletion::CalendarOutcome result =
-            LevelCompletion::RecordCalendarLevel(progress, bonuses, Registry(), Now(), settings, each.stars, 30.0f);
+            LevelCompletion::RecordCalendarLevel(progress, bonuses, Registry(), Now(), played, each.stars, 30.0f);
         EXPECT_EQ(result.isFirstCompletion, each.isFirstCompletion);
         EXPECT_EQ(result.outcome.improvedResult, each.improvedResult);
         EXPECT_EQ(result.dailyStreakGrew, each.dailyStreakGrew);
@@ -48,7 +46,7 @@ TEST_F(LevelCompletionTest, AWinTellsWhatItChangedForItsCallerToReport) {
         EXPECT_EQ(result.score.starsCollected, each.stars.collected());
         EXPECT_EQ(result.outcome.todayLevelCurrentScore.starsCollected, each.currentStars);
         EXPECT_EQ(result.outcome.todayLevelBestScore.starsCollected, each.bestStars);
-        EXPECT_TRUE(progress.GetLevelProgress(settings.level.levelDate()).any.completed);
+        EXPECT_TRUE(progress.GetLevelProgress(played.day).any.completed);
     }
 }
 
@@ -64,9 +62,7 @@ TEST(LevelCompletionTutorialTest, APassedLessonRaisesTheCountAndTheLastMarksThem
         SCOPED_TRACE(testing::Message() << each.before << " then lesson " << each.played);
         GameProgress progress;
         progress.tutorialLevelsCompleted = each.before;
-        GameSceneSettings settings;
-        settings.tutorialLevelId = each.played;
-        LevelCompletion::RecordTutorial(progress, kLessons, settings);
+        LevelCompletion::RecordTutorial(progress, kLessons, each.played);
         EXPECT_EQ(progress.tutorialLevelsCompleted, each.after);
     }
 }

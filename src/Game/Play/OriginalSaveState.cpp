@@ -1,4 +1,4 @@
-#include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Play/OriginalSaveState.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/GameProgress/WinStreakRewards.h"

@@ -18,8 +18,7 @@ struct OriginalSaveState;
 struct WinStreakRewards;
 
 /// What a calendar level just played earned, compared with where the player stood before it: the calendar's reward
-/// sequence plays these gains in turn and decides nothing of its own. It is a rule without a scene, but it lives
-/// beside the calendar because the calendar is all that shows it, and it speaks of the calendar's bookmarks.
+/// sequence plays these gains in turn and decides nothing of its own.
 struct CalendarRewards {
     /// The streak counter's step. At most one streak is shown, the medal streak first.
     struct Streak {
@@ -50,10 +49,9 @@ struct CalendarRewards {
     };
 
     /// Null when the level has no record, or when it gained no stars or crown and did not end the free hints: the
-    /// calendar then plays its plain appearance. Asking may end the free-hint phase for good, as asking the progress
-    /// always does.
-    static std::optional<CalendarRewards> Of(const OriginalSaveState& before, GameProgress& progress, DateTime now,
-                                             const LevelPackRegistry& registry, DailyBonuses& bonuses,
+    /// calendar then plays its plain appearance.
+    static std::optional<CalendarRewards> Of(const OriginalSaveState& before, const GameProgress& progress,
+                                             DateTime now, const LevelPackRegistry& registry, DailyBonuses& bonuses,
                                              const WinStreakRewards& starSkins, const LevelDescription& level);
 
     /// Daily play, month complete and perfect month, in the order in which they unfold.

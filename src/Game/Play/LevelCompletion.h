@@ -5,13 +5,12 @@
 #include "Engine/Calendar/DateTime.h"
 #include "Game/GameProgress/Events/EventData.h"
 #include "Game/GameProgress/LevelScoreRecord.h"
-#include "Game/Scenes/Gameplay/StarTally.h"
+#include "Game/Play/StarTally.h"
 
 namespace Tandwick {
 
 class DailyBonuses;
 class GameProgress;
-struct GameSceneSettings;
 class LevelPackRegistry;
 class LiveEventsManager;
 
@@ -28,6 +27,14 @@ struct OnEventSequenceCompleted {
 
 /// Turns a won try into lasting progress. Each record is handed back for its caller to commit and report.
 namespace LevelCompletion {
+
+/// The calendar level that a try played.
+struct PlayedLevel {
+    DateTime day;
+    /// The try started on the level's own day, so it counts as that day's, with its daily record, streak and
+    /// bonuses, even when it is won after the day has turned.
+    bool isTodaysTry = false;
+};
 
 /// How the try compares with those before it.
 struct Outcome {
@@ -71,14 +78,12 @@ struct CalendarOutcome {
 EventOutcome RecordEventLevel(GameProgress& progress, LiveEventsManager& events, DateTime now,
                               const std::string& levelName, const StarTally& stars, float seconds);
 /// `levelsCount` is how many tutorial levels there are: passing the last marks them all as done.
-void RecordTutorial(GameProgress& progress, int levelsCount, const GameSceneSettings& settings);
-Outcome RecordPractice(GameProgress& progress, const GameSceneSettings& settings, const StarTally& stars,
-                       float seconds);
+void RecordTutorial(GameProgress& progress, int levelsCount, int lesson);
+Outcome RecordPractice(GameProgress& progress, int lesson, const StarTally& stars, float seconds);
 /// Records the try in `progress` with the bonuses of its day, the streaks as they stand at the time `now`. It
 /// commits and reports nothing.
 CalendarOutcome RecordCalendarLevel(GameProgress& progress, DailyBonuses& bonuses, const LevelPackRegistry& registry,
-                                    DateTime now, const GameSceneSettings& settings, const StarTally& stars,
-                                    float seconds);
+                                    DateTime now, PlayedLevel level, const StarTally& stars, float seconds);
 
 }  // namespace LevelCompletion
 

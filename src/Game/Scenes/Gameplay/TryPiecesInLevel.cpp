@@ -1,4 +1,4 @@
-#include "Game/Scenes/Gameplay/TryJudgement.h"
+#include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace Tandwick {
 
-TryPieces TryPieces::InLevel() {
+TryPieces TryPiecesInLevel() {
     TryPieces pieces;
     for (const Candy& candy : ObjectTracker::Get<Candy>()) {
         switch (candy.type()) {
@@ -25,14 +25,6 @@ TryPieces TryPieces::InLevel() {
     }
     pieces.candyEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
     return pieces;
-}
-
-TryOutcome JudgeTry(const TryPieces& pieces) {
-    const bool halvesMakeOne = pieces.leftPieces > 0 && pieces.rightPieces > 0;
-    if (pieces.wholeCandies > 0 || halvesMakeOne) {
-        return TryOutcome::Playing;
-    }
-    return pieces.candyEaten ? TryOutcome::Won : TryOutcome::Lost;
 }
 
 }  // namespace Tandwick

@@ -1,4 +1,4 @@
-#include "Game/Scenes/Menu/Calendar/CalendarRewards.h"
+#include "Game/Play/CalendarRewards.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelDescription.h"
-#include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Play/OriginalSaveState.h"
 
 namespace Tandwick {
 
@@ -26,11 +26,11 @@ std::optional<CalendarRewards::Streak> StreakGained(const OriginalSaveState& bef
     return std::nullopt;
 }
 
-void AddShieldsAndHints(CalendarRewards& rewards, const OriginalSaveState& before, GameProgress& progress,
+void AddShieldsAndHints(CalendarRewards& rewards, const OriginalSaveState& before, const GameProgress& progress,
                         DailyBonuses& bonuses, DateTime levelDate) {
     rewards.shieldsBefore = before.shieldsTotal;
     rewards.hintsBefore = before.freeHintsMode ? before.hintsTotal - GameProgress::kHintsInitial
-                                               : std::min(before.hintsTotal, progress.GetHintsCurrent());
+                                               : std::min(before.hintsTotal, progress.PeekHintsCurrent());
     rewards.newShields = rewards.record.shieldsAcquired - before.levelShieldsAcquired;
     const DailyBonusValue* bonus = bonuses.GetBonusInfo(levelDate);
     const bool shieldWasDue =
@@ -66,7 +66,7 @@ void AddMonth(CalendarRewards& rewards, const OriginalSaveState& before, const G
 
 }  // namespace
 
-std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& before, GameProgress& progress,
+std::optional<CalendarRewards> CalendarRewards::Of(const OriginalSaveState& before, const GameProgress& progress,
                                                    DateTime now, const LevelPackRegistry& registry,
                                                    DailyBonuses& bonuses, const WinStreakRewards& starSkins,
                                                    const LevelDescription& level) {

@@ -1,4 +1,4 @@
-#include "Game/Scenes/Menu/Calendar/CalendarRewards.h"
+#include "Game/Play/CalendarRewards.h"
 
 #include <functional>
 
@@ -7,7 +7,7 @@
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
-#include "Game/Scenes/Gameplay/OriginalSaveState.h"
+#include "Game/Play/OriginalSaveState.h"
 #include "Support/PlayerTest.h"
 
 namespace Tandwick {

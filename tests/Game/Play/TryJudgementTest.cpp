@@ -1,4 +1,4 @@
-#include "Game/Scenes/Gameplay/TryJudgement.h"
+#include "Game/Play/TryJudgement.h"
 
 #include <gtest/gtest.h>
 

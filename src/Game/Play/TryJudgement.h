@@ -11,9 +11,6 @@ struct TryPieces {
     int leftPieces = 0;
     int rightPieces = 0;
     bool candyEaten = false;
-
-    /// The pieces of the open level.
-    static TryPieces InLevel();
 };
 
 /// A half alone can never be eaten, so it ends the try as surely as no candy at all.
