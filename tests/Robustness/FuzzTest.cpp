@@ -64,8 +64,8 @@ protected:
             each->GetShieldsCurrent();
             each->GetHintsCurrent();
             GetCollectedStarsTotal(*each);
-            GetWinSteakCurrentDaily(*each, Registry(), Now());
-            GetWinSteakLongestMedals(*each, Registry(), Now());
+            GetWinStreakCurrentDaily(*each, Registry(), Now());
+            GetWinStreakLongestMedals(*each, Registry(), Now());
             EXPECT_NO_THROW(FromJson<GameProgress>(ToJson(*each)));
         }
     }

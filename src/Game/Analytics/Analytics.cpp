@@ -58,14 +58,14 @@ void AddDay(AnalyticsEvent& event, const LevelDescription& level, bool isDaily) 
 void AddStreaks(AnalyticsEvent& event, const GameProgress& progress) {
     const auto& registry = Services::Get<LevelPackRegistry>();
     const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-    const int longestDaily = GetWinSteakLongestDaily(progress, registry, now);
-    const int currentDaily = GetWinSteakCurrentDaily(progress, registry, now).days;
+    const int longestDaily = GetWinStreakLongestDaily(progress, registry, now);
+    const int currentDaily = GetWinStreakCurrentDaily(progress, registry, now).days;
     Add(event, {{"maxWinStreak", longestDaily},
                 {"maxDailyStreak", longestDaily},
                 {"currentWinStreak", currentDaily},
                 {"currentDailyStreak", currentDaily},
-                {"maxMedalStreak", GetWinSteakLongestMedals(progress, registry, now)},
-                {"currentMedalStreak", GetWinSteakCurrentMedals(progress, registry, now).days}});
+                {"maxMedalStreak", GetWinStreakLongestMedals(progress, registry, now)},
+                {"currentMedalStreak", GetWinStreakCurrentMedals(progress, registry, now).days}});
 }
 
 CustomizationType TypeOfSlot(SkinSlotType slot) {

@@ -109,17 +109,17 @@ MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDes
     return {.isDailyStatusMissed = !soFar.isDailyPlay, .isMedalStatusMissed = !soFar.isMedalPerfect};
 }
 
-CurrentStreak GetWinSteakCurrentDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+CurrentStreak GetWinStreakCurrentDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
     const DateTime today = registry.GetTodayLevel(now).levelDate();
-    return GetWinSteakCurrent(progress, today, &LevelRecord::consideredAsDailyStreak);
+    return GetWinStreakCurrent(progress, today, &LevelRecord::consideredAsDailyStreak);
 }
 
-CurrentStreak GetWinSteakCurrentMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+CurrentStreak GetWinStreakCurrentMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
     const DateTime today = registry.GetTodayLevel(now).levelDate();
-    return GetWinSteakCurrent(progress, today, &LevelRecord::consideredAsMedalStreak);
+    return GetWinStreakCurrent(progress, today, &LevelRecord::consideredAsMedalStreak);
 }
 
-CurrentStreak GetWinSteakCurrent(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak) {
+CurrentStreak GetWinStreakCurrent(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak) {
     const bool todayCounts = CountsForStreak(progress, todayLevelDate, isStreak);
     int earlierDays = 0;
     while (CountsForStreak(progress, todayLevelDate.AddDays(-earlierDays - 1), isStreak)) {
@@ -128,16 +128,16 @@ CurrentStreak GetWinSteakCurrent(const GameProgress& progress, DateTime todayLev
     return {.days = todayCounts ? earlierDays + 1 : earlierDays, .streakIsSafe = todayCounts};
 }
 
-int GetWinSteakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
-    return GetWinSteakLongest(progress, registry, now, &LevelRecord::consideredAsDailyStreak);
+int GetWinStreakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetWinStreakLongest(progress, registry, now, &LevelRecord::consideredAsDailyStreak);
 }
 
-int GetWinSteakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
-    return GetWinSteakLongest(progress, registry, now, &LevelRecord::consideredAsMedalStreak);
+int GetWinStreakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetWinStreakLongest(progress, registry, now, &LevelRecord::consideredAsMedalStreak);
 }
 
-int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now,
-                       const StreakTest& isStreak) {
+int GetWinStreakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now,
+                        const StreakTest& isStreak) {
     int best = 0;
     int run = 0;
     for (DateTime day = registry.startDateUtc(); day < now; day = day.AddDays(1)) {

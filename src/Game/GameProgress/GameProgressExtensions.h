@@ -51,15 +51,15 @@ MonthCompletion IsMonthCompleted(const GameProgress& progress, const LevelPackDe
 MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDescription& pack, DateTime now);
 
 // The current streaks reach to the level that the registry gives for `now`.
-CurrentStreak GetWinSteakCurrentDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
-CurrentStreak GetWinSteakCurrentMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
-CurrentStreak GetWinSteakCurrent(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak);
+CurrentStreak GetWinStreakCurrentDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+CurrentStreak GetWinStreakCurrentMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+CurrentStreak GetWinStreakCurrent(const GameProgress& progress, DateTime todayLevelDate, const StreakTest& isStreak);
 
 // The longest streaks are over the days that begin before `now`.
-int GetWinSteakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
-int GetWinSteakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
-int GetWinSteakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now,
-                       const StreakTest& isStreak);
+int GetWinStreakLongestDaily(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+int GetWinStreakLongestMedals(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
+int GetWinStreakLongest(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now,
+                        const StreakTest& isStreak);
 
 /// A day without a record counts for no streak.
 bool CountsForStreak(const GameProgress& progress, DateTime day, const StreakTest& isStreak);

@@ -3,10 +3,10 @@
 namespace Tandwick {
 
 PlayerStatistics PlayerStatistics::Of(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
-    return {.currentStreak = GetWinSteakCurrentDaily(progress, registry, now),
-            .longestStreak = GetWinSteakLongestDaily(progress, registry, now),
-            .currentStreakMedals = GetWinSteakCurrentMedals(progress, registry, now),
-            .longestStreakMedals = GetWinSteakLongestMedals(progress, registry, now),
+    return {.currentStreak = GetWinStreakCurrentDaily(progress, registry, now),
+            .longestStreak = GetWinStreakLongestDaily(progress, registry, now),
+            .currentStreakMedals = GetWinStreakCurrentMedals(progress, registry, now),
+            .longestStreakMedals = GetWinStreakLongestMedals(progress, registry, now),
             .starsCollected = GetCollectedStarsTotal(progress),
             .medalsEarned = GetMedalsEarnedTotal(progress),
             .crownsEarned = GetCrownsEarnedTotal(progress)};

@@ -27,7 +27,7 @@ LostStreakInfo GetLostStreakInfo(const GameProgress& progress, DateTime todayLev
         ++gap;
         day = day.AddDays(-1);
     }
-    return {.previousStreak = GetWinSteakCurrent(progress, day, isStreak).days, .streakDaysGap = gap};
+    return {.previousStreak = GetWinStreakCurrent(progress, day, isStreak).days, .streakDaysGap = gap};
 }
 
 LostStreakInfo GetLostDailyStreakInfo(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {

@@ -35,14 +35,14 @@ Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const WinSt
 
 int GetUnlockedStarSkinsCount(const GameProgress& progress, const WinStreakRewards& rewards,
                               const LevelPackRegistry& registry, DateTime now) {
-    const int streak = GetWinSteakLongestMedals(progress, registry, now);
+    const int streak = GetWinStreakLongestMedals(progress, registry, now);
     return static_cast<int>(
         std::ranges::count_if(rewards.starRewards, [&](const auto& skin) { return skin.streakValue <= streak; }));
 }
 
 int GetLatestUnlockedStarSkinId(const GameProgress& progress, const WinStreakRewards& rewards,
                                 const LevelPackRegistry& registry, DateTime now) {
-    const int streak = GetWinSteakLongestMedals(progress, registry, now);
+    const int streak = GetWinStreakLongestMedals(progress, registry, now);
     int latestId = 0;
     for (const int id : rewards.GetValidStarSkinIds()) {
         const int needed = rewards.GetStarSkin(id)->streakValue;

@@ -138,8 +138,9 @@ private:
     DateTime m_now;
     LevelDescription m_today;
     ReminderTimetable m_timetable;
-    CurrentStreak m_daily = GetWinSteakCurrent(m_progress, m_today.levelDate(), &LevelRecord::consideredAsDailyStreak);
-    CurrentStreak m_medals = GetWinSteakCurrent(m_progress, m_today.levelDate(), &LevelRecord::consideredAsMedalStreak);
+    CurrentStreak m_daily = GetWinStreakCurrent(m_progress, m_today.levelDate(), &LevelRecord::consideredAsDailyStreak);
+    CurrentStreak m_medals =
+        GetWinStreakCurrent(m_progress, m_today.levelDate(), &LevelRecord::consideredAsMedalStreak);
 };
 
 }  // namespace

@@ -15,11 +15,11 @@ namespace {
 
 std::optional<CalendarRewards::Streak> StreakGained(const OriginalSaveState& before, const GameProgress& progress,
                                                     const LevelPackRegistry& registry, DateTime now) {
-    const CurrentStreak medal = GetWinSteakCurrentMedals(progress, registry, now);
+    const CurrentStreak medal = GetWinStreakCurrentMedals(progress, registry, now);
     if (medal.days > 0 && medal.streakIsSafe && before.winStreakMedal < medal.days) {
         return CalendarRewards::Streak{before.winStreakMedal, medal.days, true};
     }
-    const CurrentStreak daily = GetWinSteakCurrentDaily(progress, registry, now);
+    const CurrentStreak daily = GetWinStreakCurrentDaily(progress, registry, now);
     if (daily.days > 0 && daily.streakIsSafe && before.winStreakDaily < daily.days) {
         return CalendarRewards::Streak{before.winStreakDaily, daily.days, false};
     }

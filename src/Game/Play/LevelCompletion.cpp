@@ -82,7 +82,7 @@ LevelCompletion::CalendarOutcome LevelCompletion::RecordCalendarLevel(GameProgre
     const LevelRecord& record = progress.GetLevelProgress(day);
     const int shieldsBefore = progress.GetShieldsCurrent();
     const int hintsBefore = progress.GetHintsCurrent();
-    const int streakBefore = GetWinSteakCurrentDaily(progress, registry, now).days;
+    const int streakBefore = GetWinStreakCurrentDaily(progress, registry, now).days;
     CalendarOutcome result{.outcome = CompareWith(record, stars), .isFirstCompletion = !record.any.completed};
 
     CompletedTry completed = TryOf(stars, seconds);
@@ -101,7 +101,7 @@ LevelCompletion::CalendarOutcome LevelCompletion::RecordCalendarLevel(GameProgre
     result.shieldsReceived = progress.GetShieldsCurrent() - shieldsBefore;
     // Only the first daily win of a day grants its bonus.
     result.hintsReceived = progress.GetHintsCurrent() - hintsBefore;
-    result.dailyStreakGrew = GetWinSteakCurrentDaily(progress, registry, now).days > streakBefore;
+    result.dailyStreakGrew = GetWinStreakCurrentDaily(progress, registry, now).days > streakBefore;
     return result;
 }
 

@@ -19,8 +19,8 @@ std::shared_ptr<const OriginalSaveState> OriginalSaveState::Create(const LevelDe
     state->levelBonusStars = record.bonusStars;
     state->levelHintsAcquired = record.hintsAcquired;
     state->levelShieldsAcquired = record.shieldsAcquired;
-    state->winStreakMedal = GetWinSteakCurrentMedals(progress, registry, now).days;
-    state->winStreakDaily = GetWinSteakCurrentDaily(progress, registry, now).days;
+    state->winStreakMedal = GetWinStreakCurrentMedals(progress, registry, now).days;
+    state->winStreakDaily = GetWinStreakCurrentDaily(progress, registry, now).days;
     state->shieldsTotal = progress.GetShieldsCurrent();
     state->hintsTotal = progress.GetHintsCurrent();
     state->totalStarSkinsUnlocked = GetUnlockedStarSkinsCount(progress, starSkins, registry, now);

@@ -135,7 +135,7 @@ TEST_F(MigrationTest, TheJuneRepairBridgesTheLostDaysForNothing) {
     SetDate({2024, 6, 10, 12});
     Pass(7);
     JuneLostStreakFiasco::TryToRestoreStreak();
-    EXPECT_EQ(GetWinSteakCurrentMedals(Progress(), Registry(), Now()).days, 7);
+    EXPECT_EQ(GetWinStreakCurrentMedals(Progress(), Registry(), Now()).days, 7);
     EXPECT_EQ(Progress().GetShieldsCurrent(), 2);
 }
 

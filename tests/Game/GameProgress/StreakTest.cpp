@@ -31,10 +31,10 @@ TEST_F(StreakTests, AStreakLastsUntilAWholeDayIsMissed) {
          {Case{"dM.", 2, 1, false, 2}, {"dMM", 3, 2, true, 3}, {"MMM..", 0, 0, false, 3}, {"MMM.Md", 2, 1, true, 3}}) {
         SCOPED_TRACE(each.history);
         const GameProgress& progress = History(each.history);
-        EXPECT_EQ(GetWinSteakCurrentDaily(progress, Registry(), Now()).days, each.daily);
-        EXPECT_EQ(GetWinSteakCurrentDaily(progress, Registry(), Now()).streakIsSafe, each.isSafe);
-        EXPECT_EQ(GetWinSteakCurrentMedals(progress, Registry(), Now()).days, each.medals);
-        EXPECT_EQ(GetWinSteakLongestDaily(progress, Registry(), Now()), each.longestDaily);
+        EXPECT_EQ(GetWinStreakCurrentDaily(progress, Registry(), Now()).days, each.daily);
+        EXPECT_EQ(GetWinStreakCurrentDaily(progress, Registry(), Now()).streakIsSafe, each.isSafe);
+        EXPECT_EQ(GetWinStreakCurrentMedals(progress, Registry(), Now()).days, each.medals);
+        EXPECT_EQ(GetWinStreakLongestDaily(progress, Registry(), Now()), each.longestDaily);
     }
 }
 
@@ -65,8 +65,8 @@ TEST_F(StreakTests, ShieldsMendWhatTheyCanReach) {
         ASSERT_EQ(repair ? repair->streakDaysGap : 0, each.price);
         if (repair) {
             RestoreStreak(progress, TodayLevel(), repair->isMedal, repair->streakDaysGap);
-            EXPECT_EQ(GetWinSteakCurrentDaily(progress, Registry(), Now()).days, each.dailyAfter);
-            EXPECT_EQ(GetWinSteakCurrentMedals(progress, Registry(), Now()).days, each.medalsAfter);
+            EXPECT_EQ(GetWinStreakCurrentDaily(progress, Registry(), Now()).days, each.dailyAfter);
+            EXPECT_EQ(GetWinStreakCurrentMedals(progress, Registry(), Now()).days, each.medalsAfter);
             EXPECT_EQ(progress.GetShieldsCurrent(), each.shields - each.price);
         }
     }

@@ -43,9 +43,9 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         const auto& registry = Services::Get<LevelPackRegistry>();
         const DateTime now = Services::Get<ProtectedTime>().UtcNow();
         m_medal.Refresh(GetLostMedalStreakInfo(progress, registry, now),
-                        GetWinSteakCurrentMedals(progress, registry, now), shields);
+                        GetWinStreakCurrentMedals(progress, registry, now), shields);
         m_daily.Refresh(GetLostDailyStreakInfo(progress, registry, now),
-                        GetWinSteakCurrentDaily(progress, registry, now), shields);
+                        GetWinStreakCurrentDaily(progress, registry, now), shields);
     }
 
     void Construct(IContainer& page) override {

@@ -20,8 +20,8 @@ constexpr int kSpareDays = 2;
 
 LeaderboardStreakScore LeaderboardStreakScore::CreateFromProgress(const GameProgress& progress,
                                                                   const LevelPackRegistry& registry, DateTime now) {
-    return {GetWinSteakCurrentDaily(progress, registry, now).days,
-            GetWinSteakCurrentMedals(progress, registry, now).days, progress.leagueLevel};
+    return {GetWinStreakCurrentDaily(progress, registry, now).days,
+            GetWinStreakCurrentMedals(progress, registry, now).days, progress.leagueLevel};
 }
 
 LeaderboardStreakScore LeaderboardStreakScore::GetScoreLimit(const LevelPackRegistry& registry,

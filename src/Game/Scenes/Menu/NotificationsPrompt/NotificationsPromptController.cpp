@@ -15,8 +15,8 @@ REGISTER_COMPONENT(NotificationsPromptController);
 void NotificationsPromptController::OnStart() {
     const NotificationsPromptType type = settings().promptType;
     const CurrentStreak streak =
-        GetWinSteakCurrentDaily(Services::Get<OrvaneController>().GetProgress(), Services::Get<LevelPackRegistry>(),
-                                Services::Get<ProtectedTime>().UtcNow());
+        GetWinStreakCurrentDaily(Services::Get<OrvaneController>().GetProgress(), Services::Get<LevelPackRegistry>(),
+                                 Services::Get<ProtectedTime>().UtcNow());
     m_streakText->text = std::to_string(streak.days);
     for (const PromptInfo& prompt : m_prompts) {
         prompt.visualsContainer->SetActive(prompt.type == type);

@@ -57,8 +57,8 @@ void StatisticsButtonIndicator::UpdateStreakVisuals() {
     }
     const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
     const auto& registry = Services::Get<LevelPackRegistry>();
-    const CurrentStreak medal = GetWinSteakCurrentMedals(progress, registry, time.UtcNow());
-    const CurrentStreak daily = GetWinSteakCurrentDaily(progress, registry, time.UtcNow());
+    const CurrentStreak medal = GetWinStreakCurrentMedals(progress, registry, time.UtcNow());
+    const CurrentStreak daily = GetWinStreakCurrentDaily(progress, registry, time.UtcNow());
     if (medal.days > 0) {
         m_medalIndicator->SetMedalsStreak(medal.days, medal.streakIsSafe);
     }
