@@ -18,6 +18,9 @@ constexpr float kOpaque = 0.5f;
 /// What his picture has besides him.
 constexpr std::array kNotHim{"Seat", "AccessoryBack", "AccessoryMiddle", "AccessoryFront"};
 
+/// So tall, from his feelers to his feet, he stands out among the elements of the page.
+constexpr float kStarsHeight = 5.5f;
+
 constexpr std::array kShifts{-4, -2, 2, 4};
 /// How soon after it meets him a toffee is to be eaten: the time in which it could still slide into his mouth.
 constexpr int kStepsToEat = 20;
@@ -59,6 +62,7 @@ GlumphOutline GlumphOutline::Measure(Stage& stage) {
         for (int x = 0; x < side; ++x) {
             if (picture.GetPixel(x, y).a >= kOpaque) {
                 const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(kPixelsPerUnit) - kHalfView;
+                outline.m_bounds = outline.m_points.empty() ? Rect{point, point} : outline.m_bounds.Including(point);
                 outline.m_points.push_back(point);
                 outline.m_reach = std::max(outline.m_reach, glm::length(point));
             }
@@ -70,11 +74,61 @@ GlumphOutline GlumphOutline::Measure(Stage& stage) {
     return outline;
 }
 
+void CheckGlumphLook(const GlumphOutline& outline) {
+    const float reach = Template<Glumph>("Elements/Glumph")->collectRadius();
+    const float toffeeRadius = Template<>("Elements/Candy")->Get<CircleCollider>()->radius;
+    if (outline.Reach() > reach + toffeeRadius) {
+        const Rect drawn = outline.Bounds();
+        throw DataError(
+            fmt::format("Glumph is drawn {:.2f} from his mouth, from {:.2f} {:.2f} to {:.2f} {:.2f}, but a "
+                        "toffee that touches him there is eaten only within {:.2f}",
+                        outline.Reach(), drawn.min.x, drawn.min.y, drawn.max.x, drawn.max.y, reach + toffeeRadius));
+    }
+    if (outline.Bounds().Height() < kStarsHeight) {
+        throw DataError(
+            fmt::format("Glumph is drawn {:.1f} units tall: at less than {} he is lost among the "
+                        "elements of the page",
+                        outline.Bounds().Height(), kStarsHeight));
+    }
+}
+
 bool GlumphOutline::Meets(Vec2 offset, float toffeeRadius) const {
     if (glm::length(offset) > m_reach + toffeeRadius) {
         return false;
     }
     return std::ranges::any_of(m_points, [&](Vec2 point) { return Distance(point, offset) <= toffeeRadius; });
+}
+
+bool GlumphWatch::Follows(int shift) {
+    return shift == 0 || std::ranges::count(kShifts, shift) > 0;
+}
+
+Stage::Watcher GlumphWatch::Follow() {
+    m_firstMeeting.reset();
+    return [this](const Play& sofar) {
+        if (sofar.IsWon() || m_firstMeeting) {
+            return true;
+        }
+        for (const Glumph& glumph : ObjectTracker::Get<Glumph>()) {
+            for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+                const Ref<CircleCollider> body = candy.Object().Get<CircleCollider>();
+                const Vec2 offset = candy.materialPoint().position - glumph.Object().LocalPosition2D();
+                if (body && m_outline->Meets(offset, body->radius)) {
+                    m_firstMeeting = sofar.steps;
+                    m_where = candy.materialPoint().position;
+                }
+            }
+        }
+        return true;
+    };
+}
+
+void GlumphWatch::Judge(const Play& play, const Solution& played) const {
+    if (m_firstMeeting && (!play.IsWon() || play.steps - *m_firstMeeting > kStepsToEat)) {
+        throw DataError(
+            fmt::format("playing \"{}\", the toffee meets Glumph at step {} at {:.2f} {:.2f} and is not eaten",
+                        ToString(played), *m_firstMeeting, m_where.x, m_where.y));
+    }
 }
 
 void CheckGlumphReach(Stage& stage, const Template<LevelInfo>& level, const Solution& solution,
@@ -85,31 +139,10 @@ void CheckGlumphReach(Stage& stage, const Template<LevelInfo>& level, const Solu
             plays.push_back(Shifted(solution, touch, shift, false));
         }
     }
+    GlumphWatch watch(outline);
     for (const Solution& played : plays) {
-        std::optional<int> firstMeeting;
-        std::optional<Vec2> where;
-        const Play play = stage.Try(level, played, level->hint.recordLength + kPatience, [&](const Play& sofar) {
-            if (sofar.IsWon() || firstMeeting) {
-                return true;
-            }
-            for (const Glumph& glumph : ObjectTracker::Get<Glumph>()) {
-                for (const Candy& candy : ObjectTracker::Get<Candy>()) {
-                    const Ref<CircleCollider> body = candy.Object().Get<CircleCollider>();
-                    const Vec2 offset = candy.materialPoint().position - glumph.Object().LocalPosition2D();
-                    if (body && outline.Meets(offset, body->radius)) {
-                        firstMeeting = sofar.steps;
-                        where = candy.materialPoint().position;
-                    }
-                }
-            }
-            return true;
-        });
-        if (firstMeeting && (!play.IsWon() || play.steps - *firstMeeting > kStepsToEat)) {
-            throw DataError(
-                fmt::format("playing \"{}\", the toffee meets Glumph at step {} at {:.2f} {:.2f} and is "
-                            "not eaten",
-                            ToString(played), *firstMeeting, where->x, where->y));
-        }
+        const Play play = stage.Try(level, played, level->hint.recordLength + kPatience, watch.Follow());
+        watch.Judge(play, played);
     }
 }
 

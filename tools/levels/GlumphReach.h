@@ -16,14 +16,40 @@ public:
     bool Meets(Vec2 offset, float toffeeRadius) const;
     /// The farthest drawn point from his position.
     float Reach() const { return m_reach; }
+    /// Round what is drawn.
+    Rect Bounds() const { return m_bounds; }
 
 private:
     std::vector<Vec2> m_points;
     float m_reach = 0.0f;
+    Rect m_bounds;
+};
+
+/// Throws a DataError unless Glumph is drawn as the star of the page, and yet within his reach: a toffee that a player
+/// sees touch any of him is near enough to his mouth to be eaten.
+void CheckGlumphLook(const GlumphOutline& outline);
+
+/// Follows plays, one at a time, for a toffee that meets Glumph's outline and is not eaten soon after. A toffee seen
+/// to touch him is to be eaten.
+class GlumphWatch {
+public:
+    explicit GlumphWatch(const GlumphOutline& outline) : m_outline(&outline) {}
+
+    /// Whether a play with one touch moved by so many steps is to be followed: the hint's own is, and a few others.
+    static bool Follows(int shift);
+    /// To be given to the play of `played`.
+    Stage::Watcher Follow();
+    /// Throws a DataError if in the play just followed a toffee met him and was not eaten.
+    void Judge(const Play& play, const Solution& played) const;
+
+private:
+    const GlumphOutline* m_outline;
+    std::optional<int> m_firstMeeting;
+    Vec2 m_where{};
 };
 
 /// Throws a DataError unless, over the hint's touches and the same touches each a few steps early or late, every
-/// toffee that meets Glumph's outline is eaten soon after. A toffee seen to touch him is to be eaten.
+/// toffee that meets Glumph's outline is eaten soon after.
 void CheckGlumphReach(Stage& stage, const Template<LevelInfo>& level, const Solution& solution,
                       const GlumphOutline& outline);
 

@@ -36,7 +36,7 @@ constexpr Outline kOutlines[] = {
     {"FixedSteamPipe", "steam pipe", 1.4f, 0.0f, Solid},
     {"FloatingDuck", ""},
     {"Ghost", "ghost", 2.2f},
-    {"Glumph", "", 2.4f},
+    {"Glumph", "", 2.5f},
     {"GrabbingHook", "grabbing hook", 0.7f},
     {"GravityButton", "gravity switcher", 1.9f, 0.0f, Solid},
     {"Hook", "hook", 0.7f},

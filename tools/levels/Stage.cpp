@@ -14,6 +14,8 @@
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
+#include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
+#include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Startup/Preloading.h"
 #include "Hand.h"
 #include "Modules/EventBus/EventBus.h"
@@ -91,7 +93,7 @@ Template<LevelInfo> Stage::Load(std::string_view text, const std::string& name) 
     return Template<LevelInfo>(std::make_shared<ObjectTree>(document.Root(), name));
 }
 
-LevelInfo& Stage::Open(const Template<LevelInfo>& level) {
+LevelInfo& Stage::Open(const Template<LevelInfo>& level, Fruit fruit) {
     if (m_root) {
         m_root->Destroy();
         // A finger that came down in the last frame ends in the first of these, and is forgotten in the second.
@@ -107,6 +109,12 @@ LevelInfo& Stage::Open(const Template<LevelInfo>& level) {
     m_simulation = Template<SimulationController>("Gameplay/Simulation").Instantiate(m_root);
     m_level = level.Instantiate(m_root);
     ObjectTracker::SortExistingObjectsByHierarchy();
+    if (fruit.quest) {
+        // As the game scene does it when it starts an event's level.
+        NumberInSiblingOrder(&Star::starId);
+        Random::Seed(static_cast<std::uint64_t>(fruit.seed));
+        m_root->Add<QuestGameplayManager>().Place(*fruit.quest);
+    }
     return *m_level;
 }
 
@@ -136,8 +144,8 @@ Play Stage::Record(const Template<LevelInfo>& level, const Solution& solution) {
     return play;
 }
 
-Play Stage::Replay(const Template<LevelInfo>& level) {
-    Open(level);
+Play Stage::Replay(const Template<LevelInfo>& level, Fruit fruit) {
+    Open(level, fruit);
     HintsPlayer& player = *ObjectTracker::GetAny<HintsPlayer>();
     player.Launch(level->hint);
     Play play = Run(kLongestPlay, [](int) { return PHYSICS_STEP_DELTA; });
@@ -146,8 +154,8 @@ Play Stage::Replay(const Template<LevelInfo>& level) {
     return play;
 }
 
-Play Stage::PlayLive(const Template<LevelInfo>& level, int framesPerSecond) {
-    Open(level);
+Play Stage::PlayLive(const Template<LevelInfo>& level, int framesPerSecond, Fruit fruit) {
+    Open(level, fruit);
     HintFingers fingers(level->hint);
     return Run(kLongestPlay, [&](int) {
         fingers.Advance();

@@ -8,6 +8,15 @@
 namespace Tandwick {
 
 class SimulationController;
+struct QuestConfig;
+
+/// A live event's collectibles, beside the stars of a level that its run plays, as the game puts them there.
+struct Fruit {
+    /// None: the level is played as the calendar has it.
+    const QuestConfig* quest = nullptr;
+    /// How the dice stand when the level opens.
+    int seed = 0;
+};
 
 /// How one play of a level went.
 struct Play {
@@ -52,12 +61,12 @@ public:
     /// Plays at a step to a frame, with the game's recorder on.
     Play Record(const Template<LevelInfo>& level, const Solution& solution);
     /// Watches the level's hint, as the game shows it.
-    Play Replay(const Template<LevelInfo>& level);
+    Play Replay(const Template<LevelInfo>& level, Fruit fruit = {});
     /// Makes the touches of the level's hint as a player would.
-    Play PlayLive(const Template<LevelInfo>& level, int framesPerSecond);
+    Play PlayLive(const Template<LevelInfo>& level, int framesPerSecond, Fruit fruit = {});
 
     /// Wakes a level in place of the last one, without running a step. The plays above begin with this.
-    LevelInfo& Open(const Template<LevelInfo>& level);
+    LevelInfo& Open(const Template<LevelInfo>& level, Fruit fruit = {});
     void RunFrame(float seconds) { m_host.RunFrame(seconds); }
     /// How many levels it has opened: a measure of work that is the same on every machine.
     int PlayCount() const { return m_playCount; }

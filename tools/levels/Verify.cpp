@@ -3,6 +3,7 @@
 #include "DailyRules.h"
 #include "GlumphReach.h"
 #include "LevelFile.h"
+#include "QuestFruit.h"
 #include "Stage.h"
 #include "Timing.h"
 
@@ -34,14 +35,29 @@ void VerifyLevel(Stage& stage, const LevelFile& file) {
     if (const std::optional<Day> day = Day::Parse(name)) {
         CheckDailyRules(stage, file, *day);
     }
-    if (const std::optional<Leeway> leeway = Leeway::For(name)) {
-        CheckTiming(stage, level, file.GetSolution(), *leeway);
+    static const GlumphOutline glumph = [&] {
+        GlumphOutline measured = GlumphOutline::Measure(stage);
+        CheckGlumphLook(measured);
+        return measured;
+    }();
+    // Glumph's reach is judged over plays that the timing makes anyway, where there are such.
+    const std::optional<Leeway> leeway = Leeway::For(name);
+    if (leeway) {
+        GlumphWatch watch(glumph);
+        CheckTiming(stage, level, file.GetSolution(), *leeway, &watch);
+    } else {
+        CheckGlumphReach(stage, level, file.GetSolution(), glumph);
     }
-    static const GlumphOutline glumph = GlumphOutline::Measure(stage);
-    CheckGlumphReach(stage, level, file.GetSolution(), glumph);
     if (level->metadata.originalTemplateName != file.Name()) {
         throw DataError(
             fmt::format("its metadata names it \"{}\", not {}", level->metadata.originalTemplateName, file.Name()));
+    }
+    // A level that the calendar or the lessons open is begun while its page is being drawn.
+    if (leeway) {
+        CheckIntro(stage, level, file.GetSolution(), *leeway);
+    }
+    if (IsEventLevel(file.Name())) {
+        CheckQuestFruit(stage, level);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "DailyRules.h"
 #include "Stage.h"
+#include "Timing.h"
 
 namespace Tandwick {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 /// The candy's, in units a step squared.
 constexpr float kGravity = -45.0f / (60.0f * 60.0f);
 
-constexpr int kFirstTouchStep = 50;
+/// After the page is drawn, even for a cut made as early as may be: its finger comes down a few steps before it.
+constexpr int kFirstTouchStep = kPageDrawnStep + 15;
 constexpr int kStepsOfPreparation = 55;
 /// For a finger to get from one place to the next.
 constexpr int kStepsBetweenTouches = 22;

@@ -10,11 +10,11 @@ namespace {
 
 using Path = std::vector<Vec2>;
 
-/// A star is taken within 1.6, and Glumph eats within 2.1.
+/// A star is taken within 1.6.
 constexpr float kStarReach = 1.5f;
-/// Glumph is drawn within 2.6 of his mouth, and the candy is 1 round: a play that comes nearer before its end may
+/// Glumph is drawn within 3.3 of his mouth, and the candy is 1 round: a play that comes nearer before its end may
 /// brush past him, and the room to spare keeps the page clear around him.
-constexpr float kGlumphsRoom = 4.5f;
+constexpr float kGlumphsRoom = 5.0f;
 /// A candy that starts beside Glumph only seems to have lost its way.
 constexpr float kNearestStart = 7.0f;
 constexpr float kLampsReach = 4.6f;

@@ -7,15 +7,18 @@
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/Logic/LevelPause.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraFitters.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
+#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/IntroPencilAnimation.h"
 #include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
+#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
 
 namespace Tandwick {
 namespace {
@@ -40,6 +43,19 @@ TEST_F(GameSceneTest, TheIntroShowsGlumphAndThenFindsTheCandy) {
     EXPECT_NEAR(Level().LocalPosition().y, -18, 0.1f);
     EXPECT_EQ(Level().LocalPosition().x, 0);
     EXPECT_TRUE(Find("Restart").Get<InGameButton>()->IsEnabled());
+}
+
+TEST_F(GameSceneTest, ANewLevelsPageIsDrawnWithinItsFirst120Steps) {
+    GameSceneSettings tall = TryOutSettings("Tests/Tall");
+    tall.startReason = LevelStartReason::NewLevel;
+    Play(tall);
+    const IntroPencilAnimation& pencil = *One<NotepadEnvironment>().pencilAnimation();
+    ASSERT_TRUE(RunUntil([&] { return pencil.animationFinished(); }));
+    // The level tool keeps every touch of the hints of the calendar and the lessons after this step: a player cannot
+    // act on a page that is still being drawn.
+    const int step = One<SimulationController>().simulationStep();
+    EXPECT_LE(step, 120);
+    EXPECT_GE(step, 100) << "the intro is shorter now, and the levels may start sooner";
 }
 
 TEST_F(GameSceneTest, ZoomingOutFitsTheLevelAndPausesIt) {

@@ -87,36 +87,52 @@ void QuestGameplayManager::OnEnable() {
 // Placing.
 
 void QuestGameplayManager::Initialize() {
-    m_starPlacementCaches.clear();
-    m_currentQuestElementIndex = 0;
     m_activeQuest = EventProgress::Get().quest;
     if (!m_activeQuest) {
+        m_starPlacementCaches.clear();
+        m_currentQuestElementIndex = 0;
         Log::Error("{}Cannot find active quest", kTag);
         return;
     }
     const QuestConfig* config = Quests().GetConfig(m_activeQuest->Id);
     if (!config) {
+        m_starPlacementCaches.clear();
+        m_currentQuestElementIndex = 0;
         Log::Error("{}No configuration for the quest of {}", kTag, EnumName(m_activeQuest->Id));
         return;
     }
-    const std::vector<Ref<Star>> stars = ValidStars(ShuffledCopy(TrackedStars()), *config);
-    m_levelInfo = ObjectTracker::GetAny<LevelInfo>();
-    FillStarPlacementCache(stars, *config);
+    const auto& saved = Quests().elementsPlace;
+    const bool isPlayedAgain = saved && saved->levelName == LevelName();
+    const auto placed = Place(*config, isPlayedAgain ? &saved->settings : nullptr);
+    if (!isPlayedAgain && config->ShouldSavePosition()) {
+        for (const auto& [starId, setting] : placed) {
+            Quests().SaveElementPosition(LevelName(), starId, setting);
+        }
+    }
+}
 
-    if (const auto& saved = Quests().elementsPlace; saved && saved->levelName == LevelName()) {
-        for (const auto& [starId, setting] : saved->settings) {
+std::map<int, QuestElementPositionSetting> QuestGameplayManager::Place(
+    const QuestConfig& config, const std::map<int, QuestElementPositionSetting>* saved) {
+    m_starPlacementCaches.clear();
+    m_currentQuestElementIndex = 0;
+    const std::vector<Ref<Star>> stars = ValidStars(ShuffledCopy(TrackedStars()), config);
+    m_levelInfo = ObjectTracker::GetAny<LevelInfo>();
+    FillStarPlacementCache(stars, config);
+
+    if (saved) {
+        for (const auto& [starId, setting] : *saved) {
             const auto star =
                 std::ranges::find_if(stars, [&](const Ref<Star>& each) { return each->starId == starId; });
             if (star != stars.end()) {
-                CreateQuestElementInstance(*config, starId, StarPosition((*star)->Object()), setting);
+                CreateQuestElementInstance(config, starId, StarPosition((*star)->Object()), setting);
             }
         }
-        return;
+        return *saved;
     }
 
-    int created = 0;
+    std::map<int, QuestElementPositionSetting> placed;
     for (const Ref<Star>& star : stars) {
-        if (created >= config->elementsPerLevel) {
+        if (std::ssize(placed) >= config.elementsPerLevel) {
             break;
         }
         if (m_questElements.contains(star->starId)) {
@@ -124,17 +140,15 @@ void QuestGameplayManager::Initialize() {
         }
         const Vec3 position = StarPosition(star->Object());
         Vec3 direction;
-        if (!TryFindOffsetDirection(position, *config, direction)) {
+        if (!TryFindOffsetDirection(position, config, direction)) {
             continue;
         }
         const QuestElementPositionSetting setting =
-            GetPositionSetting(direction, *config, position + direction * config->placing.distanceFromStar);
-        if (config->ShouldSavePosition()) {
-            Quests().SaveElementPosition(LevelName(), star->starId, setting);
-        }
-        CreateQuestElementInstance(*config, star->starId, position, setting);
-        ++created;
+            GetPositionSetting(direction, config, position + direction * config.placing.distanceFromStar);
+        placed.emplace(star->starId, setting);
+        CreateQuestElementInstance(config, star->starId, position, setting);
     }
+    return placed;
 }
 
 void QuestGameplayManager::RecreateQuestElements() {
@@ -370,6 +384,10 @@ void QuestGameplayManager::TeleportElementToNextStar(IDisappearQuestElement& ele
 
 void QuestGameplayManager::ProcessElementCollected(const OnQuestElementCollected& event) {
     ++m_collectedCount;
+    // What was placed without a stored quest, to try a level with it, is counted for no one.
+    if (!m_activeQuest) {
+        return;
+    }
     const int total = Quests().GetItemsCollectedAtSequence(GetLevelId(), m_collectedCount);
     ShowQuestProgress(event.questElement ? event.questElement->config().questId : m_activeQuest->Id, total);
 }

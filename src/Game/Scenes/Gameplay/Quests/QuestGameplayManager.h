@@ -31,8 +31,12 @@ struct StarPlacementCache {
 /// the quest when the level and the run are won. One lives in each event level while a quest is stored.
 class QuestGameplayManager final : public Component {
 public:
-    /// Places the collectibles, once the stars have their numbers.
+    /// Places the collectibles of the stored quest, once the stars have their numbers.
     void Initialize();
+    /// Places a quest's collectibles afresh, or else where `saved` has them, and returns where they went. It needs
+    /// no stored quest, so that a level can be tried with each kind.
+    std::map<int, QuestElementPositionSetting> Place(const QuestConfig& config,
+                                                     const std::map<int, QuestElementPositionSetting>* saved = nullptr);
     /// Removes them all and places them afresh.
     void RecreateQuestElements();
     /// Takes back what a won try of this level had handed to the quest.

@@ -30,11 +30,11 @@ protected:
 
 TEST_F(Candies, IsEatenOnceAtTheRadiusAndItsPictureGoesToo) {
     const auto& eaten = Collect<OnCandyEaten>();
-    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [2.13, 0]})");
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [2.56, 0]})");
     Step(5);
     EXPECT_FALSE(IsWon());
 
-    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [2.12, 0]})");
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [2.55, 0]})");
     const Ref<SceneObject> picture = One<Candy>().Object().Find("Picture");
     RunFrame(kSlowFrame);
     EXPECT_TRUE(IsWon());

@@ -62,9 +62,9 @@ TEST_F(Simulating, TheModeDecidesWhatTheElementsLeaveToARecordingOrAReplay) {
     for (const auto& [mode, eaten, swipeCuts] :
          {Case{Live, true, true}, Case{Recording, false, true}, Case{Replaying, true, false}}) {
         SCOPED_TRACE(static_cast<int>(mode));
-        // Glumph reaches 2.12, but a recorded solution must bring the candy within nine tenths of that.
+        // Glumph reaches 2.55, but a recorded solution must bring the candy within nine tenths of that.
         LoadObjects(R"({"template": "Elements/Candy", "MaterialPointAttached": {"pinned": true}},
-                       {"template": "Elements/Glumph", "position": [2, 0]})");
+                       {"template": "Elements/Glumph", "position": [2.4, 0]})");
         Simulation().SetMode(mode);
         Step(5);
         EXPECT_EQ(IsWon(), eaten);

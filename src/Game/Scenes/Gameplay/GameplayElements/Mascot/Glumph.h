@@ -10,6 +10,8 @@ class GlumphAnimations;
 class Glumph final : public Component, public ISimulationStepHandler {
 public:
     bool candyEaten() const { return m_candyEaten; }
+    /// How near to his mouth the middle of a candy comes to be eaten.
+    float collectRadius() const { return m_collectRadius; }
     SceneObject& mouthCenterMarker() const { return Object(); }
     Ref<GlumphAnimations> animationsHelper() const { return m_animations; }
 
