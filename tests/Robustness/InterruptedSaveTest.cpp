@@ -166,7 +166,7 @@ TEST(InterruptedSaveTest, AWinOnAFullDiskIsStoredByTheFirstSaveOnceThereIsRoom) 
         SCOPED_TRACE(byPause ? "the pause" : "a commit of another record");
         const TemporaryFolder folder;
         {
-            const Launch game(folder.Path());
+            Launch game(folder.Path());
             game.SaveOnceMore();
             std::vector<bool> told;
             const Subscription telling =
