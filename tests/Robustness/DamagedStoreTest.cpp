@@ -9,6 +9,7 @@
 #include "Game/GameProgress/AllPlayersProgress.h"
 #include "Game/GameProgress/GameOptions.h"
 #include "Modules/Storage/IStorage.h"
+#include "Modules/Storage/PersistentStorage.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
 #include "Support/GameTest.h"
 
@@ -26,7 +27,8 @@ protected:
     static AllPlayersProgress& Everyone() { return Storage().GetRef<AllPlayersProgress>(); }
 
     /// Two players, as the game stores them, with `member` added to the second one's record.
-    void StoreTwoPlayers(std::string_view member) {
+    /// With `hashed`, the text's hash is stored as well, as if the game had written the member itself.
+    void StoreTwoPlayers(std::string_view member, bool hashed = false) {
         GameProgress& first = Everyone().GetPlayerProgress("player-1");
         first.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
         first.GetLevelProgress(DateTime(2025, 5, 1)).OnLevelStarted();
@@ -39,6 +41,9 @@ protected:
         RemoveMember(text, at, member.substr(0, member.find(':') + 1));
         text.replace(at, candy.size(), fmt::format("{},{}", candy, member));
         Preferences::SetString(kProgressKey, text);
+        if (hashed) {
+            Preferences::SetString(kProgressKey + "_!#$^&*()_hash", HashOfStoredText(text));
+        }
         Preferences::Save();
         Relaunch();
     }
@@ -98,10 +103,11 @@ TEST_F(DamagedStoreTest, AMemberThatDoesNotFitFallsBackAloneAndIsNamed) {
     }
 }
 
-// A launch reads only the player who logs in: the others stay as they were stored, commits and all, until they are
-// asked for, and only then is what cannot be read of them dropped, named and kept.
+// A launch reads only the player who logs in from a text that its hash shows to be as the game wrote it: the others
+// stay as they were stored, commits and all, until they are asked for, and only then is what cannot be read of them
+// dropped, named and kept.
 TEST_F(DamagedStoreTest, OtherPlayersAreReadOnlyWhenAskedFor) {
-    StoreTwoPlayers(R"("levels":{"2025_05_02":7})");
+    StoreTwoPlayers(R"("levels":{"2025_05_02":7})", true);
     ExpectFirstPlayerWhole();
     Everyone().GetPlayerProgress("player-1").aboutShown = true;
     Storage().Commit(Everyone());

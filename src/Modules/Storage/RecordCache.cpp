@@ -104,6 +104,8 @@ void RecordCache::CommitEverything() {
         LogExceptions("saving a record", [&] { texts.push_back(Pending(key, entry)); });
     }
     SetAndCommitChanged(std::move(texts));
+    // What an earlier save could not write, as on a full disk, is written now even when no record changed since.
+    m_backEnd->Commit();
     m_backEnd->WaitForCommits();
 }
 

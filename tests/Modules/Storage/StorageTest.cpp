@@ -173,7 +173,7 @@ private:
 };
 
 // Whether by its own commit or by one of everything, a record that says what it said at its last commit is neither
-// hashed nor written again.
+// hashed nor written again; one that changed is written with the text of the commit before beside it.
 TEST_F(StorageTest, ARecordIsWrittenAgainOnlyWhenItChangedSinceItsLastCommit) {
     std::vector<std::string> written;
     TypedJsonStorage<Diary> diaries(std::make_unique<ListingStorage>(written));
@@ -190,7 +190,7 @@ TEST_F(StorageTest, ARecordIsWrittenAgainOnlyWhenItChangedSinceItsLastCommit) {
     diaries.Commit("ada");
     Application::SetPaused(true);
 
-    EXPECT_THAT(written, testing::ElementsAre("ada", "bo", "bo", "bo", "ada"));
+    EXPECT_THAT(written, testing::ElementsAre("ada", "bo", "bo", "bo_previous", "bo", "bo_previous", "ada"));
     EXPECT_EQ(diaries.GetRef("bo").pages, 2);
 }
 
