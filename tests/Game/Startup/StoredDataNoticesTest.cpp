@@ -11,6 +11,7 @@
 #include "Game/Scenes/Menu/Notices/Notices.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/Services.h"
+#include "Modules/Storage/IStorage.h"
 #include "Support/EngineTest.h"
 
 namespace Tandwick {
@@ -60,6 +61,8 @@ TEST_F(StoredDataNoticesTest, ProgressThatCannotBeSavedIsToldOnce) {
     for (int commit = 0; commit < 2; ++commit) {
         Services::Get<OrvaneController>().GetProgress().GetPracticeLevelProgress(commit).OnLevelStarted();
         Services::Get<OrvaneController>().CommitProgress();
+        // The save fails on the worker thread, and its news reaches the main thread in a frame after.
+        Services::Get<IStorage>().WaitForCommits();
         RunFrames(2);
     }
     setrlimit(RLIMIT_FSIZE, &usual);
