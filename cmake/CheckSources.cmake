@@ -35,6 +35,14 @@ if(found)
                         "folder, or post an event for the scene to act on:\n${found}")
 endif()
 
+# What the menu and the level's scene both use lives in Game/Scenes/Shared, which includes neither of them, so that
+# each scene's folder reads as its own.
+execute_process(COMMAND grep -rnE "#include \"Game/Scenes/(Menu|Gameplay)/" Game/Scenes/Shared
+                WORKING_DIRECTORY ${SOURCES} OUTPUT_VARIABLE found ERROR_QUIET)
+if(found)
+    message(FATAL_ERROR "Game/Scenes/Shared includes neither scene: move what it needs into it:\n${found}")
+endif()
+
 # GCC 12 can lay out a coroutine's frame wrongly when it waits inside a condition (its bug 106188).
 execute_process(COMMAND grep -rnE "\\b(if|while|switch) \\(.*\\bco_await\\b" . ../tests ../tools --include=*.h --include=*.cpp
                 WORKING_DIRECTORY ${SOURCES} OUTPUT_VARIABLE found ERROR_QUIET)

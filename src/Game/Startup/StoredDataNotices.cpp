@@ -4,7 +4,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/Notices/Notices.h"
+#include "Game/Scenes/Shared/Notices/Notices.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 

@@ -8,7 +8,7 @@
 #include "Engine/Text/TextElement.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/Notices/Notices.h"
+#include "Game/Scenes/Shared/Notices/Notices.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"

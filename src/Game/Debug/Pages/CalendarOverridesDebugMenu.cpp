@@ -6,7 +6,7 @@
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Scenes/Menu/Calendar/Carousel/CalendarsInfiniteList.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
-#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Shared/MenuContext.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/Storage/IStorage.h"

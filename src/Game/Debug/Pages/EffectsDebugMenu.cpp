@@ -1,9 +1,9 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Debug/PageParts.h"
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
-#include "Game/Scenes/Gameplay/AnimationSpeedUpConfig.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeWheelFeedbacksConfig.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RopeWheel/RopeWheelFeedbacks.h"
+#include "Game/Scenes/Shared/AnimationSpeedUpConfig.h"
 
 namespace Tandwick {
 namespace {

@@ -5,7 +5,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Debug/PageParts.h"
 #include "Game/Debug/SceneObjectPath.h"
-#include "Game/Scenes/Menu/Notepad/DoodleNotepadShaderRandomizer.h"
+#include "Game/Scenes/Shared/Notepad/DoodleNotepadShaderRandomizer.h"
 
 namespace Tandwick {
 namespace {

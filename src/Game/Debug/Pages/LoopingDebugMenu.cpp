@@ -4,7 +4,7 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
-#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Shared/MenuContext.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Shared/GameSceneSettings.h"
 
 namespace Tandwick {
 

@@ -6,8 +6,8 @@
 #include "Engine/Scene/Template.h"
 #include "Game/GameProgress/LevelScoreRecord.h"
 #include "Game/Play/StarTally.h"
-#include "Game/Scenes/Gameplay/GameSceneSettings.h"
 #include "Game/Scenes/Gameplay/LevelExits.h"
+#include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {

@@ -7,7 +7,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
 #include "Game/Scenes/Gameplay/Hints/FreeHintsLogic.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
-#include "Game/Scenes/Menu/Tooltips/SimpleAlphaContainer.h"
+#include "Game/Scenes/Shared/Tooltips/SimpleAlphaContainer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"
 

@@ -11,7 +11,7 @@
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
-#include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Scenes/Shared/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ServiceLocator/Services.h"

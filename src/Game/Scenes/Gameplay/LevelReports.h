@@ -3,7 +3,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Play/LevelCompletion.h"
 #include "Game/Play/StarTally.h"
-#include "Game/Scenes/Gameplay/GameSceneSettings.h"
+#include "Game/Scenes/Shared/GameSceneSettings.h"
 
 namespace Tandwick {
 

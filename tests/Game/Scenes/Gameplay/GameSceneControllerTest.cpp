@@ -16,8 +16,8 @@
 #include "Game/Scenes/Gameplay/Visuals/Timers/EventModeLevelTimer.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
-#include "Game/Scenes/Menu/Notices/Notices.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
+#include "Game/Scenes/Shared/Notices/Notices.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
 #include "Modules/ServiceLocator/Services.h"
 

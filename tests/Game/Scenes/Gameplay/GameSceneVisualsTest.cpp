@@ -14,11 +14,11 @@
 #include "Game/Scenes/Gameplay/Visuals/Celebration/EventCelebrationMessage.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTrace.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
-#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/IntroPencilAnimation.h"
-#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
-#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Shared/IntroPencilAnimation/IntroPencilAnimation.h"
+#include "Game/Scenes/Shared/IntroPencilAnimation/PencilPositionDependency.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
 
 namespace Tandwick {
 namespace {

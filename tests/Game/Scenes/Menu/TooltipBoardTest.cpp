@@ -1,5 +1,5 @@
 #include "Engine/Text/Text.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Support/PlayerTest.h"
 
 namespace Tandwick {

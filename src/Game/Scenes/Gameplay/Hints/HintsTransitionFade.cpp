@@ -7,7 +7,7 @@
 #include "Game/Scenes/Gameplay/Visuals/BulkAlphaChanger.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
-#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/Scenes/Scenes.h"

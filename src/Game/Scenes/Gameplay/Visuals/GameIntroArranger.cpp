@@ -9,8 +9,8 @@
 #include "Game/Scenes/Gameplay/Visuals/BulkAlphaChanger.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
-#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/IntroPencilAnimation.h"
-#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Shared/IntroPencilAnimation/IntroPencilAnimation.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {

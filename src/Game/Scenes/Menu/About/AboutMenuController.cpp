@@ -4,8 +4,8 @@
 #include "Game/Analytics/Telemetry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
-#include "Game/Scenes/Menu/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Scenes/Menu/Widgets/ScreenAnimationHelper.h"
+#include "Game/Scenes/Shared/Transitions/FullscreenTransitionLauncher.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {

@@ -7,8 +7,8 @@
 #include "Game/Levels/LevelDescription.h"
 #include "Game/Levels/LevelPackDescription.h"
 #include "Game/Play/CalendarRewards.h"
-#include "Game/Scenes/Gameplay/BackToMenu.h"
 #include "Game/Scenes/Menu/Calendar/Previews/OldYearInfo.h"
+#include "Game/Scenes/Shared/BackToMenu.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {

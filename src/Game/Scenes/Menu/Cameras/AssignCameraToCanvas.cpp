@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Ui/Canvas.h"
-#include "Game/Scenes/Menu/Cameras/GlobalCamera.h"
+#include "Game/Scenes/Shared/Cameras/GlobalCamera.h"
 
 namespace Tandwick {
 

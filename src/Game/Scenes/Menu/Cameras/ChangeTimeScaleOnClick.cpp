@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/Cameras/ChangeTimeScaleOnClick.h"
 
 #include "Engine/Input/Input.h"
-#include "Game/Scenes/Gameplay/AnimationSpeedUpConfig.h"
+#include "Game/Scenes/Shared/AnimationSpeedUpConfig.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {

@@ -5,7 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/ScreenSpace.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 
 namespace Tandwick {
 

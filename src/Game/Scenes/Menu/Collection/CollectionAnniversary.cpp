@@ -6,7 +6,7 @@
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
-#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"

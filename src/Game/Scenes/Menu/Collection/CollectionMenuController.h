@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Game/Levels/LevelPackDescription.h"
-#include "Game/Scenes/Gameplay/BackToMenu.h"
+#include "Game/Scenes/Shared/BackToMenu.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {

@@ -4,7 +4,7 @@
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"

@@ -9,7 +9,7 @@
 #include "Game/Scenes/Menu/Collection/CollectionAnniversary.h"
 #include "Game/Scenes/Menu/Collection/CollectionSingle.h"
 #include "Game/Scenes/Menu/Effects/NotepadUi.h"
-#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/EventScreen/EventTitleTooltipController.h"
 
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 
 namespace Tandwick {
 

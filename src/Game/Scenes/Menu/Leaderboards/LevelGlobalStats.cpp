@@ -5,7 +5,7 @@
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuController.h"
 #include "Game/Scenes/Menu/Leaderboards/LevelGlobalStatsView.h"
-#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Shared/MenuContext.h"
 #include "Game/Services/LevelStats/LevelStats.h"
 #include "Modules/ServiceLocator/Services.h"
 

@@ -11,7 +11,7 @@
 #include "Game/Scenes/Menu/Carousel/SnapScroll.h"
 #include "Game/Scenes/Menu/Leaderboards/MenuStatElementBase.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
-#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Shared/MenuContext.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"

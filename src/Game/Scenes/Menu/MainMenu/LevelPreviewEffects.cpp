@@ -9,7 +9,7 @@
 #include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/MagicPathMeshPreview.h"
 #include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/MagicPathPreview.h"
 #include "Game/Scenes/Menu/MainMenu/GameElementsPreviews/WaterPreview.h"
-#include "Game/Scenes/Menu/Notepad/SpriteSequenceAnimation.h"
+#include "Game/Scenes/Shared/Notepad/SpriteSequenceAnimation.h"
 
 namespace Tandwick {
 

@@ -10,7 +10,7 @@
 #include "Game/Scenes/Menu/Effects/NotepadUi.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
-#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 
 namespace Tandwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Scenes/Menu/ResultScreen/ResultScreenSettings.h"
+#include "Game/Scenes/Shared/ResultScreenSettings.h"
 #include "Modules/Scenes/SceneController.h"
 
 namespace Tandwick {

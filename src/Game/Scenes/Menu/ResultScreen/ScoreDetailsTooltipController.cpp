@@ -1,8 +1,8 @@
 #include "Game/Scenes/Menu/ResultScreen/ScoreDetailsTooltipController.h"
 
 #include "Engine/Ui/Controls/Button.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 
 namespace Tandwick {
 

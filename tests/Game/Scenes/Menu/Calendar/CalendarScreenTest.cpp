@@ -16,7 +16,7 @@
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
-#include "Game/Scenes/Menu/MenuContext.h"
+#include "Game/Scenes/Shared/MenuContext.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/ServiceLocator/Services.h"

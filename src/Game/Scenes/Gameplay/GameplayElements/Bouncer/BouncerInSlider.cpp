@@ -1,7 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerInSlider.h"
 
 #include "Engine/Animation/Tweens.h"
-#include "Game/Scenes/Menu/Notepad/OutlineEffect.h"
+#include "Game/Scenes/Shared/Notepad/OutlineEffect.h"
 
 namespace Tandwick {
 

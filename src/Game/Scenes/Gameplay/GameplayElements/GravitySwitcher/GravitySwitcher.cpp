@@ -8,8 +8,8 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
-#include "Game/Scenes/Menu/Notepad/FallingDoodle.h"
-#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Shared/Notepad/FallingDoodle.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
 #include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {

@@ -4,8 +4,8 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLightAnimations.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
-#include "Game/Scenes/Gameplay/Visuals/IntroPencilAnimation/PencilPositionDependency.h"
-#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Shared/IntroPencilAnimation/PencilPositionDependency.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
 #include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {

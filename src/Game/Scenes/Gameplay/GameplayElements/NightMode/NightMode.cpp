@@ -5,7 +5,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Star/LightStarSoundPlayer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
 #include "Game/Shareables/ScreenshotProducer.h"
 #include "Modules/EventBus/EventBus.h"
 

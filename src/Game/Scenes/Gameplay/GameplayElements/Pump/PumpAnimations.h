@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Scenes/Menu/Notepad/ParticleSystemPoolObject.h"
+#include "Game/Scenes/Shared/Notepad/ParticleSystemPoolObject.h"
 
 namespace Tandwick {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
-#include "Game/Scenes/Menu/Notepad/AdditionalDoodle.h"
+#include "Game/Scenes/Shared/Notepad/AdditionalDoodle.h"
 
 namespace Tandwick {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Core/Time.h"
-#include "Game/Scenes/Menu/Tooltips/SimpleAlphaContainer.h"
+#include "Game/Scenes/Shared/Tooltips/SimpleAlphaContainer.h"
 
 namespace Tandwick {
 

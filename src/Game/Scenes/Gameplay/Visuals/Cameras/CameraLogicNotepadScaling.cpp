@@ -11,8 +11,8 @@
 #include "Game/Scenes/Gameplay/Visuals/BulkAlphaChanger.h"
 #include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
 #include "Game/Scenes/Gameplay/Visuals/GameplayInterfaceLinks.h"
-#include "Game/Scenes/Menu/Notepad/NotepadEnvironment.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Gameplay/Visuals/Celebration/CelebrationConfettiFall.h"
 
-#include "Game/Scenes/Menu/Cameras/CameraPlaneSticker.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
+#include "Game/Scenes/Shared/Cameras/CameraPlaneSticker.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Gameplay/Visuals/Popups/NotEnoughHintsPopup.h"
 
 #include "Game/Scenes/Gameplay/Visuals/BulkAlphaChanger.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 
 namespace Tandwick {
 

@@ -2,7 +2,7 @@
 
 #include "Game/Scenes/Gameplay/Logic/LevelPause.h"
 #include "Game/Scenes/Gameplay/Visuals/BulkAlphaChanger.h"
-#include "Game/Scenes/Menu/Notepad/DoodleDecor.h"
+#include "Game/Scenes/Shared/Notepad/DoodleDecor.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {

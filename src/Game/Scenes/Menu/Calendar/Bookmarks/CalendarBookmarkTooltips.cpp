@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
-#include "Game/Scenes/Menu/Tooltips/Tooltip.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Game/Scenes/Shared/Tooltips/Tooltip.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {

@@ -13,7 +13,7 @@
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Previews/CalendarOldYearItem.h"
 #include "Game/Scenes/Menu/Carousel/InfiniteList.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"

@@ -5,8 +5,8 @@
 #include "Engine/Text/Text.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {

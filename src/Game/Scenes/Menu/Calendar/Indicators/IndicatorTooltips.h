@@ -2,7 +2,7 @@
 
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick::IndicatorTooltips {

@@ -3,7 +3,7 @@
 #include "Engine/Text/Text.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/IndicatorTooltips.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 
 namespace Tandwick {
 

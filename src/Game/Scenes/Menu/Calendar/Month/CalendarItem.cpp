@@ -15,7 +15,7 @@
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
 #include "Game/Scenes/Menu/Calendar/Month/OffsetGroup.h"
 #include "Game/Scenes/Menu/Calendar/Previews/CalendarPreview.h"
-#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"

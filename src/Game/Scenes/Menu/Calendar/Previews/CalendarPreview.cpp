@@ -11,7 +11,7 @@
 #include "Game/Levels/LevelSeasonalVisuals.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/StarsCounter.h"
-#include "Game/Scenes/Menu/Notepad/SeasonalDoodlesVisuals.h"
+#include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"

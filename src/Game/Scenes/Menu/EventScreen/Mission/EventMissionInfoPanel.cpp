@@ -5,8 +5,8 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/MissionHoldState.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipBoard.h"
-#include "Game/Scenes/Menu/Tooltips/TooltipMessages.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
+#include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 #include "Modules/ServiceLocator/Services.h"
 

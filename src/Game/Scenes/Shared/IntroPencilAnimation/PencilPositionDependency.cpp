@@ -1,0 +1,26 @@
+#include "Game/Scenes/Shared/IntroPencilAnimation/PencilPositionDependency.h"
+
+#include "Game/Scenes/Shared/IntroPencilAnimation/IntroPencilAnimation.h"
+#include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+
+namespace Tandwick {
+
+REGISTER_COMPONENT(PencilPositionDependency);
+
+void PencilPositionDependency::OnUpdate() {
+    const Ref<NotepadEnvironment> environment = ObjectTracker::GetAny<NotepadEnvironment>();
+    if (m_pencilPositionPassed || !environment) {
+        return;
+    }
+    if (!environment->pencilAnimation()) {
+        // A page without a pencil is drawn from the start.
+        m_pencilPositionPassed = true;
+        return;
+    }
+    const IntroPencilAnimation& pencil = *environment->pencilAnimation();
+    const bool isBelow = pencil.pencilPositionY() <= Object().Position().y - m_comparingPositionOffset;
+    m_pencilPositionPassed = pencil.animationFinished() || (pencil.animationStarted() && isBelow);
+}
+
+}  // namespace Tandwick
