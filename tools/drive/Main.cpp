@@ -9,10 +9,13 @@
 namespace Tandwick {
 namespace {
 
-void Drive(Driver::Settings settings, const std::string& script) {
+void Drive(Driver::Settings settings, const std::filesystem::path& resources, const std::string& script) {
     std::optional<TemporaryFolder> scratch;
     if (settings.runtime.dataFolder.empty()) {
         settings.runtime.dataFolder = scratch.emplace().Path();
+    }
+    if (!resources.empty()) {
+        settings.runtime.extraResourceFolders.push_back(resources);
     }
     settings.runtime.extraResourceFolders.push_back(Resources::Home() / "test-data");
 
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
     using namespace Tandwick;
     Driver::Settings settings;
     std::string script;
+    std::filesystem::path resources;
 
     CommandLine commandLine(
         "Plays Tandwick by a script, on clocks of its own, as fast as it can. Without --data-dir nothing is kept.\n"
@@ -40,12 +44,13 @@ int main(int argc, char** argv) {
     commandLine.Flag("--debug", settings.runtime.isDebugBuild, "Run as the debug build");
     commandLine.AddDebugOptions(settings.runtime);
     commandLine.Option("--shots", settings.shotFolder, "Where shot puts its pictures; the working folder by default");
+    commandLine.Option("--resources", resources, "A folder whose files stand in for the game's own, such as a config");
     commandLine.Option("--fps", settings.framesPerSecond, 3, 1000, "Frames to a second of game time");
     commandLine.Flag("--window", settings.showsWindow, "Show the game in a window as it plays, at the script's pace");
     commandLine.Flag("--step", settings.stepsOnKeys, "Wait in the window for Space or Enter before each command");
     commandLine.Required("SCRIPT", script, "The script, or - for standard input");
     return commandLine.Run(argc, argv, [&] {
-        Drive(settings, script);
+        Drive(settings, resources, script);
         return EXIT_SUCCESS;
     });
 }

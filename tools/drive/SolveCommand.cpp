@@ -6,7 +6,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
-#include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/Scenes/Scenes.h"
@@ -18,13 +17,7 @@ bool IsWon() {
     return std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
 }
 
-/// An event level's clock stands still while Glumph greets, and the level's movers with it, though bodies fall.
-bool IsClockHeld() {
-    return std::ranges::any_of(ObjectTracker::Get<GameTime>(), &GameTime::isPaused);
-}
-
 /// Holds the simulation until the intro's camera has come to rest: under a moving one, a finger drags what it holds.
-/// It also waits for the level's clock, since the hint was recorded with the movers in step with the simulation.
 void WaitForSteadyView(Driver& driver, Ref<LevelInfo> level) {
     constexpr float kSteadySeconds = 1.5f;
     constexpr float kSteadyPixels = 0.05f;
@@ -37,7 +30,7 @@ void WaitForSteadyView(Driver& driver, Ref<LevelInfo> level) {
     const auto isSteady = [&] {
         const Vec2 before = std::exchange(corner, LocalToScreen(level->Object(), level->size * 0.5f));
         steadySeconds = Distance(before, corner) < kSteadyPixels ? steadySeconds + driver.FrameSeconds() : 0.0f;
-        return steadySeconds >= kSteadySeconds && !IsClockHeld();
+        return steadySeconds >= kSteadySeconds;
     };
     driver.RunUntil(isSteady, "steady view");
     simulation->SetPaused(wasPaused);

@@ -5,16 +5,29 @@
 #include "Game/Events/EventsConfig.h"
 #include "Game/Events/Quests/Config/QuestsConfig.h"
 #include "Game/Levels/LevelPack.h"
+#include "Game/Scenes/Gameplay/Logic/PhysicsStep.h"
+#include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 
 namespace Tandwick {
 namespace {
 
-/// How many ways the dice fall for each quest. Each level has seeds of its own, so the year tries thousands.
-constexpr int kSeedsForQuest = 1;
+/// How many ways the dice fall for each quest. Each level has seeds of its own, so the year tries many thousands.
+constexpr int kSeedsForQuest = 8;
+/// Of those, how many are played live too, which takes longer.
+constexpr int kLiveSeedsForQuest = 2;
 constexpr int kFramesPerSecond = 60;
 
 /// What the game logs of where it put the fruit, which says nothing of the play.
 constexpr std::string_view kPlacementTag = "[QuestElementsManager]";
+
+/// The steps for which an event level's clock stands still at its start, while Glumph greets.
+int GreetingSteps() {
+    static const int steps = [] {
+        SceneObject& scene = Resources::Load<ObjectTree>("/scenes/GameSceneNotepadEmpty")->Root();
+        return static_cast<int>(std::lround(PartOf<GameIntroArranger>(scene).greetingSeconds() / PHYSICS_STEP_DELTA));
+    }();
+    return steps;
+}
 
 void Require(const Play& play, bool isGood, const QuestConfig& quest, int seed, std::string_view how) {
     const auto problem = std::ranges::find_if(
@@ -22,6 +35,15 @@ void Require(const Play& play, bool isGood, const QuestConfig& quest, int seed, 
     if (!isGood || problem != play.problems.end()) {
         throw DataError(fmt::format("{} with the fruit of {} placed after seed {}: {}", how, EnumName(quest.questId),
                                     seed, isGood ? *problem : play.Summary()));
+    }
+}
+
+/// A pickup must leave the play as it was: the candy keeps its way to the bit, and takes each star at its step.
+void RequireSamePlay(const Play& play, const Play& plain, const QuestConfig& quest, int seed) {
+    const auto [strayed, _] = std::ranges::mismatch(play.path, plain.path);
+    if (strayed != play.path.end() || play.path.size() != plain.path.size() || play.starSteps != plain.starSteps) {
+        throw DataError(fmt::format("the hint strays at step {} with the fruit of {} placed after seed {}",
+                                    strayed - play.path.begin(), EnumName(quest.questId), seed));
     }
 }
 
@@ -40,14 +62,21 @@ bool IsEventLevel(std::string_view levelName) {
 }
 
 void CheckQuestFruit(Stage& stage, const Template<LevelInfo>& level) {
-    const int firstSeed = std::accumulate(level.Name().begin(), level.Name().end(), 0,
+    const std::string& name = level->metadata.originalTemplateName;
+    const int firstSeed = std::accumulate(name.begin(), name.end(), 0,
                                           [](int sum, char letter) { return (sum * 31 + letter) % 1'000'000; });
+    const Play plain = stage.Replay(level);
     for (const QuestConfig& quest : Resources::Load<QuestsConfig>("QuestsConfig")->quests) {
         for (int seed = firstSeed; seed < firstSeed + kSeedsForQuest; ++seed) {
-            const Play replay = stage.Replay(level, {&quest, seed});
+            const Fruit fruit{.quest = &quest, .seed = seed, .heldClockSteps = GreetingSteps()};
+            const Play replay = stage.Replay(level, fruit);
             Require(replay, replay.IsPerfect(), quest, seed, "the hint");
+            RequireSamePlay(replay, plain, quest, seed);
+            if (seed >= firstSeed + kLiveSeedsForQuest) {
+                continue;
+            }
             // Made live, the touches meet steam that wavers as the dice have it after the fruit was placed.
-            const Play live = stage.PlayLive(level, kFramesPerSecond, {&quest, seed});
+            const Play live = stage.PlayLive(level, kFramesPerSecond, fruit);
             Require(live, live.IsWon(), quest, seed, "live");
         }
     }

@@ -9,8 +9,9 @@ namespace Tandwick {
 /// Whether a live event's run may play the level: it is in the calendar's pack of some event.
 bool IsEventLevel(std::string_view levelName);
 
-/// Throws a DataError unless the level's hint still wins with every star, and its touches made live still win, with
-/// the collectibles of each quest beside its stars, wherever the game's dice put them.
+/// Throws a DataError unless the level's hint still plays as it did, to the bit, and its touches made live still win,
+/// with the collectibles of each quest beside its stars, wherever the game's dice put them, and the level's clock
+/// held while Glumph greets, as an event level's is.
 void CheckQuestFruit(Stage& stage, const Template<LevelInfo>& level);
 
 }  // namespace Tandwick

@@ -13,6 +13,7 @@
 #include "Game/Scenes/Gameplay/Hints/HintFingers.h"
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
+#include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
 #include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
@@ -115,7 +116,21 @@ LevelInfo& Stage::Open(const Template<LevelInfo>& level, Fruit fruit) {
         Random::Seed(static_cast<std::uint64_t>(fruit.seed));
         m_root->Add<QuestGameplayManager>().Place(*fruit.quest);
     }
+    HoldClock(fruit.heldClockSteps);
     return *m_level;
+}
+
+void Stage::HoldClock(int steps) {
+    m_clockHold = {};
+    GameTime& time = *ObjectTracker::GetAny<GameTime>();
+    time.isPaused = steps > 0;
+    if (time.isPaused) {
+        m_clockHold = m_simulation->onStepCompleted.Connect([this, steps] {
+            if (m_simulation->simulationStep() >= steps) {
+                ObjectTracker::GetAny<GameTime>()->isPaused = false;
+            }
+        });
+    }
 }
 
 Play Stage::Try(const Template<LevelInfo>& level, const Solution& solution, int maxSteps, const Watcher& watcher) {

@@ -16,6 +16,8 @@ struct Fruit {
     const QuestConfig* quest = nullptr;
     /// How the dice stand when the level opens.
     int seed = 0;
+    /// How many steps the level's clock stands still from the first, as an event level's does while Glumph greets.
+    int heldClockSteps = 0;
 };
 
 /// How one play of a level went.
@@ -72,6 +74,7 @@ public:
     int PlayCount() const { return m_playCount; }
 
 private:
+    void HoldClock(int steps);
     /// Runs the open level to its end. `prepareFrame` is given the step, and says how long the next frame is.
     Play Run(int maxSteps, const std::function<float(int)>& prepareFrame, const Watcher& watcher = {});
 
@@ -83,6 +86,7 @@ private:
     std::vector<std::string> m_problems;
     int m_playCount = 0;
     Subscription m_logging;
+    Subscription m_clockHold;
 };
 
 }  // namespace Tandwick

@@ -10,6 +10,7 @@ void GameTime::OnCreate() {
 }
 
 void GameTime::SimulationStep(float delta) {
+    m_timeOfSteps += delta;
     if (!isPaused) {
         m_timeSinceGameStart += delta;
     }

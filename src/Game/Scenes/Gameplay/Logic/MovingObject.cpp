@@ -127,7 +127,7 @@ void MovingObject::SimulationStep(float) {
     if (!time) {
         return;
     }
-    const Pose pose = ResolvePlatformTransform(time->timeSinceGameStart());
+    const Pose pose = ResolvePlatformTransform(time->timeOfSteps());
     if (m_constraint && m_constraint->point().pinned()) {
         m_constraint->point().position = pose.position;
     } else {

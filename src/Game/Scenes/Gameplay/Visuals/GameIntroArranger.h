@@ -22,6 +22,11 @@ public:
 
     void PlayIntroAnimation(LevelStartReason reason, bool shouldPlayHintTransitionFinalizer);
     void Stop() { StopTasks(); }
+    /// How long a new level's intro runs until the greeting has finished: an event level's clock stands still so long.
+    float greetingSeconds() const {
+        return m_waitForTransitionDuration + m_newLevelCameraPauseDuration + m_waitForPencilDuration +
+               m_waitForGlumphHello;
+    }
 
 private:
     Task<> NewLevelIntro();

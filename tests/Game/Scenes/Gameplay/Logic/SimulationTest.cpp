@@ -104,6 +104,27 @@ TEST_F(Simulating, MovingObjectLoopsOrStops) {
     }
 }
 
+// An event level holds its clock while Glumph greets, so that its timers leave the greeting out. Its movers keep pace
+// with the steps all the same, as when the level was recorded on its day, or its hint would meet them late.
+TEST_F(Simulating, MoversKeepPaceWithTheStepsWhileTheClockIsHeld) {
+    const auto poses = [&](bool holdsClock) {
+        LoadObjects(R"({"name": "Track", "MovingObject": {"movementNodes": [{"position": [4, 0], "duration": 2}]}},
+                       {"template": "Elements/CircularHook", "position": [0, 6]})");
+        One<GameTime>().isPaused = holdsClock;
+        Step(30);
+        One<GameTime>().isPaused = false;
+        Step(20);
+        return std::pair(Named<MovingObject>("Track").Object().LocalPosition(), PointOf("CircularHook").position);
+    };
+    const auto [track, circle] = poses(false);
+    const auto [heldTrack, heldCircle] = poses(true);
+    EXPECT_EQ(heldTrack, track);
+    EXPECT_EQ(heldCircle, circle);
+    // A mover reads the time before the clock counts the step.
+    EXPECT_NEAR(track.x, 49 * PHYSICS_STEP_DELTA * 2, 1e-4f);
+    EXPECT_NEAR(One<GameTime>().timeSinceGameStart(), 20 * PHYSICS_STEP_DELTA, 1e-6f) << "the timers' clock";
+}
+
 // The level importer gives a path to a mover that had none, so the loop is measured again for it.
 TEST_F(Simulating, MovingObjectTravelsAPathGivenLater) {
     LoadObjects(R"({"name": "Imported", "position": [1, 1], "MovingObject": {}})");

@@ -53,7 +53,7 @@ void CircularMovingObject::SimulationStep(float) {
     if (!time) {
         return;
     }
-    const Pose pose = ResolvePosition(time->timeSinceGameStart());
+    const Pose pose = ResolvePosition(time->timeOfSteps());
     Place(pose);
     if (m_constraint && m_constraint->point().pinned()) {
         m_constraint->point().position = pose.position;
