@@ -110,7 +110,7 @@ void OrbitingQuestElement::UpdatePositions() {
 }
 
 void OrbitingQuestElement::CheckBodyCollection(int index) {
-    if (index < 0 || index >= static_cast<int>(m_orbitingBodies.size()) || m_bodyCollected[index]) {
+    if (index < 0 || index >= static_cast<int>(m_orbitingBodies.size()) || IsBodyCollected(index)) {
         return;
     }
     const Ref<SceneObject>& body = m_orbitingBodies[index].elementBody;
