@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include <stdexcept>
+
 #include "Engine/Data/Files.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/RectTransform.h"
@@ -111,6 +113,9 @@ std::string StorePreview(Stage& stage, const std::string& level,
     const Template<LevelInfo> levelTemplate = stage.Load(file.text, level);
     LevelPreviewGenerator& generator = MakeCard();
     generator.LoadLevel(levelTemplate, file.path.string());
+    if (!generator.IsLevelLoaded()) {
+        throw std::runtime_error("no card could be laid out for it");
+    }
     adjust(generator.generationParameters());
     generator.Regenerate();
 

@@ -1,12 +1,12 @@
 #include "Game/Debug/PageParts.h"
 
-#include "Engine/Scene/SceneManager.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
+#include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/DebugClocks.h"
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
-#include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
 
@@ -67,8 +67,14 @@ void TravelTo(DateTime utc) {
 }
 
 void RefreshCalendarDaysVisuals() {
-    if (SceneManager::Get().ActiveScene().Name() == CalendarMenuController::kSceneName) {
-        Scenes::SwitchTo<CalendarMenuController>();
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+    for (CalendarDay& day : ObjectTracker::Get<CalendarDay>()) {
+        if (day.level().isValid() && day.level().IsUnlocked(clock)) {
+            day.InitFromProgress(day.level(), day.Object().SiblingIndex());
+        }
+    }
+    for (CalendarGlumphSkinIndicator& indicator : ObjectTracker::Get<CalendarGlumphSkinIndicator>()) {
+        indicator.ReInit();
     }
 }
 

@@ -86,19 +86,9 @@ std::vector<LevelDescription> LevelPackDescription::GetLevels() const {
 }
 
 void LevelPackDescription::GetLevelsNonAlloc(std::vector<LevelDescription>& appendTo) const {
-    const DateTime end = FirstOfNextMonth();
-    for (DateTime day = CalendarDates::FirstOfMonth(m_packFirstDay); day < end; day = day.AddDays(1)) {
+    for (const DateTime day : EnumerateDays()) {
         appendTo.emplace_back(registry(), m_packFirstDay, day);
     }
-}
-
-std::vector<DateTime> LevelPackDescription::EnumerateDays() const {
-    std::vector<DateTime> days;
-    const DateTime end = FirstOfNextMonth();
-    for (DateTime day = CalendarDates::FirstOfMonth(m_packFirstDay); day < end; day = day.AddDays(1)) {
-        days.push_back(day);
-    }
-    return days;
 }
 
 const LevelPackRegistry& LevelPackDescription::registry() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "Engine/Calendar/DateTime.h"
+#include "Game/Levels/CalendarDates.h"
 
 namespace Tandwick {
 
@@ -39,8 +41,12 @@ public:
     /// One for every day of the month, valid or not.
     std::vector<LevelDescription> GetLevels() const;
     void GetLevelsNonAlloc(std::vector<LevelDescription>& appendTo) const;
-    /// The days of the month, from the 1st to the last.
-    std::vector<DateTime> EnumerateDays() const;
+    /// The days of the month, from the 1st to the last, made as they are walked.
+    auto EnumerateDays() const {
+        const DateTime first = CalendarDates::FirstOfMonth(m_packFirstDay);
+        return std::views::iota(0, DateTime::DaysInMonth(first.Year(), first.Month())) |
+               std::views::transform([first](int offset) { return first.AddDays(offset); });
+    }
 
     bool operator==(const LevelPackDescription&) const = default;
 

@@ -25,14 +25,14 @@ Task<> LeaderboardService::SyncPrevious() {
 }
 
 Task<LeaderboardStanding> LeaderboardService::GetOrLoadInfo() {
-    if (!m_current.HasResult() || m_markedToResyncTimestamp > info().timestamp) {
+    if (IsUnsynced() || IsSyncing() || m_markedToResyncTimestamp > info().timestamp) {
         co_await Sync();
     }
     co_return info();
 }
 
 Task<LeaderboardStanding> LeaderboardService::GetOrLoadPreviousInfo() {
-    if (!m_previous.HasResult()) {
+    if (IsPreviousUnsynced() || IsPreviousSyncing()) {
         co_await SyncPrevious();
     }
     co_return previousInfo();
@@ -122,11 +122,6 @@ LeaderboardService::State LeaderboardService::Cache::CurrentState() const {
 const LeaderboardStanding& LeaderboardService::Cache::Standing() const {
     static const LeaderboardStanding kNeverLoaded;
     return loadedIn.IsOutdated() ? kNeverLoaded : standing;
-}
-
-bool LeaderboardService::Cache::HasResult() const {
-    const State current = CurrentState();
-    return current == State::Synced || current == State::Error;
 }
 
 }  // namespace Tandwick

@@ -58,7 +58,6 @@ private:
 
         State CurrentState() const;
         const LeaderboardStanding& Standing() const;
-        bool HasResult() const;
     };
 
     Task<> RunCycle();

@@ -21,7 +21,7 @@ struct LocalPlayer {
         handle = profile.handle.empty() ? "PlayerName" : profile.handle;
     }
 
-    bool Is(const std::string& recordId) const { return recordId == id || recordId == handle; }
+    bool Is(const std::string& recordId) const { return LocalApiRecord::IsLocalPlayerId(recordId, id, handle); }
 };
 
 }  // namespace
@@ -36,6 +36,16 @@ std::string LocalApiRecord::GetLocalPlayerHandle() {
 
 bool LocalApiRecord::IsLocalPlayerId(const std::string& id) {
     return LocalPlayer().Is(id);
+}
+
+bool LocalApiRecord::IsLocalPlayerId(const std::string& id, const std::string& localPlayerId,
+                                     const std::string& localPlayerHandle) {
+    return !id.empty() && (id == localPlayerId || id == localPlayerHandle);
+}
+
+std::string LocalApiRecord::GetLocalPlayerHandle(const std::string& id, const std::string& localPlayerId,
+                                                 const std::string& localPlayerHandle) {
+    return IsLocalPlayerId(id, localPlayerId, localPlayerHandle) ? localPlayerHandle : id;
 }
 
 std::string LocalApiRecord::GenerateId(RandomGenerator& random) {
@@ -63,7 +73,8 @@ std::vector<LeaderboardEntry> LocalApiLeaderboardData::AsSortedEntries() const {
     for (const auto& [id, score] : sorted) {
         const int position = static_cast<int>(entries.size()) + 1;
         const int rank = !entries.empty() && entries.back().score == score ? entries.back().rank : position;
-        entries.push_back({id, player.Is(id) ? player.handle : id, score, rank, position});
+        entries.push_back(
+            {id, LocalApiRecord::GetLocalPlayerHandle(id, player.id, player.handle), score, rank, position});
     }
     return entries;
 }

@@ -24,6 +24,11 @@ struct LocalApiRecord {
     static std::string GetLocalPlayerHandle();
     /// The player goes by either their id or their handle.
     static bool IsLocalPlayerId(const std::string& id);
+    static bool IsLocalPlayerId(const std::string& id, const std::string& localPlayerId,
+                                const std::string& localPlayerHandle);
+    /// The name that a board shows for a record: the local player's handle, or another player's id.
+    static std::string GetLocalPlayerHandle(const std::string& id, const std::string& localPlayerId,
+                                            const std::string& localPlayerHandle);
     /// Five to twenty letters that can be pronounced. It may be taken.
     static std::string GenerateId(RandomGenerator& random = Random::Generator());
 

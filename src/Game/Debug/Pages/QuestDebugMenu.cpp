@@ -9,8 +9,10 @@
 #include "Game/Events/Quests/QuestScreenStorageData.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardIntScore.h"
+#include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/Storage/IStorage.h"
 
@@ -115,11 +117,7 @@ class QuestDebugMenu final : public ADebugMenu {
 
         ConstructBalance(page);
         page.Separator();
-        page.Button("Recreate Quest Elements").OnClick([] {
-            // Only a level places quest items, and it places them anew when it loads.
-            Log::Error("QuestElementsManager not found. Cannot recreate quest elements.");
-            Quests().ClearElementPositionSettings();
-        });
+        page.Button("Recreate Quest Elements").OnClick(RecreateQuestElements);
         ConstructQuestType(page);
         ConstructPlayerItems(page);
         ConstructBadges(page);
@@ -140,6 +138,19 @@ class QuestDebugMenu final : public ADebugMenu {
             .HideMenuOnClick();
         page.Separator();
         page.Button("Erase Last Seen Badge Data").OnClick([] { EraseQuestScreenState("Last seen badge data erased"); });
+    }
+
+    /// Outside a level only the remembered placement goes, so that the next level places its items anew.
+    static void RecreateQuestElements() {
+        const Ref<QuestGameplayManager> placer = ObjectTracker::GetAny<QuestGameplayManager>();
+        if (!placer) {
+            Log::Error("QuestElementsManager not found. Cannot recreate quest elements.");
+        }
+        Quests().ClearElementPositionSettings();
+        if (placer) {
+            placer->RecreateQuestElements();
+            placer->PrintAllQuestElementsAttachedToStars();
+        }
     }
 
     void ConstructBalance(IContainer& page) {

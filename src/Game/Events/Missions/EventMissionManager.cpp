@@ -17,8 +17,7 @@ MissionData& StoredMissions(LiveEventData& record) {
 }
 
 EventMission* CurrentMission(LiveEventData& record) {
-    auto& missions = record.mission;
-    return missions && missions->current ? &*missions->current : nullptr;
+    return record.IsMissionAvailable() && record.mission->current ? &*record.mission->current : nullptr;
 }
 
 }  // namespace

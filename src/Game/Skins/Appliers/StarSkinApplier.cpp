@@ -31,6 +31,19 @@ Color WithHueOf(Color color, Color hue) {
 REGISTER_COMPONENT(StarSkinApplier);
 
 void StarSkinApplier::ApplySkinById(int skinId) {
+    const WinStreakRewards::StarEntry* entry = Services::Get<WinStreakRewards>().GetStarSkin(skinId);
+    ApplySkin(skinId, entry ? entry->starSprite : m_defaultSprite);
+}
+
+void StarSkinApplier::ApplySkinFromSaveState(bool forced) {
+    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    if (forced || m_currentSkinId != progress.starSkinId) {
+        ApplySkin(progress.starSkinId,
+                  GetCurrentStarSkinSprite(progress, Services::Get<WinStreakRewards>(), m_defaultSprite));
+    }
+}
+
+void StarSkinApplier::ApplySkin(int skinId, const Asset<Sprite>& litSprite) {
     m_currentSkinId = skinId;
     const WinStreakRewards::StarEntry* entry = Services::Get<WinStreakRewards>().GetStarSkin(skinId);
     if (entry && m_isDarkened) {
@@ -39,15 +52,8 @@ void StarSkinApplier::ApplySkinById(int skinId) {
         }
         return;
     }
-    ShowSkinSprite(m_picture, entry && entry->starSprite ? entry->starSprite : m_defaultSprite);
+    ShowSkinSprite(m_picture, litSprite ? litSprite : m_defaultSprite);
     TintEffects(entry ? entry->effectColor : WinStreakRewards::StarEntry().effectColor);
-}
-
-void StarSkinApplier::ApplySkinFromSaveState(bool forced) {
-    const int skinId = Services::Get<OrvaneController>().GetProgress().starSkinId;
-    if (forced || m_currentSkinId != skinId) {
-        ApplySkinById(skinId);
-    }
 }
 
 void StarSkinApplier::OnEnable() {

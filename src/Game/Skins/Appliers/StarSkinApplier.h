@@ -22,6 +22,9 @@ public:
 private:
     void OnEnable() override;
 
+    /// The lit picture is the skin's own, or the plain star when it has none.
+    void ApplySkin(int skinId, const Asset<Sprite>& litSprite);
+
     void TintEffects(Color color) const;
 
     bool m_applyAutomatically = true;

@@ -83,9 +83,9 @@ void OrbitingQuestElement::SimulationStep(float delta) {
         CheckBodyCollection(index);
     }
     if (!wasAllCollected) {
-        for (std::size_t index = 0; index < m_orbitingBodies.size(); ++index) {
-            if (!m_bodyCollected[index]) {
-                m_orbitAngles[index] += m_orbitingBodies[index].orbitSetting.orbitSpeed * delta;
+        for (int index = 0; index < static_cast<int>(m_orbitingBodies.size()); ++index) {
+            if (!IsBodyCollected(index)) {
+                m_orbitAngles[index] += GetOrbitSettings(index).orbitSpeed * delta;
             }
         }
         UpdatePositions();
@@ -110,7 +110,7 @@ void OrbitingQuestElement::UpdatePositions() {
 }
 
 void OrbitingQuestElement::CheckBodyCollection(int index) {
-    if (index < 0 || index >= static_cast<int>(m_orbitingBodies.size()) || m_bodyCollected[index]) {
+    if (index < 0 || index >= static_cast<int>(m_orbitingBodies.size()) || IsBodyCollected(index)) {
         return;
     }
     const Ref<SceneObject>& body = m_orbitingBodies[index].elementBody;

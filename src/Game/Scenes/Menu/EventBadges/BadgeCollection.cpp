@@ -8,19 +8,33 @@ namespace Tandwick {
 namespace BadgeCollection {
 namespace {
 
-const std::optional<LiveEventData::Badges>& BadgesOf(const LiveEventData& data, BadgesMenuTab kind) {
-    if (kind == BadgesMenuTab::Events) {
-        return data.eventBadges;
+bool HasBadges(const LiveEventData& data, BadgesMenuTab kind) {
+    switch (kind) {
+        case BadgesMenuTab::Events:
+            return data.HasEventBadges();
+        case BadgesMenuTab::Missions:
+            return data.HasMissionBadges();
+        case BadgesMenuTab::Quests:
+            return data.HasQuestBadges();
     }
-    return kind == BadgesMenuTab::Missions ? data.missionBadge : data.questBadge;
+    return false;
+}
+
+/// The badges of a kind; call only when HasBadges holds.
+const LiveEventData::Badges& BadgesOf(const LiveEventData& data, BadgesMenuTab kind) {
+    if (kind == BadgesMenuTab::Events) {
+        return *data.eventBadges;
+    }
+    return kind == BadgesMenuTab::Missions ? *data.missionBadge : *data.questBadge;
 }
 
 }  // namespace
 
 std::vector<std::pair<int, EventBadgeData>> InDisplayOrder(const LiveEventData& data, BadgesMenuTab kind) {
     std::vector<std::pair<int, EventBadgeData>> list;
-    if (const auto& badges = BadgesOf(data, kind)) {
-        list.assign(badges->begin(), badges->end());
+    if (HasBadges(data, kind)) {
+        const LiveEventData::Badges& badges = BadgesOf(data, kind);
+        list.assign(badges.begin(), badges.end());
     }
     const int currentId = data.current ? data.current->eventId : 0;
     std::ranges::stable_sort(list, std::greater(), [currentId](const auto& entry) {
@@ -31,8 +45,8 @@ std::vector<std::pair<int, EventBadgeData>> InDisplayOrder(const LiveEventData& 
 
 std::optional<BadgesMenuTab> FirstUnseen(const LiveEventData& data) {
     for (const BadgesMenuTab kind : {BadgesMenuTab::Events, BadgesMenuTab::Missions, BadgesMenuTab::Quests}) {
-        const auto& badges = BadgesOf(data, kind);
-        if (badges && std::ranges::any_of(*badges, [](const auto& entry) { return !entry.second.isSeen; })) {
+        if (HasBadges(data, kind) &&
+            std::ranges::any_of(BadgesOf(data, kind), [](const auto& entry) { return !entry.second.isSeen; })) {
             return kind;
         }
     }

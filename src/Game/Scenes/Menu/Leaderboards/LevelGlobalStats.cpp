@@ -62,7 +62,7 @@ Task<> LevelGlobalStats::SetUp(LevelDescription level) {
     }
     RunUntilDestroyed(AppearAfterAWhile());
     const LevelStats::PlayerCounts counts = co_await LevelStats::LoadCountsUnlessJustStarted(level);
-    co_await Until([this] { return m_isAppeared; });
+    co_await Until([this] { return IsAppeared(); });
     const LevelStats::GlobalStats stats = LevelStats::SelectState(level, counts);
     using State = LevelStats::GlobalStats::State;
     switch (stats.state) {
