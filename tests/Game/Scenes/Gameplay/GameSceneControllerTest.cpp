@@ -190,7 +190,7 @@ TEST_F(GameSceneTest, ASceneThatIsGivenNoLevelPlaysTheFirstAndCreditsNoDay) {
 TEST_F(GameSceneTest, TheTutorialRunsOnIntoPractice) {
     Play(GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "MainMenu"));
     for (const int completed : {1, GameProgress::kAllLevelsCompleted}) {
-        EXPECT_TRUE(Game().isTutorial());
+        EXPECT_TRUE(Game().settings().isTutorial);
         Win(1);
         EXPECT_EQ(Progress().tutorialLevelsCompleted, completed);
         RunUntilSceneChanges();
