@@ -69,7 +69,7 @@ void Solve(Driver& driver, Arguments& arguments) {
         return;
     }
     // How many lessons there are depends on the month.
-    while (ObjectTracker::GetAny<GameSceneController>()->isTutorial()) {
+    while (ObjectTracker::GetAny<GameSceneController>()->settings().isTutorial) {
         SolveOpenLevel(driver);
         WaitForLevel(driver);
     }

@@ -116,7 +116,7 @@ private:
         if (!game || (!game->isTutorialOrPractice() && !game->settings().level.isValid())) {
             return "?";
         }
-        if (game->isTutorial()) {
+        if (game->settings().isTutorial) {
             return "tutorial";
         }
         const GameProgress& progress = CurrentProgress();

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Levels/LevelInfo.h"
-#include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
@@ -27,18 +26,8 @@ void GameWinConditions::StopAll() {
     }
 }
 
-int GameWinConditions::collectedStarsCountInTotal() const {
-    // A finished level's stars are already among the run's.
-    const bool isCountedInRun = m_gameSceneController->isEvent() && m_finished;
-    return m_gameSceneController->EventCollectedStars() + (isCountedInRun ? 0 : starsCollected());
-}
-
 void GameWinConditions::RaiseAdditionalResultScreenDelay(float seconds) {
     m_additionalResultScreenDelay = std::max(m_additionalResultScreenDelay, seconds);
-}
-
-void GameWinConditions::RestartScene() {
-    m_gameSceneController->RestartLevel(LevelStartReason::ManualRestart);
 }
 
 void GameWinConditions::OnCreate() {
@@ -79,7 +68,7 @@ void GameWinConditions::CheckCandyStatus() {
     }
     const bool victory = outcome == TryOutcome::Won;
     Log::Info("[Level] {} with {} of {} stars", victory ? "Won" : "Lost", starsCollected(), m_maxStars);
-    EventBus::Post(OnGameFinished{victory, m_gameSceneController->ShouldReceiveCrown(), starsCollected(), m_maxStars});
+    onFinished.Emit({.victory = victory, .starsCollected = starsCollected(), .starsTotal = m_maxStars});
     // Only now: whoever leads on from the end still counts this level's stars apart from the run's.
     m_finished = true;
 }

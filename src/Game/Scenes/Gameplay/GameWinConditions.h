@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Engine/Core/Signal.h"
 #include "Engine/Scene/BoundEvent.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
 
-class GameSceneController;
-
-/// Posted once, when a try is over.
+/// How a try ended. The game scene hears it from its win conditions and tells the rest of the scene in turn.
 struct OnGameFinished {
     bool victory = false;
     /// Every star was collected in this try.
@@ -16,8 +15,8 @@ struct OnGameFinished {
     int starsTotal = 0;
 };
 
-/// Ends the try when no candy is left in play, and posts how it ended; the game scene leads on from there. It also
-/// counts the stars, and holds how long the way to the result or to a restart waits.
+/// Ends the try when no candy is left in play, and tells its owner how it ended; the game scene leads on from there.
+/// It also counts the stars, and holds how long the way to the result or to a restart waits.
 class GameWinConditions final : public Component {
 public:
     /// For a level that is being left: the try will not end any more.
@@ -25,8 +24,8 @@ public:
 
     int starsCollected() const { return m_maxStars - m_currentStarCount; }
     int starsTotal() const { return m_maxStars; }
-    /// In an event, of the whole run.
-    int collectedStarsCountInTotal() const;
+    /// Set just after `onFinished` was emitted.
+    bool finished() const { return m_finished; }
 
     /// Seconds, before a lost try restarts; the additional part grows while a candy is still being lost.
     float levelRestartDelay() const { return m_levelRestartDelay; }
@@ -38,7 +37,9 @@ public:
     float additionalResultScreenDelay() const { return m_additionalResultScreenDelay; }
     /// Never lowers it.
     void RaiseAdditionalResultScreenDelay(float seconds);
-    void RestartScene();
+
+    /// Once, when the try is over. The crown is left for the owner to tell.
+    Signal<const OnGameFinished&> onFinished;
 
 private:
     void OnCreate() override;
@@ -49,7 +50,6 @@ private:
     void CheckCandyStatus();
     void UpdateStarCount();
 
-    Ref<GameSceneController> m_gameSceneController;
     BoundEvent<> m_onStarCounted;
     float m_levelRestartDelay = 1.5f;
     float m_resultScreenDelay = 1.5f;
@@ -63,9 +63,7 @@ private:
     bool m_finished = false;
 
     COMPONENT(GameWinConditions, Component,
-              (m_gameSceneController, m_onStarCounted, m_levelRestartDelay, m_resultScreenDelay,
-               m_resultScreenDelayHintReplay),
-              (RestartScene))
+              (m_onStarCounted, m_levelRestartDelay, m_resultScreenDelay, m_resultScreenDelayHintReplay))
 };
 
 }  // namespace Tandwick

@@ -5,13 +5,14 @@
 #include "Engine/Text/Text.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
+#include "Game/Scenes/Gameplay/Tries/EventTry.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(StarCounter);
 
 void StarCounter::OnStart() {
-    if (const auto run = m_gameSceneController->IsEventModeActive()) {
+    if (const auto run = EventTry::StandingOf(m_gameSceneController->settings())) {
         m_bestEventStars = run->bestStars;
     }
     m_defaultStarsHolder->SetActive(m_bestEventStars <= 0);
@@ -30,10 +31,18 @@ void StarCounter::OnLateUpdate() {
 void StarCounter::Show() {
     m_shownCollected = m_winConditions->starsCollected();
     m_shownTotal = m_winConditions->starsTotal();
-    const bool hidesTotal = m_gameSceneController->isEvent() || m_gameSceneController->IsProModeActive();
-    const std::string collected = std::to_string(m_winConditions->collectedStarsCountInTotal());
+    const std::optional<EventStanding> run = EventTry::StandingOf(m_gameSceneController->settings());
+    const bool hidesTotal = run || m_gameSceneController->IsProModeActive();
+    const std::string collected = std::to_string(collectedStarsCountInTotal(run));
     m_starsText->text = hidesTotal ? collected : fmt::format("{}/{}", collected, m_shownTotal);
     m_eventStarsText->text = collected;
+}
+
+int StarCounter::collectedStarsCountInTotal(const std::optional<EventStanding>& run) const {
+    if (!run) {
+        return m_shownCollected;
+    }
+    return run->collectedStars + (m_winConditions->finished() ? 0 : m_shownCollected);
 }
 
 }  // namespace Tandwick

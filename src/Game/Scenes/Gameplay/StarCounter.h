@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
@@ -7,6 +9,7 @@ namespace Tandwick {
 class GameSceneController;
 class GameWinConditions;
 class Text;
+struct EventStanding;
 
 /// The in-level star counter: the stars taken of the level's total, the count alone in pro mode, and in an event the
 /// run's stars, beside its best once it has one.
@@ -18,6 +21,8 @@ private:
     int UpdateOrder() const override { return 10; }
 
     void Show();
+    /// In an event, of the whole run, among which a finished level's stars already are.
+    int collectedStarsCountInTotal(const std::optional<EventStanding>& run) const;
 
     Ref<GameSceneController> m_gameSceneController;
     Ref<GameWinConditions> m_winConditions;

@@ -67,6 +67,10 @@ Template<LevelInfo> GameSceneSettings::TryLoadLevelTemplate() const {
     }
 }
 
+std::string GameSceneSettings::eventLevelName() const {
+    return customLevelTemplate ? LevelLoader::NameOf(customLevelTemplate) : std::string();
+}
+
 bool GameSceneSettings::IsTodaysLevel() const {
     return level.isValid() && !isTutorialOrPractice() && level.IsToday(Services::Get<ProtectedTime>());
 }

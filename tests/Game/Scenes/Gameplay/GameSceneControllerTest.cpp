@@ -190,7 +190,7 @@ TEST_F(GameSceneTest, ASceneThatIsGivenNoLevelPlaysTheFirstAndCreditsNoDay) {
 TEST_F(GameSceneTest, TheTutorialRunsOnIntoPractice) {
     Play(GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "MainMenu"));
     for (const int completed : {1, GameProgress::kAllLevelsCompleted}) {
-        EXPECT_TRUE(Game().isTutorial());
+        EXPECT_TRUE(Game().settings().isTutorial);
         Win(1);
         EXPECT_EQ(Progress().tutorialLevelsCompleted, completed);
         RunUntilSceneChanges();
@@ -221,6 +221,22 @@ TEST_F(GameSceneTest, AnEventsRunCarriesItsStarsAndTimeOnAndKeepsItsBestResult) 
     }
     EXPECT_EQ(SceneManager::Get().ActiveScene().Name(), EventScreenController::kSceneName);
     EXPECT_EQ(Progress().eventData.current->bestLevelSequenceResult.stars, 8);
+}
+
+TEST_F(GameSceneTest, AnEventsClockStopsAtALossAndTheRestartComesAfterTheWaits) {
+    MoveEventsOn();
+    Play(GameSceneSettings::ForEventLevel(Services::Get<LiveEventsManager>().run.GetNextLevel()));
+    // The clock waits for the greeting.
+    RunSeconds(6);
+    Lose();
+    const float stopped = One<EventModeLevelTimer>().TimerValue();
+    EXPECT_GT(stopped, 1.0f);
+    // The scene's own delay, and the extra one of a lost candy.
+    RunSeconds(1.5f);
+    EXPECT_EQ(One<EventModeLevelTimer>().TimerValue(), stopped) << "The level runs on, but its clock has stopped";
+    EXPECT_EQ(Settings().startReason, NewLevel);
+    RunUntilSceneChanges();
+    EXPECT_EQ(Settings().startReason, Defeat);
 }
 
 TEST_F(GameSceneTest, AWonTryRefusesTheExitAndTheRestartAndShowsThemOutOfUse) {

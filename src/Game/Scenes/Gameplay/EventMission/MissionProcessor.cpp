@@ -26,7 +26,7 @@ void MissionProcessor::OnCreate() {
     ObjectTracker::Track(*this);
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
     const auto& missions = EventProgress::Get().mission;
-    if (game && game->isEvent() && missions && missions->current) {
+    if (game && game->settings().isEvent && missions && missions->current) {
         m_handler = BaseMissionHandler::Create(*missions->current, *this, *this);
     }
 }
@@ -83,7 +83,7 @@ void MissionProcessor::OnStatusChanged(const OnMissionStatusChanged& status) {
 }
 
 std::string MissionProcessor::LevelName() const {
-    return ObjectTracker::GetAny<GameSceneController>()->eventLevelName();
+    return ObjectTracker::GetAny<GameSceneController>()->settings().eventLevelName();
 }
 
 int MissionProcessor::StarsThisTry() const {

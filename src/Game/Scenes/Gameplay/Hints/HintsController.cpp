@@ -57,7 +57,6 @@ void HintsController::OnCreate() {
 }
 
 void HintsController::OnEnable() {
-    EventBus::Listen(*this, &HintsController::OnLevelFinished);
     EventBus::Listen<Tandwick::OnStarCollected>(*this, &HintsController::OnStarCollected);
 }
 
@@ -68,7 +67,7 @@ void HintsController::OnStart() {
     if (m_gameSceneController->isReplay()) {
         StartReplay();
     }
-    if (m_gameSceneController->isRecording()) {
+    if (m_gameSceneController->settings().isRecording()) {
         m_recorder->StartRecording();
     }
     ArrangeButtons();
@@ -76,7 +75,7 @@ void HintsController::OnStart() {
 
 void HintsController::StartReplay() {
     const LevelDescription level = m_gameSceneController->levelDescription();
-    if (m_gameSceneController->isTestReplay()) {
+    if (m_gameSceneController->settings().isTestReplay()) {
         Log::Info("[Hints] Testing {}", Culture::Invariant().Format(level.levelDate(), "dd-MMMM-yyyy"));
     }
     if (!m_player->Launch(OpenLevel().hint)) {

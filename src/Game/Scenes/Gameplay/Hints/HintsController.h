@@ -34,6 +34,8 @@ public:
     void OnCrossButtonPressed();
     /// Restarts the level to record it, or gives the recording up.
     void OnRecordButtonPressed();
+    /// The end of the try, which the player and the recorder check the hint against.
+    void OnLevelFinished(const OnGameFinished& finish);
 
 private:
     void OnCreate() override;
@@ -44,7 +46,6 @@ private:
     void ArrangeButtons();
     /// Says whether the hint is paid for.
     bool TrySpendHint();
-    void OnLevelFinished(const OnGameFinished& finish);
     void OnStarCollected();
     /// The candy whose way is recorded: a whole one, or else the left piece.
     Ref<Candy> FindCandy();

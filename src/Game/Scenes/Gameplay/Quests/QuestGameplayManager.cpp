@@ -420,7 +420,7 @@ std::string QuestGameplayManager::GetLevelId(const std::string& eventLevelId) co
         return eventLevelId;
     }
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-    return game ? game->eventLevelName() : std::string();
+    return game ? game->settings().eventLevelName() : std::string();
 }
 
 std::string QuestGameplayManager::LevelName() const {

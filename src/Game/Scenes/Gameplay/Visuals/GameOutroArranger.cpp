@@ -45,7 +45,6 @@ void GameOutroArranger::OnCreate() {
 void GameOutroArranger::OnEnable() {
     m_allStarsCelebrationContainer->SetActive(false);
     EventBus::Listen(*this, &GameOutroArranger::HandleCandyEaten);
-    EventBus::Listen(*this, &GameOutroArranger::HandleGameFinished);
 }
 
 void GameOutroArranger::HandleCandyEaten(const OnCandyEaten& eaten) {

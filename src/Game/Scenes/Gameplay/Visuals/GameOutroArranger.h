@@ -25,12 +25,12 @@ class GameOutroArranger final : public Component {
 public:
     /// The result screen waits for the celebration.
     bool isPlayingOutro() const { return m_isPlayingOutro; }
+    void HandleGameFinished(const OnGameFinished& result);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
     void HandleCandyEaten(const OnCandyEaten& eaten);
-    void HandleGameFinished(const OnGameFinished& result);
 
     void FadeUi(bool tooltipsOnly);
     void FollowMascot();

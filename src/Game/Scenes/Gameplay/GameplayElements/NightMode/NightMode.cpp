@@ -40,7 +40,7 @@ void RecordLights() {
 void NightMode::OnCreate() {
     ObjectTracker::Track(*this);
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-    if (game && game->isNewLevel() && !ScreenshotProducer::isInitialized()) {
+    if (game && game->settings().startReason == LevelStartReason::NewLevel && !ScreenshotProducer::isInitialized()) {
         ScreenshotProducer::screenshotCreated().Connect(*this, &NightMode::Initialize);
     } else {
         Initialize();

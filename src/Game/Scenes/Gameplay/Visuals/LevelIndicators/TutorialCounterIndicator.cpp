@@ -45,7 +45,7 @@ void TutorialCounterIndicator::Celebrate() {
 float TutorialCounterIndicator::NotificationSecondsAhead() {
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
     const Ref<GameplayNotificationManager> notifications = ObjectTracker::GetAny<GameplayNotificationManager>();
-    if (!game || !game->isEvent() || !notifications) {
+    if (!game || !game->settings().isEvent || !notifications) {
         return 0.0f;
     }
     const std::vector<float> queued = notifications->GetQueuedNotificationsDisplayTimes();

@@ -2,6 +2,7 @@
 
 #include "Engine/Text/Text.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
+#include "Game/Scenes/Gameplay/Tries/EventTry.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -15,7 +16,7 @@ void EventModeLevelTimer::OnCreate() {
 }
 
 bool EventModeLevelTimer::Begin(GameSceneController& controller) {
-    const auto run = controller.IsEventModeActive();
+    const auto run = EventTry::StandingOf(controller.settings());
     if (!run) {
         return false;
     }

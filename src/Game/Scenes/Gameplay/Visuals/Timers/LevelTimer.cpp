@@ -2,9 +2,7 @@
 
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
-#include "Game/Scenes/Gameplay/GameWinConditions.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
-#include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -13,11 +11,9 @@ std::string LevelTimer::Format(float seconds) {
     return TimeSpanLocalization::ToLocalizedSeconds(seconds);
 }
 
-void LevelTimer::OnEnable() {
-    EventBus::Listen<OnGameFinished>(*this, [this] {
-        Tick();
-        m_isTicking = false;
-    });
+void LevelTimer::Stop() {
+    Tick();
+    m_isTicking = false;
 }
 
 void LevelTimer::OnStart() {

@@ -8,6 +8,10 @@ class GameSceneController;
 
 /// A clock of the level's simulated time that is shown in one mode only, and stops when the try ends.
 class LevelTimer : public Component {
+public:
+    /// At the end of the try, with the time it ended at.
+    void Stop();
+
 protected:
     static std::string Format(float seconds);
 
@@ -16,7 +20,6 @@ private:
     virtual bool Begin(GameSceneController& controller) = 0;
     virtual void Show(float levelSeconds) = 0;
 
-    void OnEnable() override;
     void OnStart() override;
     void OnLateUpdate() override { Tick(); }
     void Tick();

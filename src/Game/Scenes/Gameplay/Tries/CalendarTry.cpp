@@ -1,0 +1,57 @@
+#include "Game/Scenes/Gameplay/Tries/CalendarTry.h"
+
+#include "Engine/Text/Text.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Levels/MonthlyContext/IMonthlyContext.h"
+#include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
+#include "Game/Scenes/Shared/GameSceneSettings.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+namespace {
+
+/// The scenery of these themes leaves no room for the day.
+bool ThemeHidesDayLabel() {
+    const Asset<LevelSeasonalVisuals>& visuals = Services::Get<IMonthlyContext>().activeVisuals();
+    return visuals && (visuals->visualsId == "Space" || visuals->visualsId == "Valentine2");
+}
+
+}  // namespace
+
+void CalendarTry::ShowLabels(const GameSceneSettings& play, const LevelInfo&) {
+    if (!play.level.isValid()) {
+        return;
+    }
+    m_scene.levelNumberText->text = LocalizedDateComponent::ToMonthDayString(play.level.levelDate());
+    m_scene.levelNumber->SetActive(!ThemeHidesDayLabel());
+}
+
+void CalendarTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
+    LevelCompletion::Outcome outcome;
+    if (play.level.isValid()) {
+        OrvaneController& player = Services::Get<OrvaneController>();
+        const auto result = LevelCompletion::RecordCalendarLevel(
+            player.GetProgress(), Services::Get<DailyBonuses>(), Services::Get<LevelPackRegistry>(),
+            Services::Get<ProtectedTime>().UtcNow(), {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry},
+            win.stars, win.seconds);
+        LevelReports::CommitAndReportCalendarLevel(play, win.stars, win.seconds, result);
+        outcome = result.outcome;
+    }
+    Conclude(play, win, outcome);
+}
+
+void CalendarTry::ForgetCollectedStars(const GameSceneSettings& play) {
+    if (!play.level.isValid()) {
+        Try::ForgetCollectedStars(play);
+        return;
+    }
+    play.GetLevelRecord()->starsCollectedIds.clear();
+    Services::Get<OrvaneController>().CommitProgress();
+}
+
+}  // namespace Tandwick

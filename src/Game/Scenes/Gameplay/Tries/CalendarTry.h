@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Scenes/Gameplay/Tries/ScoredTry.h"
+
+namespace Tandwick {
+
+/// A try of a day of the calendar. A custom level of the debug pages plays as one that has no day, and records
+/// nothing.
+class CalendarTry final : public ScoredTry {
+public:
+    explicit CalendarTry(TryScene scene) : ScoredTry(std::move(scene)) {}
+
+    void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
+    void RecordWin(const GameSceneSettings& play, const WonTry& win) override;
+    void ForgetCollectedStars(const GameSceneSettings& play) override;
+};
+
+}  // namespace Tandwick

@@ -1,0 +1,112 @@
+#include "Game/Scenes/Gameplay/Tries/EventTry.h"
+
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
+#include "Game/Scenes/Gameplay/LevelExits.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
+#include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/EventLevelIndicator.h"
+#include "Game/Scenes/Gameplay/WinCelebration.h"
+#include "Game/Scenes/Shared/GameSceneSettings.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+namespace {
+
+OrvaneController& Player() {
+    return Services::Get<OrvaneController>();
+}
+
+EventRun& CurrentRun() {
+    return Services::Get<LiveEventsManager>().run;
+}
+
+}  // namespace
+
+std::optional<EventStanding> EventTry::StandingOf(const GameSceneSettings& play) {
+    if (!play.isEvent) {
+        return std::nullopt;
+    }
+    EventStanding run{.previousLevelTime = CurrentRun().GetLevelSequenceTimeSpend(),
+                      .collectedStars = CurrentRun().GetLevelSequenceCollectedStars()};
+    if (const LiveEventData& data = Player().GetProgress().eventData; data.HasData()) {
+        run.bestTime = data.current->bestLevelSequenceResult.totalTime;
+        run.bestStars = data.current->bestLevelSequenceResult.stars;
+    }
+    return run;
+}
+
+void EventTry::Prepare(SceneObject& scene) {
+    if (m_isLesson) {
+        return;
+    }
+    const LiveEventData& event = Player().GetProgress().eventData;
+    if (event.mission && event.mission->hasActive()) {
+        scene.Add<MissionProcessor>();
+    }
+    if (event.quest && !ObjectTracker::Exists<QuestGameplayManager>()) {
+        scene.Add<QuestGameplayManager>();
+    }
+}
+
+void EventTry::ShowLabels(const GameSceneSettings& play, const LevelInfo&) {
+    const EventRun& run = CurrentRun();
+    const std::string name = play.eventLevelName();
+    if (m_isLesson) {
+        m_scene.eventIndicator->Init(run.GetCurrentEventTutorialNumber(name), run.GetTutorialTotalLevelCount(),
+                                     CounterIndicatorType::EventTutorial, false);
+    } else {
+        m_scene.eventIndicator->Init(run.GetCurrentEventLevelNumber(name), run.GetLevelsTotalCount(),
+                                     CounterIndicatorType::Event, false);
+    }
+}
+
+TryIntro EventTry::Intro(const GameSceneSettings& play) const {
+    return {.isLesson = m_isLesson, .waitsForGreeting = !m_isLesson && play.startReason == LevelStartReason::NewLevel};
+}
+
+void EventTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
+    m_scene.eventIndicator->PlayCurrentEventLevelCompletedAnimation();
+    if (m_isLesson) {
+        ProcessEventTutorial(play, win);
+    } else {
+        ProcessEventLevelEnd(play, win);
+    }
+}
+
+void EventTry::ProcessEventLevelEnd(const GameSceneSettings& play, const WonTry& win) {
+    const std::string levelName = play.eventLevelName();
+    const auto outcome =
+        LevelCompletion::RecordEventLevel(Player().GetProgress(), Services::Get<LiveEventsManager>(),
+                                          Services::Get<ProtectedTime>().UtcNow(), levelName, win.stars, win.seconds);
+    LevelReports::CommitAndReportEventLevel(levelName, outcome);
+    m_scene.celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
+                                                     outcome.previousBestScore);
+}
+
+void EventTry::ProcessEventTutorial(const GameSceneSettings& play, const WonTry& win) {
+    if (CurrentRun().MarkTutorialLevelAsPassed(Player().GetProgress().eventData, play.eventLevelName())) {
+        Player().CommitProgress();
+    }
+    Celebrate(play, win);
+}
+
+void EventTry::LeaveWon(const GameSceneSettings& play, const LevelExits& exits) {
+    exits.ShowNextEventLevel(play);
+}
+
+void EventTry::OnRestart(const GameSceneSettings& play, LevelStartReason reason, float seconds) {
+    for (MissionProcessor& mission : ObjectTracker::Get<MissionProcessor>()) {
+        mission.ProcessRestart(reason);
+    }
+    for (QuestGameplayManager& quest : ObjectTracker::Get<QuestGameplayManager>()) {
+        quest.ProcessRestart(reason);
+    }
+    CurrentRun().ProcessEventLevelRestart(play.eventLevelName(), seconds);
+}
+
+}  // namespace Tandwick

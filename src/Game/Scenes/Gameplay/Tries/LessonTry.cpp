@@ -1,0 +1,33 @@
+#include "Game/Scenes/Gameplay/Tries/LessonTry.h"
+
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/LevelExits.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/LevelRunIndicator.h"
+#include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
+#include "Game/Scenes/Shared/GameSceneSettings.h"
+#include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+void LessonTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& level) {
+    ShowLessonCounter(Services::Get<TutorialLevels>(), play.tutorialLevelId, CounterIndicatorType::Tutorial, level);
+}
+
+void LessonTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
+    LevelCompletion::RecordTutorial(Services::Get<OrvaneController>().GetProgress(),
+                                    Services::Get<TutorialLevels>().LevelsCount(), play.tutorialLevelId);
+    LevelReports::CommitAndReportTutorial(play);
+    Celebrate(play, win);
+}
+
+void LessonTry::LeaveWon(const GameSceneSettings& play, const LevelExits& exits) {
+    exits.ShowNextTutorial(play);
+}
+
+std::optional<InGamePopupType> LessonTry::ExitConfirmation() const {
+    return InGamePopupType::TutorialExitConfirmation;
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,40 @@
+#include "Game/Scenes/Gameplay/Tries/PracticeTry.h"
+
+#include "Game/Orvane/OrvaneController.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
+#include "Game/Scenes/Gameplay/Visuals/LevelIndicators/LevelRunIndicator.h"
+#include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
+#include "Game/Scenes/Shared/GameSceneSettings.h"
+#include "Game/Shareables/ShareableProducer.h"
+#include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/ServiceLocator/Services.h"
+
+namespace Tandwick {
+
+void PracticeTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& level) {
+    ShowLessonCounter(Services::Get<PracticeLevels>(), play.tutorialLevelId, CounterIndicatorType::Practice, level);
+}
+
+void PracticeTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
+    const LevelCompletion::Outcome outcome = LevelCompletion::RecordPractice(
+        Services::Get<OrvaneController>().GetProgress(), play.tutorialLevelId, win.stars, win.seconds);
+    LevelReports::CommitAndReportPractice(play);
+    Conclude(play, win, outcome);
+}
+
+void PracticeTry::KeepStarsOfUnwonTry(const GameSceneSettings& play) {
+    const std::shared_ptr<ShareableInfo>& recording = m_scene.shareableProducer->GetShareableInfo();
+    const std::vector<int> ids = recording ? recording->StarIdsOfThisTry() : std::vector<int>();
+    if (ids.empty()) {
+        return;
+    }
+    OrvaneController& player = Services::Get<OrvaneController>();
+    player.GetProgress().SaveCollectedStarsIds(play.tutorialLevelId, ids);
+    player.CommitProgress();
+}
+
+std::optional<InGamePopupType> PracticeTry::ExitConfirmation() const {
+    return InGamePopupType::PracticeExitConfirmation;
+}
+
+}  // namespace Tandwick

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Game/Scenes/Gameplay/Tries/ScoredTry.h"
+
+namespace Tandwick {
+
+/// A try of a practice level: the last lessons before the calendar, each with a result of its own. A practice level
+/// keeps the stars that every try caught, won or not, and asks before it is left.
+class PracticeTry final : public ScoredTry {
+public:
+    explicit PracticeTry(TryScene scene) : ScoredTry(std::move(scene)) {}
+
+    void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
+    TryIntro Intro(const GameSceneSettings&) const override { return {.isLesson = true}; }
+    void RecordWin(const GameSceneSettings& play, const WonTry& win) override;
+    std::optional<InGamePopupType> ExitConfirmation() const override;
+    /// The counter shows them as the player's.
+    void KeepStarsOfUnwonTry(const GameSceneSettings& play) override;
+};
+
+}  // namespace Tandwick
