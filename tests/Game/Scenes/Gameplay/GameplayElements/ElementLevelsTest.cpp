@@ -1,5 +1,7 @@
+#include "Engine/Data/Files.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Support/LevelTest.h"
 
@@ -26,8 +28,19 @@ struct ElementPlay {
     RECORD(ElementPlay, (stars, moves))
 };
 
+/// A hint recorded from the element play of the same name, as the recorder wrote it when its format was settled.
+struct RecordedPlay {
+    static constexpr std::string_view kAssetFolder = "recordedPlays";
+
+    HintLevelRecord hint;
+
+    RECORD(RecordedPlay, (hint))
+};
+
 class ElementLevels : public LevelTest {
 protected:
+    using LevelTest::LevelTest;
+
     void Check(const std::string& name, const ElementPlay& play, bool isDisplaced) {
         Load("Debug/" + name);
         if (isDisplaced) {
@@ -46,6 +59,22 @@ protected:
         EXPECT_TRUE(IsWon() && stars == play.stars)
             << fmt::format("{}{} was {} with {} stars of {}. The candy went:{}", name,
                            isDisplaced ? ", displaced," : "", IsWon() ? "won" : "not won", stars, play.stars, path);
+    }
+
+    /// Records the play as the level tool does, up to the win or the last step, and cleans it up as saving does.
+    HintLevelRecord Record(const std::string& name, const ElementPlay& play) {
+        Load("Debug/" + name);
+        HintsRecorder& recorder = One<HintsRecorder>();
+        recorder.StartRecording();
+        for (const ElementPlay::Move& move : play.moves) {
+            Make(move);
+        }
+        for (int left = kStepsToFinish; left > 0 && !IsWon(); --left) {
+            Step();
+        }
+        recorder.RecordLevelFinished(IsWon());
+        recorder.CleanupGravityButtonTouches();
+        return recorder.currentRecording();
     }
 
 private:
@@ -81,6 +110,24 @@ TEST_F(ElementLevels, EachIsWonWithItsStarsWhereverTheRootIs) {
         const auto play = Resources::Load<ElementPlay>(name);
         Check(name, *play, false);
         Check(name, *play, true);
+    }
+}
+
+class ElementRecordings : public ElementLevels {
+protected:
+    ElementRecordings() : ElementLevels({.isAuthoring = true}) {}
+};
+
+// Between them the plays hold every kind of entry: touches, cuts, presses of both buttons, water levels, night lights
+// and the impulses of both night collision systems.
+TEST_F(ElementRecordings, EachPlayIsRecordedAsItAlwaysWas) {
+    const std::vector<std::string> names = Resources::List(RecordedPlay::kAssetFolder);
+    ASSERT_GE(names.size(), 6u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const HintLevelRecord recorded = Record(name, *Resources::Load<ElementPlay>(name));
+        EXPECT_EQ(ToJson(recorded, JsonStyle::Authored),
+                  ToJson(Resources::Load<RecordedPlay>(name)->hint, JsonStyle::Authored));
     }
 }
 
