@@ -1,6 +1,6 @@
-#include "Engine/Data/Files.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Support/LevelTest.h"
@@ -73,8 +73,9 @@ protected:
             Step();
         }
         recorder.RecordLevelFinished(IsWon());
-        recorder.CleanupGravityButtonTouches();
-        return recorder.currentRecording();
+        HintLevelRecord hint = recorder.currentRecording();
+        HintsRecorder::CleanupGravityButtonTouches(hint);
+        return hint;
     }
 
 private:
@@ -119,8 +120,8 @@ protected:
 };
 
 // Between them the plays hold every kind of entry: touches, cuts, presses of both buttons, water levels, night lights
-// and the impulses of both night collision systems.
-TEST_F(ElementRecordings, EachPlayIsRecordedAsItAlwaysWas) {
+// and the impulses of a night collision system.
+TEST_F(ElementRecordings, EachPlayIsRecordedAsItAlwaysWasAndReplaysToItsWin) {
     const std::vector<std::string> names = Resources::List(RecordedPlay::kAssetFolder);
     ASSERT_GE(names.size(), 6u);
     for (const std::string& name : names) {
@@ -128,7 +129,16 @@ TEST_F(ElementRecordings, EachPlayIsRecordedAsItAlwaysWas) {
         const HintLevelRecord recorded = Record(name, *Resources::Load<ElementPlay>(name));
         EXPECT_EQ(ToJson(recorded, JsonStyle::Authored),
                   ToJson(Resources::Load<RecordedPlay>(name)->hint, JsonStyle::Authored));
+
+        Load("Debug/" + name);
+        const int stars = ObjectTracker::Count<Star>();
+        HintsPlayer& player = One<HintsPlayer>();
+        ASSERT_TRUE(player.Launch(recorded));
+        EXPECT_TRUE(RunUntil(IsWon));
+        player.OnLevelFinished(IsWon(), stars - ObjectTracker::Count<Star>());
+        EXPECT_FALSE(player.isFailed());
     }
+    EXPECT_FALSE(Logged("[Hints] Shouldn't"));
 }
 
 }  // namespace
