@@ -43,32 +43,13 @@ const InputEvent* FindTouchOfFlip(std::span<const InputEvent> events, int flipSt
     return found;
 }
 
-/// Adds a line of the journal to a hint.
-struct JournalLineReader {
-    HintLevelRecord& hint;
-    int step = 0;
-
-    void operator()(const PlayJournal::PointerEvent& event) const {
-        hint.inputEvents.push_back({step, event.pointerId, event.position, event.previousPosition, event.type});
-    }
-    void operator()(const PlayJournal::RopeCut& cut) const {
-        if (cut.ropeId < 0 || cut.link < 0) {
-            Log::Error("[Hints] Invalid rope cut info recorded (ropeId = {}, linkId = {})", cut.ropeId, cut.link);
-        }
-        hint.ropeCuts.push_back({step, cut.ropeId, cut.link});
-    }
-    void operator()(PlayJournal::GravitySwitched) const { hint.gravitySwitchSteps.push_back(step); }
-    void operator()(PlayJournal::AttractorToggled) const { hint.attractorEnabledSteps.push_back(step); }
-    void operator()(const PlayJournal::WaterLevelChanged& change) const {
-        hint.waterLevelChangesSteps.push_back({step, change.level});
-    }
-    void operator()(const PlayJournal::CollisionImpulse& impulse) const {
-        hint.customCollisionImpulses.push_back({step, impulse.value});
-    }
-    void operator()(const PlayJournal::NightLightsStepped& lights) const {
-        hint.nightLights.push_back({step, lights.lights});
-    }
+/// The handlers of a visit, one for each alternative.
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
 };
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 }  // namespace
 
@@ -135,9 +116,50 @@ void HintsRecorder::ReadJournal() {
     }
     const std::vector<PlayJournal::Line>& lines = m_simulation->journal().lines();
     for (; m_journalLinesRead < lines.size(); ++m_journalLinesRead) {
-        const PlayJournal::Line& line = lines[m_journalLinesRead];
-        std::visit(JournalLineReader{m_currentRecording, line.step}, line.entry);
+        const int step = lines[m_journalLinesRead].step;
+        const auto record = Overloaded{
+            [&](const PlayJournal::PointerEvent& event) { TryRecord(step, event); },
+            [&](const PlayJournal::RopeCut& cut) { RecordRopeCut(step, cut); },
+            [&](PlayJournal::GravitySwitched) { RecordGravitySwitched(step); },
+            [&](PlayJournal::AttractorToggled) { RecordAttractorEnabled(step); },
+            [&](const PlayJournal::WaterLevelChanged& change) { RecordWaterLevel(step, change.level); },
+            [&](const PlayJournal::CollisionImpulse& impulse) { RecordCustomCollisionImpulse(step, impulse.value); },
+            [&](const PlayJournal::NightLightsStepped& lights) { RecordNightLightPositions(step, lights.lights); },
+        };
+        std::visit(record, lines[m_journalLinesRead].entry);
     }
+}
+
+void HintsRecorder::TryRecord(int step, const PlayJournal::PointerEvent& event) {
+    m_currentRecording.inputEvents.push_back(
+        {step, event.pointerId, event.position, event.previousPosition, event.type});
+}
+
+void HintsRecorder::RecordRopeCut(int step, const PlayJournal::RopeCut& cut) {
+    if (cut.ropeId < 0 || cut.link < 0) {
+        Log::Error("[Hints] Invalid rope cut info recorded (ropeId = {}, linkId = {})", cut.ropeId, cut.link);
+    }
+    m_currentRecording.ropeCuts.push_back({step, cut.ropeId, cut.link});
+}
+
+void HintsRecorder::RecordGravitySwitched(int step) {
+    m_currentRecording.gravitySwitchSteps.push_back(step);
+}
+
+void HintsRecorder::RecordAttractorEnabled(int step) {
+    m_currentRecording.attractorEnabledSteps.push_back(step);
+}
+
+void HintsRecorder::RecordWaterLevel(int step, float level) {
+    m_currentRecording.waterLevelChangesSteps.push_back({step, level});
+}
+
+void HintsRecorder::RecordCustomCollisionImpulse(int step, Vec2 impulse) {
+    m_currentRecording.customCollisionImpulses.push_back({step, impulse});
+}
+
+void HintsRecorder::RecordNightLightPositions(int step, const std::vector<HintLevelRecord::NightLightRecord>& lights) {
+    m_currentRecording.nightLights.push_back({step, lights});
 }
 
 void HintsRecorder::RecordCandyPosition(Vec2 position) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Game/Levels/HintLevelRecord.h"
+#include "Game/Scenes/Gameplay/Logic/PlayJournal.h"
 
 namespace Tandwick {
 
@@ -38,7 +39,15 @@ private:
     void RecordStarCollected(const OnStarCollected&);
     /// A recording must repeat and be a little harder than a player's play.
     void PrepareLevel(bool isRecording);
+    /// Adds the journal's new lines to the recording, each with its step.
     void ReadJournal();
+    void TryRecord(int step, const PlayJournal::PointerEvent& event);
+    void RecordRopeCut(int step, const PlayJournal::RopeCut& cut);
+    void RecordGravitySwitched(int step);
+    void RecordAttractorEnabled(int step);
+    void RecordWaterLevel(int step, float level);
+    void RecordCustomCollisionImpulse(int step, Vec2 impulse);
+    void RecordNightLightPositions(int step, const std::vector<HintLevelRecord::NightLightRecord>& lights);
 
     /// Appends an entry made of the current step and `values`, while recording.
     template <class Entry, class... Values>

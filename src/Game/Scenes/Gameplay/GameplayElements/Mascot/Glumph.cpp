@@ -4,6 +4,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/GlumphAnimations.h"
 
 namespace Tandwick {
+
 REGISTER_COMPONENT(Glumph);
 REGISTER_STEP(Glumph);
 
