@@ -50,21 +50,27 @@ TEST_F(HintReplayTest, SaysWhereThePlayStraysFromTheRecordAndFailsOnlyForWhatMat
 }
 
 TEST_F(HintReplayTest, ARecordingAndAReplayTellTheElementsWhatTheyLeaveToThem) {
-    enum class Start { Play, Record, Replay };
+    enum class Start { Play, Record, Replay, AbortRecording, CloseReplay };
     struct Case {
         Start start;
         bool eaten;
         bool swipeCuts;
     };
     const auto start = [this](Start how) {
-        if (how == Start::Record) {
+        if (how == Start::Record || how == Start::AbortRecording) {
             One<HintsRecorder>().StartRecording();
-        } else if (how == Start::Replay) {
+        } else if (how == Start::Replay || how == Start::CloseReplay) {
             ASSERT_TRUE(One<HintsPlayer>().Launch({.recordLength = 600, .inputEvents = {{600, 0}}}));
+        }
+        if (how == Start::AbortRecording) {
+            One<HintsRecorder>().AbortRecording();
+        } else if (how == Start::CloseReplay) {
+            One<HintsPlayer>().OnHintsClosed();
         }
     };
     for (const auto& [how, eaten, swipeCuts] :
-         {Case{Start::Play, true, true}, Case{Start::Record, false, true}, Case{Start::Replay, true, false}}) {
+         {Case{Start::Play, true, true}, Case{Start::Record, false, true}, Case{Start::Replay, true, false},
+          Case{Start::AbortRecording, true, true}, Case{Start::CloseReplay, true, true}}) {
         SCOPED_TRACE(static_cast<int>(how));
         // Glumph reaches 2.55, but a recorded solution must bring the candy within nine tenths of that.
         LoadObjects(R"({"template": "Elements/Candy", "MaterialPointAttached": {"pinned": true}},

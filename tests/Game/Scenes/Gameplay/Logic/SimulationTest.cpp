@@ -49,6 +49,7 @@ TEST_F(Simulating, HintsAreRecordedOnlyWhenAuthoring) {
     EXPECT_TRUE(Logged("Can only record hints in editor mode!"));
     EXPECT_TRUE(One<HintsRecorder>().currentRecording().inputEvents.empty());
     EXPECT_FALSE(One<HintsRecorder>().recording());
+    EXPECT_TRUE(Simulation().journal().lines().empty()) << "a player's play keeps no journal";
 }
 
 TEST_F(Simulating, MovingObjectLoopsOrStops) {
