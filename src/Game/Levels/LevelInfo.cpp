@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -57,6 +58,13 @@ void LevelInfo::AdjustContentOffsets(const std::optional<Rect>& elements) {
     const Vec2 topRight = glm::max(level.max - content.max, 0.0f);
     m_contentTopLeftOffset = {bottomLeft.x, topRight.y};
     m_contentBottomRightOffset = {topRight.x, bottomLeft.y};
+}
+
+void LevelInfo::MuteHaptics() {
+    m_hapticsMuted = true;
+    for (const Ref<FeedbackPlayer>& feedback : Object().GetAllInChildren<FeedbackPlayer>(true)) {
+        feedback->SetHapticsActive(false);
+    }
 }
 
 void LevelInfo::Repair() {

@@ -46,6 +46,10 @@ public:
     /// For level tools: makes the containers that are missing.
     void Repair();
 
+    /// Turns off the haptics of every effect in the level. A rope that is spawned into it later goes without too.
+    void MuteHaptics();
+    bool hapticsMuted() const { return m_hapticsMuted; }
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -58,6 +62,7 @@ private:
     /// From the level's edges inwards.
     Vec2 m_contentTopLeftOffset{};
     Vec2 m_contentBottomRightOffset{};
+    bool m_hapticsMuted = false;
 
     COMPONENT(LevelInfo, Component,
               (size, backgroundContainer, objectsContainer, doodlesContainer, hintsContainer, hint, metadata,

@@ -88,9 +88,7 @@ void HintsController::StartReplay() {
     for (const Ref<GameplayHint>& hint : OpenLevel().Object().GetAllInChildren<GameplayHint>()) {
         hint->Object().SetActive(false);
     }
-    for (const Ref<FeedbackPlayer>& feedback : OpenLevel().Object().GetAllInChildren<FeedbackPlayer>(true)) {
-        feedback->SetHapticsActive(false);
-    }
+    ObjectTracker::GetAny<LevelInfo>()->MuteHaptics();
 }
 
 void HintsController::ArrangeButtons() {

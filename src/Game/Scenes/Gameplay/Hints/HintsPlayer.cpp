@@ -6,7 +6,9 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/SimpleCollisionSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
+#include "Game/Scenes/Gameplay/GameplayElements/SteamPipe/SteamPipe.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/WaterSource.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 
@@ -62,8 +64,42 @@ bool HintsPlayer::Launch(HintLevelRecord hint) {
 void HintsPlayer::SetState(State state) {
     const bool wasRunning = isRunning();
     m_state = state;
-    if (wasRunning != isRunning() && m_simulationController) {
-        m_simulationController->SetMode(isRunning() ? SimulationMode::Replaying : SimulationMode::Live);
+    if (wasRunning != isRunning()) {
+        HandOverElements(isRunning());
+    }
+}
+
+void HintsPlayer::HandOverElements(bool isReplayed) {
+    // The record holds the presses and the cuts; a finger's are refused, and the replayed touches only draw.
+    for (GravitySwitcher& switcher : ObjectTracker::Get<GravitySwitcher>()) {
+        switcher.SetReplayed(isReplayed);
+    }
+    for (ObjectsAttractor& attractor : ObjectTracker::Get<ObjectsAttractor>()) {
+        attractor.SetReplayed(isReplayed);
+    }
+    for (RopeCutter& cutter : ObjectTracker::Get<RopeCutter>()) {
+        cutter.SetCutting(isReplayed ? RopeCutter::Cutting::Never : RopeCutter::Cutting::Always);
+    }
+    // The record holds the side effects that depend on frame time, or that must not drift: water levels, lights and
+    // the bounces off them. Steam blows steadily, as it did while the hint was recorded.
+    for (WaterSource& source : ObjectTracker::Get<WaterSource>()) {
+        source.SetReplayed(isReplayed);
+    }
+    for (SimpleCollisionSystem& system : ObjectTracker::Get<SimpleCollisionSystem>()) {
+        system.SetReplayed(isReplayed);
+    }
+    for (CustomCollisionSystem& system : ObjectTracker::Get<CustomCollisionSystem>()) {
+        system.SetReplayed(isReplayed);
+    }
+    for (SteamPipe& pipe : ObjectTracker::Get<SteamPipe>()) {
+        pipe.SetSteady(isReplayed);
+    }
+    for (NightLight& light : ObjectTracker::Get<NightLight>()) {
+        if (isReplayed) {
+            light.ShowForReplay();
+        } else {
+            light.ForceUpdatePosition(std::nullopt);
+        }
     }
 }
 

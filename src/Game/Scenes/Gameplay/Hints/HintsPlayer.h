@@ -10,8 +10,9 @@ namespace Tandwick {
 class InputManager;
 class SimulationController;
 
-/// Replays a hint in the real simulation, and logs where the play strays from it. The hints controller steps it. While
-/// it runs, the simulation is in its replaying mode.
+/// Replays a hint in the real simulation, and logs where the play strays from it. The hints controller steps it. It
+/// feeds the recorded touches to the input manager and the cuts and presses to the elements, as a finger would make
+/// them; while it runs, the elements leave to it what the record brings.
 class HintsPlayer final : public Component, public ISimulationStepHandler {
 public:
     enum class State { NotLaunched, NotAvailable, Running, Finished, Failed };
@@ -39,8 +40,9 @@ public:
 private:
     void OnCreate() override;
 
-    /// Keeps the simulation's mode in step with whether it runs.
+    /// Hands the elements to the replay as it starts to run, and back as it stops.
     void SetState(State state);
+    void HandOverElements(bool isReplayed);
     const HintLevelRecord& Hint() const { return m_hintsQuery->hint(); }
     int Step() const;
     void ReplayInput();

@@ -4,15 +4,11 @@
 #include "Engine/Data/Files.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
-#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
-#include "Game/Scenes/Gameplay/GameplayElements/NightMode/CustomCollisionTarget.h"
-#include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightMode.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
+#include "Game/Scenes/Gameplay/GameplayElements/SteamPipe/SteamPipe.h"
 #include "Game/Scenes/Gameplay/Hints/HintFile.h"
-#include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -23,6 +19,8 @@ namespace {
 REGISTER_COMPONENT(HintsRecorder);
 
 constexpr int kStepsBetweenCheckpoints = 60;
+/// A solution that is being recorded must come closer to Glumph than a player's, so that it never wins by a hair.
+constexpr float kRecordingReachScale = 0.9f;
 /// How far from a flip the touch-down that caused it may lie.
 constexpr int kStepsBeforeFlip = 4;
 constexpr int kStepsAfterFlip = 2;
@@ -45,6 +43,14 @@ const InputEvent* FindTouchOfFlip(std::span<const InputEvent> events, int flipSt
     return found;
 }
 
+/// The handlers of a visit, one for each alternative.
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
 }  // namespace
 
 template <class Entry, class... Values>
@@ -59,18 +65,7 @@ void HintsRecorder::OnCreate() {
 }
 
 void HintsRecorder::OnEnable() {
-    EventBus::Listen(*this, &HintsRecorder::TryRecord);
     EventBus::Listen(*this, &HintsRecorder::RecordStarCollected);
-    EventBus::Listen(*this, &HintsRecorder::RecordGravitySwitched);
-    EventBus::Listen(*this, &HintsRecorder::RecordAttractorEnabled);
-    EventBus::Listen(*this, &HintsRecorder::RecordRopeCut);
-    EventBus::Listen(*this, &HintsRecorder::RecordWaterLevel);
-    EventBus::Listen(*this, &HintsRecorder::RecordCustomCollisionImpulse);
-    EventBus::Listen(*this, &HintsRecorder::RecordNightLightsPositions);
-}
-
-bool HintsRecorder::recording() const {
-    return m_simulation && m_simulation->mode() == SimulationMode::Recording;
 }
 
 void HintsRecorder::StartRecording() {
@@ -80,18 +75,91 @@ void HintsRecorder::StartRecording() {
     }
     m_simulation = ObjectTracker::GetAny<SimulationController>();
     m_currentRecording.Clear();
-    m_simulation->SetMode(SimulationMode::Recording);
+    m_journalLinesRead = 0;
+    m_simulation->journal().Open();
+    m_isRecording = true;
+    PrepareLevel(true);
 }
 
 void HintsRecorder::AbortRecording() {
     if (recording()) {
-        m_simulation->SetMode(SimulationMode::Live);
+        m_simulation->journal().Close();
+        m_isRecording = false;
+        PrepareLevel(false);
     }
     m_currentRecording.Clear();
+    m_journalLinesRead = 0;
 }
 
-void HintsRecorder::TryRecord(const OnLivePointerEvent& event) {
-    Append(m_currentRecording.inputEvents, event.pointerId, event.position, event.previousPosition, event.type);
+void HintsRecorder::PrepareLevel(bool isRecording) {
+    for (Glumph& glumph : ObjectTracker::Get<Glumph>()) {
+        glumph.SetReachScale(isRecording ? kRecordingReachScale : 1.0f);
+    }
+    // Steam must blow alike in the replay.
+    for (SteamPipe& pipe : ObjectTracker::Get<SteamPipe>()) {
+        pipe.SetSteady(isRecording);
+    }
+    // A hint holds the cuts of drags, and no others may happen.
+    for (RopeCutter& cutter : ObjectTracker::Get<RopeCutter>()) {
+        cutter.SetCutting(isRecording ? RopeCutter::Cutting::OnDragsOnly : RopeCutter::Cutting::Always);
+    }
+}
+
+const HintLevelRecord& HintsRecorder::currentRecording() {
+    ReadJournal();
+    return m_currentRecording;
+}
+
+void HintsRecorder::ReadJournal() {
+    if (!recording()) {
+        return;
+    }
+    const std::vector<PlayJournal::Line>& lines = m_simulation->journal().lines();
+    for (; m_journalLinesRead < lines.size(); ++m_journalLinesRead) {
+        const int step = lines[m_journalLinesRead].step;
+        const auto record = Overloaded{
+            [&](const PlayJournal::PointerEvent& event) { TryRecord(step, event); },
+            [&](const PlayJournal::RopeCut& cut) { RecordRopeCut(step, cut); },
+            [&](PlayJournal::GravitySwitched) { RecordGravitySwitched(step); },
+            [&](PlayJournal::AttractorToggled) { RecordAttractorEnabled(step); },
+            [&](const PlayJournal::WaterLevelChanged& change) { RecordWaterLevel(step, change.level); },
+            [&](const PlayJournal::CollisionImpulse& impulse) { RecordCustomCollisionImpulse(step, impulse.value); },
+            [&](const PlayJournal::NightLightsStepped& lights) { RecordNightLightPositions(step, lights.lights); },
+        };
+        std::visit(record, lines[m_journalLinesRead].entry);
+    }
+}
+
+void HintsRecorder::TryRecord(int step, const PlayJournal::PointerEvent& event) {
+    m_currentRecording.inputEvents.push_back(
+        {step, event.pointerId, event.position, event.previousPosition, event.type});
+}
+
+void HintsRecorder::RecordRopeCut(int step, const PlayJournal::RopeCut& cut) {
+    if (cut.ropeId < 0 || cut.link < 0) {
+        Log::Error("[Hints] Invalid rope cut info recorded (ropeId = {}, linkId = {})", cut.ropeId, cut.link);
+    }
+    m_currentRecording.ropeCuts.push_back({step, cut.ropeId, cut.link});
+}
+
+void HintsRecorder::RecordGravitySwitched(int step) {
+    m_currentRecording.gravitySwitchSteps.push_back(step);
+}
+
+void HintsRecorder::RecordAttractorEnabled(int step) {
+    m_currentRecording.attractorEnabledSteps.push_back(step);
+}
+
+void HintsRecorder::RecordWaterLevel(int step, float level) {
+    m_currentRecording.waterLevelChangesSteps.push_back({step, level});
+}
+
+void HintsRecorder::RecordCustomCollisionImpulse(int step, Vec2 impulse) {
+    m_currentRecording.customCollisionImpulses.push_back({step, impulse});
+}
+
+void HintsRecorder::RecordNightLightPositions(int step, const std::vector<HintLevelRecord::NightLightRecord>& lights) {
+    m_currentRecording.nightLights.push_back({step, lights});
 }
 
 void HintsRecorder::RecordCandyPosition(Vec2 position) {
@@ -108,43 +176,16 @@ void HintsRecorder::RecordStarCollected(const OnStarCollected&) {
     Append(m_currentRecording.starCollectedSteps);
 }
 
-void HintsRecorder::RecordGravitySwitched(const OnGravitySwitched&) {
-    Append(m_currentRecording.gravitySwitchSteps);
-}
-
-void HintsRecorder::RecordAttractorEnabled(const OnAttractorEnabled&) {
-    Append(m_currentRecording.attractorEnabledSteps);
-}
-
-void HintsRecorder::RecordRopeCut(const RopeCutEvent& cut) {
-    if (recording() && (cut.id < 0 || cut.cutLink < 0)) {
-        Log::Error("[Hints] Invalid rope cut info recorded (ropeId = {}, linkId = {})", cut.id, cut.cutLink);
-    }
-    Append(m_currentRecording.ropeCuts, cut.id, cut.cutLink);
-}
-
-void HintsRecorder::RecordWaterLevel(const OnWaterLevelChanged& change) {
-    Append(m_currentRecording.waterLevelChangesSteps, change.level);
-}
-
-void HintsRecorder::RecordCustomCollisionImpulse(const OnCustomCollision& collision) {
-    Append(m_currentRecording.customCollisionImpulses, collision.impulse);
-}
-
-void HintsRecorder::RecordNightLightsPositions(const OnNightLightsStepped& lights) {
-    Append(m_currentRecording.nightLights, lights.lights);
-}
-
 void HintsRecorder::RecordLevelFinished(bool victory) {
     if (recording() && victory) {
         m_currentRecording.recordLength = m_simulation->simulationStep();
     }
 }
 
-void HintsRecorder::CleanupGravityButtonTouches() {
-    std::vector<InputEvent>& events = m_currentRecording.inputEvents;
+void HintsRecorder::CleanupGravityButtonTouches(HintLevelRecord& hint) {
+    std::vector<InputEvent>& events = hint.inputEvents;
     std::multiset<const InputEvent*> presses;
-    for (const int flipStep : m_currentRecording.gravitySwitchSteps) {
+    for (const int flipStep : hint.gravitySwitchSteps) {
         if (const InputEvent* press = FindTouchOfFlip(events, flipStep)) {
             presses.insert(press);
         } else {
@@ -173,8 +214,8 @@ void HintsRecorder::CleanupGravityButtonTouches() {
 
 void HintsRecorder::SaveRecordedHint() {
     GameSceneController& game = *ObjectTracker::GetAny<GameSceneController>();
-    if (recording() && m_currentRecording.recordLength > 0) {
-        CleanupGravityButtonTouches();
+    if (recording() && currentRecording().recordLength > 0) {
+        CleanupGravityButtonTouches(m_currentRecording);
         const Template<LevelInfo> level = game.settings().levelTemplate();
         const auto file = Resources::Require(Resources::JsonPath(ObjectTree::kAssetFolder, level.Name()));
         WriteFile(file, HintFile::WithHint(ReadFile(file), m_currentRecording));

@@ -4,7 +4,6 @@
 #include "Engine/Ui/ScreenSpace.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -71,7 +70,9 @@ Vec2 InputManager::LastTouchPosition(int touchId) const {
 
 Vec2 InputManager::Announce(const PointerEvent& event, InputEventType type) {
     const Vec2 position = ScreenToLevel(event.position);
-    EventBus::Post(OnLivePointerEvent{event.pointerId, position, LastTouchPosition(event.pointerId), type});
+    m_controller->journal().Write(
+        m_controller->simulationStep(),
+        PlayJournal::PointerEvent{event.pointerId, position, LastTouchPosition(event.pointerId), type});
     return position;
 }
 

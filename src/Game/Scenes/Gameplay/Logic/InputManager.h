@@ -14,16 +14,6 @@ namespace Tandwick {
 
 class SimulationController;
 
-/// A player's pointer event in the level, posted before the manager acts on it, so that a hint can be recorded from it.
-struct OnLivePointerEvent {
-    int pointerId = 0;
-    /// In level space.
-    Vec2 position{};
-    /// Where the pointer was last known to be, as `InputManager::LastTouchPosition` gave it before this event.
-    Vec2 previousPosition{};
-    InputEventType type = InputEventType::TouchDown;
-};
-
 /// Hands each touch of the level to at most one listener, in level space. A touch-down is offered to the in-level
 /// buttons and then, unless the simulation is paused, to the elements, each by priority. Two fingers scroll instead.
 class InputManager final : public Component, public IPointerHandler, public IDragHandler {
@@ -86,7 +76,7 @@ private:
     void OnUpdate() override;
 
     Subscription Add(Ref<IInputListener> target, bool isUi);
-    /// Posts a live event, and gives its position in level space.
+    /// Writes a live event into the journal, and gives its position in level space.
     Vec2 Announce(const PointerEvent& event, InputEventType type);
 
     void TouchDown(int id, Vec2 position, InputType type);

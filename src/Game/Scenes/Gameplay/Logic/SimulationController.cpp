@@ -14,11 +14,6 @@ constexpr float kFurtherStepsAbove = 0.021666666f;
 
 }  // namespace
 
-SimulationMode SimulationController::CurrentMode() {
-    const Ref<SimulationController> simulation = ObjectTracker::GetAny<SimulationController>();
-    return simulation ? simulation->mode() : SimulationMode::Live;
-}
-
 void SimulationController::OnCreate() {
     ObjectTracker::Track(*this);
 }

@@ -2,29 +2,26 @@
 
 #include "Engine/Scene/Component.h"
 #include "Game/Scenes/Gameplay/Logic/PhysicsStep.h"
+#include "Game/Scenes/Gameplay/Logic/PlayJournal.h"
+#include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
 
-/// What the player's side of a level is. A recording and a replay must step alike, so the elements that would
-/// otherwise draw at random, or act on a finger, read it.
-enum class SimulationMode {
-    /// A player plays.
-    Live,
-    /// A play is written down as a hint.
-    Recording,
-    /// A hint is played back: its input and its side effects come from the record.
-    Replaying,
-};
-
-/// Turns frame time into fixed steps, and pauses the level.
+/// Turns frame time into fixed steps, and pauses the level. It keeps the level's journal.
 class SimulationController final : public Component {
 public:
-    /// The mode of the level's simulation, or live where there is none.
-    static SimulationMode CurrentMode();
+    /// Writes to the journal of the level's simulation, if there is one, stamped with the current step. An entry may
+    /// be given as a function that makes it.
+    template <class Entry>
+    static void Note(Entry&& entry) {
+        if (const Ref<SimulationController> simulation = ObjectTracker::GetAny<SimulationController>()) {
+            simulation->m_journal.Write(simulation->m_simulationStep, std::forward<Entry>(entry));
+        }
+    }
 
-    SimulationMode mode() const { return m_mode; }
-    /// Set by the hint recorder and the hint player as they start and stop.
-    void SetMode(SimulationMode mode) { m_mode = mode; }
+    /// Opened by the hint recorder.
+    PlayJournal& journal() { return m_journal; }
+    const PlayJournal& journal() const { return m_journal; }
 
     /// The number of steps completed.
     int simulationStep() const { return m_simulationStep; }
@@ -50,7 +47,7 @@ private:
     float m_accumulatedTime = 0.0f;
     bool m_isPaused = false;
     int m_simulationStep = 0;
-    SimulationMode m_mode = SimulationMode::Live;
+    PlayJournal m_journal;
 
     COMPONENT(SimulationController, Component, (), (TogglePause))
 };

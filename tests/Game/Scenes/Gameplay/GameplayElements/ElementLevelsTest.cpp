@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
+#include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Support/LevelTest.h"
 
@@ -26,8 +28,19 @@ struct ElementPlay {
     RECORD(ElementPlay, (stars, moves))
 };
 
+/// A hint recorded from the element play of the same name, as the recorder wrote it when its format was settled.
+struct RecordedPlay {
+    static constexpr std::string_view kAssetFolder = "recordedPlays";
+
+    HintLevelRecord hint;
+
+    RECORD(RecordedPlay, (hint))
+};
+
 class ElementLevels : public LevelTest {
 protected:
+    using LevelTest::LevelTest;
+
     void Check(const std::string& name, const ElementPlay& play, bool isDisplaced) {
         Load("Debug/" + name);
         if (isDisplaced) {
@@ -46,6 +59,23 @@ protected:
         EXPECT_TRUE(IsWon() && stars == play.stars)
             << fmt::format("{}{} was {} with {} stars of {}. The candy went:{}", name,
                            isDisplaced ? ", displaced," : "", IsWon() ? "won" : "not won", stars, play.stars, path);
+    }
+
+    /// Records the play as the level tool does, up to the win or the last step, and cleans it up as saving does.
+    HintLevelRecord Record(const std::string& name, const ElementPlay& play) {
+        Load("Debug/" + name);
+        HintsRecorder& recorder = One<HintsRecorder>();
+        recorder.StartRecording();
+        for (const ElementPlay::Move& move : play.moves) {
+            Make(move);
+        }
+        for (int left = kStepsToFinish; left > 0 && !IsWon(); --left) {
+            Step();
+        }
+        recorder.RecordLevelFinished(IsWon());
+        HintLevelRecord hint = recorder.currentRecording();
+        HintsRecorder::CleanupGravityButtonTouches(hint);
+        return hint;
     }
 
 private:
@@ -82,6 +112,33 @@ TEST_F(ElementLevels, EachIsWonWithItsStarsWhereverTheRootIs) {
         Check(name, *play, false);
         Check(name, *play, true);
     }
+}
+
+class ElementRecordings : public ElementLevels {
+protected:
+    ElementRecordings() : ElementLevels({.isAuthoring = true}) {}
+};
+
+// Between them the plays hold every kind of entry: touches, cuts, presses of both buttons, water levels, night lights
+// and the impulses of a night collision system.
+TEST_F(ElementRecordings, EachPlayIsRecordedAsItAlwaysWasAndReplaysToItsWin) {
+    const std::vector<std::string> names = Resources::List(RecordedPlay::kAssetFolder);
+    ASSERT_GE(names.size(), 6u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const HintLevelRecord recorded = Record(name, *Resources::Load<ElementPlay>(name));
+        EXPECT_EQ(ToJson(recorded, JsonStyle::Authored),
+                  ToJson(Resources::Load<RecordedPlay>(name)->hint, JsonStyle::Authored));
+
+        Load("Debug/" + name);
+        const int stars = ObjectTracker::Count<Star>();
+        HintsPlayer& player = One<HintsPlayer>();
+        ASSERT_TRUE(player.Launch(recorded));
+        EXPECT_TRUE(RunUntil(IsWon));
+        player.OnLevelFinished(IsWon(), stars - ObjectTracker::Count<Star>());
+        EXPECT_FALSE(player.isFailed());
+    }
+    EXPECT_FALSE(Logged("[Hints] Shouldn't"));
 }
 
 }  // namespace

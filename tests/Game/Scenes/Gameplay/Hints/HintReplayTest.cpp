@@ -1,12 +1,10 @@
 #include "Engine/Graphics/SpriteRenderer.h"
-#include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Hints/HandPlaced/GameplayHint.h"
 #include "Game/Scenes/Gameplay/Hints/HintFile.h"
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
-#include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Modules/EventBus/EventBus.h"
 #include "Support/LevelTest.h"
 
 namespace Tandwick {
@@ -43,12 +41,51 @@ TEST_F(HintReplayTest, SaysWhereThePlayStraysFromTheRecordAndFailsOnlyForWhatMat
         tamper(hint);
         HintsPlayer& player = One<HintsPlayer>();
         ASSERT_TRUE(player.Launch(hint));
-        EXPECT_EQ(Simulation().mode(), SimulationMode::Replaying);
         RunUntil([&] { return IsWon() || player.isFailed(); });
         player.OnLevelFinished(true, 2);
-        EXPECT_EQ(Simulation().mode(), SimulationMode::Live);
+        EXPECT_FALSE(player.isRunning());
         EXPECT_EQ(CountLogged(logged), 1);
         EXPECT_EQ(player.isFailed(), fails);
+    }
+}
+
+TEST_F(HintReplayTest, ARecordingAndAReplayTellTheElementsWhatTheyLeaveToThem) {
+    enum class Start { Play, Record, Replay, AbortRecording, CloseReplay };
+    struct Case {
+        Start start;
+        bool eaten;
+        bool swipeCuts;
+    };
+    const auto start = [this](Start how) {
+        if (how == Start::Record || how == Start::AbortRecording) {
+            One<HintsRecorder>().StartRecording();
+        } else if (how == Start::Replay || how == Start::CloseReplay) {
+            ASSERT_TRUE(One<HintsPlayer>().Launch({.recordLength = 600, .inputEvents = {{600, 0}}}));
+        }
+        if (how == Start::AbortRecording) {
+            One<HintsRecorder>().AbortRecording();
+        } else if (how == Start::CloseReplay) {
+            One<HintsPlayer>().OnHintsClosed();
+        }
+    };
+    for (const auto& [how, eaten, swipeCuts] :
+         {Case{Start::Play, true, true}, Case{Start::Record, false, true}, Case{Start::Replay, true, false},
+          Case{Start::AbortRecording, true, true}, Case{Start::CloseReplay, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        // Glumph reaches 2.55, but a recorded solution must bring the candy within nine tenths of that.
+        LoadObjects(R"({"template": "Elements/Candy", "MaterialPointAttached": {"pinned": true}},
+                       {"template": "Elements/Glumph", "position": [2.4, 0]})");
+        start(how);
+        Step(5);
+        EXPECT_EQ(IsWon(), eaten);
+
+        // A replay repeats the recorded cuts, so a finger's own swipe cuts nothing.
+        LoadObjects(R"({"template": "Elements/Hook", "position": [0, 10]}, {"template": "Elements/Candy"},
+                       {"template": "Elements/Rope", "Rope": {"from": "Hook", "to": "Candy"}})");
+        start(how);
+        Step(2);
+        Swipe({-3, 5}, {3, 5});
+        EXPECT_EQ(One<Rope>().IsCut(), swipeCuts);
     }
 }
 
@@ -70,23 +107,23 @@ TEST(HintsQueryTest, FindsTheEventsOfAStepInWhateverOrderStepsAreAsked) {
 TEST_F(HintReplayTest, TheCleanUpTakesOutOnlyTheGestureNearestBeforeEachFlip) {
     HintsRecorder& recorder = One<HintsRecorder>();
     recorder.StartRecording();
-    EXPECT_EQ(Simulation().mode(), SimulationMode::Recording);
     const auto at = [&](int step, int pointer, InputEventType type) {
         Step(step - Simulation().simulationStep());
-        EventBus::Post(OnLivePointerEvent{pointer, {}, {}, type});
+        SimulationController::Note(PlayJournal::PointerEvent{pointer, {}, {}, type});
     };
     at(8, 1, TouchDown);
     at(9, 2, TouchDown);
     at(10, 1, Drag);
-    EventBus::Post(OnGravitySwitched{});
+    SimulationController::Note(PlayJournal::GravitySwitched{});
     at(11, 3, TouchDown);
     at(12, 2, TouchUp);
     at(30, 2, Drag);
-    EventBus::Post(OnGravitySwitched{});
+    SimulationController::Note(PlayJournal::GravitySwitched{});
 
-    recorder.CleanupGravityButtonTouches();
+    HintLevelRecord hint = recorder.currentRecording();
+    HintsRecorder::CleanupGravityButtonTouches(hint);
     std::vector<int> steps;
-    for (const auto& event : recorder.currentRecording().inputEvents) {
+    for (const auto& event : hint.inputEvents) {
         steps.push_back(event.simulationStep);
     }
     EXPECT_THAT(steps, ElementsAre(8, 10, 11, 30));

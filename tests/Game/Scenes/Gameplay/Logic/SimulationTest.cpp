@@ -3,7 +3,6 @@
 #include "Engine/Geometry/Collider.h"
 #include "Engine/Graphics/LineRenderer.h"
 #include "Game/Levels/LevelImport/LevelImport.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
@@ -49,34 +48,8 @@ TEST_F(Simulating, HintsAreRecordedOnlyWhenAuthoring) {
     Tap({0, 0});
     EXPECT_TRUE(Logged("Can only record hints in editor mode!"));
     EXPECT_TRUE(One<HintsRecorder>().currentRecording().inputEvents.empty());
-    EXPECT_EQ(Simulation().mode(), SimulationMode::Live);
-}
-
-TEST_F(Simulating, TheModeDecidesWhatTheElementsLeaveToARecordingOrAReplay) {
-    using enum SimulationMode;
-    struct Case {
-        SimulationMode mode;
-        bool eaten;
-        bool swipeCuts;
-    };
-    for (const auto& [mode, eaten, swipeCuts] :
-         {Case{Live, true, true}, Case{Recording, false, true}, Case{Replaying, true, false}}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        // Glumph reaches 2.55, but a recorded solution must bring the candy within nine tenths of that.
-        LoadObjects(R"({"template": "Elements/Candy", "MaterialPointAttached": {"pinned": true}},
-                       {"template": "Elements/Glumph", "position": [2.4, 0]})");
-        Simulation().SetMode(mode);
-        Step(5);
-        EXPECT_EQ(IsWon(), eaten);
-
-        // A replay repeats the recorded cuts, so a finger's own swipe cuts nothing.
-        LoadObjects(R"({"template": "Elements/Hook", "position": [0, 10]}, {"template": "Elements/Candy"},
-                       {"template": "Elements/Rope", "Rope": {"from": "Hook", "to": "Candy"}})");
-        Simulation().SetMode(mode);
-        Step(2);
-        Swipe({-3, 5}, {3, 5});
-        EXPECT_EQ(One<Rope>().IsCut(), swipeCuts);
-    }
+    EXPECT_FALSE(One<HintsRecorder>().recording());
+    EXPECT_TRUE(Simulation().journal().lines().empty()) << "a player's play keeps no journal";
 }
 
 TEST_F(Simulating, MovingObjectLoopsOrStops) {

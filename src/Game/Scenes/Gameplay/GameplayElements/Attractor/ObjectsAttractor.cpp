@@ -16,11 +16,11 @@ void ObjectsAttractor::OnCreate() {
 }
 
 void ObjectsAttractor::ToggleAttraction() {
-    EventBus::Post(OnAttractorEnabled{});
-    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
+    if (m_isReplayed) {
         Log::Error("[Hints] Shouldn't be possible to click on attractor button during replay!");
         return;
     }
+    SimulationController::Note(PlayJournal::AttractorToggled{});
     Toggle();
 }
 

@@ -9,9 +9,6 @@ class FeedbackPlayer;
 /// A replayed hint has toggled the attractor.
 struct OnHintAttractorActivated {};
 
-/// The player pressed the attractor's button, which a replay refuses. A recording notes the step.
-struct OnAttractorEnabled {};
-
 /// A switch for the whole level that draws all attracted objects to their common centre. It has no body, and goes off
 /// by itself when there is only one left.
 class ObjectsAttractor final : public Component, public ISimulationStepHandler {
@@ -21,10 +18,12 @@ public:
     Signal<> onDeactivated;
 
     bool attractorEnabled() const { return m_attractorEnabled; }
-    /// The player's toggle: a recording notes it, and a replay refuses it.
+    /// The player's toggle: the journal notes it, and a replay refuses it.
     void ToggleAttraction();
     /// The replayed toggle.
     void ToggleAttractionHint();
+    /// While a hint plays, its toggles come from the record.
+    void SetReplayed(bool isReplayed) { m_isReplayed = isReplayed; }
 
     void SimulationStep(float delta) override;
     void SetPaused(bool pause);
@@ -42,6 +41,7 @@ private:
     Ref<FeedbackPlayer> m_loopEffects;
 
     bool m_attractorEnabled = false;
+    bool m_isReplayed = false;
 
     COMPONENT(ObjectsAttractor, Component,
               (m_attractionForce, m_attractedOnEffect, m_attractedOffEffect, m_loopEffects))

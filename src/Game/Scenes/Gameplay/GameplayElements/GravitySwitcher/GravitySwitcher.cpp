@@ -55,11 +55,11 @@ void GravitySwitcher::OnStart() {
 }
 
 void GravitySwitcher::FlipGravity() {
-    EventBus::Post(OnGravitySwitched{});
-    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
+    if (m_isReplayed) {
         Log::Error("[Hints] Shouldn't be possible to click on gravity button during replay!");
         return;
     }
+    SimulationController::Note(PlayJournal::GravitySwitched{});
     Flip();
 }
 

@@ -11,16 +11,15 @@ class FeedbackPlayer;
 /// A replayed hint has flipped gravity.
 struct OnHintGravitySwitched {};
 
-/// The player pressed the gravity button, which a replay refuses. A recording notes the step.
-struct OnGravitySwitched {};
-
 /// Lets the player turn a level's gravity upside down, and the notepad with it. It has no body.
 class GravitySwitcher final : public Component {
 public:
-    /// The player's flip: a recording notes it, and a replay refuses it.
+    /// The player's flip: the journal notes it, and a replay refuses it.
     void FlipGravity();
     /// The replayed flip.
     void FlipGravityHint();
+    /// While a hint plays, its flips come from the record.
+    void SetReplayed(bool isReplayed) { m_isReplayed = isReplayed; }
     /// Drops loose doodles onto the page, which show the way that things fall.
     void CreateFallingDoodles();
 
@@ -45,6 +44,7 @@ private:
     Ref<FeedbackPlayer> m_gravityOffEffect;
 
     std::map<Ref<SceneObject>, Vec3> m_cameraOriginalPosition;
+    bool m_isReplayed = false;
 
     COMPONENT(GravitySwitcher, Component,
               (m_flipDuration, m_flipEase, m_flipNotepad, m_flipCameras, m_flipGlumph, m_fallingDoodlesTemplate,

@@ -14,6 +14,8 @@ public:
     float collectRadius() const { return m_collectRadius; }
     SceneObject& mouthCenterMarker() const { return Object(); }
     Ref<GlumphAnimations> animationsHelper() const { return m_animations; }
+    /// Shrinks or widens the reach, as a share of the collect radius.
+    void SetReachScale(float scale) { m_reachScale = scale; }
 
     void SimulationStep(float delta) override;
 
@@ -22,6 +24,7 @@ private:
 
     Ref<GlumphAnimations> m_animations;
     float m_collectRadius = 2.12f;
+    float m_reachScale = 1.0f;
     bool m_candyEaten = false;
 
     COMPONENT(Glumph, Component, (m_animations, m_collectRadius))

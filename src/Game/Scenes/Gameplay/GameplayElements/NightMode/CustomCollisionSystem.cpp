@@ -6,7 +6,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/Rounding.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Utils/DeterminismDebugger.h"
-#include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {
 namespace {
@@ -97,10 +96,10 @@ void CustomCollisionSystem::ResolveElasticCollision(CustomCollisionTarget& a, Cu
     const float size =
         -RoundFloat(closingSpeed, 2) * m_impulseForce * (1.0f - m_restitution) / (1.0f / a.mass() + 1.0f / b.mass());
     Vec2 impulse = RoundVector2(5, normal * size);
-    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
+    if (m_isReplayed) {
         impulse = std::exchange(m_recordedImpulse, {});
     } else {
-        EventBus::Post(OnCustomCollision{impulse});
+        SimulationController::Note(PlayJournal::CollisionImpulse{impulse});
     }
     a.AddImpulse(-impulse / a.mass());
     b.AddImpulse(impulse / b.mass());

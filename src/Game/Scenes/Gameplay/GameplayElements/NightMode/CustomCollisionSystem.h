@@ -13,6 +13,8 @@ public:
     /// Pushes the bodies apart and takes half of the approaching speed from each. `steps` is the time, in steps.
     static void ResolvePenetration(const CustomCollisionTarget& a, const CustomCollisionTarget& b, float steps);
     void ResolveElasticCollision(CustomCollisionTarget& a, CustomCollisionTarget& b);
+    /// While a hint plays, a contact takes the impulse that it recorded for the step, or none.
+    void SetReplayed(bool isReplayed) { m_isReplayed = isReplayed; }
     /// What the next contact of a hint uses in place of its own impulse.
     void SetImpulseFromHint(Vec2 impulse);
 
@@ -26,6 +28,7 @@ private:
     bool m_disableCollisions = false;
 
     Vec2 m_recordedImpulse{};
+    bool m_isReplayed = false;
 
     COMPONENT(CustomCollisionSystem, Component, (m_impulseForce, m_restitution, m_disableCollisions))
 };

@@ -5,11 +5,6 @@
 
 namespace Tandwick {
 
-/// A collision system of a night level worked out an impulse between the candy and a light.
-struct OnCustomCollision {
-    Vec2 impulse{};
-};
-
 /// Lets the candy and the night lights bump into each other. It applies the mean of the impulses of a step.
 class CustomCollisionTarget final : public ElementTarget<CustomCollisionTarget>, public ISimulationStepHandler {
 public:

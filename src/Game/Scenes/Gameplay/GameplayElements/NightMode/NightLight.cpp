@@ -2,7 +2,6 @@
 
 #include "Engine/Graphics/Light.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLightAnimations.h"
-#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Game/Scenes/Shared/IntroPencilAnimation/PencilPositionDependency.h"
 #include "Game/Scenes/Shared/Notepad/NotepadEnvironment.h"
@@ -21,10 +20,6 @@ constexpr float kReferenceDiameter = 10.0f;
 constexpr float kReferenceAngle = 84.0f;
 constexpr float kDegreesPerUnit = 6.0f;
 constexpr float kPenumbraAngle = 2.0f;
-
-bool IsHintPlaying() {
-    return SimulationController::CurrentMode() == SimulationMode::Replaying;
-}
 
 }  // namespace
 
@@ -56,11 +51,9 @@ void NightLight::OnEnable() {
         *this, [this] { m_animations->PlayHideAnimation(); });
 }
 
-void NightLight::OnStart() {
-    if (IsHintPlaying()) {
-        m_animations->ShowZoomedOut();
-        PlayShowAnimation(true);
-    }
+void NightLight::ShowForReplay() {
+    m_animations->ShowZoomedOut();
+    PlayShowAnimation(true);
 }
 
 void NightLight::OnUpdate() {
@@ -92,7 +85,7 @@ void NightLight::SetPaused(bool paused) {
 }
 
 void NightLight::SimulationStep(float) {
-    if (m_recordedPosition && IsHintPlaying()) {
+    if (m_recordedPosition) {
         m_materialPointAttached->Point().position = *m_recordedPosition;
     }
 }

@@ -19,9 +19,11 @@ public:
     float speedMagnitude() const { return Length(m_materialPointAttached->Point().velocity()); }
     bool IsObjectInLight(Vec2 object) const { return Distance(position(), object) <= m_radius; }
 
-    /// Where the hint that is playing wants it in this step.
-    void ForceUpdatePosition(Vec2 recorded) { m_recordedPosition = recorded; }
+    /// Where the hint that is playing wants it from this step on, or nothing once the hint lets it go.
+    void ForceUpdatePosition(std::optional<Vec2> recorded) { m_recordedPosition = recorded; }
     void PlayShowAnimation(bool withDelay);
+    /// A replay starts zoomed out, with the lights on show at once.
+    void ShowForReplay();
 
     void SetPaused(bool paused);
     void SimulationStep(float delta) override;
@@ -29,7 +31,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnUpdate() override;
 
     void TakeFreeId();

@@ -24,15 +24,12 @@ bool DarkenScenery() {
     return static_cast<bool>(scenery);
 }
 
-void RecordLights() {
-    if (SimulationController::CurrentMode() != SimulationMode::Recording) {
-        return;
-    }
-    OnNightLightsStepped stepped;
+PlayJournal::NightLightsStepped WhereTheLightsAre() {
+    PlayJournal::NightLightsStepped stepped;
     for (const NightLight& light : ObjectTracker::Get<NightLight>()) {
         stepped.lights.push_back({light.id(), light.position()});
     }
-    EventBus::Post(stepped);
+    return stepped;
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ void NightMode::SimulationStep(float) {
             UpdateStar(star);
         }
     }
-    RecordLights();
+    SimulationController::Note(WhereTheLightsAre);
 }
 
 void NightMode::UpdateStar(Star& star) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Game/Levels/HintLevelRecord.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
 namespace Tandwick {
@@ -8,11 +7,6 @@ namespace Tandwick {
 class LightStarSoundPlayer;
 class NightLight;
 class Star;
-
-/// While a hint is recorded: where every night light stood at the end of a step, in tracker order.
-struct OnNightLightsStepped {
-    std::vector<HintLevelRecord::NightLightRecord> lights;
-};
 
 /// Makes its level a night level: the page is dark, and a star can be collected only while a light shines on it.
 class NightMode final : public Component, public ISimulationStepHandler {

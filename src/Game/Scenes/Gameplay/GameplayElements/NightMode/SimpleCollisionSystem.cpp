@@ -5,7 +5,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/Rounding.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
-#include "Modules/EventBus/EventBus.h"
 
 namespace Tandwick {
 namespace {
@@ -27,9 +26,8 @@ void SimpleCollisionSystem::SimulationStep(float) {
         return;
     }
     CustomCollisionTarget& body = *candy->Object().Get<CustomCollisionTarget>();
-    const bool isReplay = SimulationController::CurrentMode() == SimulationMode::Replaying;
     for (NightLight& light : ObjectTracker::Get<NightLight>()) {
-        if (isReplay) {
+        if (m_isReplayed) {
             body.AddImpulse(std::exchange(m_recordedImpulse, {}));
         } else {
             ResolveSimpleBounce(body, *light.Object().Get<CustomCollisionTarget>());
@@ -51,7 +49,7 @@ void SimpleCollisionSystem::ResolveSimpleBounce(CustomCollisionTarget& a, Custom
         return;
     }
     const Vec2 impulse = RoundVector2(3, normal * (force * 0.5f * m_bounceFactor));
-    EventBus::Post(OnCustomCollision{impulse});
+    SimulationController::Note(PlayJournal::CollisionImpulse{impulse});
     a.AddImpulse(impulse);
     b.AddImpulse(-impulse);
 }

@@ -10,7 +10,9 @@ class CustomCollisionTarget;
 class SimpleCollisionSystem final : public Component, public ISimulationStepHandler {
 public:
     void ResolveSimpleBounce(CustomCollisionTarget& a, CustomCollisionTarget& b) const;
-    /// What the candy gets in this step of a hint, in place of a bounce.
+    /// While a hint plays, the candy gets the impulses that it recorded, in place of bounces.
+    void SetReplayed(bool isReplayed) { m_isReplayed = isReplayed; }
+    /// What the candy gets in this step of a hint.
     void ApplyRecordedImpulse(Vec2 impulse) { m_recordedImpulse = impulse; }
 
     void SimulationStep(float delta) override;
@@ -23,6 +25,7 @@ private:
     bool m_disableCollisions = false;
 
     Vec2 m_recordedImpulse{};
+    bool m_isReplayed = false;
 
     COMPONENT(SimpleCollisionSystem, Component, (m_bounceFactor, m_dampingFactor, m_disableCollisions))
 };

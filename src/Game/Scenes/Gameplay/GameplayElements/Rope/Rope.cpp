@@ -52,8 +52,14 @@ bool TrailCrosses(std::span<const Vec2> trail, Vec2 start, Vec2 end) {
 }  // namespace
 
 Rope& Rope::Spawn(const Template<Rope>& ropeTemplate, SceneObject& from, SceneObject& to, float length) {
-    Rope& rope = ropeTemplate.Instantiate(ObjectTracker::GetAny<LevelInfo>()->Object());
+    LevelInfo& level = *ObjectTracker::GetAny<LevelInfo>();
+    Rope& rope = ropeTemplate.Instantiate(level.Object());
     rope.InitRope(from, to, length);
+    if (level.hapticsMuted()) {
+        for (const Ref<FeedbackPlayer>& effects : rope.Object().GetAllInChildren<FeedbackPlayer>(true)) {
+            effects->SetHapticsActive(false);
+        }
+    }
     return rope;
 }
 
@@ -101,11 +107,6 @@ void Rope::InitRope(SceneObject& from, SceneObject& to, float length) {
     m_to = to;
     m_customRopeLength = length > 0.0f;
     m_ropeLength = std::max(length, 0.0f);
-    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
-        for (const Ref<FeedbackPlayer>& effects : Object().GetAllInChildren<FeedbackPlayer>(true)) {
-            effects->SetHapticsActive(false);
-        }
-    }
 }
 
 void Rope::SetCustomRopeLength(float length) {
@@ -384,6 +385,7 @@ void Rope::MarkCut(bool bySwipe) {
     m_timeLeft = m_disappearTime;
     EventBus::Post(OnRopeCut{});
     if (bySwipe) {
+        SimulationController::Note(PlayJournal::RopeCut{ropeId, m_cutLink});
         EventBus::Post(RopeCutEvent{ropeId, m_cutLink});
     }
 }

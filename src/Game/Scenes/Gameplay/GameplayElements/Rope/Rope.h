@@ -124,7 +124,7 @@ private:
     bool CutFirstSegment(const std::predicate<Vec2, Vec2> auto& isHit, bool bySwipe);
     bool Split(int index, bool bySwipe);
     void AddLooseEnds(Points& head, Points& tail);
-    /// Posts OnRopeCut, and RopeCutEvent after it for a swipe's cut.
+    /// Posts OnRopeCut. A swipe's cut it then notes in the journal and posts as RopeCutEvent.
     void MarkCut(bool bySwipe);
     void Fade(float delta);
 

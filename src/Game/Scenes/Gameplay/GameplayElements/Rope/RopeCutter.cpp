@@ -2,7 +2,6 @@
 
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
-#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Scenes/Gameplay/Visuals/FingerTrace/FingerTracesManager.h"
 
@@ -41,8 +40,7 @@ void RopeCutter::OnDrag(int touchId, Vec2, Vec2 to) {
     if (m_traces) {
         m_traces->ContinueTrace(touchId, trail.points);
     }
-    // A replay repeats the recorded cuts instead.
-    if (SimulationController::CurrentMode() == SimulationMode::Replaying) {
+    if (m_cutting == Cutting::Never) {
         return;
     }
     for (Rope& rope : ObjectTracker::Get<Rope>()) {
@@ -61,7 +59,7 @@ void RopeCutter::OnUpdate() {
     m_timer += std::min(Time::Delta(), kMaxTimerDelta);
     for (auto& [touchId, trail] : m_activeCuts) {
         DropExpiredPoints(trail);
-        if (SimulationController::CurrentMode() == SimulationMode::Live) {
+        if (m_cutting == Cutting::Always) {
             UpdateCutInfo(trail, m_inputManager->LastTouchPosition(touchId));
         }
         if (m_traces) {
@@ -72,8 +70,7 @@ void RopeCutter::OnUpdate() {
 
 void RopeCutter::SimulationStep(float) {
     AssignRopeIds();
-    // A hint holds the cuts of drags only, so no others may happen while one is recorded or played.
-    if (SimulationController::CurrentMode() != SimulationMode::Live) {
+    if (m_cutting != Cutting::Always) {
         return;
     }
     for (auto& [touchId, trail] : m_activeCuts) {

@@ -21,6 +21,16 @@ public:
     void OnDrag(int touchId, Vec2 from, Vec2 to) override;
     void OnTouchUp(int touchId, Vec2 position) override;
 
+    /// Which cuts the trails make. A hint holds the cuts of drags only, and a replay brings its own.
+    enum class Cutting {
+        /// On each drag, and in each step for a rope that swings into a trail, which grows by the frame too.
+        Always,
+        OnDragsOnly,
+        /// The trails are only drawn.
+        Never,
+    };
+    void SetCutting(Cutting cutting) { m_cutting = cutting; }
+
     void SimulationStep(float delta) override;
     /// Replays a recorded cut.
     void OnHintRopeCut(const HintLevelRecord::RopeCut& cut);
@@ -47,6 +57,7 @@ private:
 
     float m_timer = 0.0f;
     int m_lastRopeIndex = 0;
+    Cutting m_cutting = Cutting::Always;
     std::map<int, CutInfo> m_activeCuts;
 
     COMPONENT(RopeCutter, Component, (m_inputManager, m_traces, m_pointLifetime))

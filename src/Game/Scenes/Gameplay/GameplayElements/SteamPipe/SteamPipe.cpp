@@ -2,7 +2,6 @@
 
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
-#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 
 namespace Tandwick {
@@ -73,7 +72,7 @@ void SteamPipe::ActivateMode(int mode) {
         if (!each.particleSystem) {
             continue;
         }
-        if (&each == CurrentMode()) {
+        if (&each == SelectedMode()) {
             each.particleSystem->Play();
             if (isChange && each.feedback) {
                 each.feedback->Play();
@@ -87,17 +86,16 @@ void SteamPipe::ActivateMode(int mode) {
     }
 }
 
-const SteamPipe::Mode* SteamPipe::CurrentMode() const {
+const SteamPipe::Mode* SteamPipe::SelectedMode() const {
     return m_selectedMode >= 0 && m_selectedMode < std::ssize(m_modes) ? &m_modes[m_selectedMode] : nullptr;
 }
 
 float SteamPipe::Power() const {
-    const bool mustRepeat = SimulationController::CurrentMode() != SimulationMode::Live;
-    return m_parameters.power * (mustRepeat ? 1.0f : Random::Range(1.0f - m_randomizePower, 1.0f + m_randomizePower));
+    return m_parameters.power * (m_isSteady ? 1.0f : Random::Range(1.0f - m_randomizePower, 1.0f + m_randomizePower));
 }
 
 void SteamPipe::SimulationStep(float delta) {
-    const Mode* const mode = CurrentMode();
+    const Mode* const mode = SelectedMode();
     if (!mode || mode->streamDistance <= 0.0f) {
         return;
     }
@@ -125,7 +123,7 @@ void SteamPipe::Blow(MaterialPoint& target, const Mode& mode, float delta) const
 }
 
 void SteamPipe::SetPaused(bool paused) {
-    const Mode* const mode = CurrentMode();
+    const Mode* const mode = SelectedMode();
     if (!mode || !mode->particleSystem) {
         return;
     }

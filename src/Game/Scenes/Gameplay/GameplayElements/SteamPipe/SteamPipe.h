@@ -43,6 +43,8 @@ public:
     void ActivateMode(int mode);
     /// Goes on to the next mode, and from the last to the first.
     void ChangePower();
+    /// A steady pipe blows at its full power without wavering, so that a hint's recording and its replay agree.
+    void SetSteady(bool isSteady) { m_isSteady = isSteady; }
 
     InputPriority Priority() const override { return InputPriority::SteamPipe; }
     bool OnTouchDown(int touchId, Vec2 position) override;
@@ -57,7 +59,7 @@ private:
 
     void ReseedParticles();
     /// Null when the list has no such mode.
-    const Mode* CurrentMode() const;
+    const Mode* SelectedMode() const;
     float Power() const;
     void Blow(MaterialPoint& target, const Mode& mode, float delta) const;
 
@@ -75,6 +77,7 @@ private:
 
     Ref<MaterialPointAttached> m_point;
     int m_selectedMode = 0;
+    bool m_isSteady = false;
     /// The two sets, blended by how the pipe is turned when it starts.
     Parameters m_parameters;
 

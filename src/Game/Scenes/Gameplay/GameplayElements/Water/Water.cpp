@@ -6,6 +6,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterBubbleParticle.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterLightRay.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterWave.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Visuals/Cameras/CameraLogicNotepadScaling.h"
 #include "Modules/EventBus/EventBus.h"
 
@@ -52,7 +53,7 @@ void Water::SetTargetWaterLevel(float level) {
     }
     m_isMoving = true;
     m_finalWaterLevel = level;
-    EventBus::Post(OnWaterLevelChanged{level});
+    SimulationController::Note(PlayJournal::WaterLevelChanged{level});
 }
 
 float Water::GetTargetWaterLevel() const {

@@ -10,11 +10,6 @@ class FeedbackPlayer;
 class FloatingObject;
 struct OnUpdateCameraZoomState;
 
-/// A water body was given a new target level.
-struct OnWaterLevelChanged {
-    float level = 0.0f;
-};
-
 /// A level's one body of water. Its point's y is the water level, which can rise or fall at an even speed; it lifts
 /// and slows the floating bodies below that.
 class Water final : public Component, public ISimulationStepHandler {

@@ -3,7 +3,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterPlugAnimations.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
-#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Logic/TouchZone.h"
 
 namespace Tandwick {
@@ -36,10 +35,8 @@ bool WaterPlug::OnTouchDown(int, Vec2 position) {
     }
     const float height = m_pointAttached->Point().position.y;
     const float target = m_water->GetTargetWaterLevel();
-    // A hint sets the levels it recorded, at their very steps.
-    if (SimulationController::CurrentMode() != SimulationMode::Replaying) {
-        m_water->SetTargetWaterLevel(std::min(target, height));
-    }
+    // In a replay this is the level that the hint recorded for this step, which it sets again after the touch.
+    m_water->SetTargetWaterLevel(std::min(target, height));
     m_used = true;
     m_animations->PlayOpening(height <= target);
     return true;

@@ -3,7 +3,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterStreamAnimation.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
-#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Logic/TouchZone.h"
 
 namespace Tandwick {
@@ -55,8 +54,7 @@ void WaterSource::OnUpdate() {
 }
 
 void WaterSource::RaiseWater() {
-    // A hint sets the levels it recorded, at their very steps.
-    if (SimulationController::CurrentMode() != SimulationMode::Replaying) {
+    if (!m_isReplayed) {
         m_water->SetTargetWaterLevel(std::max(m_pointAttached->Point().position.y, m_water->GetTargetWaterLevel()));
     }
 }

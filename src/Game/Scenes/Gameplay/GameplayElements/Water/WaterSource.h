@@ -21,6 +21,8 @@ public:
     bool OnTouchDown(int touchId, Vec2 position) override;
 
     void SetPaused(bool paused);
+    /// While a hint plays, the water rises at the steps that it recorded, not when the stream has come out.
+    void SetReplayed(bool isReplayed) { m_isReplayed = isReplayed; }
 
 private:
     void OnCreate() override;
@@ -39,6 +41,7 @@ private:
     bool m_used = false;
     bool m_isWaterLevelReached = false;
     bool m_isFinished = false;
+    bool m_isReplayed = false;
 
     COMPONENT(WaterSource, Component, (m_touchZone, m_streamAnimation, m_sourcePoint))
 };
