@@ -125,6 +125,15 @@ int GameProgress::GetShieldsCurrent() {
     return *m_cachedShields;
 }
 
+int GameProgress::PeekShieldsCurrent() const {
+    if (m_cachedShields) {
+        return *m_cachedShields;
+    }
+    int adjustment = m_shieldsAdjustment;
+    return Settle(std::int64_t{kShieldsInitial} + CalculateTotalShieldsGained() - CalculateTotalShieldsSpent(),
+                  adjustment, kShieldsMax);
+}
+
 int GameProgress::AddShieldsExtra(int moreShields) {
     const int before = GetShieldsCurrent();
     m_shieldsAdjustment = SaturatingAdd(m_shieldsAdjustment, moreShields);

@@ -74,6 +74,8 @@ public:
 
     // Shields. The count is cached: whoever changes what it is made of recalculates it.
     int GetShieldsCurrent();
+    /// What `GetShieldsCurrent` gives, for a reader that leaves the record as it is.
+    int PeekShieldsCurrent() const;
     int GetShieldsMax() const { return kShieldsMax; }
     /// Returns by how much the count really changed.
     int AddShieldsExtra(int moreShields);

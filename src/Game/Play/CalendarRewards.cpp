@@ -31,6 +31,8 @@ void AddShieldsAndHints(CalendarRewards& rewards, const OriginalSaveState& befor
     rewards.shieldsBefore = before.shieldsTotal;
     rewards.hintsBefore = before.freeHintsMode ? before.hintsTotal - GameProgress::kHintsInitial
                                                : std::min(before.hintsTotal, progress.PeekHintsCurrent());
+    rewards.shieldsNow = progress.PeekShieldsCurrent();
+    rewards.hintsNow = progress.PeekHintsCurrent();
     rewards.newShields = rewards.record.shieldsAcquired - before.levelShieldsAcquired;
     const DailyBonusValue* bonus = bonuses.GetBonusInfo(levelDate);
     const bool shieldWasDue =

@@ -71,6 +71,9 @@ struct CalendarRewards {
     int shieldsBefore = 0;
     int hintsBefore = 0;
     int newShields = 0;
+    /// What the counters show once the gains have landed.
+    int shieldsNow = 0;
+    int hintsNow = 0;
     /// Also with no new shield, when the day's shield was due but the player already held the most.
     bool showShields = false;
     /// With the starting hints once the free-hint phase is over, since they count from then on.

@@ -15,7 +15,6 @@ namespace Tandwick {
 
 class BackButton;
 class CalendarCrownAnimation;
-class CalendarDay;
 class CalendarGainAnimation;
 class CalendarItem;
 class CalendarMenuAnimationHelper;
@@ -29,7 +28,6 @@ class CalendarsInfiniteList;
 class FakeUiParticlesFlying;
 class FeedbackPlayer;
 class FullscreenTransitionLauncher;
-class GameProgress;
 class Image;
 class OrvaneController;
 class StatisticsButtonIndicator;
@@ -85,9 +83,6 @@ public:
     /// Says whether it changed.
     static bool RememberLevelPack(OrvaneController& orvane, const LevelPackDescription& pack);
 
-    /// Each ends when the next step may start, after a frame when there is nothing to play.
-    Task<> PlayStreakAnimation();
-    Task<> PlayStarSkinUnlockedAnimation();
     void SetBottomButtonsVisibility(bool visible);
 
     bool TryToStartCalendarUsageTutorial();
@@ -130,16 +125,7 @@ private:
     /// Lowers both touch blockers, and the screen is no longer animating.
     void FinishAppearance();
     Task<> PlayDefaultAnimation(bool animateShowBookmarks);
-    // The steps of the reward sequence, which play m_rewards.
-    Task<> RunRewardSequence(bool animateShowBookmarks);
-    void PrepareRewardPage();
-    /// The page's appearance paces the steps that come before the stars.
-    Task<> PlayLevelRewards(Ref<CalendarDay> day, Task<> appearance);
-    Task<> PlayCollectionIndicatorAppearance();
-    Task<> RunCollectionProgress();
-    Task<> PlayCollectionItemUnlocked();
-    Task<> RunFlyingStars(CalendarRewards::StarFlight flight);
-    Task<> UnfoldRewardBookmarks(Ref<CalendarItem> page);
+    Task<> RunRewardSequence(Ref<CalendarItem> page, CalendarRewards rewards, bool animateShowBookmarks);
     Task<> RunAppearanceStreakRestoredAnimation(StreakRestoredCalendarAnimationData data);
     /// Lets the next screen take over once this one has gone.
     Task<> AllowActivationOnceGone();
@@ -182,8 +168,6 @@ private:
     int m_thisMonthPackIndex = 0;
     int m_initialPackIndex = 0;
     bool m_playingAnimation = false;
-    /// What the level just played earned, while its reward sequence runs.
-    std::optional<CalendarRewards> m_rewards;
     bool m_showedTutorial = false;
     /// What a button pressed while the rewards played asked for; the latest press wins.
     std::function<void()> m_afterRewards;

@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "Engine/Animation/FeedbackPlayer.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
@@ -11,28 +10,16 @@
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/BackButton/BackButton.h"
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
-#include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarNewBookmarkAnimation.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuAnimationHelper.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
+#include "Game/Scenes/Menu/Calendar/CalendarRewardSequence.h"
 #include "Game/Scenes/Menu/Calendar/Carousel/CalendarsInfiniteList.h"
-#include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
-#include "Game/Scenes/Menu/Calendar/Days/CalendarTodayMarker.h"
-#include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarTutorialDynamicMask.h"
-#include "Game/Scenes/Menu/Calendar/Indicators/HintsIndicator.h"
-#include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarCrownAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarGainAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewOutfitAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarNewStarSkinAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/CalendarStarAnimation.h"
-#include "Game/Scenes/Menu/Calendar/Rewards/CalendarStreakAnimation.h"
 #include "Game/Scenes/Menu/Calendar/Rewards/StreakRestorationViaShieldsAnimation.h"
-#include "Game/Scenes/Menu/Effects/FakeUiParticlesFlying.h"
 #include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
 #include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -42,37 +29,11 @@ namespace Tandwick {
 
 namespace {
 
-constexpr float kFlySeconds = 0.8f;
-constexpr float kStarEmissionSeconds = 0.1f;
 constexpr float kFromGameplayDelay = 0.1f;
 constexpr float kRestorationOverlap = 0.1f;
 
 GameProgress& Progress() {
     return Services::Get<OrvaneController>().GetProgress();
-}
-
-/// Brings a counter of the page up to date as a gain lands on it, if the counter is still there.
-std::function<void()> ShowCurrentShields(CalendarItem* page) {
-    const Ref<ShieldsIndicator> shields = page ? page->shieldsIndicator() : Ref<ShieldsIndicator>();
-    return [shields] {
-        if (shields) {
-            shields->ForceSetValue(Progress().GetShieldsCurrent());
-        }
-    };
-}
-
-std::function<void()> ShowCurrentHints(CalendarItem* page) {
-    const Ref<HintsIndicator> hints = page ? page->hintsIndicator() : Ref<HintsIndicator>();
-    return [hints] {
-        if (hints) {
-            hints->ForceSetValueOrInfinity(Progress().GetHintsCurrent());
-        }
-    };
-}
-
-/// In the order of CalendarRewards::bookmarks.
-std::array<Ref<CalendarBookmark>, 3> BookmarksInOrder(CalendarBookmarks& bookmarks) {
-    return {bookmarks.dailyPlay(), bookmarks.monthCompleted(), bookmarks.perfectMonth()};
 }
 
 }  // namespace
@@ -89,11 +50,11 @@ Task<> CalendarMenuController::RunAppearanceInnerSequence() {
     m_playingAnimation = true;
     m_touchBlocker->SetActive(true);
     co_await Until([this] { return currentCalendar() != nullptr; });
-    currentCalendar()->bookmarks().Hide();
+    const Ref<CalendarItem> page = *currentCalendar();
+    page->bookmarks().Hide();
     const bool animateShowBookmarks = !ShouldStartBookmarksTutorial();
-    m_rewards = RewardsOfTheLevelPlayed();
-    if (m_rewards) {
-        co_await RunRewardSequence(animateShowBookmarks);
+    if (std::optional<CalendarRewards> rewards = RewardsOfTheLevelPlayed()) {
+        co_await RunRewardSequence(page, std::move(*rewards), animateShowBookmarks);
         co_return;
     }
     co_await PlayDefaultAnimation(animateShowBookmarks);
@@ -145,252 +106,32 @@ Task<> CalendarMenuController::PlayDefaultAnimation(bool animateShowBookmarks) {
     initial->bookmarks().ShowBooksMarksAppearance(initial->pack());
 }
 
-Task<> CalendarMenuController::RunRewardSequence(bool animateShowBookmarks) {
-    const CalendarRewards& rewards = *m_rewards;  // kept unchanged until the screen closes
+Task<> CalendarMenuController::RunRewardSequence(Ref<CalendarItem> page, CalendarRewards rewards,
+                                                 bool animateShowBookmarks) {
     SetBottomButtonsVisibility(true);
     m_touchBlocker->SetActive(false);
-    m_speedUpTouchBlocker->SetActive(false);
-    PrepareRewardPage();
     m_speedUpTouchBlocker->SetActive(true);
     m_playingAnimation = true;
-
-    co_await Until([this] { return currentCalendar() && currentCalendar()->month(); });
-    CalendarMonthContent& grid = *currentCalendar()->month();
-    grid.glumphSkinIndicator().Object().SetActive(false);
-    CalendarDay* dayCell = grid.GetDay(*settings().starAnimationLevel);
-    if (!dayCell) {
-        FinishAppearance();
-        co_return;
-    }
-    const Ref<CalendarDay> day = *dayCell;
-    if (rewards.showStars) {
-        day->SetStarsVisible(false);
-    }
-    if (rewards.showCrown) {
-        m_crownAnimation->PrepareAnimation(grid.todayMarker(), *day);
-    }
-    co_await PlayLevelRewards(day, m_animationHelper->PlayAppearanceNoButtons());
-    co_await PlayStreakAnimation();
-    co_await PlayStarSkinUnlockedAnimation();
-    co_await PlayCollectionIndicatorAppearance();
-    co_await RunCollectionProgress();
-
-    CalendarItem* initial = initialPackCalendar();
-    if (!initial) {
+    CalendarRewardSequence sequence(std::move(rewards), *settings().starAnimationLevel, *page,
+                                    {
+                                        .screen = m_animationHelper,
+                                        .newShield = m_newShieldAnimation,
+                                        .newHint = m_newHintAnimation,
+                                        .stars = m_calendarStarAnimation,
+                                        .crown = m_crownAnimation,
+                                        .streak = m_streakAnimation,
+                                        .newStarSkin = m_newStarSkinAnimation,
+                                        .newOutfit = m_newOutfitAnimation,
+                                        .newBookmark = m_newBookmarkAnimation,
+                                        .flyingStars = m_flyingParticlesStars,
+                                        .bookmarkAppearanceDelay = m_bookmarkAppearanceDelay,
+                                    });
+    const bool finished = co_await sequence.Play(animateShowBookmarks);
+    if (!finished) {
         Log::Error("[CalenderMenuController] Break animation sequence! Initial pack can`t be null, index was {}",
                    m_initialPackIndex);
-        FinishAppearance();
-        co_return;
-    }
-    if (animateShowBookmarks) {
-        co_await UnfoldRewardBookmarks(*initial);
-    }
-    if (rewards.delayedButtons) {
-        co_await m_animationHelper->PlayAppearanceOnlyButtons();
     }
     FinishAppearance();
-}
-
-void CalendarMenuController::PrepareRewardPage() {
-    CalendarItem* page = currentCalendar();
-    if (!page) {
-        return;
-    }
-    if (const auto hints = page->hintsIndicator()) {
-        hints->ForceSetValueOrInfinity(m_rewards->hintsBefore);
-    }
-    if (const auto shields = page->shieldsIndicator()) {
-        shields->ForceSetValue(m_rewards->shieldsBefore);
-    }
-    const auto gains = m_rewards->bookmarks();
-    const auto bookmarks = BookmarksInOrder(page->bookmarks());
-    for (std::size_t i = 0; i < gains.size(); ++i) {
-        if (gains[i].gained()) {
-            bookmarks[i]->Object().SetActive(false);
-        }
-    }
-}
-
-Task<> CalendarMenuController::PlayLevelRewards(Ref<CalendarDay> day, Task<> appearance) {
-    const CalendarRewards& rewards = *m_rewards;
-    // The first step waits for the page to appear, and each later one before the stars as long again.
-    const float pause = m_animationHelper->appearanceNoButtonsLength();
-    auto afterAppearance = [&]() -> Task<> {
-        if (!appearance.IsDone()) {
-            co_await appearance;
-        } else {
-            co_await Seconds(pause);
-        }
-    };
-    if (rewards.showShields) {
-        co_await afterAppearance();
-        std::function<void()> showCount = ShowCurrentShields(currentCalendar());
-        co_await m_newShieldAnimation->PlayAnimation(rewards.newShields, std::move(showCount));
-    }
-    if (rewards.newHints > 0) {
-        co_await afterAppearance();
-        std::function<void()> showCount = ShowCurrentHints(currentCalendar());
-        co_await m_newHintAnimation->PlayAnimation(rewards.newHints, std::move(showCount));
-    }
-    if (rewards.showStars && day) {
-        m_calendarStarAnimation->Object().SetActive(true);
-        co_await m_calendarStarAnimation->PlayAnimation(day, rewards.record, rewards.previous);
-    }
-    if (rewards.showCrown && day && currentCalendar() && currentCalendar()->month()) {
-        if (!rewards.showStars) {
-            co_await afterAppearance();
-        }
-        co_await m_crownAnimation->PlayAnimation(currentCalendar()->month()->todayMarker(), day);
-    }
-}
-
-Task<> CalendarMenuController::PlayCollectionIndicatorAppearance() {
-    if (!currentCalendar() || !currentCalendar()->month()) {
-        co_return;
-    }
-    const CalendarRewards& rewards = *m_rewards;
-    const CollectionUnlockStatus& had = rewards.statusBefore;
-    CalendarGlumphSkinIndicator& indicator = currentCalendar()->month()->glumphSkinIndicator();
-    indicator.Object().SetActive(true);
-    indicator.Init(rewards.levelPack, had);
-    Task<> appearance = indicator.PlayAppearance(rewards.indicatorBar);
-    if (had.shouldShowProgressBar()) {
-        indicator.SetStarsCount(had.starProgressBarCurrent, had.starProgressBarRequired, true);
-    }
-    if (rewards.delayedButtons) {
-        co_await appearance;
-    } else {
-        co_await WhenAll(std::move(appearance), m_animationHelper->PlayAppearanceOnlyButtons());
-    }
-}
-
-Task<> CalendarMenuController::RunCollectionProgress() {
-    const CalendarRewards& rewards = *m_rewards;
-    if (!rewards.monthStarsGained) {
-        co_return;
-    }
-    co_await RunFlyingStars(rewards.flight);
-    if (rewards.unlockedNow && currentCalendar() && currentCalendar()->month()) {
-        co_await PlayCollectionItemUnlocked();
-    }
-    if (currentCalendar() && currentCalendar()->month()) {
-        currentCalendar()->month()->ShowBonusStars(rewards.bonusStarsReceived);
-    }
-}
-
-Task<> CalendarMenuController::PlayCollectionItemUnlocked() {
-    const CalendarRewards& rewards = *m_rewards;
-    const CollectionUnlockStatus& status = rewards.status;
-    static_cast<void>(currentCalendar()->month()->glumphSkinIndicator().PlayDisappearance());  // behind the unlock
-    co_await m_newOutfitAnimation->PlayAnimation(rewards.levelPack,
-                                                 rewards.statusBefore.slotsYetToUnlockSorted.front().type);
-    if (!currentCalendar() || !currentCalendar()->month()) {
-        co_return;
-    }
-    CalendarGlumphSkinIndicator& again = currentCalendar()->month()->glumphSkinIndicator();
-    again.Init(rewards.levelPack, status);
-    if (status.shouldShowProgressBar()) {
-        again.SetStarsCount(0, status.starProgressBarRequired, true);
-    }
-    co_await again.PlayAppearance(status.shouldShowProgressBar());
-    if (rewards.nextFlight) {
-        co_await RunFlyingStars(*rewards.nextFlight);
-    } else if (status.starProgressBarCurrent != 0) {
-        currentCalendar()->month()->glumphSkinIndicator().SetStarsCount(status.starProgressBarCurrent,
-                                                                        status.starProgressBarRequired, true);
-    }
-}
-
-Task<> CalendarMenuController::RunFlyingStars(CalendarRewards::StarFlight flight) {
-    const auto [from, to, max, bar] = flight;
-    if (!settings().starAnimationLevel || to - from <= 0 || m_flyingParticlesStars->particlesConfig.empty() ||
-        !currentCalendar() || !currentCalendar()->month()) {
-        co_return;
-    }
-    CalendarMonthContent& grid = *currentCalendar()->month();
-    CalendarDay* day = grid.GetDay(*settings().starAnimationLevel);
-    if (!day) {
-        co_return;
-    }
-    CalendarGlumphSkinIndicator& indicator = grid.glumphSkinIndicator();
-    auto& stars = m_flyingParticlesStars->particlesConfig.front();
-    stars.emissionCount = to - from;
-    stars.emissionDuration = kStarEmissionSeconds * (to - from);
-    stars.flyDurationRange = Vec2(kFlySeconds);
-    stars.playOnDestroyedEffect = true;
-    stars.onParticleDestroyedEffect = indicator.starGainedEffect();
-    const Ref<FeedbackPlayer> collected = grid.onGlumphStarCollectedEffect();
-    stars.onParticleDestroyed = bar ? FakeUiParticlesFlying::Callback{} : [collected](const auto&) {
-        if (collected) {
-            collected->Play();
-        }
-    };
-    Ref<SceneObject> target = indicator.Object();
-    if (bar) {
-        indicator.SetStarsCount(from, max, true);
-        stars.emissionDuration = indicator.GetStarsCounterAnimationDuration(from, to);
-        stars.playOnDestroyedEffect = false;
-        if (grid.flyingParticlesStarsTo()) {
-            target = grid.flyingParticlesStarsTo();
-        }
-    }
-    const float emission = stars.emissionDuration;
-    m_flyingParticlesStars->Run(day->Object(), *target, true);
-    if (!bar) {
-        co_await Seconds(emission + kFlySeconds);
-        co_return;
-    }
-    co_await Seconds(kFlySeconds);
-    indicator.AnimateStarsCounter(from, to, max);
-    co_await Seconds(emission + kFlySeconds - indicator.GetStarsCounterAnimationDuration(from, to));
-}
-
-Task<> CalendarMenuController::UnfoldRewardBookmarks(Ref<CalendarItem> page) {
-    using Celebration = Task<> (CalendarNewBookmarkAnimation::*)();
-    constexpr std::array<Celebration, 3> celebrations{&CalendarNewBookmarkAnimation::ShowDailyPlayGained,
-                                                      &CalendarNewBookmarkAnimation::ShowMonthCompleteGained,
-                                                      &CalendarNewBookmarkAnimation::ShowPerfectMonthGained};
-    const auto steps = m_rewards->bookmarks();
-    const auto bookmarks = BookmarksInOrder(page->bookmarks());
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const CalendarRewards::Bookmark step = steps[i];
-        const Ref<CalendarBookmark>& bookmark = bookmarks[i];
-        if (!bookmark) {
-            break;
-        }
-        if (step.gained()) {
-            co_await std::invoke(celebrations[i], *m_newBookmarkAnimation);
-            co_await EndOfFrame();
-            bookmark->Object().SetActive(true);
-            co_await bookmark->ShowUnlockAnimation(true, true);
-        } else if (step.before && step.earned) {
-            bookmark->Object().SetActive(true);
-        } else if (step.reachable) {
-            co_await EndOfFrame();
-            bookmark->Object().SetActive(true);
-            static_cast<void>(bookmark->ShowUnlockAnimation(step.earned, true));  // the next one starts while it plays
-            co_await Seconds(m_bookmarkAppearanceDelay);
-        } else {
-            bookmark->Object().SetActive(step.earned);
-        }
-    }
-}
-
-Task<> CalendarMenuController::PlayStreakAnimation() {
-    if (!m_rewards || !m_rewards->streak) {
-        co_await Seconds(0);
-        co_return;
-    }
-    const auto [from, to, isMedal] = *m_rewards->streak;
-    co_await m_streakAnimation->PlayAnimation(from, to, isMedal);
-}
-
-Task<> CalendarMenuController::PlayStarSkinUnlockedAnimation() {
-    if (!m_rewards || !m_rewards->starSkinUnlocked) {
-        co_await Seconds(0);
-        co_return;
-    }
-    co_await m_newStarSkinAnimation->PlayAnimation();
 }
 
 Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestoredCalendarAnimationData data) {
@@ -449,8 +190,9 @@ bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
         return false;
     }
     m_showedTutorial = true;
-    if (m_todayLevel.levelDate().Day() != 1 && currentCalendar() && currentCalendar()->month()) {
-        m_tutorialDynamicMask->AdaptMask(currentCalendar()->month()->rows());
+    const CalendarItem* page = currentCalendar();
+    if (m_todayLevel.levelDate().Day() != 1 && page && page->month()) {
+        m_tutorialDynamicMask->AdaptMask(page->month()->rows());
         StartTutorial(*m_usageTutorialMain, "Calendar", {});
     }
     progress.tutorialCalendarUsagePassed = true;

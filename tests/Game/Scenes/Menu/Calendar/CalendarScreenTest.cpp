@@ -226,6 +226,52 @@ TEST_F(CalendarScreenTest, TheRewardSequenceKeepsItsTimeline) {
     }
 }
 
+/// Opens on today's reward of a new shield, and runs until the shield flies in.
+class CalendarRewardTest : public CalendarScreenTest {
+protected:
+    CalendarMenuController& OpenOnTheShieldsFlight() {
+        const LevelDescription today = TodayLevelOf();
+        Progress().tutorialCalendarUsagePassed = Progress().tutorialCalendarSwipeMonthPassed = true;
+        Progress().tutorialBookmarksPassed = true;
+        const auto before =
+            OriginalSaveState::Create(today, Progress(), Services::Get<WinStreakRewards>(),
+                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+        PassDay(today.levelDate().Date(), 10);
+        Progress().GetLevelProgress(today.levelDate()).shieldsAcquired += 1;
+        Progress().RecalculateShieldsAmount();
+        CalendarMenuController& calendar = Open({.starAnimationLevel = today, .starAnimationOriginalState = before}, 0);
+        const SceneObject& shield = *calendar.Object().Find("Rewards/NewShield/Visuals");
+        EXPECT_TRUE(RunUntil([&] { return shield.IsActive(); }));
+        return calendar;
+    }
+};
+
+TEST_F(CalendarRewardTest, TheCounterShowsWhatTheLevelLeftWhateverTheRecordSaysLater) {
+    const int shields = Progress().GetShieldsCurrent() + 1;
+    OpenOnTheShieldsFlight();
+    const Text& counter = *Page().shieldsIndicator()->Object().GetInChildren<Text>();
+    ASSERT_EQ(counter.text, std::to_string(shields - 1));
+    Progress().GetLevelProgress(TodayLevelOf().levelDate()).shieldsAcquired += 3;
+    Progress().RecalculateShieldsAmount();
+    ASSERT_TRUE(RunUntil([&] { return counter.text != std::to_string(shields - 1); }));
+    EXPECT_EQ(counter.text, std::to_string(shields));
+}
+
+TEST_F(CalendarRewardTest, TheRewardsStopWithTheirPage) {
+    CalendarMenuController& calendar = OpenOnTheShieldsFlight();
+    // Two months back, and October's page is given back to the carousel before its stars have flown.
+    Carousel().SnapTo(0);
+    const SceneObject& speedUp = *calendar.Object().Find("SpeedUp");
+    EXPECT_TRUE(RunUntil([&] { return !speedUp.IsActive(); }, 1));
+    EXPECT_TRUE(Logged("Break animation sequence"));
+    const SceneObject& stars = *calendar.Object().Find("Rewards/Star/Golden");
+    const SceneObject& streak = *calendar.Object().Find("Rewards/Streak/Visuals");
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        ASSERT_FALSE(stars.IsActive() || streak.IsActive()) << "a later step played on frame " << frame;
+        RunFrame();
+    }
+}
+
 TEST_F(CalendarScreenTest, ThePlainAppearanceUnfoldsTheBookmarksOnItsFrame) {
     // From the main menu the months scroll in; from elsewhere the page appears, after a moment from a level.
     struct Case {

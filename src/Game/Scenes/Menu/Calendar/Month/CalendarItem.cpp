@@ -174,6 +174,7 @@ void CalendarItem::Deinit() {
         }
         m_month = {};
     }
+    onReleased.Emit();
 }
 
 }  // namespace Tandwick

@@ -26,6 +26,8 @@ public:
 
     Signal<const LevelDescription&> OnLevelPressedEvent;
     Signal<const LevelPackDescription&> OnCollectionItemPressedEvent;
+    /// The page has been given back to its carousel, which may show another month on it.
+    Signal<> onReleased;
 
     void Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward, bool alwaysLoaded);
     void InitAsComingSoon(const LevelPackDescription& lastLevelPack);
