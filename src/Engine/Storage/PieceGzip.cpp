@@ -95,9 +95,10 @@ Bytes PieceGzip::Compress(const std::vector<Piece>& pieces) {
     for (std::size_t index = first; index < pieces.size(); ++index) {
         std::shared_ptr<Stream> keptHere;
         for (std::size_t place = 0; place < wanted.size() && index > first; ++place) {
+            // The first place of the text at or past the one wanted, and not merely the first of this compression.
             Kept& kept = m_kept[place];
-            const bool isDue = starts[index] >= wanted[place] && (!kept.stream || kept.textSize < wanted[place]);
-            if (isDue) {
+            const bool isWantedHere = starts[index] >= wanted[place] && starts[index - 1] < wanted[place];
+            if (isWantedHere && !(kept.stream && kept.pieceCount == index)) {
                 keptHere = keptHere ? keptHere : std::make_shared<Stream>(*stream);
                 kept = {keptHere, index, starts[index]};
             }

@@ -110,17 +110,17 @@ TEST(Bytes, PieceGzipCompressesAgainOnlyWhatChanged) {
         {"the same pieces", [] {}},
         {"the members after the months", [&] { change(last, R"(},"m_progressVersion":6,"starSkinId":4})"); }},
         {"the newest month", [&] { change(last - 1, std::string(pieces[last - 1].text) + R"(,"2044_08_01":{})"); }},
+        {"a new month", [&] { pieces.insert(pieces.end() - 1, PieceOf(Owned(R"(,"2044_09_01":{})"))); }},
+        {"a month at nine tenths", [&] { change(last / 10 * 9, R"(,"2042_01_01":{})"); }, 0.1, 0.25},
+        {"a month at two thirds", [&] { change(last / 3 * 2, R"(,"2037_01_01":{})"); }, 0.3, 0.5},
+        {"a month a third of the way", [&] { change(last / 3, R"(,"2030_01_01":{})"); }, 1.0, 1.0},
+        {"the newest month again", [&] { change(last, R"(,"2044_09_01":{"hintUsed":true})"); }},
         {"pieces made again with the same bytes",
          [&] {
              copyOf(0);
              copyOf(5);
              copyOf(last);
          }},
-        {"a month a third of the way", [&] { change(last / 3, R"(,"2030_01_01":{})"); }, 1.0, 1.0},
-        {"the newest month again", [&] { change(last - 1, R"(,"2044_08_01":{"hintUsed":true})"); }},
-        {"a month at two thirds", [&] { change(last / 3 * 2, R"(,"2037_01_01":{})"); }, 0.3, 0.5},
-        {"a month at nine tenths", [&] { change(last / 10 * 9, R"(,"2042_01_01":{})"); }, 0.1, 0.25},
-        {"a new month", [&] { pieces.insert(pieces.end() - 1, PieceOf(Owned(R"(,"2044_09_01":{})"))); }},
         {"a piece without an owner", [&] { unowned = std::exchange(pieces[1].owner, nullptr); }},
         // Its bytes may have changed since, for nothing kept them.
         {"the next text", [] {}, 1.0, 1.0},
