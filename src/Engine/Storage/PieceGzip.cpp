@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -48,15 +51,17 @@ struct PieceGzip::Stream {
     void Deflate(std::string_view text, Bytes& stream, int flush) {
         zip.next_in = AsBytes(text).data();
         zip.avail_in = static_cast<uInt>(text.size());
-        for (int status = Z_OK;;) {
+        for (;;) {
             if (stream.size() - zip.total_out < kLeastOutputRoom) {
                 stream.resize(std::max<std::size_t>(stream.size() * 2, zip.total_out + kLeastOutputRoom));
             }
             zip.next_out = stream.data() + zip.total_out;
             zip.avail_out = static_cast<uInt>(stream.size() - zip.total_out);
-            status = deflate(&zip, flush);
-            const bool isDone = flush == Z_FINISH ? status == Z_STREAM_END : zip.avail_in == 0;
-            if (isDone || (status != Z_OK && status != Z_BUF_ERROR)) {
+            const int status = deflate(&zip, flush);
+            if (status != Z_OK && status != Z_BUF_ERROR && status != Z_STREAM_END) {
+                throw std::runtime_error(fmt::format("The compressor failed ({}).", status));
+            }
+            if (flush == Z_FINISH ? status == Z_STREAM_END : zip.avail_in == 0) {
                 break;
             }
         }
@@ -91,16 +96,17 @@ Bytes PieceGzip::Compress(const std::vector<Piece>& pieces) {
     auto stream = from ? std::make_shared<Stream>(*from->stream) : std::make_shared<Stream>();
     const std::size_t first = from ? from->pieceCount : 0;
     Bytes bytes(m_stream.begin(), m_stream.begin() + static_cast<std::ptrdiff_t>(stream->zip.total_out));
+    // The states taken from here on are of the new text, which an unfinished compression leaves unknown.
+    m_pieces.clear();
 
     for (std::size_t index = first; index < pieces.size(); ++index) {
         std::shared_ptr<Stream> keptHere;
         for (std::size_t place = 0; place < wanted.size() && index > first; ++place) {
             // The first place of the text at or past the one wanted, and not merely the first of this compression.
-            Kept& kept = m_kept[place];
             const bool isWantedHere = starts[index] >= wanted[place] && starts[index - 1] < wanted[place];
-            if (isWantedHere && !(kept.stream && kept.pieceCount == index)) {
+            if (isWantedHere) {
                 keptHere = keptHere ? keptHere : std::make_shared<Stream>(*stream);
-                kept = {keptHere, index, starts[index]};
+                m_kept[place] = {keptHere, index};
             }
         }
         stream->Deflate(pieces[index].text, bytes, Z_NO_FLUSH);

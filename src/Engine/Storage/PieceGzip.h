@@ -38,11 +38,10 @@ public:
 
 private:
     struct Stream;
-    /// The compressor after the first `pieceCount` pieces of the last text, which ended at `textSize`.
+    /// The compressor after the first `pieceCount` pieces of the last text.
     struct Kept {
         std::shared_ptr<const Stream> stream;
         std::size_t pieceCount = 0;
-        std::size_t textSize = 0;
     };
 
     /// How many of the first pieces are those of the last text.
