@@ -52,8 +52,9 @@ struct PieceGzip::Stream {
         zip.next_in = AsBytes(text).data();
         zip.avail_in = static_cast<uInt>(text.size());
         for (;;) {
+            // Into the room reserved, or into more, which the vector makes as it grows.
             if (stream.size() - zip.total_out < kLeastOutputRoom) {
-                stream.resize(std::max<std::size_t>(stream.size() * 2, zip.total_out + kLeastOutputRoom));
+                stream.resize(std::max<std::size_t>(stream.capacity(), zip.total_out + kLeastOutputRoom));
             }
             zip.next_out = stream.data() + zip.total_out;
             zip.avail_out = static_cast<uInt>(stream.size() - zip.total_out);
@@ -95,10 +96,16 @@ Bytes PieceGzip::Compress(const std::vector<Piece>& pieces) {
     }
     auto stream = from ? std::make_shared<Stream>(*from->stream) : std::make_shared<Stream>();
     const std::size_t first = from ? from->pieceCount : 0;
-    Bytes bytes(m_stream.begin(), m_stream.begin() + static_cast<std::ptrdiff_t>(stream->zip.total_out));
+    Bytes bytes;
+    bytes.reserve(stream->zip.total_out + deflateBound(&stream->zip, size - starts[first]) + kLeastOutputRoom);
+    if (from) {
+        bytes.assign(from->written->begin(),
+                     from->written->begin() + static_cast<std::ptrdiff_t>(stream->zip.total_out));
+    }
     // The states taken from here on are of the new text, which an unfinished compression leaves unknown.
     m_pieces.clear();
 
+    std::vector<std::size_t> takenAt;
     for (std::size_t index = first; index < pieces.size(); ++index) {
         std::shared_ptr<Stream> keptHere;
         for (std::size_t place = 0; place < wanted.size() && index > first; ++place) {
@@ -106,7 +113,8 @@ Bytes PieceGzip::Compress(const std::vector<Piece>& pieces) {
             const bool isWantedHere = starts[index] >= wanted[place] && starts[index - 1] < wanted[place];
             if (isWantedHere) {
                 keptHere = keptHere ? keptHere : std::make_shared<Stream>(*stream);
-                m_kept[place] = {keptHere, index};
+                m_kept[place] = {keptHere, nullptr, index};
+                takenAt.push_back(place);
             }
         }
         stream->Deflate(pieces[index].text, bytes, Z_NO_FLUSH);
@@ -114,8 +122,14 @@ Bytes PieceGzip::Compress(const std::vector<Piece>& pieces) {
     stream->Deflate({}, bytes, Z_FINISH);
     bytes.resize(stream->zip.total_out);
 
+    // Only when the states change is the stream copied, so that a compression from the tail copies its front once.
+    if (!takenAt.empty()) {
+        const auto written = std::make_shared<const Bytes>(bytes);
+        for (const std::size_t place : takenAt) {
+            m_kept[place].written = written;
+        }
+    }
     m_pieces = pieces;
-    m_stream = bytes;
     m_lastCompressedSize = size - starts[first];
     return bytes;
 }

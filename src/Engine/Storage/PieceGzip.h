@@ -38,9 +38,11 @@ public:
 
 private:
     struct Stream;
-    /// The compressor after the first `pieceCount` pieces of the last text.
+    /// The compressor after the first `pieceCount` pieces of the last text, and a stream that starts with what it
+    /// wrote by then.
     struct Kept {
         std::shared_ptr<const Stream> stream;
+        std::shared_ptr<const Bytes> written;
         std::size_t pieceCount = 0;
     };
 
@@ -50,8 +52,6 @@ private:
     static std::array<std::size_t, kMostKept> WantedAt(std::size_t size, std::size_t tailStart);
 
     std::vector<Piece> m_pieces;
-    /// The last stream, whose start the states kept have written.
-    Bytes m_stream;
     /// One for each place in `WantedAt`, empty or not.
     std::array<Kept, kMostKept> m_kept;
     std::size_t m_lastCompressedSize = 0;
