@@ -22,7 +22,7 @@ public:
         std::string_view text;
     };
 
-    /// The most states kept, each some 270 KB.
+    /// The most states kept, each some 270 KB beside the stream it had written, which states taken together share.
     static constexpr std::size_t kMostKept = 3;
 
     PieceGzip();
