@@ -39,7 +39,9 @@ public:
     bool SaveOnceMore() {
         Progress().GetPracticeLevelProgress(SaveCount());
         Services::Get<IStorage>().Commit<AllPlayersProgress>();
-        Bytes blob = GameProgressEncoding::Encode(Progress());
+        // As the cloud save makes it, from the pieces of the record's stored text.
+        auto& everyone = Services::Get<IStorage>().GetRef<AllPlayersProgress>();
+        Bytes blob = GameProgressEncoding::Encode(*everyone.StoredTextOf("1"), m_compressor, "1");
         const auto reply = Finish(Orvane::EmbeddedPlatform::Get().WritePlayerBlob("main_save", std::move(blob)));
         Services::Get<IStorage>().WaitForCommits();
         const bool isWritten = !reply.error && reply.data && !reply.data->conflict;
@@ -79,6 +81,7 @@ private:
         }
     });
     Runtime m_runtime;
+    PieceGzip m_compressor;
     int m_cloudCount = -1;
 };
 

@@ -1,6 +1,10 @@
 #include "Engine/Storage/PieceGzip.h"
 
+#include <algorithm>
 #include <new>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -8,104 +12,140 @@
 namespace Tandwick {
 namespace {
 
-/// Raw deflate, as the gzip wrapper is written here.
-constexpr int kRawWindowBits = -MAX_WBITS;
+/// The settings of `Gzip`, whose bytes these streams repeat.
+constexpr int kGzipWindowBits = MAX_WBITS + 16;
 constexpr int kDefaultMemoryLevel = 8;
-/// What zlib writes at Z_BEST_SPEED: no modification time, the fastest method, and Unix.
-constexpr std::uint8_t kHeader[] = {0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 4, 3};
-/// An empty last block of fixed codes, which ends the deflate stream.
-constexpr std::uint8_t kLastBlock[] = {0x03, 0x00};
+/// The pieces at the end of a text that change most often: a record's newest entries and the members after them.
+constexpr std::size_t kTailPieces = 2;
+constexpr std::size_t kLeastOutputRoom = 16 * 1024;
 
-void AppendLittleEndian(Bytes& bytes, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+bool IsSame(const PieceGzip::Piece& earlier, const PieceGzip::Piece& piece) {
+    if (!earlier.owner) {
+        // Its bytes may be gone.
+        return false;
     }
+    const bool isSameBytes = earlier.text.data() == piece.text.data() && earlier.text.size() == piece.text.size();
+    return isSameBytes || earlier.text == piece.text;
 }
 
 }  // namespace
 
+/// A compressor that stays where it was made, as zlib's state points back at it.
 struct PieceGzip::Stream {
     Stream() {
-        if (deflateInit2(&zip, Z_BEST_SPEED, Z_DEFLATED, kRawWindowBits, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
+        if (deflateInit2(&zip, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
             Z_OK) {
             throw std::bad_alloc();
         }
     }
+    /// The same state, from which either can go on alike.
+    explicit Stream(const Stream& other) {
+        if (deflateCopy(&zip, const_cast<z_stream*>(&other.zip)) != Z_OK) {
+            throw std::bad_alloc();
+        }
+    }
+    Stream& operator=(const Stream&) = delete;
     ~Stream() { deflateEnd(&zip); }
+
+    /// Compresses the text onto the end of `stream`, whose first `zip.total_out` bytes it wrote before.
+    void Deflate(std::string_view text, Bytes& stream, int flush) {
+        zip.next_in = AsBytes(text).data();
+        zip.avail_in = static_cast<uInt>(text.size());
+        for (;;) {
+            // Into the room reserved, or into more, which the vector makes as it grows.
+            if (stream.size() - zip.total_out < kLeastOutputRoom) {
+                stream.resize(std::max<std::size_t>(stream.capacity(), zip.total_out + kLeastOutputRoom));
+            }
+            zip.next_out = stream.data() + zip.total_out;
+            zip.avail_out = static_cast<uInt>(stream.size() - zip.total_out);
+            const int status = deflate(&zip, flush);
+            if (status != Z_OK && status != Z_BUF_ERROR && status != Z_STREAM_END) {
+                throw std::runtime_error(fmt::format("The compressor failed ({}).", status));
+            }
+            if (flush == Z_FINISH ? status == Z_STREAM_END : zip.avail_in == 0) {
+                break;
+            }
+        }
+    }
 
     z_stream zip{};
 };
 
-PieceGzip::PieceGzip() : m_stream(std::make_unique<Stream>()) {}
+PieceGzip::PieceGzip() = default;
 
 PieceGzip::~PieceGzip() = default;
 
 Bytes PieceGzip::Compress(const std::vector<Piece>& pieces) {
-    Bytes stream(std::begin(kHeader), std::end(kHeader));
-    unsigned long crc = crc32(0, nullptr, 0);
-    std::uint64_t size = 0;
-    const auto append = [&](const Deflated& deflated, std::size_t length) {
-        stream.insert(stream.end(), deflated.bytes.begin(), deflated.bytes.end());
-        crc = crc32_combine(crc, deflated.crc, static_cast<z_off_t>(length));
-        size += length;
-    };
-
-    std::map<Name, Deflated> kept;
-    std::string shortRun;
-    const auto endShortRun = [&] {
-        if (!shortRun.empty()) {
-            append(Deflate(shortRun), shortRun.size());
-            shortRun.clear();
-        }
-    };
+    std::vector<std::size_t> starts{0};
     for (const Piece& piece : pieces) {
-        if (piece.text.size() < kShortestKept) {
-            shortRun += piece.text;
-            continue;
+        starts.push_back(starts.back() + piece.text.size());
+    }
+    const std::size_t size = starts.back();
+    const std::array<std::size_t, kMostKept> wanted =
+        WantedAt(size, starts[pieces.size() - std::min(kTailPieces, pieces.size())]);
+
+    // Of the states that saw only what this text starts with, the latest.
+    const std::size_t samePieces = SamePiecesAtStart(pieces);
+    const Kept* from = nullptr;
+    for (Kept& kept : m_kept) {
+        if (kept.stream && kept.pieceCount > samePieces) {
+            kept = {};
+        } else if (kept.stream && (!from || kept.pieceCount > from->pieceCount)) {
+            from = &kept;
         }
-        endShortRun();
-        const Name name(piece.text.data(), piece.text.size());
-        auto found = kept.find(name);
-        if (found == kept.end()) {
-            auto earlier = m_kept.extract(name);
-            if (earlier && earlier.mapped().owner == piece.owner) {
-                found = kept.insert(std::move(earlier)).position;
-            } else {
-                Deflated deflated = Deflate(piece.text);
-                deflated.owner = piece.owner;
-                found = kept.emplace(name, std::move(deflated)).first;
+    }
+    auto stream = from ? std::make_shared<Stream>(*from->stream) : std::make_shared<Stream>();
+    const std::size_t first = from ? from->pieceCount : 0;
+    Bytes bytes;
+    bytes.reserve(stream->zip.total_out + deflateBound(&stream->zip, size - starts[first]) + kLeastOutputRoom);
+    if (from) {
+        bytes.assign(from->written->begin(),
+                     from->written->begin() + static_cast<std::ptrdiff_t>(stream->zip.total_out));
+    }
+    // The states taken from here on are of the new text, which an unfinished compression leaves unknown.
+    m_pieces.clear();
+
+    std::vector<std::size_t> takenAt;
+    for (std::size_t index = first; index < pieces.size(); ++index) {
+        std::shared_ptr<Stream> keptHere;
+        for (std::size_t place = 0; place < wanted.size() && index > first; ++place) {
+            // The first place of the text at or past the one wanted, and not merely the first of this compression.
+            const bool isWantedHere = starts[index] >= wanted[place] && starts[index - 1] < wanted[place];
+            if (isWantedHere) {
+                keptHere = keptHere ? keptHere : std::make_shared<Stream>(*stream);
+                m_kept[place] = {keptHere, nullptr, index};
+                takenAt.push_back(place);
             }
         }
-        append(found->second, piece.text.size());
+        stream->Deflate(pieces[index].text, bytes, Z_NO_FLUSH);
     }
-    endShortRun();
-    m_kept = std::move(kept);
+    stream->Deflate({}, bytes, Z_FINISH);
+    bytes.resize(stream->zip.total_out);
 
-    stream.insert(stream.end(), std::begin(kLastBlock), std::end(kLastBlock));
-    AppendLittleEndian(stream, static_cast<std::uint32_t>(crc));
-    AppendLittleEndian(stream, static_cast<std::uint32_t>(size));
-    return stream;
+    // Only when the states change is the stream copied, so that a compression from the tail copies its front once.
+    if (!takenAt.empty()) {
+        const auto written = std::make_shared<const Bytes>(bytes);
+        for (const std::size_t place : takenAt) {
+            m_kept[place].written = written;
+        }
+    }
+    m_pieces = pieces;
+    m_lastCompressedSize = size - starts[first];
+    return bytes;
 }
 
-// A sync flush ends the piece's blocks on a byte, and a reset forgets the piece, so that the next starts clean.
-PieceGzip::Deflated PieceGzip::Deflate(std::string_view text) {
-    z_stream& zip = m_stream->zip;
-    deflateReset(&zip);
-    Deflated deflated;
-    deflated.crc = crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-    deflated.bytes.resize(deflateBound(&zip, text.size()) + 16);
-    zip.next_in = reinterpret_cast<const Bytef*>(text.data());
-    zip.avail_in = static_cast<uInt>(text.size());
-    zip.next_out = deflated.bytes.data();
-    zip.avail_out = static_cast<uInt>(deflated.bytes.size());
-    while (deflate(&zip, Z_SYNC_FLUSH) == Z_OK && zip.avail_out == 0) {
-        const std::size_t written = deflated.bytes.size();
-        deflated.bytes.resize(written * 2);
-        zip.next_out = deflated.bytes.data() + written;
-        zip.avail_out = static_cast<uInt>(deflated.bytes.size() - written);
+std::size_t PieceGzip::SamePiecesAtStart(const std::vector<Piece>& pieces) const {
+    const std::size_t count = std::min(pieces.size(), m_pieces.size());
+    std::size_t same = 0;
+    while (same < count && IsSame(m_pieces[same], pieces[same])) {
+        ++same;
     }
-    deflated.bytes.resize(zip.total_out);
-    return deflated;
+    return same;
+}
+
+// Halfway and three quarters of the way bound what a change further back costs; the tail's is the usual change.
+std::array<std::size_t, PieceGzip::kMostKept> PieceGzip::WantedAt(std::size_t size, std::size_t tailStart) {
+    return {size / 2, size / 4 * 3, tailStart};
 }
 
 }  // namespace Tandwick

@@ -44,7 +44,7 @@ private:
     Ref<OrvaneController> m_controller;
     std::string m_slotName = "main_save";
 
-    /// Keeps the months of the last blob compressed for the next one.
+    /// Keeps the compressor as it stood after the front of the last blob, which the next one mostly shares.
     std::shared_ptr<PieceGzip> m_compressor = std::make_shared<PieceGzip>();
     TaskHandle m_operation;
     bool m_shouldRestoreProgress = false;

@@ -20,8 +20,8 @@ struct CloudCopy {
 };
 
 Bytes Encode(const GameProgress& progress, std::string_view playerId = {});
-/// The same text from the record's stored one, on any thread, as the text's pieces never change. The pieces that
-/// `compressor` kept from the last time are not compressed again, so the stream's bytes differ from the other's.
+/// The same bytes from the record's stored text, on any thread, as the text's pieces never change. The front that
+/// the text shares with the one that `compressor` was given last is not compressed again.
 Bytes Encode(const StoredText& progressText, PieceGzip& compressor, std::string_view playerId = {});
 /// None for a blob that holds anything else, or too much.
 std::optional<CloudCopy> DecodeCopy(ByteSpan blob);

@@ -95,12 +95,15 @@ TEST_F(ProgressTextsTest, ACommitWritesTheSameBytesAsAWholeSerialisation) {
     level.OnLevelStarted();
     ExpectStoredAsWhole();
 
-    // The cloud's copy is made from the same pieces, and those it compressed before are not compressed again.
+    // The cloud's copy is made from the same pieces, byte for byte as from the record itself, with or without its
+    // player's name, though the front that it shares with the copy before is not compressed again.
     PieceGzip compressor;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const std::string playerId = round < 3 ? "" : "player-1";
         ChangeSomething(Everyone().GetPlayerProgress("player-1"), random);
-        const Bytes blob = GameProgressEncoding::Encode(*Everyone().StoredTextOf("player-1"), compressor);
-        EXPECT_EQ(Gunzip(blob, blob.size() * 100), ToJson(Everyone().GetPlayerProgress("player-1")));
+        const Bytes blob = GameProgressEncoding::Encode(*Everyone().StoredTextOf("player-1"), compressor, playerId);
+        EXPECT_EQ(blob, GameProgressEncoding::Encode(Everyone().GetPlayerProgress("player-1"), playerId));
     }
 }
 

@@ -60,5 +60,17 @@ TEST_F(CloudSavesTest, ACommitWhileTheSlotIsBusyUploadsNothing) {
     EXPECT_EQ(GetCollectedStarsTotal(GameProgressEncoding::Decode(*InCloud()).value()), 7);
 }
 
+// The slot holds the bytes that one pass of the compressor makes of the player's named record, commit after commit.
+TEST_F(CloudSavesTest, EachUploadIsTheWholeRecordCompressedInOnePass) {
+    for (int daysAgo = 90; daysAgo >= 0; daysAgo -= 30) {
+        Pass(daysAgo, daysAgo % 11);
+        Progress().rememberedLevelPackIndex = daysAgo;
+        Controller().CommitProgress();
+        RunSeconds(1);
+        ASSERT_TRUE(InCloud());
+        EXPECT_EQ(*InCloud(), GameProgressEncoding::Encode(Progress(), player)) << daysAgo << " days ago";
+    }
+}
+
 }  // namespace
 }  // namespace Tandwick
