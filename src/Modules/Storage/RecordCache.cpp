@@ -126,9 +126,10 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
     if (text.empty()) {
         return nullptr;
     }
-    // A long text is hashed on a thread of its own while its parts are found, and the hash then says whether they
-    // are kept; both take about as long for the years of many players.
-    std::future<bool> hashing = std::async(text.size() < kHashBesideBytes ? std::launch::deferred : std::launch::async,
+    // A long text that is read in parts is hashed on a thread of its own while its parts are found, and the hash then
+    // says whether they are kept; both take about as long for the years of many players.
+    const bool hashesBeside = type.readText && text.size() >= kHashBesideBytes;
+    std::future<bool> hashing = std::async(hashesBeside ? std::launch::async : std::launch::deferred,
                                            [&text, expected = m_backEnd->Get(key + kHashSuffix, kMissingHash)] {
                                                return HashOfStoredText(text) == expected;
                                            });
