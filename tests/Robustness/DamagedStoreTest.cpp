@@ -123,6 +123,22 @@ TEST_F(DamagedStoreTest, OtherPlayersAreReadOnlyWhenAskedFor) {
     EXPECT_THAT(Preferences::GetString(kProgressKey), testing::Not(HasSubstr("2025_05_02")));
 }
 
+// A text of a megabyte or more is hashed beside the walk over its players, and the hash still decides how it is read:
+// in parts when it matches, whole and as edited when it does not.
+TEST_F(DamagedStoreTest, ALongTextIsReadInPartsOnlyWhenItsHashMatches) {
+    const std::string member =
+        fmt::format(R"("levels":{{"2025_05_02":7}},"ropeSkinName":"{}")", std::string(1 << 21, 'x'));
+    for (const bool hashed : {true, false}) {
+        SCOPED_TRACE(hashed);
+        StoreTwoPlayers(member, hashed);
+        ExpectFirstPlayerWhole();
+        EXPECT_EQ(Logged("/levels/player-2/levels/2025_05_02"), !hashed);
+        EXPECT_EQ(Logged("Game progress has been hacked!? ALARM"), !hashed);
+        EXPECT_EQ(Everyone().GetPlayerProgress("player-2").candySkinName, "Toffee");
+        Storage().ResetAll();
+    }
+}
+
 TEST_F(DamagedStoreTest, APlayerThatCannotBeReadAtAllCostsOnlyThatPlayerAndIsKept) {
     std::vector<std::string> kept;
     for (const char* damaged : {"7", R"(["a list"])"}) {

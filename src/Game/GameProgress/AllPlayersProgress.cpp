@@ -1,5 +1,9 @@
 #include "Game/GameProgress/AllPlayersProgress.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Data/Codec.h"
 #include "Game/GameProgress/ProgressMigration.h"
@@ -81,47 +85,55 @@ private:
         if (m_at >= m_text.size() || m_text[m_at] != '{') {
             return std::nullopt;
         }
-        const std::size_t start = m_at;
-        for (int depth = 0; m_at < m_text.size(); ++m_at) {
-            switch (m_text[m_at]) {
-                case '"':
-                    if (!SkipString()) {
-                        return std::nullopt;
-                    }
-                    break;
-                case '{':
-                case '[':
-                    ++depth;
-                    break;
-                case '}':
-                case ']':
-                    if (--depth == 0) {
-                        ++m_at;
-                        return m_text.substr(start, m_at - start);
-                    }
-                    break;
-                default:
-                    break;
+        // The walk leaps from one character that matters to the next, and over strings whole: the text of many
+        // players' years runs to tens of megabytes, all of it walked as the game starts.
+        const char* const begin = m_text.data();
+        const char* const end = begin + m_text.size();
+        int depth = 0;
+        for (const char* at = begin + m_at;; ++at) {
+            at = std::find_if(at, end, [](char c) { return kStructural[static_cast<unsigned char>(c)]; });
+            if (at == end) {
+                return std::nullopt;
+            }
+            if (*at == '"') {
+                at = ClosingQuote(at, end);
+                if (at == end) {
+                    return std::nullopt;
+                }
+            } else if (*at == '{' || *at == '[') {
+                ++depth;
+            } else if (--depth == 0) {
+                const std::size_t start = m_at;
+                m_at = at + 1 - begin;
+                return m_text.substr(start, m_at - start);
             }
         }
-        return std::nullopt;
     }
 
-    /// From the opening quote to the closing one, which no odd run of backslashes comes before.
-    bool SkipString() {
-        for (std::size_t from = m_at + 1;;) {
-            m_at = m_text.find('"', from);
-            if (m_at == std::string_view::npos) {
-                return false;
+    static constexpr std::array<bool, 256> kStructural = [] {
+        std::array<bool, 256> structural{};
+        for (const char c : std::string_view(R"("{}[])")) {
+            structural[static_cast<unsigned char>(c)] = true;
+        }
+        return structural;
+    }();
+
+    /// The quote that closes the string opened at `quote`, the first that no odd run of backslashes comes before;
+    /// `end` when there is none.
+    static const char* ClosingQuote(const char* quote, const char* end) {
+        for (const char* from = quote + 1;;) {
+            const auto* found = static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end - from)));
+            if (!found) {
+                return end;
             }
             std::size_t backslashes = 0;
-            while (m_text[m_at - 1 - backslashes] == '\\') {
+            while (found[-1 - static_cast<std::ptrdiff_t>(backslashes)] == '\\') {
                 ++backslashes;
             }
             if (backslashes % 2 == 0) {
-                return true;
+                return found;
             }
-            from = m_at + 1;
+            from = found + 1;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "Modules/Storage/RecordCache.h"
 
 #include <algorithm>
+#include <future>
 
 #include "Engine/Core/Log.h"
 
@@ -12,6 +13,8 @@ constexpr std::string_view kMissingHash = "!invalid!";
 /// Beside each record, the text of the commit before, written in the same save: when a byte of the newest goes bad,
 /// the record falls back to it and loses no more than that commit.
 constexpr const char* kPreviousSuffix = "_previous";
+/// From this length on a text's hash is taken beside the reading of its parts.
+constexpr std::size_t kHashBesideBytes = 1 << 20;
 
 std::unique_ptr<IStorageData> Create(const RecordType& type) {
     std::unique_ptr<IStorageData> record = type.create();
@@ -19,6 +22,12 @@ std::unique_ptr<IStorageData> Create(const RecordType& type) {
         listener->OnCreatedInStorage();
     }
     return record;
+}
+
+void TellRestored(IStorageData& record) {
+    if (auto* listener = dynamic_cast<IDataOnRestored*>(&record)) {
+        listener->OnRestoredFromStorage();
+    }
 }
 
 /// A member that does not fit is left at its default, and an entry of a map that cannot be read at all is left out
@@ -32,13 +41,11 @@ std::unique_ptr<IStorageData> Parse(const RecordType& type, std::string_view tex
     dropped = document.DroppedTexts();
     // A byte that is not UTF-8 may also have spoilt a name, which reads as a member that the record does not have.
     whole = !document.HasFaults() && IsUtf8(text);
-    if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
-        listener->OnRestoredFromStorage();
-    }
+    TellRestored(*record);
     return record;
 }
 
-/// Null when the type reads its whole text at once.
+/// Null when the type reads its whole text at once. The record is not yet told that it was restored.
 std::unique_ptr<IStorageData> ReadInParts(const RecordType& type, const std::shared_ptr<const std::string>& text,
                                           RecordType::KeepDropped keepDropped) {
     if (!type.readText) {
@@ -47,9 +54,6 @@ std::unique_ptr<IStorageData> ReadInParts(const RecordType& type, const std::sha
     std::unique_ptr<IStorageData> record = type.create();
     if (!type.readText(text, *record, std::move(keepDropped))) {
         return nullptr;
-    }
-    if (auto* listener = dynamic_cast<IDataOnRestored*>(record.get())) {
-        listener->OnRestoredFromStorage();
     }
     return record;
 }
@@ -122,10 +126,17 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
     if (text.empty()) {
         return nullptr;
     }
+    // A long text that is read in parts is hashed on a thread of its own while its parts are found, and the hash then
+    // says whether they are kept; both take about as long for the years of many players.
+    const bool hashesBeside = type.readText && text.size() >= kHashBesideBytes;
+    std::future<bool> hashing = std::async(hashesBeside ? std::launch::async : std::launch::deferred,
+                                           [&text, expected = m_backEnd->Get(key + kHashSuffix, kMissingHash)] {
+                                               return HashOfStoredText(text) == expected;
+                                           });
     std::optional<bool> hashMatches;
     const auto isAsCommitted = [&] {
         if (!hashMatches) {
-            hashMatches = HashOfStoredText(text) == m_backEnd->Get(key + kHashSuffix, kMissingHash);
+            hashMatches = hashing.get();
         }
         return *hashMatches;
     };
@@ -136,8 +147,13 @@ std::unique_ptr<IStorageData> RecordCache::Read(const std::string& key, const Re
     try {
         // Only a text that its hash shows to be as this cache committed it is read in parts as they are asked for:
         // the parts of any other are read now, so that a damaged one is found while the commit before is at hand.
-        if (type.readText && isAsCommitted()) {
+        if (type.readText) {
             record = ReadInParts(type, shared, KeepDroppedUnder(key, type));
+            if (!isAsCommitted()) {
+                record.reset();
+            } else if (record) {
+                TellRestored(*record);
+            }
             whole = record != nullptr;
         }
         if (!record) {

@@ -1,5 +1,6 @@
 #include "Support/GameSceneTest.h"
 
+#include "Engine/Core/Launch.h"
 #include "Engine/Graphics/VirtualCamera.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Levels/LevelInfo.h"
@@ -52,10 +53,23 @@ TEST_F(GameSceneTest, ANewLevelsPageIsDrawnWithinItsFirst120Steps) {
     const IntroPencilAnimation& pencil = *One<NotepadEnvironment>().pencilAnimation();
     ASSERT_TRUE(RunUntil([&] { return pencil.animationFinished(); }));
     // The level tool keeps every touch of the hints of the calendar and the lessons after this step: a player cannot
-    // act on a page that is still being drawn.
+    // act on a page that is still being drawn. The page here is a lesson's, which its pencil draws briskly.
     const int step = One<SimulationController>().simulationStep();
     EXPECT_LE(step, 120);
-    EXPECT_GE(step, 100) << "the intro is shorter now, and the levels may start sooner";
+    EXPECT_GE(step, 80) << "the intro is shorter now, and the levels may start sooner";
+}
+
+// Swipes reach a level all through its intro, so a launch into a lesson is ready once the page shows the candy, while
+// the pencil is still drawing and long before Glumph has waved.
+TEST_F(GameSceneTest, ALessonTakesTouchesOnceThePageShowsTheCandy) {
+    Play(GameSceneSettings::ForTutorial(0, BackToMenu::Screen::MainMenu, "MainMenu"));
+    const IntroPencilAnimation& pencil = *One<NotepadEnvironment>().pencilAnimation();
+    const SceneObject& candy = ObjectTracker::GetAny<Candy>()->Object();
+    const double start = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return Launch::HasReached("A level takes touches"); }));
+    EXPECT_TRUE(pencil.HasDrawnDownTo(candy.Position().y));
+    EXPECT_FALSE(pencil.animationFinished());
+    EXPECT_LT(Time::Now() - start, 1.5);
 }
 
 TEST_F(GameSceneTest, ZoomingOutFitsTheLevelAndPausesIt) {

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Gameplay/Visuals/GameIntroArranger.h"
 
+#include "Engine/Core/Launch.h"
 #include "Engine/Graphics/VirtualCamera.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
@@ -23,6 +24,21 @@ namespace {
 Ref<SceneObject> CandyTracker() {
     const Ref<MultiCandyCameraTracker> tracker = ObjectTracker::GetAny<MultiCandyCameraTracker>();
     return tracker && ObjectTracker::Exists<Candy>() ? Ref(tracker->Object()) : nullptr;
+}
+
+/// A level without a candy leaves the launch to the end of its intro.
+bool AreCandiesDrawn() {
+    if (!ObjectTracker::Exists<Candy>()) {
+        return false;
+    }
+    for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+        for (const NotepadEnvironment& page : ObjectTracker::Get<NotepadEnvironment>()) {
+            if (page.pencilAnimation() && !page.pencilAnimation()->HasDrawnDownTo(candy.Object().Position().y)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void StartPencils() {
@@ -61,6 +77,7 @@ Task<> GameIntroArranger::NewLevelIntro() {
 
     m_cameraLogic->SetCameraActive(m_cameraLogic->mainCamera());
     StartPencils();
+    Run(TellLaunchOnceTheCandyIsDrawn());
     co_await Seconds(m_waitForPencilDuration);
 
     for (const Glumph& mascot : ObjectTracker::Get<Glumph>()) {
@@ -124,6 +141,11 @@ Task<> GameIntroArranger::HintReplayIntro() {
     m_cameraLogic->EnableHintPlaybackMode();
     co_await NextFrame();
     onIntroFinished.Emit();
+}
+
+Task<> GameIntroArranger::TellLaunchOnceTheCandyIsDrawn() {
+    co_await Until(AreCandiesDrawn);
+    Launch::Reached("A level takes touches");
 }
 
 Task<> GameIntroArranger::InterfaceAppearance(bool isNewLevel, bool isHintReplay) {

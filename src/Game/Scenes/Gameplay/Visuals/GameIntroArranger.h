@@ -33,6 +33,8 @@ private:
     Task<> RestartIntro(bool isBackFromHint);
     Task<> HintReplayIntro();
     Task<> InterfaceAppearance(bool isNewLevel, bool isHintReplay);
+    /// Swipes reach the level all through its intro, and a player can aim one once the page shows the candy.
+    static Task<> TellLaunchOnceTheCandyIsDrawn();
     /// As near to the candy as shows the mascot too.
     void PlaceFirstCameraTarget();
     void StartOnCandy();

@@ -24,6 +24,8 @@ public:
     bool animationFinished() const { return m_animationFinished; }
     /// In the world.
     float pencilPositionY() const { return m_pencilTransform->Position().y; }
+    /// Whether the page shows what lies at the world's height `y`.
+    bool HasDrawnDownTo(float y) const { return m_animationFinished || (m_animationStarted && pencilPositionY() <= y); }
 
 private:
     void OnStart() override;

@@ -18,9 +18,8 @@ void PencilPositionDependency::OnUpdate() {
         m_pencilPositionPassed = true;
         return;
     }
-    const IntroPencilAnimation& pencil = *environment->pencilAnimation();
-    const bool isBelow = pencil.pencilPositionY() <= Object().Position().y - m_comparingPositionOffset;
-    m_pencilPositionPassed = pencil.animationFinished() || (pencil.animationStarted() && isBelow);
+    m_pencilPositionPassed =
+        environment->pencilAnimation()->HasDrawnDownTo(Object().Position().y - m_comparingPositionOffset);
 }
 
 }  // namespace Tandwick
