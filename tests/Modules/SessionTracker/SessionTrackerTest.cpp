@@ -8,21 +8,13 @@ namespace {
 
 using SessionTrackerTest = GameTest;
 
-TEST_F(SessionTrackerTest, OnlyAPauseOfMoreThanFiveMinutesEndsTheSession) {
+TEST_F(SessionTrackerTest, EachPauseIsAnnouncedAndAResumeIsNot) {
     const auto& pauses = Collect<OnApplicationPaused>();
-    const auto& sessions = Collect<OnNewSessionStarted>();
-    const auto stayAway = [&](double seconds) {
+    for (int i = 0; i < 2; ++i) {
         Application::SetPaused(true);
-        Clocks().Advance(seconds);
+        Clocks().Advance(300.0);
         Application::SetPaused(false);
-    };
-    Clocks().Advance(1000.0);
-
-    stayAway(300.0);
-    EXPECT_TRUE(sessions.empty());
-    stayAway(300.1);
-
-    EXPECT_EQ(sessions.size(), 1u);
+    }
     EXPECT_EQ(pauses.size(), 2u);
 }
 

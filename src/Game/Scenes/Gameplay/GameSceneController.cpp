@@ -335,7 +335,6 @@ void GameSceneController::StartIntro() {
     if (settings().shouldPlayHintTransitionFinalizer) {
         m_hintsTransitionFade->PlayTransitionFinalizer();
     }
-    EventBus::Post(NotepadAnimationEvents::OnNotepadShowAnimationStarted{});
 }
 
 void GameSceneController::AssignStarIds() {
@@ -604,7 +603,6 @@ void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSett
         settingsTweaker(next);
     }
     Scenes::SwitchTo<GameSceneController>(std::move(next));
-    EventBus::Post(RestartRequestedEvent{});
 }
 
 void GameSceneController::TestNextHint() {

@@ -30,9 +30,6 @@ enum class LevelFinishReason;
 struct OnGameFinished;
 struct ResultScreenSettings;
 
-/// Posted after a restart was queued.
-struct RestartRequestedEvent {};
-
 /// Runs one try of one level: sets it up, records its end, and leads to whatever comes next. Every try is a fresh
 /// load of the scene.
 class GameSceneController final : public SceneController<GameSceneController, GameSceneSettings> {
