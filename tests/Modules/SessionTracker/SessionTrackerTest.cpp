@@ -8,13 +8,21 @@ namespace {
 
 using SessionTrackerTest = GameTest;
 
-TEST_F(SessionTrackerTest, EachPauseIsAnnouncedAndAResumeIsNot) {
+TEST_F(SessionTrackerTest, OnlyAPauseOfMoreThanFiveMinutesEndsTheSession) {
     const auto& pauses = Collect<OnApplicationPaused>();
-    for (int i = 0; i < 2; ++i) {
+    const auto& sessions = Collect<OnNewSessionStarted>();
+    const auto stayAway = [&](double seconds) {
         Application::SetPaused(true);
-        Clocks().Advance(300.0);
+        Clocks().Advance(seconds);
         Application::SetPaused(false);
-    }
+    };
+    Clocks().Advance(1000.0);
+
+    stayAway(300.0);
+    EXPECT_TRUE(sessions.empty());
+    stayAway(300.1);
+
+    EXPECT_EQ(sessions.size(), 1u);
     EXPECT_EQ(pauses.size(), 2u);
 }
 

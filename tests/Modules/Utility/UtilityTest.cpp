@@ -1,4 +1,5 @@
 #include "Modules/Utility/AlwaysRotate.h"
+#include "Modules/Utility/ButtonExposed.h"
 #include "Modules/Utility/EnumInfo.h"
 #include "Modules/Utility/Layers.h"
 #include "Modules/Utility/RandomExtensions.h"
@@ -132,6 +133,30 @@ TEST_F(UtilityTest, ARotatorTurnsAboutOneAxisOrNotAtAll) {
 
     EXPECT_NEAR(spinning.LocalAngle(), 60.0f, 0.01f);
     EXPECT_EQ(still.LocalEulerAngles(), Vec3(0.0f));
+}
+
+using ExposedButtonTest = WithFingers<>;
+
+TEST_F(ExposedButtonTest, SaysOnlyInTheFrameOfThePressThatItWasPressedThen) {
+    struct Poller final : Component {
+        void OnUpdate() override { pressedThisFrame.push_back(button->isPressedThisFrame()); }
+
+        Ref<ButtonExposed> button;
+        std::vector<bool> pressedThisFrame;
+    };
+    SceneObject& canvas =
+        Spawn(R"({"Canvas": {}, "children": [{"rect": {"size": [400, 200]}, "Image": {}, "ButtonExposed": {}}]})");
+    Poller& poller = canvas.Add<Poller>();
+    poller.button = canvas.Child(0).Get<ButtonExposed>();
+    RunFrame();
+    poller.pressedThisFrame.clear();
+
+    Down(MiddleOf(canvas.Child(0)));
+    RunFrame();
+    Up(MiddleOf(canvas.Child(0)));
+    Down(MiddleOf(canvas.Child(0)));
+
+    EXPECT_THAT(poller.pressedThisFrame, testing::ElementsAre(true, false, false, true));
 }
 
 }  // namespace
