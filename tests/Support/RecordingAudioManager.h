@@ -10,7 +10,6 @@ public:
     std::vector<std::string> played;
 
     void PlaySoundTemplate(const SoundTemplate& sound, float) override { played.push_back(sound.Name()); }
-    void StopSoundTemplate(const SoundTemplate&) override {}
     void SaveSettings() override {}
 
     bool soundEnabled() const override { return m_sound > 0.0f; }

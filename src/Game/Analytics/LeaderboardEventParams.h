@@ -20,7 +20,6 @@ struct LeaderboardEventParams {
 
     static LeaderboardEventParams FromResult() { return {.from = "result"}; }
     static LeaderboardEventParams FromMain() { return {.from = "main"}; }
-    static LeaderboardEventParams FromDebug() { return {.from = "debug"}; }
 
     void TrackTabOpened(LeaderboardMenuTab tab);
     void TrackLeaderboardShared() { sharedScore = true; }

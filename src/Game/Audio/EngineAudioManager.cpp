@@ -108,12 +108,6 @@ void EngineAudioManager::PlaySoundTemplate(const SoundTemplate& sound, float del
     source->PlayDelayed(delay > kShortestDelay ? delay : 0.0f);
 }
 
-void EngineAudioManager::StopSoundTemplate(const SoundTemplate& sound) {
-    if (const auto cached = m_cachedSounds.find(sound.Name()); cached != m_cachedSounds.end()) {
-        cached->second->Stop();
-    }
-}
-
 void EngineAudioManager::TrimIdleSounds() {
     const std::size_t before = m_cachedSounds.size();
     for (const auto& [name, source] : m_cachedSounds) {

@@ -30,7 +30,6 @@ public:
     void SaveSettings() override;
 
     void PlaySoundTemplate(const SoundTemplate& sound, float delay = 0.0f) override;
-    void StopSoundTemplate(const SoundTemplate& sound) override;
 
 private:
     void OnCreate() override;

@@ -32,7 +32,6 @@ public:
 
     /// A sound that is playing starts again, so it never sounds twice at once. An empty one is ignored.
     virtual void PlaySoundTemplate(const SoundTemplate& sound, float delay = 0.0f) = 0;
-    virtual void StopSoundTemplate(const SoundTemplate& sound) = 0;
 };
 
 /// Plays a sound through the audio manager. Before start-up has made one, it goes unheard.

@@ -6,9 +6,6 @@ namespace Tandwick {
 
 /// Put on a screen to say what ambience goes with it.
 class PlayAmbient final : public AudioChannelRequest {
-public:
-    void SetAmbientMode(Mode mode) { SetMode(mode); }
-
 private:
     AudioChannel* FindChannel() const override;
 

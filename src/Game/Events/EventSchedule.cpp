@@ -28,15 +28,6 @@ EventSchedule::Validity EventSchedule::IsEventValid(const EventConfig& scheduled
             endPack};
 }
 
-DateTime EventSchedule::GetCurrentCycleStart() const {
-    const DateTime today = EventProgress::Now().Date();
-    return today.AddDays(-DayOfCycle(today));
-}
-
-DateTime EventSchedule::GetEventStartDate(int eventId) const {
-    return GetCurrentCycleStart().AddDays(m_config.eventDaysDuration() * (eventId - 1));
-}
-
 DateTime EventSchedule::GetStarDateBySchedule() const {
     const DateTime today = EventProgress::Now().Date();
     return today.AddDays(-(DayOfCycle(today) % m_config.eventDaysDuration()));

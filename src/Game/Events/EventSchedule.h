@@ -35,9 +35,6 @@ public:
     const EventConfig* GetEventByScheduleFor(DateTime date) const;
     Validity IsEventValid(const EventConfig& scheduledEvent, DateTime eventStart) const;
 
-    DateTime GetCurrentCycleStart() const;
-    /// In the current cycle.
-    DateTime GetEventStartDate(int eventId) const;
     /// The start of the slot that holds the present.
     DateTime GetStarDateBySchedule() const;
     /// Two hours into the next slot, when the boards turn.

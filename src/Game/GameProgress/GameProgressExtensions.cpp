@@ -86,20 +86,6 @@ int GetCrownsEarnedTotal(const GameProgress& progress) {
     return CountCalendarRecords(progress, [](const LevelRecord& level) { return level.any.crownCollected(); });
 }
 
-int GetOutfitsUnlockedTotal(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
-    const DateTime thisMonth = registry.GetTodayLevelPack(now).packDate();
-    int outfits = 0;
-    std::optional pack = registry.GetFirstLevelPack();
-    for (; pack && pack->packDate() <= thisMonth; pack = pack->TryGetNextMonthLevelPack()) {
-        const auto& visuals = pack->levelPack().seasonalVisuals;
-        const int starsRequired = visuals ? visuals->glumphSkin.starsRequired : 0;
-        if (GetCollectedStarsInMonth(progress, pack->packDate()) >= starsRequired) {
-            ++outfits;
-        }
-    }
-    return outfits;
-}
-
 MonthCompletion IsMonthCompleted(const GameProgress& progress, const LevelPackDescription& pack) {
     return CompletionUntil(progress, pack, DateTime::MaxValue());
 }

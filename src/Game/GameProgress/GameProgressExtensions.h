@@ -44,8 +44,6 @@ int GetLevelsCompletedTotal(const GameProgress& progress);
 /// Days restored with a shield do not count.
 int GetMedalsEarnedTotal(const GameProgress& progress);
 int GetCrownsEarnedTotal(const GameProgress& progress);
-/// Of the months up to the one of `now`.
-int GetOutfitsUnlockedTotal(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
 
 MonthCompletion IsMonthCompleted(const GameProgress& progress, const LevelPackDescription& pack);
 MonthMisses IsDailyStatusMissed(const GameProgress& progress, const LevelPackDescription& pack, DateTime now);

@@ -53,11 +53,5 @@ int GetLatestUnlockedStarSkinId(const GameProgress& progress, const WinStreakRew
     return latestId;
 }
 
-const WinStreakRewards::StarEntry* GetLatestUnlockedStarSkin(const GameProgress& progress,
-                                                             const WinStreakRewards& rewards,
-                                                             const LevelPackRegistry& registry, DateTime now) {
-    return rewards.GetStarSkin(GetLatestUnlockedStarSkinId(progress, rewards, registry, now));
-}
-
 }  // namespace WinStreakRewardsExtensions
 }  // namespace Tandwick

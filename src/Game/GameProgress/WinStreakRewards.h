@@ -47,12 +47,9 @@ Asset<Sprite> GetCurrentStarSkinSprite(const GameProgress& progress, const WinSt
                                        const Asset<Sprite>& defaultSprite);
 int GetUnlockedStarSkinsCount(const GameProgress& progress, const WinStreakRewards& rewards,
                               const LevelPackRegistry& registry, DateTime now);
-/// The unlocked skin that took the longest streak: 0 and null when there is none.
+/// The unlocked skin that took the longest streak, or 0 when there is none.
 int GetLatestUnlockedStarSkinId(const GameProgress& progress, const WinStreakRewards& rewards,
                                 const LevelPackRegistry& registry, DateTime now);
-const WinStreakRewards::StarEntry* GetLatestUnlockedStarSkin(const GameProgress& progress,
-                                                             const WinStreakRewards& rewards,
-                                                             const LevelPackRegistry& registry, DateTime now);
 
 }  // namespace WinStreakRewardsExtensions
 }  // namespace Tandwick

@@ -9,8 +9,6 @@ namespace Tandwick {
 /// Which parts of a time span are written.
 struct TimeFormatOptions {
     static constexpr TimeFormatOptions Default() { return {4}; }
-    static constexpr TimeFormatOptions TwoWithoutZeros() { return {2}; }
-    static constexpr TimeFormatOptions OneWithoutZeros() { return {1}; }
 
     int MaxComponents = 4;
     /// Writes zero seconds too. Zero hours and minutes after a larger part are always written.

@@ -32,8 +32,6 @@ public:
     State previousState() const { return m_previous.CurrentState(); }
     bool IsPreviousUnsynced() const { return previousState() == State::Unsynced; }
     bool IsPreviousSyncing() const { return previousState() == State::Syncing; }
-    bool IsPreviousSynced() const { return previousState() == State::Synced; }
-    bool IsPreviousError() const { return previousState() == State::Error; }
 
     /// Queues a raw score and waits for the cycle that takes it.
     Task<> Submit(int score);

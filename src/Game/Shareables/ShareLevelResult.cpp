@@ -11,7 +11,6 @@
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
-#include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
 #include "Modules/Localization/Localization.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -69,11 +68,6 @@ void AddRankLine(Lines& lines, const LeaderboardStanding& standing) {
     }
 }
 
-std::string WeekLine() {
-    const LeaderboardUtils::WeekTitle week = LeaderboardUtils::GetWeeklyLeaderboardDatesTitle();
-    return Localization::Format("SHAREABLE_STATISTICS_WEEKLY_CHALLENGE_DATE", week.firstDate, week.secondDate);
-}
-
 }  // namespace
 
 bool ShareLevelResult::Share(const std::string& screenName, const LevelDescription& level) {
@@ -109,19 +103,6 @@ bool ShareLevelResult::ShareStreak(const std::string& screenName, const LevelDes
     if (isOnBoard) {
         AddRankLine(lines, standing);
     }
-    ShareResult(screenName, level, lines);
-    return true;
-}
-
-bool ShareLevelResult::ShareWeekly(const std::string& screenName, const LevelDescription& level, int cachedScore) {
-    const LeaderboardStanding standing = LoadedStanding(&OrvaneLeaderboards::leaderboardCurrentWeek);
-    const auto week = LeaderboardWeeklyScore::DecodeRawScore(standing.self.score);
-    const int score = week.isValid() ? week.weeklyScore : cachedScore;
-    if (score == 0) {
-        return false;
-    }
-    Lines lines{WeekLine(), Localization::Format("SHAREABLE_STATISTICS_WEEKLY_CHALLENGE_SCORE", score)};
-    AddRankLine(lines, standing);
     ShareResult(screenName, level, lines);
     return true;
 }

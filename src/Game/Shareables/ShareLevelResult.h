@@ -13,10 +13,9 @@ namespace ShareLevelResult {
 
 /// The player's best on a level that they have completed.
 bool Share(const std::string& screenName, const LevelDescription& level);
-/// These two prefer the player's row of the board, with their rank, if it has been loaded.
+/// Prefers the player's row of the board, with their rank, if it has been loaded.
 bool ShareStreak(const std::string& screenName, const LevelDescription& level, int cachedDailyStreak,
                  int cachedMedalStreak);
-bool ShareWeekly(const std::string& screenName, const LevelDescription& level, int cachedScore);
 
 void ShareStatistics(const PlayerStatistics& statistics);
 

@@ -97,7 +97,7 @@ TEST_F(EngineAudioManagerTest, ASoundHasOneSourceAndIdleOnesAreLetGo) {
     for (const std::string& file : Resources::List("sound/Ui", ".wav") | std::views::take(21)) {
         EXPECT_FALSE(Logged("Cleaning"));
         Audio().PlaySoundTemplate(SoundTemplate("Ui/" + file));
-        Audio().StopSoundTemplate(SoundTemplate("Ui/" + file));
+        Source("Ui/" + file).Stop();
     }
     EXPECT_TRUE(Logged("Cleaning cached sounds: 21 -> 1"));
     EXPECT_EQ(m_holder->Find("Sounds")->Children().size(), 2u);

@@ -28,34 +28,6 @@ TEST(LeaderboardDebugContextTest, ANewContextOfEveryKindHoldsTheDefaultRequest) 
     ExpectNewSettings(LeaderboardDebugContextWeekly{});
 }
 
-TEST(LeaderboardDebugContextTest, CopyingSettingsBetweenKindsLeavesEachOwnScore) {
-    LeaderboardDebugContextStreak streak;
-    streak.requestDelay = 700;
-    streak.forceFailRequest = true;
-    streak.limitOpponentsCount = true;
-    streak.totalOpponentsCount = 3;
-    streak.cheatersCount = 4;
-    streak.myScoreSubmitted = false;
-    streak.myPlace = 9;
-    streak.cheaterMyself = true;
-    streak.leaderboardScore = {.regular = 5, .medal = 2};
-    LeaderboardDebugContextWeekly weekly;
-    weekly.leaderboardScore = {.levelsCompletedMask = 7, .weeklyScore = 4000};
-
-    weekly.CopyBaseSettingsFrom(streak);
-
-    EXPECT_EQ(weekly.requestDelay, 700);
-    EXPECT_TRUE(weekly.forceFailRequest);
-    EXPECT_TRUE(weekly.limitOpponentsCount);
-    EXPECT_EQ(weekly.totalOpponentsCount, 3);
-    EXPECT_EQ(weekly.cheatersCount, 4);
-    EXPECT_FALSE(weekly.myScoreSubmitted);
-    EXPECT_EQ(weekly.myPlace, 9);
-    EXPECT_TRUE(weekly.cheaterMyself);
-    EXPECT_EQ(weekly.leaderboardScore, (LeaderboardWeeklyScore{.levelsCompletedMask = 7, .weeklyScore = 4000}));
-    EXPECT_EQ(streak.leaderboardScore, (LeaderboardStreakScore{.regular = 5, .medal = 2}));
-}
-
 TEST(LeaderboardDebugContextTest, DaysCompletedAreTheFirstDaysOfTheWeek) {
     using namespace LeaderboardDebugContextDebugMenu;
     EXPECT_EQ(FirstDaysMask(1), 1);

@@ -15,7 +15,6 @@ TEST_F(LiveEventsManagerTest, SlotsFollowTheIdsInBothDirectionsFromTheStart) {
     for (const auto& [date, id] : cases) {
         EXPECT_EQ(Events().schedule.GetEventByScheduleFor(date)->eventId, id) << date.ToIso8601();
     }
-    EXPECT_EQ(Events().schedule.GetEventStartDate(3), DateTime(2024, 10, 18));
     EXPECT_EQ(Stored().current->eventId, kEventId);
     EXPECT_EQ(Stored().current->endDate, DateTime(2024, 10, 18, 2));
 }

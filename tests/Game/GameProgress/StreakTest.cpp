@@ -90,7 +90,6 @@ TEST_F(StreakTests, MonthsAddUpTheirOwnDays) {
     EXPECT_EQ(GetCollectedStarsInMonth(progress, september.packDate()), 296);
     EXPECT_EQ(GetCollectedStarsTotal(progress), 436);
     EXPECT_EQ(GetMedalsEarnedTotal(progress), 43);
-    EXPECT_EQ(GetOutfitsUnlockedTotal(progress, Registry(), Now()), 1);
     EXPECT_TRUE(IsMonthCompleted(progress, september).isDailyPlay);
     EXPECT_FALSE(IsMonthCompleted(progress, september).isMedalPerfect);
     EXPECT_TRUE(IsDailyStatusMissed(progress, september, Now()).isMedalStatusMissed);

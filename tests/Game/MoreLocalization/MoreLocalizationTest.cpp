@@ -29,9 +29,9 @@ TEST_F(MoreLocalizationTest, TimeSpansShowTheirLargestParts) {
     EXPECT_EQ(ToLocalizedString(59s), "59s");
 
     const std::tuple<TimeSpan, TimeFormatOptions, const char*> cases[] = {
-        {51h + 10min, TimeFormatOptions::TwoWithoutZeros(), "2d 03h"},
-        {45s, TimeFormatOptions::TwoWithoutZeros(), "45s"},
-        {1h, TimeFormatOptions::OneWithoutZeros(), "01h"},
+        {51h + 10min, TimeFormatOptions{2}, "2d 03h"},
+        {45s, TimeFormatOptions{2}, "45s"},
+        {1h, TimeFormatOptions{1}, "01h"},
         {24h + 5min, TimeFormatOptions::Default(), "1d 00h 05m"},
         {0s, TimeFormatOptions::Default(), "00s"},
         {5h, {4, true, true}, "5h 00m 00s"},

@@ -1,6 +1,5 @@
 #include "Engine/Text/Text.h"
 #include "Modules/Localization/Localization.h"
-#include "Modules/Localization/LocalizedSprite.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 #include "Support/EngineTest.h"
 
@@ -47,17 +46,6 @@ TEST_F(LocalizedTextTest, FillsInArgumentsAndSurvivesTooFew) {
     label.UpdateArguments(3);
     EXPECT_EQ(label.text(), "星 {1}個中{0}個!");
     EXPECT_TRUE(Logged("malformed"));
-}
-
-TEST_F(LocalizedTextTest, ASpriteFallsBackToTheDefault) {
-    const Image& image = *Spawn(R"({"Image": {}, "LocalizedSprite": {"defaultSprite": "Ui/Disc", "localizedSprites": [
-        {"languageId": "ru", "sprite": "Ui/Card"}, {"languageId": "ja"}]}})")
-                              .Get<Image>();
-
-    Localization::SetLanguage("Russian");
-    EXPECT_EQ(image.sprite.Name(), "Ui/Card");
-    Localization::SetLanguage("Japanese");
-    EXPECT_EQ(image.sprite.Name(), "Ui/Disc");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "Modules/RateMe/AndroidSystemPopup.h"
-#include "Modules/RateMe/FakeSystemPopup.h"
 #include "Platform/Dialogs/SystemDialog.h"
 #include "Platform/ServiceConditions.h"
 #include "Support/EngineTest.h"
@@ -32,17 +31,6 @@ TEST_F(SystemPopupTest, AnErrorOfEitherStepIsAWarningAndFalse) {
     ServiceConditions::Get().Fail(PlatformService::Review, -8, 1);
     EXPECT_FALSE(Finish(std::move(opening)));
     EXPECT_TRUE(Logged("LAUNCHING"));
-}
-
-TEST_F(SystemPopupTest, TheSubstituteStaysUntilItIsClosed) {
-    FakeSystemPopup fake(Template<RateMe::InGamePopup>("ReviewSubstitute"));
-    Task<bool> opening = fake.OpenAsync();
-    RunSeconds(1.0f);
-    EXPECT_FALSE(opening.IsDone());
-    const Ref<RateMe::InGamePopup> popup = SceneManager::Get().FindFirst<RateMe::InGamePopup>();
-    popup->Close();
-    EXPECT_TRUE(Finish(std::move(opening)));
-    EXPECT_FALSE(popup);
 }
 
 }  // namespace

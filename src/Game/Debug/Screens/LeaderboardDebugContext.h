@@ -34,19 +34,6 @@ public:
     virtual int GenerateBetterOrWorseScoreRaw(int initialScoreRaw, bool isBetter, RandomGenerator& random) const = 0;
     /// A raw value above any that honest play can reach.
     virtual int GenerateCheaterScoreRaw() const = 0;
-
-    /// The settings only: each context keeps its own score.
-    template <class TOther>
-    void CopyBaseSettingsFrom(const LeaderboardDebugContextBase<TOther>& otherContext) {
-        requestDelay = otherContext.requestDelay;
-        forceFailRequest = otherContext.forceFailRequest;
-        limitOpponentsCount = otherContext.limitOpponentsCount;
-        totalOpponentsCount = otherContext.totalOpponentsCount;
-        cheatersCount = otherContext.cheatersCount;
-        myScoreSubmitted = otherContext.myScoreSubmitted;
-        myPlace = otherContext.myPlace;
-        cheaterMyself = otherContext.cheaterMyself;
-    }
 };
 
 class LeaderboardDebugContextIntScore final : public LeaderboardDebugContextBase<LeaderboardIntScore> {

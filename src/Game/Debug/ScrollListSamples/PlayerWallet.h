@@ -20,7 +20,6 @@ public:
     Signal<ECurrency, int> OnCurrencyUpdated;
 
     int GetCurrency(ECurrency currency) const;
-    bool HasEnough(ECurrency currency, int value) const { return GetCurrency(currency) >= value; }
     void Add(ECurrency currency, int value) { Modify(currency, value); }
     void Remove(ECurrency currency, int value) { Modify(currency, -value); }
     /// An overdraft is logged as an error, and stands.

@@ -129,11 +129,6 @@ int QuestManager::GetCurrentElementsToCollect() const {
     return GetElementToCollectBadge(stage ? stage->rank : EventRankTypeId::Bronze);
 }
 
-const QuestBadgeConfig* QuestManager::GetNextBadgeConfig() const {
-    const BadgeStageData* stage = CurrentStage();
-    return stage ? GetBadgeConfig(Step(stage->rank, 1)) : nullptr;
-}
-
 const QuestBadgeConfig* QuestManager::GetNextPossibleBadgeConfig(int activePlayersCount,
                                                                  int totalCollectedElements) const {
     for (const QuestBadgeConfig& badge : m_config->questBadges) {

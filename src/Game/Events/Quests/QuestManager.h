@@ -58,8 +58,6 @@ public:
     /// For the players of the stored quest.
     int GetElementToCollectBadge(EventRankTypeId badgeRank) const;
     int GetCurrentElementsToCollect() const;
-    /// The badge above the one that the stored quest works towards, or null.
-    const QuestBadgeConfig* GetNextBadgeConfig() const;
     /// The first badge whose goal has not been reached, or null.
     const QuestBadgeConfig* GetNextPossibleBadgeConfig(int activePlayersCount, int totalCollectedElements) const;
     /// Its rank, or Diamond.

@@ -22,14 +22,6 @@ struct LeaderboardStorageData {
 /// A stored record of best scores, by board name. The boards take theirs from the progress instead, so all that the
 /// game does with this one is erase it, from a debug page.
 class AllLeaderboardsStorageData final : public IStorageData {
-public:
-    // Each adds an entry that is missing.
-    auto& GetLeaderboardDateEvent(const std::string& name) { return m_events[name]; }
-    auto& GetLeaderboardDataInt(const std::string& name) { return m_ints[name]; }
-    auto& GetLeaderboardDataLevel(const std::string& name) { return m_levels[name]; }
-    auto& GetLeaderboardDataStreak(const std::string& name) { return m_streaks[name]; }
-    auto& GetLeaderboardDataWeekly(const std::string& name) { return m_weeks[name]; }
-
 private:
     template <class TScore>
     using ByBoard = std::map<std::string, LeaderboardStorageData<TScore>>;

@@ -263,7 +263,6 @@ void GameSceneController::StartIntro() {
     if (settings().shouldPlayHintTransitionFinalizer) {
         m_hintsTransitionFade->PlayTransitionFinalizer();
     }
-    EventBus::Post(NotepadAnimationEvents::OnNotepadShowAnimationStarted{});
 }
 
 // The end of the try.
@@ -402,7 +401,6 @@ void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSett
         settingsTweaker(next);
     }
     Scenes::SwitchTo<GameSceneController>(std::move(next));
-    EventBus::Post(RestartRequestedEvent{});
 }
 
 void GameSceneController::TestNextHint() {

@@ -33,9 +33,6 @@ class TutorialCounterIndicator;
 class WinCelebration;
 struct OnGameFinished;
 
-/// Posted after a restart was queued.
-struct RestartRequestedEvent {};
-
 /// Runs one try of one level: sets it up, hears its end from the win conditions, and leads to whatever comes next.
 /// What differs between a day of the calendar, an event's level, a lesson and a practice level it asks of the `Try`
 /// it holds. Every try is a fresh load of the scene.

@@ -87,11 +87,9 @@ TEST_F(ScoresTest, TheEventFilterSparesThePlayerAndNeedsACrowdForTheMedian) {
 }
 
 TEST_F(ScoresTest, TheStoredRecordReadsBack) {
-    AllLeaderboardsStorageData data;
-    data.GetLeaderboardDataLevel("A").bestScore.attempts = 3;
-    const std::string json = ToJson(data);
-    EXPECT_NE(json.find(R"("leaderboards":{"A":{"bestScore":{"attempts":3})"), std::string::npos) << json;
-    EXPECT_EQ(FromJson<AllLeaderboardsStorageData>(json).GetLeaderboardDataLevel("A").bestScore.attempts, 3);
+    const std::string stored = R"("leaderboards":{"A":{"bestScore":{"attempts":3})";
+    const std::string json = ToJson(FromJson<AllLeaderboardsStorageData>("{" + stored + "}}}"));
+    EXPECT_NE(json.find(stored), std::string::npos) << json;
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
+#include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Play/OriginalSaveState.h"
 #include "Game/Scenes/Gameplay/GameHacks.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Visuals/Buttons/InGameButton.h"
-#include "Game/Scenes/Gameplay/Visuals/Timers/EventModeLevelTimer.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/ResultScreen/ResultScreenController.h"
@@ -212,10 +212,10 @@ TEST_F(GameSceneTest, AnEventsRunCarriesItsStarsAndTimeOnAndKeepsItsBestResult) 
     for (int level = 1; level <= events.run.GetLevelsTotalCount(); ++level) {
         const float before = events.run.GetLevelSequenceTimeSpend();
         RunSeconds(2);
-        EXPECT_EQ(One<EventModeLevelTimer>().TimerValue(), before) << "The clock waits for the greeting";
+        EXPECT_TRUE(Shows(TimeSpanLocalization::ToLocalizedSeconds(before))) << "The clock waits for the greeting";
         RunSeconds(4);
         Win(2);
-        EXPECT_NEAR(One<EventModeLevelTimer>().TimerValue() - before, 2.6f, 0.2f);
+        EXPECT_NEAR(events.run.GetLevelSequenceTimeSpend() - before, 2.6f, 0.2f);
         EXPECT_TRUE(Shows(std::to_string(2 * level)));
         RunUntilSceneChanges();
     }

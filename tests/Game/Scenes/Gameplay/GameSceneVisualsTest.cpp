@@ -242,17 +242,15 @@ TEST_F(GameSceneTest, AnEventsRibbonTurnsGoldOnlyAtTheEndOfABetterRun) {
 }
 
 TEST_F(GameSceneTest, ViewsWidenOnANarrowScreen) {
-    const auto& view = *Spawn(R"({"VirtualCamera": {"priority": -1}, "PerspectiveCameraAngle": {"virtualCamera": "."},
+    const auto& view = *Spawn(R"({"VirtualCamera": {"priority": -1},
                                   "OrthoCameraSize": {"virtualCamera": ".", "areaSize": [24, 52]}})")
                             .Get<VirtualCamera>();
     Screen::SetSize({1600, 900});
     RunFrame();
     EXPECT_EQ(view.orthographicSize, 26);
-    EXPECT_EQ(view.fieldOfView, 75);
     Screen::SetSize({300, 900});
     RunFrame();
     EXPECT_NEAR(view.orthographicSize, 36, 1e-3f);
-    EXPECT_NEAR(view.fieldOfView, 102.35f, 0.01f);
 }
 
 }  // namespace

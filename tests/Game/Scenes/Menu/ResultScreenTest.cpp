@@ -133,13 +133,10 @@ TEST_F(ResultScreenTest, SharingGivesTheTextAndExportsThePage) {
     EXPECT_GT(picture.GetPixel(80, picture.height / 2).r, 0.8f) << "the paper";
 }
 
-TEST_F(ResultScreenTest, WithoutABoardTheStreakAndWeekTextsUseWhatTheyAreGiven) {
+TEST_F(ResultScreenTest, WithoutABoardTheStreakTextUsesWhatItIsGiven) {
     EXPECT_TRUE(ShareLevelResult::ShareStreak("Test", Today().level, 12, 3));
     RunFrames(5);
     EXPECT_EQ(Application::Clipboard(), "#TandwickDaily\n🔥 Daily streak: 12\n🏅 Medal streak: 3\n");
-    EXPECT_FALSE(ShareLevelResult::ShareWeekly("Test", Today().level, 0));
-    EXPECT_TRUE(ShareLevelResult::ShareWeekly("Test", Today().level, 900));
-    EXPECT_TRUE(Logged("Oct 14 – 20\n✨ This week's score: 900\n"));
 }
 
 TEST_F(ResultScreenTest, TheSecondPracticeTeachesTheRestartOnceAndTheLastEndsPractice) {

@@ -1,11 +1,8 @@
-#include "Engine/Graphics/Bitmap.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Game/Scenes/Menu/Statistics/StatisticsMenuController.h"
 #include "Game/Scenes/Menu/Statistics/WinStreakIndicator.h"
 #include "Game/Scenes/Menu/Widgets/ScrollContainerExtensions.h"
-#include "Game/Shareables/Photograph.h"
-#include "Game/Shareables/ScreenshotManager.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Support/GameSceneTest.h"
 
@@ -91,17 +88,6 @@ TEST_F(StatisticsTest, TheStripGlidesToTheLastUnlockedStarUnlessItIsHeld) {
     Drag(MiddleOf(held->Object()), MiddleOf(held->Object()) - Vec2(60.0f, 0.0f), 3);
     RunSeconds(2.0f);
     EXPECT_GT(held->content->AnchoredPosition().x, -200.0f);
-}
-
-TEST_F(StatisticsTest, ThePageCanBeExported) {
-    SceneObject& screen = OpenScreen();
-    RunSeconds(1.0f);
-    EXPECT_FALSE(screen.FindInChildren("Warning")->IsActive()) << "there is no streak to lose";
-    screen.Get<ScreenshotManager>()->ShareScreenshot();
-    const Bitmap picture = Bitmap::LoadPng(Photograph::PathOf(ScreenshotManager::kFileName));
-    EXPECT_EQ(picture.width, 500);
-    EXPECT_EQ(picture.height, 896);
-    EXPECT_GT(picture.GetPixel(12, picture.height / 2).r, 0.8f) << "the paper";
 }
 
 }  // namespace

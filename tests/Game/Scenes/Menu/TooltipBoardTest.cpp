@@ -69,15 +69,9 @@ TEST_F(TooltipBoardTest, AQueueRunsInOrderUntilAnotherBoardEmptiesIt) {
     EXPECT_THAT(TextsAfter(1), ElementsAre("other"));
 }
 
-TEST_F(TooltipBoardTest, ShowsASecondLineOrACountdownOnlyWhenThereIsOne) {
+TEST_F(TooltipBoardTest, ShowsACountdownOnlyWhenThereIsOne) {
     TooltipBoard& board = Board(R"("allowMultipleTooltips": true,)");
-    const Template<Tooltip> twoLines("Tooltips/DoubleLine");
     const Template<Tooltip> timer("Tooltips/WithTimer");
-    board.ShowTooltip(DoubleLineTooltipMessage::FromMessage("a").WithSecondMessage(FixedText("b")), {}, twoLines);
-    EXPECT_THAT(TextsAfter(1), ElementsAre("a", "b"));
-    board.ShowTooltip(DoubleLineTooltipMessage::FromMessage("c"), {}, twoLines);
-    EXPECT_THAT(TextsAfter(1), ElementsAre("c"));
-
     const DateTime end = Services::Get<ProtectedTime>().UtcNow() + TimeSpan::FromSeconds(42.5);
     board.ShowTooltip(TooltipWithTimerMessage::FromString("d", end, true).WithTimerHeader("e"), {}, timer);
     EXPECT_THAT(TextsAfter(1), ElementsAre("d", "e", testing::HasSubstr("41")));

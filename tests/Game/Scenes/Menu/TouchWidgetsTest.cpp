@@ -1,5 +1,4 @@
 #include "Game/Scenes/Menu/Widgets/ButtonInsideScrollableContainer.h"
-#include "Game/Scenes/Menu/Widgets/SwipeDetector.h"
 #include "Support/Fingers.h"
 
 namespace Tandwick {
@@ -14,7 +13,7 @@ protected:
     }
 
     SceneObject& m_canvas = Spawn(R"json({"Canvas": {}, "children": [
-        {"rect": {"size": 1000}, "ScrollView": {"content": "Card", "vertical": false}, "SwipeDetector": {}, "children": [
+        {"rect": {"size": 1000}, "ScrollView": {"content": "Card", "vertical": false}, "children": [
             {"name": "Card", "rect": {"size": 1000}, "Image": {},
              "ButtonInsideScrollableContainer": {"maxDistance": 32, "onPressedFeedback": ".", "onReleasedFeedback": "Release"},
              "FeedbackPlayer": {"effects": [{"type": "Call", "call": "Lamp.SetActive(true)"}]}}]},
@@ -48,17 +47,6 @@ TEST_F(TouchWidgetsTest, ACardClicksOnceForTwoFingersOrTwoQuickTaps) {
 
     Tap(kMiddle);
     EXPECT_EQ(m_clicks, 2);
-}
-
-TEST_F(TouchWidgetsTest, ASwipeIsReportedOnceAndADiagonalOneIsVertical) {
-    using enum SwipeDetector::Direction;
-    std::vector<SwipeDetector::Direction> swipes;
-    m_canvas.GetInChildren<SwipeDetector>()->onSwipeDetected.Connect(m_scope, [&](auto way) { swipes.push_back(way); });
-    for (const Vec2& movement : {Vec2(-300, 0), Vec2(299, 0), Vec2(500, 100), Vec2(800, 800), Vec2(0, -400)}) {
-        Swipe(kMiddle, kMiddle + movement, 4);
-    }
-    Swipe({10, 10}, kMiddle);
-    EXPECT_EQ(swipes, (std::vector{Left, Right, Up, Down}));
 }
 
 using StandingRowTest = WithFingers<>;

@@ -12,16 +12,6 @@ namespace Tandwick {
 REGISTER_COMPONENT(MissionProcessor);
 REGISTER_STEP(MissionProcessor);
 
-namespace {
-
-bool ShowsStatusAlways(EventMissionTypeId type) {
-    using enum EventMissionTypeId;
-    return type == EVENT_MISSION_AVOID_STARS || type == EVENT_MISSION_STARS_PRECISE ||
-           type == EVENT_MISSION_NO_CANDY_LOST || type == EVENT_MISSION_NO_RESTART_BUTTON;
-}
-
-}  // namespace
-
 void MissionProcessor::OnCreate() {
     ObjectTracker::Track(*this);
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
@@ -65,11 +55,6 @@ void MissionProcessor::ProcessLevelComplete(const OnEventLevelCompleted& event) 
     } else {
         m_handler->ProcessNextLevelTransition();
     }
-}
-
-bool MissionProcessor::HasAnyMissionResultToDisplay() const {
-    return m_handler && (m_handler->currentState() == MissionSequenceState::Active ||
-                         ShowsStatusAlways(m_handler->data().missionId));
 }
 
 void MissionProcessor::OnStatusChanged(const OnMissionStatusChanged& status) {

@@ -22,9 +22,6 @@ public:
     void ProcessRestart(LevelStartReason reason);
     void SimulationStep(float delta) override;
 
-    /// Whether the player would be told something about the mission if the run ended now.
-    bool HasAnyMissionResultToDisplay() const;
-
 private:
     void OnCreate() override;
     void OnEnable() override;

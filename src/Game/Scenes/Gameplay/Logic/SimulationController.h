@@ -30,7 +30,6 @@ public:
     bool IsPaused() const { return m_isPaused; }
     /// Stops the steps, and tells the elements that run on frame time.
     void SetPaused(bool paused);
-    void TogglePause() { SetPaused(!m_isPaused); }
 
     /// After each step was counted. Lets tests and tools see every step, however many a frame holds.
     Signal<> onStepCompleted;
@@ -49,7 +48,7 @@ private:
     int m_simulationStep = 0;
     PlayJournal m_journal;
 
-    COMPONENT(SimulationController, Component, (), (TogglePause))
+    COMPONENT(SimulationController, Component, ())
 };
 
 }  // namespace Tandwick

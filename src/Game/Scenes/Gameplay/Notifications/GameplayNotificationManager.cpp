@@ -131,10 +131,6 @@ float GameplayNotificationManager::GetActiveNotificationDisplayTime() const {
     return m_activeNotification ? m_activeNotification->GetDisplayTime() : 0.0f;
 }
 
-float GameplayNotificationManager::GetActiveNotificationRemainingTime() const {
-    return m_activeNotification ? m_activeNotification->GetRemainingDisplayTime() : 0.0f;
-}
-
 std::vector<float> GameplayNotificationManager::GetQueuedNotificationsDisplayTimes() const {
     std::vector<float> times;
     for (const GameplayNotificationRequest& request : m_notificationQueue) {

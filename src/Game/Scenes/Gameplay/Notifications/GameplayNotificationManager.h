@@ -26,7 +26,6 @@ public:
 
     // In seconds.
     float GetActiveNotificationDisplayTime() const;
-    float GetActiveNotificationRemainingTime() const;
     std::vector<float> GetQueuedNotificationsDisplayTimes() const;
 
 private:

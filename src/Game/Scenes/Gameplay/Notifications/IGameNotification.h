@@ -19,7 +19,6 @@ public:
     virtual bool TryUpdateRequest(const GameplayNotificationRequest& request) = 0;
     /// In seconds.
     virtual float GetDisplayTime() const = 0;
-    virtual float GetRemainingDisplayTime() const = 0;
     /// Ends once it has gone again.
     virtual Task<> PlayAsync() = 0;
 };

@@ -32,7 +32,6 @@ public:
     /// when it declines, so that the state gets a turn of its own. The same state again changes nothing on show.
     bool TryUpdateRequest(const GameplayNotificationRequest& request) override;
     float GetDisplayTime() const override;
-    float GetRemainingDisplayTime() const override { return m_showDuration; }
     Task<> PlayAsync() override;
 
     /// Until it has faded in.

@@ -19,7 +19,6 @@ public:
     /// Declines once it has begun to fade out, so that the pick-up gets a notification of its own.
     bool TryUpdateRequest(const GameplayNotificationRequest& request) override;
     float GetDisplayTime() const override;
-    float GetRemainingDisplayTime() const override { return GetDisplayTime(); }
     Task<> PlayAsync() override;
 
     bool isDisplaying() const { return m_isDisplaying; }

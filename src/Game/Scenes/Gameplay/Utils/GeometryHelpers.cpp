@@ -77,18 +77,8 @@ bool IsCircleIntersectingLine(Vec2 circleCenter, float radius, Vec2 lineStart, V
     return radius >= Length(lineStart + direction * along - circleCenter);
 }
 
-bool IsCircleIntersectRect(Vec2 circleCenter, float radius, std::span<const Vec2, 4> corners) {
-    return IsPointInRectangle(circleCenter, corners) ||
-           AnyEdge(corners, [&](Vec2 a, Vec2 b) { return IsCircleIntersectingLine(circleCenter, radius, a, b); });
-}
-
 bool IsLineIntersectingRectangle(Vec2 lineStart, Vec2 lineEnd, std::span<const Vec2> corners) {
     return AnyEdge(corners, [&](Vec2 a, Vec2 b) { return IsLineIntersecting(lineStart, lineEnd, a, b); });
-}
-
-bool IsPointInRectangle(Vec2 point, std::span<const Vec2> corners) {
-    return !AnyEdge(
-        corners, [&](Vec2 a, Vec2 b) { return (point.y - a.y) * (b.x - a.x) - (point.x - a.x) * (b.y - a.y) > 0.0f; });
 }
 
 }  // namespace Tandwick::GeometryHelpers

@@ -14,11 +14,7 @@ bool SegmentsIntersectAndTouch(Vec2 start1, Vec2 end1, Vec2 start2, Vec2 end2);
 
 /// A segment without length is tested as its start.
 bool IsCircleIntersectingLine(Vec2 circleCenter, float radius, Vec2 lineStart, Vec2 lineEnd);
-/// The circle touches an edge, or its centre lies inside. The corners run clockwise.
-bool IsCircleIntersectRect(Vec2 circleCenter, float radius, std::span<const Vec2, 4> corners);
 /// The segment crosses an edge. Running along one does not count.
 bool IsLineIntersectingRectangle(Vec2 lineStart, Vec2 lineEnd, std::span<const Vec2> corners);
-/// For any convex polygon whose corners run clockwise. The boundary is inside.
-bool IsPointInRectangle(Vec2 point, std::span<const Vec2> corners);
 
 }  // namespace Tandwick::GeometryHelpers

@@ -41,8 +41,6 @@ public:
     void JumpToElement(int index, bool focus);
     /// Does nothing outside the row.
     void GoToPanel(int index, float speed = kUsualSpeed, bool focus = true);
-    void GoToPreviousPanel(float speed = kUsualSpeed) { GoToPanel(GetNearestPanel() - 1, speed); }
-    void GoToNextPanel(float speed = kUsualSpeed) { GoToPanel(GetNearestPanel() + 1, speed); }
 
     /// -1 from the start of a drag until the row has chosen where to stop.
     int GetSelectedPanelId() const { return m_isPanelSelected ? m_selectedPanel : -1; }

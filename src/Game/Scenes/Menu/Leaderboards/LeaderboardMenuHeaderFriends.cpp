@@ -14,8 +14,4 @@ void LeaderboardMenuHeaderFriends::Init() {
     m_friendGlumphSprite->SetSkin(TakeRandom(m_friendSkinsPool, RandomStream::Cosmetic));
 }
 
-void LeaderboardMenuHeaderFriends::PopulateFriendSkinsFromSkeleton() {
-    m_friendSkinsPool = m_friendGlumphSprite->SkinNames();
-}
-
 }  // namespace Tandwick

@@ -13,8 +13,6 @@ class Skeleton;
 class LeaderboardMenuHeaderFriends final : public Component {
 public:
     void Init();
-    /// For authors: fills the pool with every outfit of the figure.
-    void PopulateFriendSkinsFromSkeleton();
 
 private:
     Ref<Skeleton> m_friendGlumphSprite;

@@ -32,8 +32,10 @@ void LeaderboardMenuEntryLeagues::Init(const LeaderboardEntry& entry, std::optio
     const LeaderboardWeeklyScore week = LeaderboardWeeklyScore::DecodeRawScore(entry.score);
     std::string days;
     if (week.isValid()) {
-        for (int day = 0; day < week.daysCompleted(); ++day) {
-            days += kDayIcon;
+        for (int day = 0; day < LeaderboardWeeklyScore::kDaysInWeek; ++day) {
+            if (week.IsDayCompleted(day)) {
+                days += kDayIcon;
+            }
         }
     }
     if (m_score) {

@@ -5,7 +5,6 @@
 namespace Tandwick {
 
 REGISTER_COMPONENT(NormalButtonFeedbacks);
-REGISTER_COMPONENT(SimpleButtonFeedbacks);
 
 bool ButtonFeedbacks::AcceptsTaps() const {
     const Ref<Control> control = Object().Get<Control>();
@@ -58,17 +57,6 @@ void NormalButtonFeedbacks::OnDisable() {
     Stop(m_onPressedScale);
     Stop(m_onReleasedScale);
     Stop(m_onClicked);
-}
-
-void SimpleButtonFeedbacks::OnPressed() {
-    PlayScale(m_onPressedScale);
-    Play(m_onClicked);
-}
-
-void SimpleButtonFeedbacks::Validate() const {
-    if (!m_onPressedScale || !m_onReleasedScale || !m_onClicked) {
-        throw DataError("SimpleButtonFeedbacks needs all three of its effects");
-    }
 }
 
 }  // namespace Tandwick

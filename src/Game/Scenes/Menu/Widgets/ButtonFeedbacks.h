@@ -6,7 +6,7 @@
 
 namespace Tandwick {
 
-/// The effects and events that both kinds of button feedback have.
+/// The effects and events of a button's feedback.
 class ButtonFeedbacks : public Component, public IPointerHandler {
 public:
     using TriggerEvent = BoundEvent<const PointerEvent&>;
@@ -46,20 +46,6 @@ private:
     bool m_isLive = false;
 
     COMPONENT(NormalButtonFeedbacks, ButtonFeedbacks, (m_onClickedEvent))
-};
-
-/// Plays its click effect on the press, and only when data wires OnPressed and OnReleased.
-/// Atypical behaviour. Use NormalButtonFeedbacks instead.
-class SimpleButtonFeedbacks final : public ButtonFeedbacks {
-public:
-    void OnPressed();
-    void OnReleased() { PlayScale(m_onReleasedScale); }
-
-    void OnPointerDown(const PointerEvent& event) override { m_onPointerDownEvent.Emit(event); }
-    void OnPointerUp(const PointerEvent& event) override { m_onPointerUpEvent.Emit(event); }
-    void Validate() const override;
-
-    COMPONENT(SimpleButtonFeedbacks, ButtonFeedbacks, (), (OnPressed, OnReleased))
 };
 
 }  // namespace Tandwick

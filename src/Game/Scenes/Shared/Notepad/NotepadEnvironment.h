@@ -14,8 +14,6 @@ struct NotepadEnvironmentCreatedEvent {};
 
 namespace NotepadAnimationEvents {
 
-/// Posted when the level scene starts.
-struct OnNotepadShowAnimationStarted {};
 /// Posted when the level gives way to its hint, or the hint to the level.
 struct OnNotepadHideAnimationStarted {};
 

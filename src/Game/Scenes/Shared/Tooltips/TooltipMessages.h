@@ -55,29 +55,6 @@ private:
     TextGetter m_localizedMessageGetter;
 };
 
-/// One or two lines, for a DoubleLineTooltip only.
-class DoubleLineTooltipMessage final : public ITooltipMessage {
-public:
-    explicit DoubleLineTooltipMessage(TextGetter getter) : m_localizedMessageGetter(std::move(getter)) {}
-
-    static DoubleLineTooltipMessage FromMessage(std::string text) {
-        return DoubleLineTooltipMessage(FixedText(std::move(text)));
-    }
-
-    static DoubleLineTooltipMessage FromTranslationIdentifier(TextId identifier, auto... arguments) {
-        return DoubleLineTooltipMessage(TranslatedText(std::move(identifier), arguments...));
-    }
-
-    /// Takes a FixedText or a TranslatedText.
-    DoubleLineTooltipMessage& WithSecondMessage(TextGetter getter);
-
-    void Attach(Tooltip& tooltip) const override;
-
-private:
-    TextGetter m_localizedMessageGetter;
-    TextGetter m_secondLocalizedMessageGetter;
-};
-
 /// A text for any bubble, and a countdown for a TooltipWithTimer.
 class TooltipWithTimerMessage final : public ITooltipMessage {
 public:

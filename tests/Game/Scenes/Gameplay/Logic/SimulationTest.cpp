@@ -34,7 +34,7 @@ TEST_F(Simulating, PauseStopsTheStepsAndSavesNoTimeUp) {
     LoadObjects("");
     Simulation().SetPaused(true);
     Step(30);
-    Simulation().TogglePause();
+    Simulation().SetPaused(false);
     Step(2);
     One<GameTime>().isPaused = true;
     Step(3);
@@ -173,13 +173,6 @@ TEST_F(Simulating, TheRootDrawsNoFrameInPlay) {
     Step();
     const std::vector<Vec2> size{{-10, -18}, {10, -18}, {10, 18}, {-10, 18}};
     EXPECT_THAT(DrawnPaths(Level().Object()), testing::Not(testing::Contains(size)));
-}
-
-TEST_F(Simulating, CircleMeetsOnlyTheOutlineOfABox) {
-    const BoxCollider& box = *Spawn(R"({"BoxCollider": {"size": [2, 1]}, "rotation": 90})").Get<BoxCollider>();
-    EXPECT_FALSE(CollisionUtils::IsCircleIntersectingWithBox(box, {0, 0}, 0.1f));
-    EXPECT_TRUE(CollisionUtils::IsCircleIntersectingWithBox(box, {0.55f, 0.8f}, 0.1f));
-    EXPECT_FALSE(CollisionUtils::IsCircleIntersectingWithBox(box, {1, 0}, 0.1f));
 }
 
 }  // namespace

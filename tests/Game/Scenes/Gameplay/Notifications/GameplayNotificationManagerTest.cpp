@@ -32,7 +32,6 @@ public:
         return acceptsUpdates;
     }
     float GetDisplayTime() const override { return m_seconds; }
-    float GetRemainingDisplayTime() const override { return m_seconds; }
     Task<> PlayAsync() override {
         co_await Seconds(m_seconds);
         shown.push_back(m_label);

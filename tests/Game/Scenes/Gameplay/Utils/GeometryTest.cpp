@@ -21,11 +21,7 @@ TEST(GeometryHelpers, SegmentsThatTouchIntersect) {
     EXPECT_TRUE(SegmentsIntersectAndTouch({0, 0}, {0.2f, 0}, {0.25f, -1}, {0.25f, 1})) << "halves round to even";
 }
 
-TEST(GeometryHelpers, CirclesAndLinesMeetRectangles) {
-    EXPECT_TRUE(IsPointInRectangle({1, 0.5f}, kClockwiseSquare));
-    EXPECT_TRUE(IsCircleIntersectRect({0.5f, 0.5f}, 0.1f, kClockwiseSquare));
-    EXPECT_TRUE(IsCircleIntersectRect({0.5f, -0.25f}, 0.25f, kClockwiseSquare));
-    EXPECT_FALSE(IsCircleIntersectRect({1.2f, 1.2f}, 0.25f, kClockwiseSquare));
+TEST(GeometryHelpers, CirclesAndLinesMeetSegmentsAndRectangles) {
     EXPECT_TRUE(IsCircleIntersectingLine({0.5f, 0}, 0.5f, {0, 0}, {0, 0}));
     EXPECT_TRUE(IsLineIntersectingRectangle({0.5f, -1}, {0.5f, 0.5f}, kClockwiseSquare));
     EXPECT_FALSE(IsLineIntersectingRectangle({0.2f, 0.2f}, {0.8f, 0.8f}, kClockwiseSquare));

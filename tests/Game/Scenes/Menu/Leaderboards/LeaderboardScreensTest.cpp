@@ -115,19 +115,5 @@ TEST_F(LeaderboardScreensTest, TheSeasonEndSaysWhatBecameOfThePlayer) {
     }
 }
 
-TEST_F(LeaderboardScreensTest, TheWeeksTitleKeepsToTheCalendar) {
-    const std::tuple<DateTime, std::string, std::string> cases[] = {
-        {{2026, 12, 23, 12}, "Dec 21", "27"},
-        {{2026, 12, 30, 12}, "Dec 28", "Jan 3"},
-        {{2024, 8, 2, 12}, "Aug 1", "4"},  // the first week of the calendar begins on a Thursday
-    };
-    for (const auto& [now, first, second] : cases) {
-        SetDate(now);
-        const LeaderboardUtils::WeekTitle title = LeaderboardUtils::GetWeeklyLeaderboardDatesTitle();
-        EXPECT_EQ(title.firstDate, first) << now.ToIso8601();
-        EXPECT_EQ(title.secondDate, second) << now.ToIso8601();
-    }
-}
-
 }  // namespace
 }  // namespace Tandwick

@@ -1,11 +1,9 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerTarget.h"
 
-#include "Engine/Geometry/Collider.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/Bouncer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandSegment.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RoboHand/RoboHandTarget.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rocket/Rocket.h"
-#include "Game/Scenes/Gameplay/Utils/GeometryHelpers.h"
 
 namespace Tandwick {
 
@@ -31,19 +29,6 @@ void BouncerTarget::SimulationStep(float) {
     }
     m_impulsesCount = 0;
     m_accumulatedImpulse = {};
-}
-
-Ref<Bouncer> BouncerTarget::IsIntersectBounce(Vec2 position) const {
-    const Ref<CircleCollider> collider = Object().Get<CircleCollider>();
-    if (!collider) {
-        return nullptr;
-    }
-    for (Bouncer& bouncer : ObjectTracker::Get<Bouncer>()) {
-        if (GeometryHelpers::IsCircleIntersectRect(position, collider->radius, bouncer.corners())) {
-            return bouncer;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace Tandwick

@@ -16,8 +16,6 @@ public:
 
     /// The impulse is added to the previous position, so it points into the pad.
     void Bounce(Vec2 impulse);
-    /// The first bouncer that the body would overlap at that position, if any.
-    Ref<Bouncer> IsIntersectBounce(Vec2 position) const;
 
     void SimulationStep(float delta) override;
 

@@ -1,6 +1,5 @@
 #include "Game/Scenes/Gameplay/GameplayElements/CircularMover/CircularMovingObject.h"
 
-#include "Engine/Geometry/Collider.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/PinnedMaterialPoint.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
@@ -38,14 +37,6 @@ CircularMovingObject::Pose CircularMovingObject::ResolvePosition(float time) con
     const float angle = m_speed * (m_clockwise ? -time : time) - m_initialAngle;
     const Vec2 outwards = Perpendicular(Direction(angle));
     return {center() + outwards * m_radius, angle, m_forceLookInside ? -outwards : outwards};
-}
-
-float CircularMovingObject::GetSphereRadius() const {
-    if (const Ref<CircleCollider> circle = Object().Get<CircleCollider>()) {
-        return circle->radius;
-    }
-    const Ref<BoxCollider> box = Object().Get<BoxCollider>();
-    return box ? Length(box->size) / 2.0f : 1.0f;
 }
 
 void CircularMovingObject::SimulationStep(float) {

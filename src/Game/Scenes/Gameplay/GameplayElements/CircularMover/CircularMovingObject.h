@@ -20,7 +20,6 @@ public:
     };
 
     void Init(float rotationSpeed, float radius, bool clockwise, float initialAngle);
-    void SetForceLookInside(bool look) { m_forceLookInside = look; }
     void SetForceLookOutside(bool look) { m_forceLookOutside = look; }
 
     float speed() const { return m_speed; }
@@ -29,8 +28,6 @@ public:
     Vec2 center() const;
     Pose ResolvePosition(float time) const;
     Vec2 InitialPosition() const override { return ResolvePosition(0.0f).position; }
-    /// Of a circle around the object itself.
-    float GetSphereRadius() const;
 
     void SimulationStep(float delta) override;
 

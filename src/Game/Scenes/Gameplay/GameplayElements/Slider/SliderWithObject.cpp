@@ -48,15 +48,6 @@ void RailSlider::SetOffset(float offset) {
     LayOut();
 }
 
-void RailSlider::AddObject(SceneObject& body) {
-    if (m_objectInside) {
-        m_objectInside->Destroy();
-    }
-    m_objectInside = body;
-    ApplyAttachedMaterialPoint();
-    LayOut();
-}
-
 void RailSlider::ApplyAttachedMaterialPoint() {
     if (m_objectInside) {
         m_pointAttached = m_objectInside->Get<MaterialPointAttached>();

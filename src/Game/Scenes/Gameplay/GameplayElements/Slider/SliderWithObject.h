@@ -19,11 +19,9 @@ public:
     float initialOffset() const { return m_initialOffset; }
     float currentOffset() const { return m_currentOffset; }
 
-    /// These three lay a slider out before the level starts.
+    /// These two lay a slider out before the level starts.
     void SetLength(float length);
     void SetOffset(float offset);
-    /// Destroys the body that was on the rail.
-    void AddObject(SceneObject& body);
 
     /// Fades the rail and its body, which then stays where it is for good.
     void MarkAsUnusable();

@@ -6,7 +6,6 @@
 namespace Tandwick {
 
 REGISTER_COMPONENT(OrthoCameraSize);
-REGISTER_COMPONENT(PerspectiveCameraAngle);
 
 namespace {
 
@@ -18,12 +17,6 @@ float ScreenAspect() {
 
 void OrthoCameraSize::Refresh() {
     m_virtualCamera->orthographicSize = 0.5f * std::max(areaSize.y, areaSize.x / ScreenAspect());
-}
-
-void PerspectiveCameraAngle::Refresh() {
-    const float halfWidth = std::tan(m_minAlternativeAngle * 0.5f * kDegToRad);
-    const float narrowestAngle = 2.0f * std::atan(halfWidth / ScreenAspect()) * kRadToDeg;
-    m_virtualCamera->fieldOfView = std::max(m_desiredAngle, narrowestAngle);
 }
 
 }  // namespace Tandwick

@@ -20,7 +20,6 @@ public:
     void Initialize(const GameplayNotificationManager& manager, const GameplayNotificationRequest& request) override;
     bool TryUpdateRequest(const GameplayNotificationRequest&) override { return false; }
     float GetDisplayTime() const override { return m_useShortVersion ? m_shortDisplayTime : m_displayTime; }
-    float GetRemainingDisplayTime() const override { return GetDisplayTime(); }
     Task<> PlayAsync() override;
 
 private:

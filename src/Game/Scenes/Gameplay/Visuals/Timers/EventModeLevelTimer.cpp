@@ -29,8 +29,8 @@ bool EventModeLevelTimer::Begin(GameSceneController& controller) {
 }
 
 void EventModeLevelTimer::Show(float levelSeconds) {
-    m_timerValue = m_eventTotalTime + levelSeconds;
-    (m_bestTimeHolder->IsActive() ? m_bestCurrentTimerText : m_defaultTimerText)->text = Format(m_timerValue);
+    const float runSeconds = m_eventTotalTime + levelSeconds;
+    (m_bestTimeHolder->IsActive() ? m_bestCurrentTimerText : m_defaultTimerText)->text = Format(runSeconds);
 }
 
 }  // namespace Tandwick

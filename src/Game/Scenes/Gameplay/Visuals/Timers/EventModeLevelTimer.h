@@ -8,9 +8,6 @@ class Text;
 
 /// Shows the time of the whole run through an event's levels, and that of the best run.
 class EventModeLevelTimer final : public LevelTimer {
-public:
-    float TimerValue() const { return m_timerValue; }
-
 private:
     void OnCreate() override;
     bool Begin(GameSceneController& controller) override;
@@ -25,7 +22,6 @@ private:
 
     /// Of the run's earlier levels.
     float m_eventTotalTime = 0.0f;
-    float m_timerValue = 0.0f;
 
     COMPONENT(EventModeLevelTimer, Component,
               (m_defaultTimeHolder, m_bestTimeHolder, m_defaultTimerText, m_bestCurrentTimerText,

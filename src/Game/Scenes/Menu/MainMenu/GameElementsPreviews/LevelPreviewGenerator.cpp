@@ -58,14 +58,6 @@ bool LevelPreviewGenerator::IsLevelLoaded() const {
     return !m_selectedTemplatePath.empty() && m_previewElements && m_previewElements->IsLevelSelected();
 }
 
-Mat4 LevelPreviewGenerator::MatrixForHandles() const {
-    return m_previewElements->Object().LocalToWorld();
-}
-
-Vec2 LevelPreviewGenerator::PreviewSize() const {
-    return m_previewElements->UiRect().Size();
-}
-
 Ref<GeneratedLevelPreview> LevelPreviewGenerator::currentPreview() const {
     return m_previewElements ? m_previewElements->currentPreview() : nullptr;
 }

@@ -20,9 +20,6 @@ public:
     void Reset();
 
     bool IsLevelLoaded() const;
-    /// For handles drawn over the notepad area.
-    Mat4 MatrixForHandles() const;
-    Vec2 PreviewSize() const;
 
     /// The miniature on show, as a template file that a level can name as its levelPreviewTemplate.
     std::string WriteMiniature() const;
@@ -30,7 +27,6 @@ public:
     PreviewGenerationParameters& generationParameters() { return m_generationParameters; }
     Ref<GeneratedLevelPreview> currentPreview() const;
     const Template<LevelInfo>& selectedLevelTemplate() const;
-    const std::string& SelectedLevelPath() const { return m_selectedTemplatePath; }
 
 private:
     LevelPreviewElements& Elements();
