@@ -1,8 +1,11 @@
 #include "Support/GameSceneTest.h"
 #include "Support/LiveEventTest.h"
 
+#include <charconv>
+
 #include "Engine/Data/Files.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Text/TextElement.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Events/LiveEventsManager.h"
@@ -229,11 +232,25 @@ TEST_F(GameSceneTest, AnEventsClockStopsAtALossAndTheRestartComesAfterTheWaits) 
     // The clock waits for the greeting.
     RunSeconds(6);
     Lose();
-    const float stopped = One<EventModeLevelTimer>().TimerValue();
-    EXPECT_GT(stopped, 1.0f);
+    // The timer writes the run's seconds with two decimals.
+    const auto shownTimes = [] {
+        std::vector<float> times;
+        for (const auto& shown : TextElement::FindVisible()) {
+            const std::string& text = shown.text;
+            float seconds = 0.0f;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (error == std::errc() && end == text.data() + text.size() && text.find('.') != std::string::npos) {
+                times.push_back(seconds);
+            }
+        }
+        return times;
+    };
+    const std::vector<float> stopped = shownTimes();
+    ASSERT_FALSE(stopped.empty());
+    EXPECT_GT(std::ranges::max(stopped), 1.0f);
     // The scene's own delay, and the extra one of a lost candy.
     RunSeconds(1.5f);
-    EXPECT_EQ(One<EventModeLevelTimer>().TimerValue(), stopped) << "The level runs on, but its clock has stopped";
+    EXPECT_EQ(shownTimes(), stopped) << "The level runs on, but its clock has stopped";
     EXPECT_EQ(Settings().startReason, NewLevel);
     RunUntilSceneChanges();
     EXPECT_EQ(Settings().startReason, Defeat);
