@@ -6,7 +6,6 @@
 #include "Engine/Input/Input.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerOneWayWallSegment.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/GameplayElements/TriggerZone/TriggerZone.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterSource.h"
@@ -15,6 +14,7 @@
 #include "Game/Scenes/Gameplay/Hints/HintsRecorder.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
+#include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
 #include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Startup/Preloading.h"
 #include "Hand.h"
@@ -32,19 +32,19 @@ constexpr float kCameraDistance = 16.0f;
 
 /// The simulation may hold back a step's worth of time, and a frame lasts a third of a second at most.
 constexpr int kMostStepsInFrame = 18;
-/// A candy this far off the page is not coming back.
-constexpr float kLostMargin = 12.0f;
 /// A step that throws is never counted, so without this limit its play would never end.
 constexpr std::size_t kMostProblems = 100;
 
-/// A whole candy, or else the left of two halves. Without either the play is over.
-Ref<Candy> CandyInPlay() {
+/// The candy that a play follows while the try goes on: a whole one on the page, or else the left of two halves.
+Ref<Candy> FollowedCandy(const LevelInfo& level) {
     std::array<Ref<Candy>, 3> byType;
     for (Candy& candy : ObjectTracker::Get<Candy>()) {
-        byType[static_cast<std::size_t>(candy.type())] = candy;
+        if (!HasLeftThePage(candy.materialPoint().position, level.size)) {
+            byType[static_cast<std::size_t>(candy.type())] = candy;
+        }
     }
     const auto& [whole, left, right] = byType;
-    return whole || !right ? whole : left;
+    return whole ? whole : left;
 }
 
 /// Whether the open level has something that waits by the frame's clock, which long frames would make late.
@@ -53,15 +53,19 @@ bool FollowsFrameTime() {
            ObjectTracker::Exists<TriggerZone>();
 }
 
-/// Notes where the candy is, or how the play ended.
+/// Notes where the candy is, or how the play ended. It ends as the game's try would, but as soon as the candies that
+/// are left have left the page.
 void Observe(Play& play, const LevelInfo& level) {
-    const Ref<Candy> candy = CandyInPlay();
-    if (candy &&
-        Rect::FromCenter({}, level.size).Expanded(Vec2(kLostMargin)).Contains(candy->materialPoint().position)) {
-        play.path.push_back(candy->materialPoint().position);
-    } else {
-        const bool isEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
-        play.outcome = isEaten ? Play::Outcome::Won : Play::Outcome::Lost;
+    switch (JudgeTry(TryPiecesOnPage(level.size))) {
+        case TryOutcome::Playing:
+            play.path.push_back(FollowedCandy(level)->materialPoint().position);
+            break;
+        case TryOutcome::Won:
+            play.outcome = Play::Outcome::Won;
+            break;
+        case TryOutcome::Lost:
+            play.outcome = Play::Outcome::Lost;
+            break;
     }
 }
 
