@@ -32,6 +32,8 @@ constexpr float kCameraDistance = 16.0f;
 
 /// The simulation may hold back a step's worth of time, and a frame lasts a third of a second at most.
 constexpr int kMostStepsInFrame = 18;
+/// How near the hint's end a replay that passes ends, in steps: one further off is a problem that the player logs.
+constexpr int kHintEndsWithin = 10;
 /// A step that throws is never counted, so without this limit its play would never end.
 constexpr std::size_t kMostProblems = 100;
 
@@ -152,7 +154,13 @@ Play Stage::Replay(const Template<LevelInfo>& level, Fruit fruit) {
     Open(level, fruit);
     HintsPlayer& player = *ObjectTracker::GetAny<HintsPlayer>();
     player.Launch(level->hint);
-    Play play = Run(kLongestPlay, [](int) { return PHYSICS_STEP_DELTA; });
+    // The hint's touches come inside the steps, so its frames may hold many. Those about its end hold one each, so
+    // that the play stops at the step that ends it.
+    const int mostSteps = FollowsFrameTime() ? 1 : kMostStepsInFrame;
+    const int lastLongFrame = level->hint.recordLength - kHintEndsWithin;
+    Play play = Run(kLongestPlay, [&](int step) {
+        return static_cast<float>(std::clamp(lastLongFrame - step, 1, mostSteps)) * PHYSICS_STEP_DELTA;
+    });
     player.OnLevelFinished(play.IsWon(), static_cast<int>(play.starSteps.size()));
     play.problems = m_problems;
     return play;
