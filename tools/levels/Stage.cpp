@@ -78,7 +78,7 @@ std::string Play::Summary() const {
     return fmt::format("{} at step {} with {} of {} stars", end, steps, starSteps.size(), starsTotal);
 }
 
-Stage::Stage() : m_host({.dataFolder = m_dataFolder.Path(), .isAuthoring = true}) {
+Stage::Stage() : m_host({.dataFolder = m_dataFolder.Path(), .isAuthoring = true, .drawsEveryFrame = false}) {
     Log::SetPrintLevel(LogLevel::Exception);
     m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info) {
