@@ -68,7 +68,7 @@ SimulationController& LevelTest::Simulation() {
 }
 
 bool LevelTest::IsWon() {
-    return TryPiecesInLevel().candyEaten;
+    return JudgeTry(TryPiecesInLevel()) == TryOutcome::Won;
 }
 
 std::uint64_t LevelTest::StateHash() {

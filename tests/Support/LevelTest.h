@@ -48,7 +48,7 @@ protected:
     }
 
     MaterialPoint& PointOf(std::string_view name) const { return Named<MaterialPointAttached>(name).Point(); }
-    /// Whether Glumph has eaten.
+    /// Whether the try is over and won, as the game judges it: Glumph has eaten, and no other candy is in play.
     static bool IsWon();
     /// Of every bit of every point's two positions.
     static std::uint64_t StateHash();

@@ -6,7 +6,6 @@
 #include "Engine/Input/Input.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerOneWayWallSegment.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
-#include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/GameplayElements/TriggerZone/TriggerZone.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterSource.h"
@@ -16,6 +15,7 @@
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
+#include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
 #include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
 #include "Game/Startup/Preloading.h"
 #include "Hand.h"
@@ -33,19 +33,21 @@ constexpr float kCameraDistance = 16.0f;
 
 /// The simulation may hold back a step's worth of time, and a frame lasts a third of a second at most.
 constexpr int kMostStepsInFrame = 18;
-/// A candy this far off the page is not coming back.
-constexpr float kLostMargin = 12.0f;
+/// How near the hint's end a replay that passes ends, in steps: one further off is a problem that the player logs.
+constexpr int kHintEndsWithin = 10;
 /// A step that throws is never counted, so without this limit its play would never end.
 constexpr std::size_t kMostProblems = 100;
 
-/// A whole candy, or else the left of two halves. Without either the play is over.
-Ref<Candy> CandyInPlay() {
+/// The candy that a play follows while the try goes on: a whole one on the page, or else the left of two halves.
+Ref<Candy> FollowedCandy(const LevelInfo& level) {
     std::array<Ref<Candy>, 3> byType;
     for (Candy& candy : ObjectTracker::Get<Candy>()) {
-        byType[static_cast<std::size_t>(candy.type())] = candy;
+        if (!HasLeftThePage(candy.materialPoint().position, level.size)) {
+            byType[static_cast<std::size_t>(candy.type())] = candy;
+        }
     }
     const auto& [whole, left, right] = byType;
-    return whole || !right ? whole : left;
+    return whole ? whole : left;
 }
 
 /// Whether the open level has something that waits by the frame's clock, which long frames would make late.
@@ -54,15 +56,19 @@ bool FollowsFrameTime() {
            ObjectTracker::Exists<TriggerZone>();
 }
 
-/// Notes where the candy is, or how the play ended.
+/// Notes where the candy is, or how the play ended. It ends as the game's try would, but as soon as the candies that
+/// are left have left the page.
 void Observe(Play& play, const LevelInfo& level) {
-    const Ref<Candy> candy = CandyInPlay();
-    if (candy &&
-        Rect::FromCenter({}, level.size).Expanded(Vec2(kLostMargin)).Contains(candy->materialPoint().position)) {
-        play.path.push_back(candy->materialPoint().position);
-    } else {
-        const bool isEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
-        play.outcome = isEaten ? Play::Outcome::Won : Play::Outcome::Lost;
+    switch (JudgeTry(TryPiecesOnPage(level.size))) {
+        case TryOutcome::Playing:
+            play.path.push_back(FollowedCandy(level)->materialPoint().position);
+            break;
+        case TryOutcome::Won:
+            play.outcome = Play::Outcome::Won;
+            break;
+        case TryOutcome::Lost:
+            play.outcome = Play::Outcome::Lost;
+            break;
     }
 }
 
@@ -73,7 +79,7 @@ std::string Play::Summary() const {
     return fmt::format("{} at step {} with {} of {} stars", end, steps, starSteps.size(), starsTotal);
 }
 
-Stage::Stage() : m_host({.dataFolder = m_dataFolder.Path(), .isAuthoring = true}) {
+Stage::Stage() : m_host({.dataFolder = m_dataFolder.Path(), .isAuthoring = true, .drawsEveryFrame = false}) {
     Log::SetPrintLevel(LogLevel::Exception);
     m_logging = Log::OnWrite().Connect([this](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info) {
@@ -163,7 +169,13 @@ Play Stage::Replay(const Template<LevelInfo>& level, Fruit fruit) {
     Open(level, fruit);
     HintsPlayer& player = *ObjectTracker::GetAny<HintsPlayer>();
     player.Launch(level->hint);
-    Play play = Run(kLongestPlay, [](int) { return PHYSICS_STEP_DELTA; });
+    // The hint's touches come inside the steps, so its frames may hold many. Those about its end hold one each, so
+    // that the play stops at the step that ends it.
+    const int mostSteps = FollowsFrameTime() ? 1 : kMostStepsInFrame;
+    const int lastLongFrame = level->hint.recordLength - kHintEndsWithin;
+    Play play = Run(kLongestPlay, [&](int step) {
+        return static_cast<float>(std::clamp(lastLongFrame - step, 1, mostSteps)) * PHYSICS_STEP_DELTA;
+    });
     player.OnLevelFinished(play.IsWon(), static_cast<int>(play.starSteps.size()));
     play.problems = m_problems;
     return play;

@@ -193,7 +193,22 @@ const Asset<Clip>& Animator::ClipOf(const std::string& state) const {
     return found->second;
 }
 
+void Animator::OnPrepareDraw() {
+    if (std::exchange(m_isPoseBehind, false)) {
+        ApplyPose(std::exchange(m_unshownSeconds, 0.0f));
+    }
+}
+
 void Animator::Show(float elapsed) {
+    if (cosmetic && !Runtime::Settings().drawsEveryFrame) {
+        m_isPoseBehind = true;
+        m_unshownSeconds += elapsed;
+        return;
+    }
+    ApplyPose(elapsed);
+}
+
+void Animator::ApplyPose(float elapsed) {
     if (m_head) {
         m_pose.Sample(m_head->Bound(), m_head->Time());
     }

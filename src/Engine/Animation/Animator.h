@@ -50,6 +50,9 @@ public:
     };
 
     float speed = 1;
+    /// What it poses is only seen: nothing that plays reads it. In a runtime that does not draw every frame it then
+    /// keeps its time and raises its events, but poses only before a picture is drawn.
+    bool cosmetic = false;
 
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -73,13 +76,16 @@ private:
     void OnEnable() override;
     void OnActiveChanged(bool active) override;
     void Advance(float seconds) override;
+    void OnPrepareDraw() override;
 
     void Enter(std::string state, float fadeSeconds);
     void TakeTransitions();
     bool Applies(const Transition& transition) const;
     bool IsTrigger(std::string_view name) const;
     const Asset<Clip>& ClipOf(const std::string& state) const;
+    /// Poses now, or for a cosmetic animator in a runtime that does not draw every frame, before the next picture.
     void Show(float elapsed);
+    void ApplyPose(float elapsed);
 
     std::map<std::string, Parameter, std::less<>> m_parameters;
     std::vector<std::string> m_triggers;
@@ -91,13 +97,17 @@ private:
     std::string m_phaseParameter;
 
     Pose m_pose{Pose::Unkeyed::ReturnsToRest};
+    /// Whether a cosmetic pose waits for a picture, and the seconds that it has played since it was last shown.
+    bool m_isPoseBehind = false;
+    float m_unshownSeconds = 0;
     std::string m_state;
     std::optional<Playhead> m_head;
     bool m_isStateNew = false;
     std::vector<std::string> m_setTriggers;
 
     COMPONENT(Animator, AnimationPlayer,
-              (speed, m_parameters, m_triggers, m_states, m_start, m_transitions, m_phaseParameter), (SetTrigger, Play))
+              (speed, cosmetic, m_parameters, m_triggers, m_states, m_start, m_transitions, m_phaseParameter),
+              (SetTrigger, Play))
 };
 
 }  // namespace Tandwick

@@ -96,7 +96,17 @@ void Skeleton::Advance(float seconds) {
         for (const int index : m_tracks | std::views::keys) {
             AdvanceTrack(index, seconds);
         }
-        Show(seconds);
+        if (Runtime::Settings().drawsEveryFrame) {
+            Show(seconds);
+        } else {
+            m_unshownSeconds += seconds;
+        }
+    }
+}
+
+void Skeleton::OnPrepareDraw() {
+    if (m_unshownSeconds > 0) {
+        Show(std::exchange(m_unshownSeconds, 0.0f));
     }
 }
 

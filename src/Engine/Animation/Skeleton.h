@@ -69,6 +69,7 @@ private:
 
     void OnCreate() override;
     void Advance(float seconds) override;
+    void OnPrepareDraw() override;
 
     void AdvanceTrack(int index, float seconds);
     void Begin(Track& track, Entry entry);
@@ -88,6 +89,8 @@ private:
 
     Pose m_pose{Pose::Unkeyed::ReturnsToRest};
     std::map<int, Track> m_tracks;
+    /// Played since the pose was last shown, in a runtime that does not draw every frame.
+    float m_unshownSeconds = 0;
 
     COMPONENT(Skeleton, AnimationPlayer,
               (timeScale, m_animations, m_animation, m_loop, m_mixSeconds, m_skins, m_skin, m_extraSkins),

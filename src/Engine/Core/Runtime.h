@@ -58,6 +58,9 @@ struct RuntimeSettings {
     bool allowsLocalApi = false;
     /// A person sits at a desktop: web addresses open, and notifications may be shown.
     bool isInteractive = false;
+    /// Each frame is drawn once it is made. Where none is, as in a tool that only plays levels, what only shows
+    /// stays idle and catches up when a picture is asked for.
+    bool drawsEveryFrame = true;
 };
 
 /// One run of the engine. It owns all the state there is, so a new runtime starts clean. One exists at a time.

@@ -10,6 +10,7 @@
 #include "Engine/Graphics/RenderQueue.h"
 #include "Engine/Graphics/RenderTarget.h"
 #include "Engine/Graphics/Window.h"
+#include "Engine/Scene/SceneManager.h"
 
 namespace Tandwick::Graphics {
 namespace {
@@ -106,6 +107,13 @@ void Count(const DrawList& list, Statistics& statistics) {
     }
 }
 
+/// A runtime that draws every frame has its pictures ready; in one that does not, they are made now.
+void CatchUpIfIdle() {
+    if (!Runtime::Settings().drawsEveryFrame) {
+        SceneManager::Get().PrepareDraw();
+    }
+}
+
 /// By depth, and equals in the order they were enabled.
 const std::vector<Ref<Camera>>& CamerasInOrder() {
     std::vector<Ref<Camera>>& cameras = GetState().cameras;
@@ -197,6 +205,7 @@ const Statistics& LastFrame() {
 }
 
 void Render(Window& window) {
+    CatchUpIfIdle();
     State& state = GetState();
     if (std::exchange(state.appliedVerticalSync, state.settings.verticalSync) != state.settings.verticalSync) {
         window.SetVerticalSync(state.settings.verticalSync);
@@ -216,6 +225,7 @@ void Render(Window& window) {
 }
 
 Statistics BuildScreen() {
+    CatchUpIfIdle();
     Statistics statistics;
     const Vec2 size = glm::max(glm::round(Screen::Size()), 1.0f);
     const auto build = [&](const Camera* camera) {
@@ -233,6 +243,7 @@ Statistics BuildScreen() {
 }
 
 Bitmap Capture() {
+    CatchUpIfIdle();
     return DrawScreen(Window::Current().GetDevice(), 1).ReadPixels();
 }
 
@@ -240,6 +251,7 @@ void RenderToTarget(const Camera& camera) {
     if (!camera.target) {
         throw std::logic_error(fmt::format("The camera {} has no target to draw into", camera.Object().Path()));
     }
+    CatchUpIfIdle();
     Device& device = Window::Current().GetDevice();
     // A target larger than the screen, such as a picture to share, gets the detail it can show.
     const Vec2 targetSize(camera.target->Width(), camera.target->Height());

@@ -18,7 +18,7 @@ void TrailRenderer::Draw(DrawList& list) {
     list.Add(m_mesh, {.material = &material});
 }
 
-void TrailRenderer::OnLateUpdate() {
+void TrailRenderer::OnPrepareDraw() {
     if (emitting) {
         Extend();
     }

@@ -30,7 +30,7 @@ private:
         double time;
     };
 
-    void OnLateUpdate() override;
+    void OnPrepareDraw() override;
     void OnDisable() override { Clear(); }
     int UpdateOrder() const override { return kAfterMovement; }
 

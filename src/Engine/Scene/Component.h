@@ -107,6 +107,9 @@ private:
     // A component that leaves one of these as it is drops out of that list after one call.
     virtual void OnUpdate() { m_hasUpdate = false; }
     virtual void OnLateUpdate() { m_hasLateUpdate = false; }
+    /// After the late updates, makes what a renderer draws from the state of the frame. It is called in each frame
+    /// that is drawn, so in a runtime that does not draw every frame, only before a picture is drawn.
+    virtual void OnPrepareDraw() { m_hasPrepareDraw = false; }
 
     template <class... Args>
     void Call(void (Component::*callback)(Args...), Args... args) {
@@ -133,6 +136,7 @@ private:
     bool m_active = false;
     bool m_hasUpdate = true;
     bool m_hasLateUpdate = true;
+    bool m_hasPrepareDraw = true;
     /// Tells its current entries in the update lists from those of an earlier enabling.
     std::uint32_t m_enableCount = 0;
     /// Its class's ComponentType::ClassIndexOf, set when it is attached.

@@ -83,6 +83,12 @@ void SceneManager::OnPhase(FramePhase phase) {
                 component.Call(&Component::OnLateUpdate);
                 return component.m_hasLateUpdate;
             });
+            if (Runtime::Settings().drawsEveryFrame) {
+                PrepareDraw();
+            } else {
+                // Only drops those that are gone, so that the list does not grow between pictures.
+                m_drawPreparations.Walk([](Component&) { return true; });
+            }
             break;
         case FramePhase::Destruction:
             FreeDoomed();
@@ -110,6 +116,16 @@ void SceneManager::Enlist(Component& component) {
     if (component.m_hasLateUpdate) {
         m_lateUpdates.Add(component);
     }
+    if (component.m_hasPrepareDraw) {
+        m_drawPreparations.Add(component);
+    }
+}
+
+void SceneManager::PrepareDraw() {
+    m_drawPreparations.Walk([](Component& component) {
+        component.Call(&Component::OnPrepareDraw);
+        return component.m_hasPrepareDraw;
+    });
 }
 
 void SceneManager::StartNewcomers() {

@@ -72,6 +72,8 @@ public:
     Signal<const std::string&> onSceneUnloaded;
 
     void NotifyPause(bool paused);
+    /// Calls OnPrepareDraw. Each frame does, if the runtime draws every frame; otherwise drawing does, before it draws.
+    void PrepareDraw();
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 
@@ -116,6 +118,7 @@ private:
     CallList m_starts;
     CallList m_updates;
     CallList m_lateUpdates;
+    CallList m_drawPreparations;
     std::vector<ObjectId> m_doomed;
     Scope m_tasks;
 };

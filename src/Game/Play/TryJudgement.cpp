@@ -1,5 +1,7 @@
 #include "Game/Play/TryJudgement.h"
 
+#include "Engine/Core/Rect.h"
+
 namespace Tandwick {
 
 TryOutcome JudgeTry(const TryPieces& pieces) {
@@ -8,6 +10,10 @@ TryOutcome JudgeTry(const TryPieces& pieces) {
         return TryOutcome::Playing;
     }
     return pieces.candyEaten ? TryOutcome::Won : TryOutcome::Lost;
+}
+
+bool HasLeftThePage(Vec2 position, Vec2 pageSize) {
+    return !Rect::FromCenter({}, pageSize).Expanded(Vec2(kGoneBeyondPage)).Contains(position);
 }
 
 }  // namespace Tandwick

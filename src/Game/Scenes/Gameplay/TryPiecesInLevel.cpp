@@ -7,10 +7,15 @@
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
+namespace {
 
-TryPieces TryPiecesInLevel() {
+template <class IsInPlay>
+TryPieces CountPieces(IsInPlay isInPlay) {
     TryPieces pieces;
     for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+        if (!isInPlay(candy)) {
+            continue;
+        }
         switch (candy.type()) {
             case CandyType::Whole:
                 ++pieces.wholeCandies;
@@ -25,6 +30,16 @@ TryPieces TryPiecesInLevel() {
     }
     pieces.candyEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
     return pieces;
+}
+
+}  // namespace
+
+TryPieces TryPiecesInLevel() {
+    return CountPieces([](const Candy&) { return true; });
+}
+
+TryPieces TryPiecesOnPage(Vec2 pageSize) {
+    return CountPieces([&](const Candy& candy) { return !HasLeftThePage(candy.materialPoint().position, pageSize); });
 }
 
 }  // namespace Tandwick

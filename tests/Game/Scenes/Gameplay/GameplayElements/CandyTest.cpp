@@ -9,6 +9,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/StarAnimations.h"
+#include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
 #include "Support/LevelTest.h"
 
 namespace Tandwick {
@@ -43,6 +44,22 @@ TEST_F(Candies, IsEatenOnceAtTheRadiusAndItsPictureGoesToo) {
     RunSeconds(4);
     EXPECT_FALSE(picture);
     EXPECT_EQ(Animation(), "Eating");
+}
+
+TEST_F(Candies, TryIsWonOnlyOnceNoOtherCandyIsInPlay) {
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [2.55, 0]},
+        {"template": "Elements/Candy", "name": "Spare", "position": [-6, 8], "MaterialPointAttached": {"pinned": true}})");
+    RunFrame(kSlowFrame);
+    ASSERT_EQ(ObjectTracker::Count<Candy>(), 1);
+    EXPECT_FALSE(IsWon());
+
+    // Far below the page the spare is gone for good, though the game waits until its death area breaks it.
+    MaterialPoint& spare = PointOf("Spare");
+    spare.position = spare.oldPosition = Vec2(-6, -40);
+    EXPECT_EQ(JudgeTry(TryPiecesInLevel()), TryOutcome::Playing);
+    EXPECT_EQ(JudgeTry(TryPiecesOnPage(Level().size)), TryOutcome::Won);
+    RunFrame(kSlowFrame);
+    EXPECT_TRUE(IsWon());
 }
 
 TEST_F(Candies, TrailsGoWithoutTheirMissingParts) {

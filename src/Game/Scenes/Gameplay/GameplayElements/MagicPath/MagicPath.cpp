@@ -48,8 +48,12 @@ void MagicPath::OnStart() {
 
 void MagicPath::OnUpdate() {
     if (const auto simulation = ObjectTracker::GetAny<SimulationController>(); simulation && !simulation->IsPaused()) {
-        MoveSparks(Time::Delta());
+        m_sparksBehind += Time::Delta();
     }
+}
+
+void MagicPath::OnPrepareDraw() {
+    MoveSparks(std::exchange(m_sparksBehind, 0.0f));
 }
 
 void MagicPath::DrawBand() const {

@@ -30,6 +30,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnPrepareDraw() override;
 
     /// For whoever makes levels: where it takes hold of a target.
     void DrawBand() const;
@@ -53,6 +54,8 @@ private:
     float m_maxSpeedWhenCaptured = 0.4f;
 
     std::vector<Ref<MagicPathSpark>> m_sparks;
+    /// That the sparks have yet to travel, in seconds.
+    float m_sparksBehind = 0.0f;
     std::vector<Ref<MagicPathTarget>> m_targets;
     bool m_isSounding = false;
 

@@ -29,7 +29,7 @@ void RopeVisual::EnableAccuracyMode() {
     m_controlMiddlePointsCount = 2;
 }
 
-void RopeVisual::OnLateUpdate() {
+void RopeVisual::OnPrepareDraw() {
     CollectJoints();
     SamplePath();
     const float measuredLength = MeasuredLengthOf(m_visualPath);

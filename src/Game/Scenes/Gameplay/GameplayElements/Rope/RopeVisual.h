@@ -28,7 +28,7 @@ public:
     LineRenderer& lineRenderer() const { return *m_lineRenderer; }
 
 private:
-    void OnLateUpdate() override;
+    void OnPrepareDraw() override;
 
     void CollectJoints();
     void SamplePath();
