@@ -12,9 +12,9 @@ namespace Tandwick {
 namespace {
 
 /// How many ways the dice fall for each quest. Each level has seeds of its own, so the year tries many thousands.
-constexpr int kSeedsForQuest = 8;
+constexpr int kSeedsForQuest = 4;
 /// Of those, how many are played live too, which takes longer.
-constexpr int kLiveSeedsForQuest = 2;
+constexpr int kLiveSeedsForQuest = 1;
 constexpr int kFramesPerSecond = 60;
 
 /// What the game logs of where it put the fruit, which says nothing of the play.
