@@ -1,9 +1,12 @@
 #include "GlumphReach.h"
 
+#include <cstring>
+
 #include "DailyRules.h"
 #include "Engine/Geometry/Collider.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/RenderTarget.h"
+#include "ForkedCopy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Mascot/Glumph.h"
 
@@ -26,9 +29,8 @@ constexpr std::array kShifts{-4, -2, 2, 4};
 constexpr int kStepsToEat = 20;
 constexpr int kPatience = 2 * 60;
 
-}  // namespace
-
-GlumphOutline GlumphOutline::Measure(Stage& stage) {
+/// The points of his picture that are drawn opaque, in level units from his position, as the bytes of their floats.
+std::string DrawnPoints(Stage& stage) {
     // The level that was played last stays in sight until the next one opens.
     const Ref<LevelInfo> lastLevel = ObjectTracker::GetAny<LevelInfo>();
     if (lastLevel) {
@@ -56,17 +58,32 @@ GlumphOutline GlumphOutline::Measure(Stage& stage) {
     if (lastLevel) {
         lastLevel->Object().SetActive(true);
     }
-
-    GlumphOutline outline;
+    std::vector<float> coordinates;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             if (picture.GetPixel(x, y).a >= kOpaque) {
                 const Vec2 point = (Vec2(x, y) + 0.5f) / static_cast<float>(kPixelsPerUnit) - kHalfView;
-                outline.m_bounds = outline.m_points.empty() ? Rect{point, point} : outline.m_bounds.Including(point);
-                outline.m_points.push_back(point);
-                outline.m_reach = std::max(outline.m_reach, glm::length(point));
+                coordinates.insert(coordinates.end(), {point.x, point.y});
             }
         }
+    }
+    return {reinterpret_cast<const char*>(coordinates.data()), coordinates.size() * sizeof(float)};
+}
+
+}  // namespace
+
+GlumphOutline GlumphOutline::Measure(Stage& stage) {
+    // A picture wakes the renderer, with its threads and its memory, which nothing else that the stage does needs.
+    const std::string drawn = InForkedCopy([&] { return DrawnPoints(stage); });
+    std::vector<float> coordinates(drawn.size() / sizeof(float));
+    std::memcpy(coordinates.data(), drawn.data(), coordinates.size() * sizeof(float));
+
+    GlumphOutline outline;
+    for (std::size_t each = 0; each + 1 < coordinates.size(); each += 2) {
+        const Vec2 point(coordinates[each], coordinates[each + 1]);
+        outline.m_bounds = outline.m_points.empty() ? Rect{point, point} : outline.m_bounds.Including(point);
+        outline.m_points.push_back(point);
+        outline.m_reach = std::max(outline.m_reach, glm::length(point));
     }
     if (outline.m_points.empty()) {
         throw DataError("Glumph/World draws nothing");

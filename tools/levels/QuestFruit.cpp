@@ -61,11 +61,10 @@ bool IsEventLevel(std::string_view levelName) {
     return kLevels.contains(levelName);
 }
 
-void CheckQuestFruit(Stage& stage, const Template<LevelInfo>& level) {
+void CheckQuestFruit(Stage& stage, const Template<LevelInfo>& level, const Play& plain) {
     const std::string& name = level->metadata.originalTemplateName;
     const int firstSeed = std::accumulate(name.begin(), name.end(), 0,
                                           [](int sum, char letter) { return (sum * 31 + letter) % 1'000'000; });
-    const Play plain = stage.Replay(level);
     for (const QuestConfig& quest : Resources::Load<QuestsConfig>("QuestsConfig")->quests) {
         for (int seed = firstSeed; seed < firstSeed + kSeedsForQuest; ++seed) {
             const Fruit fruit{.quest = &quest, .seed = seed, .heldClockSteps = GreetingSteps()};

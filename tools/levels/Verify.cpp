@@ -57,7 +57,7 @@ void VerifyLevel(Stage& stage, const LevelFile& file) {
         CheckIntro(stage, level, file.GetSolution(), *leeway);
     }
     if (IsEventLevel(file.Name())) {
-        CheckQuestFruit(stage, level);
+        CheckQuestFruit(stage, level, replay);
     }
 }
 
