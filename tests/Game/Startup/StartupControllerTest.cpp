@@ -73,6 +73,19 @@ TEST_F(StartupControllerTest, TheLogoKeepsAReturningPlayerWaitingBarelyASecond) 
     EXPECT_LT(Time::Now() - start, 1.3);
 }
 
+// The runner makes its empty first advance in the frame that enables it, then one step a frame.
+TEST_F(StartupControllerTest, TheFourEarlyStepsTakeTheFourFramesAfterTheRunnerIsEnabled) {
+    ASSERT_TRUE(RunUntil([] {
+        const auto* runner = Services::TryGet<InitializationBehaviour>();
+        return runner && runner->IsEnabled();
+    }));
+    int frames = 0;
+    for (; frames < 10 && !Services::Get<InitializationBehaviour>().isEarlyInitialized(); ++frames) {
+        RunFrame();
+    }
+    EXPECT_EQ(frames, 4);
+}
+
 TEST_F(StartupControllerTest, ACloudSaveIsAwaitedForThreeSecondsAfterTheLogin) {
     m_conditions.SetDelay(PlatformService::Access, 5.0f);
     m_conditions.SetDelay(PlatformService::Blobs, 100.0f);
