@@ -4,6 +4,8 @@
 #include "Engine/Core/Launch.h"
 #include "Engine/Data/Resources.h"
 #include "Engine/Text/TextElement.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Game/Helpers/Anniversary.h"
 #include "Game/Startup/InitializationBehaviour.h"
@@ -84,6 +86,20 @@ TEST_F(StartupControllerTest, TheFourEarlyStepsTakeTheFourFramesAfterTheRunnerIs
         RunFrame();
     }
     EXPECT_EQ(frames, 4);
+}
+
+// The menu opens in the frame after the logo begins to fade, and its entrance plays under the rest of the fade.
+TEST_F(StartupControllerTest, TheLogoFinishesFadingOverTheMainMenuAndThenGoes) {
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Get().IsOpen("MainMenu"); }));
+    const auto roots = SceneManager::Get().PersistentScene().Roots();
+    const auto overlay = std::ranges::find(roots, "LogoOverlay", &SceneObject::Name);
+    ASSERT_NE(overlay, roots.end());
+    const Ref<SceneObject> logo = (*overlay)->FindInChildren("Logo");
+    EXPECT_GT(logo->Get<CanvasGroup>()->alpha, 0.75f) << "a frame later it would be 0.62";
+    EXPECT_FALSE((*overlay)->Get<Canvas>()->takesRaycasts) << "the menu takes the touches";
+
+    RunSeconds(0.15f);
+    EXPECT_FALSE(logo);
 }
 
 TEST_F(StartupControllerTest, ACloudSaveIsAwaitedForThreeSecondsAfterTheLogin) {
