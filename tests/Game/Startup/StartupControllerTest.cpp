@@ -72,7 +72,8 @@ TEST_F(StartupControllerTest, TheLogoKeepsAReturningPlayerWaitingBarelyASecond) 
 
     const double start = Time::Now();
     ASSERT_TRUE(RunUntil([] { return Launch::HasReached("Main menu takes taps"); }));
-    EXPECT_LT(Time::Now() - start, 1.3);
+    // 0.87 s: the frames of the start-up's steps, the logo's exit up to its fade and the menu's entrance.
+    EXPECT_LT(Time::Now() - start, 0.95);
 }
 
 // The runner makes its empty first advance in the frame that enables it, then one step a frame.
