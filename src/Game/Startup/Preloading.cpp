@@ -98,6 +98,13 @@ void RegisterNotices() {
     Services::AddTo<StoredDataNotices>(notices);
 }
 
+/// The notices, which tell of the player's saves, come with the player's services rather than in a frame of their own,
+/// so that the early steps take the four frames that the start-up sequence lays down.
+void RegisterPlayerServices() {
+    RegisterPlatformServices();
+    RegisterNotices();
+}
+
 // The steps of the late routine.
 
 void InstallClock() {
@@ -231,8 +238,7 @@ void RegisterFoundation() {
 }
 
 Task<> InitializeEarly() {
-    static constexpr std::array kSteps{RegisterProgressRules, RegisterFonts, RegisterLevels, RegisterPlatformServices,
-                                       RegisterNotices};
+    static constexpr std::array kSteps{RegisterProgressRules, RegisterFonts, RegisterLevels, RegisterPlayerServices};
     const double startTimestamp = Time::RealtimeSinceStartup();
     co_await RunOneEachFrame(kSteps);
     LogDuration("InitializeEarly", startTimestamp);

@@ -93,8 +93,10 @@ void StartupController::OnStart() {
     LoadMainMenu();
 }
 
-void StartupController::OnUpdate() {
+// Late, after the animations, so that the frame in which the logo disappears is the one that lets the menu in.
+void StartupController::OnLateUpdate() {
     if (IsReady()) {
+        m_animationHelper->FadeOverTheNextScreen();
         Scenes::SetAllowSceneActivation(true);
         if (auto* notices = Services::TryGet<StoredDataNotices>()) {
             notices->OnStartupFinished();

@@ -33,7 +33,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     Task<> PlayIntro();
     Task<> ShowLoadingIndicator();

@@ -4,6 +4,8 @@
 #include "Engine/Core/Launch.h"
 #include "Engine/Data/Resources.h"
 #include "Engine/Text/TextElement.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Controls/Button.h"
 #include "Game/Helpers/Anniversary.h"
 #include "Game/Startup/InitializationBehaviour.h"
@@ -70,7 +72,35 @@ TEST_F(StartupControllerTest, TheLogoKeepsAReturningPlayerWaitingBarelyASecond) 
 
     const double start = Time::Now();
     ASSERT_TRUE(RunUntil([] { return Launch::HasReached("Main menu takes taps"); }));
-    EXPECT_LT(Time::Now() - start, 1.3);
+    // 0.87 s: the frames of the start-up's steps, the logo's exit up to its fade and the menu's entrance.
+    EXPECT_LT(Time::Now() - start, 0.95);
+}
+
+// The runner makes its empty first advance in the frame that enables it, then one step a frame.
+TEST_F(StartupControllerTest, TheFourEarlyStepsTakeTheFourFramesAfterTheRunnerIsEnabled) {
+    ASSERT_TRUE(RunUntil([] {
+        const auto* runner = Services::TryGet<InitializationBehaviour>();
+        return runner && runner->IsEnabled();
+    }));
+    int frames = 0;
+    for (; frames < 10 && !Services::Get<InitializationBehaviour>().isEarlyInitialized(); ++frames) {
+        RunFrame();
+    }
+    EXPECT_EQ(frames, 4);
+}
+
+// The menu opens in the frame after the logo begins to fade, and its entrance plays under the rest of the fade.
+TEST_F(StartupControllerTest, TheLogoFinishesFadingOverTheMainMenuAndThenGoes) {
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Get().IsOpen("MainMenu"); }));
+    const auto roots = SceneManager::Get().PersistentScene().Roots();
+    const auto overlay = std::ranges::find(roots, "LogoOverlay", &SceneObject::Name);
+    ASSERT_NE(overlay, roots.end());
+    const Ref<SceneObject> logo = (*overlay)->FindInChildren("Logo");
+    EXPECT_GT(logo->Get<CanvasGroup>()->alpha, 0.75f) << "a frame later it would be 0.62";
+    EXPECT_FALSE((*overlay)->Get<Canvas>()->takesRaycasts) << "the menu takes the touches";
+
+    RunSeconds(0.15f);
+    EXPECT_FALSE(logo);
 }
 
 TEST_F(StartupControllerTest, ACloudSaveIsAwaitedForThreeSecondsAfterTheLogin) {
