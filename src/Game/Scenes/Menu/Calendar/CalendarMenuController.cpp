@@ -6,6 +6,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelLoader.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -89,8 +90,8 @@ void CalendarMenuController::OnStart() {
 
     std::vector<OldYearInfo> years;
     if (!m_levelPacks.empty()) {
-        for (const OldYearInfo& year :
-             FetchYearStats(Registry(), Player().GetProgress(), m_levelPacks.front().packDate())) {
+        for (const OldYearInfo& year : FetchYearStats(Registry(), Services::Get<PlayerProgress>().GetProgress(),
+                                                      m_levelPacks.front().packDate())) {
             if (year.starsCollected > 0) {
                 years.push_back(year);
             }
@@ -171,10 +172,10 @@ int CalendarMenuController::ChooseInitialPackIndex() {
     if (requested && *requested < packs) {
         index = *requested;
         if (remember) {
-            RememberLevelPack(Player(), m_levelPacks[index]);
+            RememberLevelPack(Services::Get<PlayerProgress>(), m_levelPacks[index]);
         }
     } else {
-        const int remembered = Player().GetProgress().rememberedLevelPackIndex;
+        const int remembered = Services::Get<PlayerProgress>().GetProgress().rememberedLevelPackIndex;
         std::optional<int> found;
         if (remembered >= 0) {
             const LevelPackDescription pack = Registry().GetLevelPackDescription(remembered);
@@ -194,14 +195,14 @@ int CalendarMenuController::ChooseInitialPackIndex() {
     return index;
 }
 
-bool CalendarMenuController::RememberLevelPack(OrvaneController& orvane, const LevelPackDescription& pack) {
+bool CalendarMenuController::RememberLevelPack(PlayerProgress& player, const LevelPackDescription& pack) {
     const int index = Services::Get<LevelPackRegistry>().LevelPackIndex(pack.packDate());
-    GameProgress& progress = orvane.GetProgress();
+    GameProgress& progress = player.GetProgress();
     if (index == progress.rememberedLevelPackIndex) {
         return false;
     }
     progress.rememberedLevelPackIndex = index;
-    orvane.CommitProgress();
+    player.CommitProgress();
     return true;
 }
 
@@ -227,7 +228,7 @@ void CalendarMenuController::OnLevelSelected(const LevelDescription& level) {
     Services::Get<LevelLoader>().LoadAsync(level.levelTemplateName());
     m_levelStartFeedback->Play();
     static_cast<void>(m_animationHelper->PlayDisappearance());  // the transition waits for the next scene instead
-    RememberLevelPack(Player(), level.levelPack());
+    RememberLevelPack(Services::Get<PlayerProgress>(), level.levelPack());
     m_fullscreenTransition->Launch<GameSceneController>(
         GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::Calendar, "Calendar"),
         {.waitForEverythingLoaded = true});
