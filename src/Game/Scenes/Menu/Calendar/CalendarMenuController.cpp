@@ -57,10 +57,6 @@ REGISTER_COMPONENT(CalendarMenuController);
 
 namespace {
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 const ProtectedTime& TrustedClock() {
     return Services::Get<ProtectedTime>();
 }
@@ -108,9 +104,10 @@ void CalendarMenuController::OnStart() {
         m_sequence = Run(RunAppearanceAnimation());
     }
 
-    Player().SetOrvaneUIButtonVisible(false);
+    auto& controller = Services::Get<OrvaneController>();
+    controller.SetOrvaneUIButtonVisible(false);
     Log::Info("[AccessRequests] CalendarMenuController::LoginIfNecessary");
-    Player().LoginIfNecessary();
+    controller.LoginIfNecessary();
 
     auto& context = Services::Get<IMonthlyContext>();
     context.menuMusicAudioClip().SetUpdatesEnabled(true);

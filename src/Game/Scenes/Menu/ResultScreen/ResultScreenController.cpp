@@ -37,10 +37,6 @@ constexpr const char* kRestartTutorialName = "ResultScreenRestart";
 constexpr float kRestartTutorialDelay = 2.0f;
 constexpr float kButtonAppearSeconds = 0.5f;
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 /// The level's confetti goes on falling here, in front of another camera.
 void RepinFallingConfetti() {
     for (const CelebrationConfettiFall& confetti : ObjectTracker::Get<CelebrationConfettiFall>()) {
@@ -66,7 +62,7 @@ void ResultScreenController::OnStart() {
     ShowNotepad();
     Celebrate();
     ArrangeButtons();
-    Player().SetOrvaneUIButtonVisible(false);
+    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
     Services::Get<Analytics>().OnScreenShown(kScreenName);
     if (IsRestartTutorialDue()) {
         Run(RunRestartTutorial());
