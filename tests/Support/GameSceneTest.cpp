@@ -34,7 +34,7 @@ GameSceneTest::GameSceneTest() {
 }
 
 GameProgress& GameSceneTest::Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
+    return Services::Get<PlayerProgress>().GetProgress();
 }
 
 GameSceneSettings GameSceneTest::Today() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"

@@ -7,7 +7,8 @@
 
 namespace Tandwick {
 
-/// An EngineTest with the event bus, the storage, the embedded platform and a trusted clock registered.
+/// An EngineTest with the event bus, the storage, the player's progress, the embedded platform and a trusted clock
+/// registered. Nobody plays until a test calls `PlayerProgress::SetPlayer`, or logs in as `PlayerTest` does.
 class GameTest : public EngineTest {
 protected:
     explicit GameTest(RuntimeSettings settings = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Services/CompetitionServices.h"
 #include "Game/Services/LiveEventsResultService.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
@@ -10,7 +11,7 @@ namespace Tandwick {
 
 /// Moves the player's record of events on to the present as the main menu's check does, and stores what changed.
 inline DueEventResults MoveEventsOn() {
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     const auto& clock = Services::Get<ProtectedTime>();
     const auto [isChanged, due] = Services::Get<LiveEventsManager>().ProcessCurrentEventProgress(
         player.GetProgress().eventData, clock.UtcNow(), clock.isProtected());
@@ -61,7 +62,7 @@ protected:
         Events().quest.ResetSequenceCollectedItems();
         Events().quest.CollectItems("Level", items);
         if (Events().quest.TryApplyCollectedItems(Stored())) {
-            Controller().CommitProgress();
+            Services::Get<PlayerProgress>().CommitProgress();
         }
     }
 };

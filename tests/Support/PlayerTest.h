@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -17,7 +18,7 @@ protected:
     void Relaunch();
 
     static OrvaneController& Controller() { return Services::Get<OrvaneController>(); }
-    static GameProgress& Progress() { return Controller().GetProgress(); }
+    static GameProgress& Progress() { return Services::Get<PlayerProgress>().GetProgress(); }
     static LevelPackRegistry& Registry() { return Services::Get<LevelPackRegistry>(); }
     static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
     static LevelDescription TodayLevel() { return Registry().GetTodayLevel(Now()); }

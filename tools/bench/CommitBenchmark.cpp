@@ -13,6 +13,7 @@
 #include "Engine/Tasks/Worker.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
@@ -43,11 +44,11 @@ public:
         Preloading::RegisterFoundation();
         Services::InstantiatePersistent<OrvaneController, Analytics>("OrvaneController");
         Services::Emplace<Telemetry>();
-        Controller().LoginIfNecessary();
+        Services::Get<OrvaneController>().LoginIfNecessary();
         Settle();
     }
 
-    static OrvaneController& Controller() { return Services::Get<OrvaneController>(); }
+    static PlayerProgress& Player() { return Services::Get<PlayerProgress>(); }
 
     /// Enough frames for the cloud save to go out.
     void Settle() {
@@ -78,12 +79,12 @@ public:
         SettleWorker();
         std::vector<double> longest;
         for (auto _ : state) {
-            ++Controller().GetProgress().rememberedLevelPackIndex;
+            ++Player().GetProgress().rememberedLevelPackIndex;
             double frameLongest = 0.0;
             for (int frame = 0; frame < kFramesAfterCommit; ++frame) {
                 const Wall::time_point start = Wall::now();
                 if (frame == 0) {
-                    Controller().CommitProgress();
+                    Player().CommitProgress();
                 }
                 m_runtime.Frame(1.0f / 60.0f);
                 frameLongest =
@@ -110,8 +111,8 @@ private:
 
     void CommitAndSettle() {
         // A changed record, so that there is something to write.
-        ++Controller().GetProgress().rememberedLevelPackIndex;
-        Controller().CommitProgress();
+        ++Player().GetProgress().rememberedLevelPackIndex;
+        Player().CommitProgress();
         Settle();
     }
 
@@ -121,7 +122,7 @@ private:
 
 void CommitYearsOfProgress(benchmark::State& state) {
     CommittingGame game;
-    PlayFor(CommittingGame::Controller().GetProgress(), static_cast<int>(state.range(0)));
+    PlayFor(CommittingGame::Player().GetProgress(), static_cast<int>(state.range(0)));
     game.MeasureCommits(state);
     state.SetComplexityN(state.range(0));
 }
@@ -139,7 +140,7 @@ void CommitManyPlayers(benchmark::State& state) {
     CommittingGame game;
     const auto players = static_cast<int>(state.range(0));
     const auto years = static_cast<int>(state.range(1));
-    PlayFor(CommittingGame::Controller().GetProgress(), years);
+    PlayFor(CommittingGame::Player().GetProgress(), years);
     PlayOthersFor(players - 1, years);
     game.MeasureCommits(state);
 }
@@ -151,7 +152,7 @@ void CommitFrames(benchmark::State& state) {
     CommittingGame game(std::make_shared<SystemClock>());
     const auto players = static_cast<int>(state.range(0));
     const auto years = static_cast<int>(state.range(1));
-    PlayFor(CommittingGame::Controller().GetProgress(), years);
+    PlayFor(CommittingGame::Player().GetProgress(), years);
     PlayOthersFor(players - 1, years);
     game.MeasureFramesAfterCommits(state);
 }

@@ -15,6 +15,7 @@
 #include "Engine/Host/VirtualHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -73,7 +74,7 @@ public:
     void OpenMainMenu() {
         Preloading::Launch();
         RunUntil([] { return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn(); });
-        GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
         progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
         progress.aboutShown = true;

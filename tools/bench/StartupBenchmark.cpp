@@ -14,6 +14,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/PersistentServices.h"
@@ -37,7 +38,7 @@ void StorePlayers(const std::filesystem::path& folder, int players, int years) {
     while (!controller.IsLoggedIn()) {
         host.RunFrame();
     }
-    GameProgress& progress = controller.GetProgress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     PlayFor(progress, years, 0, start);
     progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
     progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;

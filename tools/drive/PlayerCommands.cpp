@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
@@ -17,7 +18,7 @@ void SkipOnboarding(Driver& driver, Arguments&) {
         return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn();
     };
     driver.RunUntil(isLoggedIn, "login");
-    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
     progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
     progress.aboutShown = true;
@@ -29,7 +30,7 @@ void Passed(Driver&, Arguments& arguments) {
     const int daysAgo = arguments.Integer();
     const int stars = arguments.Integer();
     const DateTime today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>()).levelDate();
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     player.GetProgress().GetLevelProgress(today.AddDays(-daysAgo)).OnLevelCompletedDebug(stars, 10, true, 1);
     player.CommitProgress();
 }

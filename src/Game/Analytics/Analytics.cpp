@@ -2,6 +2,7 @@
 
 #include "Game/Analytics/Telemetry.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -86,6 +87,12 @@ CustomizationType TypeOfSlot(SkinSlotType slot) {
     throw std::out_of_range("slotType");
 }
 
+LevelRecord RecordOf(const GameProgress& progress, const LevelDescription& level) {
+    const LevelRecord* record = level.isPractice() ? progress.TryGetPracticeLevelProgress(level.levelIndex())
+                                                   : progress.TryGetLevelProgress(level.levelDate());
+    return record ? *record : LevelRecord();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Analytics);
@@ -137,7 +144,7 @@ void Analytics::ReportInstall() {
         return;
     }
     if (!std::exchange(UserData().reportedInstall, true)) {
-        PostNewUserLogin(HasPlayedAtLeastOneLevel(Progress()));
+        PostNewUserLogin(HasPlayedAtLeastOneLevel(Services::Get<PlayerProgress>().GetProgress()));
         SaveData();
     }
 }
@@ -151,7 +158,7 @@ void Analytics::PostNewUserLogin(bool hasProgress) {
 void Analytics::OnLevelStarted(const LevelDescription& level, const std::string& levelLaunchedFrom,
                                LevelStartReason startReason, bool crownModeUnlocked, bool crownGained) {
     if (startReason == LevelStartReason::NewLevel) {
-        GameProgress& progress = Progress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         m_levelContext = {
             .starsInMonth = GetCollectedStarsInMonth(progress, level.packDate()),
             .unlockedStarSkinId = LatestStarSkinId(progress),
@@ -172,8 +179,8 @@ void Analytics::OnLevelStarted(const LevelDescription& level, const std::string&
 }
 
 void Analytics::OnLevelFinished(const LevelDescription& level, const LevelOutcome& outcome) {
-    GameProgress& progress = Progress();
-    const LevelRecord record = RecordOf(level);
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const LevelRecord record = RecordOf(progress, level);
     const bool earnsBonus = outcome.isDaily && outcome.reason == LevelFinishReason::Success;
 
     AnalyticsEvent event{"levelCompleted", {{"levelId", LevelId(level)}, {"levelName", LevelName(level)}}};
@@ -232,22 +239,17 @@ void Analytics::OnLevelFinished(const std::string& levelId, const std::string& l
                                                                {"crownGained", false}}});
 }
 
-LevelRecord Analytics::RecordOf(const LevelDescription& level) {
-    const LevelRecord* record = level.isPractice() ? Progress().TryGetPracticeLevelProgress(level.levelIndex())
-                                                   : Progress().TryGetLevelProgress(level.levelDate());
-    return record ? *record : LevelRecord();
-}
-
 // Hints
 
 void Analytics::OnHintStarted(const LevelDescription& level) {
     m_isHintFailed = false;
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     ++HintData(level).hintAttemptsCount;
     SaveData();
     Send("OnHintStarted", {"hintStarted",
                            {{"levelId", LevelId(level)},
                             {"levelName", LevelName(level)},
-                            {"isFreeHint", RecordOf(level).hintUsedForFree},
+                            {"isFreeHint", RecordOf(progress, level).hintUsedForFree},
                             {"attempts", HintData(level).hintAttemptsCount}}});
 }
 
@@ -255,28 +257,30 @@ void Analytics::OnHintFailed(const LevelDescription& level, const std::string& e
     if (std::exchange(m_isHintFailed, true)) {
         return;
     }
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     AnalyticsLevelData& hint = HintData(level);
     ++hint.hintFailedCount;
     SaveData();
     Send("OnHintFailed", {"hintFailed",
                           {{"levelId", LevelId(level)},
                            {"levelName", LevelName(level)},
-                           {"isFreeHint", RecordOf(level).hintUsedForFree},
+                           {"isFreeHint", RecordOf(progress, level).hintUsedForFree},
                            {"errorId", errorId},
                            {"attempts", hint.hintAttemptsCount},
                            {"failedAttempts", hint.hintFailedCount},
-                           {"hintsRemained", Progress().GetHintsCurrent()}}});
+                           {"hintsRemained", progress.GetHintsCurrent()}}});
 }
 
 void Analytics::OnHintCompleted(const LevelDescription& level) {
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const AnalyticsLevelData& hint = HintData(level);
     Send("OnHintCompleted", {"hintCompleted",
                              {{"levelId", LevelId(level)},
                               {"levelName", LevelName(level)},
-                              {"isFreeHint", RecordOf(level).hintUsedForFree},
+                              {"isFreeHint", RecordOf(progress, level).hintUsedForFree},
                               {"attempts", hint.hintAttemptsCount},
                               {"successfulAttempts", hint.hintAttemptsCount - hint.hintFailedCount},
-                              {"hintsRemained", Progress().GetHintsCurrent()}}});
+                              {"hintsRemained", progress.GetHintsCurrent()}}});
 }
 
 AnalyticsLevelData& Analytics::HintData(const LevelDescription& level) {
@@ -286,7 +290,7 @@ AnalyticsLevelData& Analytics::HintData(const LevelDescription& level) {
 // Skins
 
 void Analytics::ReportStarSkinUnlock(const LevelPackDescription& pack) {
-    const int skinId = LatestStarSkinId(Progress());
+    const int skinId = LatestStarSkinId(Services::Get<PlayerProgress>().GetProgress());
     if (skinId == m_levelContext.unlockedStarSkinId || !AddUnique(MonthData(pack).unlockedStars, skinId)) {
         return;
     }
@@ -309,7 +313,7 @@ void Analytics::ReportMonthSkinUnlocks(const LevelPackDescription& pack) {
     if (!visuals) {
         return;
     }
-    const int stars = GetCollectedStarsInMonth(Progress(), pack.packDate());
+    const int stars = GetCollectedStarsInMonth(Services::Get<PlayerProgress>().GetProgress(), pack.packDate());
     for (const auto& [type, starsRequired] :
          {std::pair(Outfit, visuals->glumphSkin.starsRequired),
           std::pair(Accessory, visuals->accessorySprite.starsRequired),
@@ -403,7 +407,7 @@ void Analytics::OnRestoreWinStreakPopupClosed(bool userAgreed) {
                 {"currentDailyStreak", m_restorePopup.dailyStreak},
                 {"currentMedalStreak", m_restorePopup.medalStreak},
                 {"streakRecoveryShieldsPrice", m_restorePopup.shieldsPrice},
-                {"currentShields", Progress().GetShieldsCurrent()}}});
+                {"currentShields", Services::Get<PlayerProgress>().GetProgress().GetShieldsCurrent()}}});
 }
 
 void Analytics::DifficultyIndicatorChanged(LevelDifficulty previous, LevelDifficulty newTier) {

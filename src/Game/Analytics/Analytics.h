@@ -129,7 +129,6 @@ private:
     void PostCustomizationUnlocked(CustomizationType type, const LevelPackDescription& pack, int starsRequired);
     AnalyticsMonthlyData& MonthData(const LevelPackDescription& pack);
     AnalyticsLevelData& HintData(const LevelDescription& level);
-    LevelRecord RecordOf(const LevelDescription& level);
 
     LevelContext m_levelContext;
     std::string m_levelLaunchedFrom;

@@ -1,6 +1,7 @@
 #include "Game/Analytics/AnalyticsClient.h"
 
 #include "Engine/Core/Application.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
@@ -100,7 +101,7 @@ Task<> AnalyticsClient::FlushWhenInitialized() {
 }
 
 void AnalyticsClient::AddCommonProperties(AnalyticsEvent& event) {
-    const GameProgress& progress = Progress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const AnalyticsUserData& user = UserData();
     const LiveEventData& events = progress.eventData;
     event.parameters.insert(event.parameters.end(),
@@ -144,10 +145,6 @@ void AnalyticsClient::ResetData() {
 void AnalyticsClient::SetShouldLog(bool shouldLog) {
     UserData().shouldLogEvents = shouldLog;
     SaveData();
-}
-
-GameProgress& AnalyticsClient::Progress() {
-    return m_controller->GetProgress();
 }
 
 AnalyticsUserData& AnalyticsClient::UserData() {

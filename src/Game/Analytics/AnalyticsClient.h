@@ -36,7 +36,6 @@ protected:
 
     /// Without the platform's controller there is no player, and no progress to report from.
     bool hasController() const { return static_cast<bool>(m_controller); }
-    GameProgress& Progress();
     AnalyticsUserData& UserData();
     void SaveData();
 

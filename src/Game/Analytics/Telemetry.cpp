@@ -1,6 +1,7 @@
 #include "Game/Analytics/Telemetry.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
@@ -73,7 +74,7 @@ void Telemetry::OnAboutScreenClosed() {
 }
 
 void Telemetry::OnLevelCompleted() {
-    const int count = GetLevelsCompletedTotal(Services::Get<OrvaneController>().GetProgress());
+    const int count = GetLevelsCompletedTotal(Services::Get<PlayerProgress>().GetProgress());
     if (UserData().levelsCompleted < count) {
         Log::Info("[Telemetry] level {} completed", count);
         Send({.type = ProgressCheckpointComplete,

@@ -1,7 +1,6 @@
 #include "Game/Debug/PageParts.h"
 
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -9,14 +8,6 @@
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
 
 namespace Tandwick {
-
-GameProgress& CurrentProgress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
-
-void CommitCurrentProgress() {
-    Services::Get<OrvaneController>().CommitProgress();
-}
 
 void FieldCheckBox(IContainer& page, std::string title, std::function<bool&()> field) {
     page.CheckBox(std::move(title), field).OnValueChanged([field](bool value) { field() = value; });

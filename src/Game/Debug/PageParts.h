@@ -6,12 +6,7 @@
 
 namespace Tandwick {
 
-class GameProgress;
 class LevelDescription;
-
-/// The current player's, asked for anew, because the player may change while a page lives.
-GameProgress& CurrentProgress();
-void CommitCurrentProgress();
 
 /// Widgets that edit a variable in place. `field` finds it afresh for each read and write.
 void FieldCheckBox(IContainer& page, std::string title, std::function<bool&()> field);

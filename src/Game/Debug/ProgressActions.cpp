@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Game/Debug/PageParts.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/ShuffledLevels.h"
 #include "Game/Notifications/PendingNotificationsPrompt.h"
@@ -23,12 +24,13 @@ bool Happens(float chance) {
 }  // namespace
 
 void SetRandomProgress(float chanceOfCompletion, float chanceOfDaily, float chanceOfAllStars) {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     const auto* protectedTime = Services::TryGet<ProtectedTime>();
     if (!registry || !protectedTime) {
         return;
     }
-    GameProgress& progress = CurrentProgress();
+    GameProgress& progress = player.GetProgress();
     std::optional<LevelDescription> level = registry->GetFirstLevelPack().GetFirstLevel();
     while (level && level->isValid()) {
         LevelRecord& record = progress.GetLevelProgress(level->levelDate());
@@ -44,21 +46,23 @@ void SetRandomProgress(float chanceOfCompletion, float chanceOfDaily, float chan
             break;
         }
     }
-    CommitCurrentProgress();
+    player.CommitProgress();
     RefreshCalendarDaysVisuals();
 }
 
 void ResetProgress() {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     auto& storage = Services::Get<IStorage>();
     storage.Override(NotificationsPromptData{});
     storage.Override(ShuffledLevelsData{});
-    CurrentProgress().Reset();
-    CommitCurrentProgress();
+    player.GetProgress().Reset();
+    player.CommitProgress();
 }
 
 void ResetTutorial() {
-    CurrentProgress().ResetTutorial();
-    CommitCurrentProgress();
+    PlayerProgress& player = Services::Get<PlayerProgress>();
+    player.GetProgress().ResetTutorial();
+    player.CommitProgress();
 }
 
 void UnlockAllLevels() {

@@ -1,14 +1,9 @@
 #include "Game/Events/EventProgress.h"
 
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick::EventProgress {
-
-LiveEventData& Get() {
-    return Services::Get<OrvaneController>().GetProgress().eventData;
-}
 
 DateTime Now() {
     return Services::Get<ProtectedTime>().UtcNow();

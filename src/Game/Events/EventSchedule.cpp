@@ -1,6 +1,7 @@
 #include "Game/Events/EventSchedule.h"
 
 #include "Game/Events/EventProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -42,7 +43,7 @@ const EventConfig* EventSchedule::GetScheduledEvent() const {
 }
 
 const EventConfig* EventSchedule::GetActiveConfig() const {
-    const LiveEventData& stored = EventProgress::Get();
+    const LiveEventData& stored = Services::Get<PlayerProgress>().GetProgress().eventData;
     return stored.HasData() ? m_config.GetConfig(stored.current->eventId) : GetScheduledEvent();
 }
 

@@ -1,8 +1,8 @@
 #include "Game/GameProgress/JuneLostStreakFiasco.h"
 
 #include "Engine/Core/Log.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -57,15 +57,15 @@ void TryToPerformActualSteakRestoration(GameProgress& progress, const ProtectedT
 }  // namespace
 
 void TryToRestoreStreak() {
-    auto& controller = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     const auto& time = Services::Get<ProtectedTime>();
-    GameProgress& progress = controller.GetProgress();
+    GameProgress& progress = player.GetProgress();
     if (progress.juneLostStreakFiascoRestored || !time.isProtected()) {
         return;
     }
     TryToPerformActualSteakRestoration(progress, time);
     progress.juneLostStreakFiascoRestored = true;
-    controller.CommitProgress();
+    player.CommitProgress();
 }
 
 }  // namespace Tandwick::JuneLostStreakFiasco

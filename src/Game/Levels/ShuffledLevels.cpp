@@ -3,8 +3,8 @@
 #include <set>
 
 #include "Engine/Core/Log.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
@@ -54,7 +54,7 @@ int ShuffledLevelsData::GetLevelId(const LevelDescription& level) {
 
 LevelDescription ShuffledLevels::SelectNextLevel() {
     const auto& time = Services::Get<ProtectedTime>();
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     auto& data = Services::Get<IStorage>().GetRef<ShuffledLevelsData>();
     const std::set marked(data.markedLevels.begin(), data.markedLevels.end());
 

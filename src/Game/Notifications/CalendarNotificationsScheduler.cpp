@@ -1,5 +1,6 @@
 #include "Game/Notifications/CalendarNotificationsScheduler.h"
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -189,7 +190,7 @@ void CalendarNotificationsScheduler::OnEnable() {
 void CalendarNotificationsScheduler::ScheduleNotifications() {
     OrvaneController* orvane = Services::TryGet<OrvaneController>();
     if (orvane && orvane->IsLoggedIn()) {
-        ReminderRound(orvane->GetProgress(), Services::Get<ProtectedTime>()).Run();
+        ReminderRound(Services::Get<PlayerProgress>().GetProgress(), Services::Get<ProtectedTime>()).Run();
     }
 }
 

@@ -3,10 +3,12 @@
 #include "Engine/Tasks/Worker.h"
 
 #include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Api/OrvaneApiExtensions.h"
 #include "Game/Orvane/GameProgressEncoding.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 
 namespace Tandwick {
@@ -28,6 +30,16 @@ void LogOutcome(std::string_view operation, const std::optional<Orvane::Error>& 
 }  // namespace
 
 REGISTER_COMPONENT(CloudSaves);
+
+void CloudSaves::OnCreate() {
+    Services::Get<PlayerProgress>().onCommitted.Connect(*this, &CloudSaves::OnProgressCommitted);
+}
+
+void CloudSaves::OnProgressCommitted() {
+    if (m_controller->IsLoggedIn()) {
+        Save();
+    }
+}
 
 void CloudSaves::Save() {
     if (!IsBusy()) {
@@ -166,7 +178,7 @@ bool CloudSaves::MergeBlob(ByteSpan blob) {
                      copy->playerId, m_controller->PlayerId());
         return true;
     }
-    m_controller->GetProgress().Merge(std::move(copy->progress));
+    Services::Get<PlayerProgress>().GetProgress().Merge(std::move(copy->progress));
     return true;
 }
 

@@ -28,7 +28,10 @@ public:
 private:
     using BlobReply = Orvane::Reply<Orvane::BlobResult>;
 
+    void OnCreate() override;
     void OnUpdate() override;
+    /// Every commit of a player's progress uploads it.
+    void OnProgressCommitted();
 
     Task<> Upload(std::string playerId);
     Task<> Download(std::string playerId);

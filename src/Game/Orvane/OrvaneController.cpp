@@ -1,6 +1,7 @@
 #include "Game/Orvane/OrvaneController.h"
 
 #include "Game/GameProgress/AllPlayersProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -45,28 +46,10 @@ void OrvaneController::OnUpdate() {
     }
 }
 
-GameProgress& OrvaneController::GetProgress() {
-    if (IsLoggedIn()) {
-        m_lastProgressOwner = m_playerId;
-    }
-    auto& everyone = Services::Get<IStorage>().GetRef<AllPlayersProgress>();
-    return m_lastProgressOwner.empty() ? m_detachedProgress : everyone.GetPlayerProgress(m_lastProgressOwner);
-}
-
 GameOptions& OrvaneController::GetOptions() {
-    if (IsLoggedIn()) {
-        m_lastOptionsOwner = m_playerId;
-    }
+    const std::string& owner = m_optionsOwner.Follow(m_playerId);
     auto& everyone = Services::Get<IStorage>().GetRef<AllGameOptions>();
-    return m_lastOptionsOwner.empty() ? m_detachedOptions : everyone.GetGameOptions(m_lastOptionsOwner);
-}
-
-void OrvaneController::CommitProgress() {
-    auto& storage = Services::Get<IStorage>();
-    storage.Commit(storage.GetRef<AllPlayersProgress>());
-    if (IsLoggedIn()) {
-        m_cloudSaves->Save();
-    }
+    return owner.empty() ? m_detachedOptions : everyone.GetGameOptions(owner);
 }
 
 void OrvaneController::CommitOptions() {
@@ -75,7 +58,7 @@ void OrvaneController::CommitOptions() {
 }
 
 bool OrvaneController::TutorialIsPassed() {
-    const GameProgress& progress = GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     return progress.tutorialLevelsCompleted >= Services::Get<TutorialLevels>().LevelsCount() &&
            progress.practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount();
 }
@@ -93,7 +76,8 @@ ShouldWaitForCloudSave OrvaneController::IsImportantToLoadCloudSaves() {
     }
     auto& bonuses = Services::Get<DailyBonuses>();
     const DateTime now = time.UtcNow();
-    const bool matters = ShouldShowRestoreStreakPopup(GetProgress(), Services::Get<LevelPackRegistry>(), now) ||
+    const bool matters = ShouldShowRestoreStreakPopup(Services::Get<PlayerProgress>().GetProgress(),
+                                                      Services::Get<LevelPackRegistry>(), now) ||
                          bonuses.ShieldsValue(now) > 0 || bonuses.HintsValue(now) > 0;
     return matters ? ShouldWaitForCloudSave::Yes : ShouldWaitForCloudSave::No;
 }
@@ -134,7 +118,7 @@ void OrvaneController::CheckAccessRequestResult(const Orvane::Reply<std::string>
         } else {
             Log::Info("[AccessRequests] Access request finished with no result");
         }
-        m_playerId.clear();
+        SetPlayerId({});
         EventBus::Post(OnPlayerLoggedOut{});
         return;
     }
@@ -157,7 +141,7 @@ void OrvaneController::OnNewPlayerIdReceived(std::string playerId) {
     Log::Info("[AccessRequests] OnNewPlayerIdReceived: {}", playerId);
     const bool wasLoggedIn = IsLoggedIn();
     const bool changed = playerId != m_playerId;
-    m_playerId = std::move(playerId);
+    SetPlayerId(std::move(playerId));
 
     const std::string language = IsLoggedIn() ? ReadPreferredLanguage() : std::string();
     if (changed) {
@@ -173,6 +157,11 @@ void OrvaneController::OnNewPlayerIdReceived(std::string playerId) {
         m_accessButtonTimer = kButtonTimeAfterLogin;
         m_cloudSaves->Restore();
     }
+}
+
+void OrvaneController::SetPlayerId(std::string playerId) {
+    m_playerId = playerId;
+    Services::Get<PlayerProgress>().SetPlayer(std::move(playerId));
 }
 
 std::string OrvaneController::ReadPreferredLanguage() const {
@@ -209,7 +198,7 @@ void OrvaneController::OnUserStateChange(const Orvane::AccessChange& change) {
     Log::Info("[AccessRequests] OnUserStateChange ({}), old = {}, {} -> {}", EnumName(change.type),
               change.previousPlayerId, m_playerId, change.currentPlayerId);
     if (change.type == Orvane::AccessChangeType::AccessLost) {
-        m_playerId.clear();
+        SetPlayerId({});
         EventBus::Post(OnPlayerStateChanged{});
         EventBus::Post(OnPlayerLoggedOut{});
     } else if (Platform().GetCurrentProfile().error) {

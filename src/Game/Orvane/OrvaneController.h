@@ -4,7 +4,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Game/GameProgress/GameOptions.h"
-#include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/RecordOwner.h"
 #include "Game/Orvane/PlayerEvents.h"
 #include "Platform/Orvane/Records.h"
 #include "Platform/Orvane/Reply.h"
@@ -16,7 +16,8 @@ class CloudSaves;
 /// Whether the cloud copy could change what the player is shown first.
 enum class ShouldWaitForCloudSave { Yes, No, Unknown };
 
-/// Knows who is playing. It logs the player in to the platform, and is the only door to their progress and options.
+/// Knows who is playing. It logs the player in to the platform, tells `PlayerProgress` who that is, and is the only
+/// door to their options.
 class OrvaneController final : public Component {
 public:
     bool IsLoggedIn() const { return !m_playerId.empty(); }
@@ -26,12 +27,9 @@ public:
     /// Asks the platform who is playing, unless it is already being asked.
     void LoginIfNecessary();
 
-    /// Logged out, these are the records last handed out; before any login, ones that are never stored.
-    /// Change them in place and commit. Ask again after a wait, as the player may have changed.
-    GameProgress& GetProgress();
+    /// Logged out, the options last handed out; before any login, ones that are never stored. Change them in place
+    /// and commit. Ask again after a wait, as the player may have changed. The progress is `PlayerProgress`'s.
     GameOptions& GetOptions();
-    /// Also uploads the progress, unless the cloud slot is busy.
-    void CommitProgress();
     void CommitOptions();
     bool TutorialIsPassed();
 
@@ -51,6 +49,7 @@ private:
     Task<> RequestAccess();
     void CheckAccessRequestResult(const Orvane::Reply<std::string>& reply);
     void OnNewPlayerIdReceived(std::string playerId);
+    void SetPlayerId(std::string playerId);
     std::string ReadPreferredLanguage() const;
     void AnnouncePlayerChange(bool wasLoggedIn, const std::string& language);
     void OnUserStateChange(const Orvane::AccessChange& change);
@@ -66,10 +65,7 @@ private:
     /// Seconds until the button may be hidden; negative when idle.
     float m_accessButtonTimer = -1.0f;
 
-    // Ids and not records, because the storage may replace those.
-    std::string m_lastProgressOwner;
-    std::string m_lastOptionsOwner;
-    GameProgress m_detachedProgress;
+    RecordOwner m_optionsOwner;
     GameOptions m_detachedOptions;
 
     COMPONENT(OrvaneController, Component, (m_cloudSaves))

@@ -3,6 +3,7 @@
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestTally.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
 #include "Game/Services/Leagues/LeaguesExtensions.h"
@@ -66,14 +67,14 @@ SettledQuest SettlePreviousQuest(LiveEventData& stored) {
 /// Settles the previous quest once its board has been read, marks it as processed when it leaves no result, and
 /// stores what changed. Ask for it after a wait, as the player may have changed.
 std::optional<CachedQuestResult> ConcludePreviousQuest(bool isBoardRead) {
-    auto& orvane = Services::Get<OrvaneController>();
-    LiveEventData& record = orvane.GetProgress().eventData;
+    auto& player = Services::Get<PlayerProgress>();
+    LiveEventData& record = player.GetProgress().eventData;
     SettledQuest settled = isBoardRead ? SettlePreviousQuest(record) : SettledQuest();
     if (!settled.result) {
         settled.isChanged |= Events().MarkQuestResultAsProcessed(record);
     }
     if (settled.isChanged) {
-        orvane.CommitProgress();
+        player.CommitProgress();
     }
     return settled.result;
 }
@@ -99,18 +100,18 @@ LiveEventsResultService::LiveEventsResultService()
 
 bool LiveEventsResultService::CheckForPossibleResults() {
     if (IsCheckDue()) {
-        auto& orvane = Services::Get<OrvaneController>();
-        LiveEventData& record = orvane.GetProgress().eventData;
+        auto& player = Services::Get<PlayerProgress>();
+        LiveEventData& record = player.GetProgress().eventData;
         const bool isMigrated = Events().mission.TryMigrate(record, Events().GetActiveConfig());
         const auto [isChanged, due] =
             Events().ProcessCurrentEventProgress(record, EventProgress::Now(), EventProgress::IsClockTrusted());
         if (isMigrated || isChanged) {
-            orvane.CommitProgress();
+            player.CommitProgress();
         }
         ShouldShowEventResultPopup = due.shouldShowEventResultPopup;
         ShouldShowMissionResultPopup = due.shouldShowMissionResultPopup;
         ShouldShowQuestResultPopup = due.shouldShowQuestResultPopup;
-        ShouldShowLeaguesPopup = LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(orvane.GetProgress());
+        ShouldShowLeaguesPopup = LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(player.GetProgress());
         // Under an untrusted clock nothing was really checked, so the next call must try again.
         m_lastCheck = EventProgress::IsClockTrusted() ? std::optional(CaptureCheckSnapshot()) : std::nullopt;
     }
@@ -118,7 +119,7 @@ bool LiveEventsResultService::CheckForPossibleResults() {
 }
 
 LiveEventsResultService::CheckSnapshot LiveEventsResultService::CaptureCheckSnapshot() {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const EventData event = progress.eventData.current.value_or(EventData());
     return {.realTime = Time::RealtimeSinceStartup(),
             .hadActiveEvent = progress.eventData.HasActive(EventProgress::Now()),
@@ -182,7 +183,8 @@ Task<> LiveEventsResultService::CacheQuestResult() {
     if (!ShouldShowQuestResultPopup || questResult) {
         co_return;
     }
-    if (Events().schedule.IsLatestCompletedScheduledEvent(EventProgress::Get().previous)) {
+    if (Events().schedule.IsLatestCompletedScheduledEvent(
+            Services::Get<PlayerProgress>().GetProgress().eventData.previous)) {
         const bool isSynced = co_await SyncPreviousQuest();
         if (isSynced) {
             questResult = ConcludePreviousQuest(true);

@@ -4,18 +4,14 @@
 #include <stdexcept>
 
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 namespace {
-
-GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
 
 int GetStarsRequired(const LevelSeasonalVisuals& visuals, SkinSlotType type) {
     switch (type) {
@@ -64,11 +60,11 @@ std::string& LockedSkinAccessor::GetSaveStateReference(GameProgress& progress, S
 }
 
 bool LockedSkinAccessor::isEquipped() const {
-    return GetSaveStateReference(Progress(), m_type) == m_skinId;
+    return GetSaveStateReference(Services::Get<PlayerProgress>().GetProgress(), m_type) == m_skinId;
 }
 
 void LockedSkinAccessor::Wear(std::string id) const {
-    GetSaveStateReference(Progress(), m_type) = std::move(id);
+    GetSaveStateReference(Services::Get<PlayerProgress>().GetProgress(), m_type) = std::move(id);
     EventBus::Post(OnSomeSkinsChanged{});
 }
 

@@ -12,6 +12,7 @@
 #include "Game/Audio/IAudioManager.h"
 #include "Game/Audio/MusicController.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/ProgressMigration.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Haptic/IHapticManager.h"
@@ -233,6 +234,7 @@ void RegisterFoundation() {
     Services::Emplace<IEventBus, DefaultEventBus>();
     Services::Emplace<SessionTracker>();
     Services::Emplace<IStorage, DefaultJsonStorage>();
+    Services::Emplace<PlayerProgress>();
     Services::SetUnowned<Orvane::IPlatform>(Orvane::EmbeddedPlatform::Get());
     Services::Emplace<IAnalyticsService, AnalyticsLog>();
 }

@@ -1,4 +1,5 @@
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/GameProgressEncoding.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(CloudSavesTest, ClearingOverAnUnseenCopyKeepsTheLocalOneAndMergesNothing) {
     Pass(0, 7);
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     RunSeconds(1);
     SaveElsewhere(3);
 
@@ -45,16 +46,16 @@ TEST_F(CloudSavesTest, ClearingOverAnUnseenCopyKeepsTheLocalOneAndMergesNothing)
 }
 
 TEST_F(CloudSavesTest, ACommitWhileTheSlotIsBusyUploadsNothing) {
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     RunSeconds(1);
     ServiceConditions::Get().SetDelay(PlatformService::Blobs, 2.0f);
     Controller().ClearCloudSave();
     Pass(0, 7);
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     RunSeconds(3);
     EXPECT_FALSE(InCloud()) << "the commit came while the slot was being cleared";
 
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     RunSeconds(3);
     ASSERT_TRUE(InCloud());
     EXPECT_EQ(GetCollectedStarsTotal(GameProgressEncoding::Decode(*InCloud()).value()), 7);
@@ -65,7 +66,7 @@ TEST_F(CloudSavesTest, EachUploadIsTheWholeRecordCompressedInOnePass) {
     for (int daysAgo = 90; daysAgo >= 0; daysAgo -= 30) {
         Pass(daysAgo, daysAgo % 11);
         Progress().rememberedLevelPackIndex = daysAgo;
-        Controller().CommitProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
         RunSeconds(1);
         ASSERT_TRUE(InCloud());
         EXPECT_EQ(*InCloud(), GameProgressEncoding::Encode(Progress(), player)) << daysAgo << " days ago";

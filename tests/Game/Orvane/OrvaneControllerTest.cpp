@@ -1,3 +1,4 @@
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
@@ -96,7 +97,7 @@ TEST_F(OrvaneControllerTest, AnUploadOverAnUnseenCopyMergesBoth) {
     const auto& loads = Collect<OnCloudSaveLoaded>();
     PutInCloud(player, SaveWithStars(3));
     Pass(0, 7);
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     RunSeconds(1);
     EXPECT_EQ(Stars(), 10);
     EXPECT_EQ(StarsInCloud(player), 10);
@@ -154,7 +155,7 @@ TEST_F(OrvaneControllerTest, ACloudCopyIsHeldToTheRangesOfTheRecordAndOneOfAnoth
     EXPECT_EQ(level.successfulAttempts, 0);
     EXPECT_EQ(CountLogged("/levels/2024_08_01/any/starsCollected: 2147483647 is out of the range 0 to 10"), 1);
     EXPECT_EQ(CountLogged("/leagueLevel: -7 is out of the range 0 to 7"), 1);
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
 
     const std::string other = AddProfile();
     GameProgress theirs;
@@ -179,7 +180,7 @@ TEST_F(OrvaneControllerTest, TheClockStandsAtTheLastTrustedTimeUntilTheServerAns
     clock->SynchroniseTime();
     ASSERT_TRUE(RunUntil([&] { return clock->isProtected(); }));
     const std::int64_t trusted = clock->UtcNow().ToUnixSeconds();
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
 
     SetDate({2030, 1, 1});
     Relaunch();

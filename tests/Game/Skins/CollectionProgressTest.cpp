@@ -1,3 +1,4 @@
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Collection/CollectionTexts.h"
 #include "Game/Skins/Badges/SeenCounts.h"
 #include "Modules/Storage/IStorage.h"
@@ -27,7 +28,7 @@ TEST_F(CollectionProgressTest, EachBadgeShowsUntilItsOwnScreenHasBeenSeen) {
     PassDays(3);
     EXPECT_TRUE(Items().ShouldShowNewItemUnlockedBadge());
     Items().OnCollectionsScreenShown();
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     Services::Get<IStorage>().Commit<NewItemUnlockedBadgeLogic>();
     Relaunch();
     EXPECT_EQ(Items().TryGetItemsSeenAmount(), 1);
@@ -42,7 +43,7 @@ TEST_F(CollectionProgressTest, EachBadgeShowsUntilItsOwnScreenHasBeenSeen) {
 
 TEST_F(CollectionProgressTest, WhatWasSeenOutlivesAGameThatIsKilledBeforeItPauses) {
     PassDays(3);
-    Controller().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     Items().OnCollectionsScreenShown();
     Stars().OnStarSkinsScreenShown();
     Relaunch();

@@ -1,3 +1,4 @@
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Startup/StartupController.h"
 
 #include "Engine/Core/Application.h"
@@ -62,11 +63,11 @@ TEST_F(StartupControllerTest, TheLogoWaitsPartFilledUntilThePlayerIsIn) {
 TEST_F(StartupControllerTest, TheLogoKeepsAReturningPlayerWaitingBarelyASecond) {
     ASSERT_TRUE(
         RunUntil([] { return Services::Has<OrvaneController>() && Services::Get<OrvaneController>().IsLoggedIn(); }));
-    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
     progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
     progress.aboutShown = true;
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     Relaunch();
     Preloading::Launch();
 

@@ -1,3 +1,4 @@
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Startup/StoredDataNotices.h"
 
 #include <sys/resource.h>
@@ -7,7 +8,6 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Text/TextElement.h"
 #include "Engine/Ui/Controls/Button.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Shared/Notices/Notices.h"
 #include "Game/Startup/Preloading.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -59,8 +59,8 @@ TEST_F(StoredDataNoticesTest, ProgressThatCannotBeSavedIsToldOnce) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &none);
     for (int commit = 0; commit < 2; ++commit) {
-        Services::Get<OrvaneController>().GetProgress().GetPracticeLevelProgress(commit).OnLevelStarted();
-        Services::Get<OrvaneController>().CommitProgress();
+        Services::Get<PlayerProgress>().GetProgress().GetPracticeLevelProgress(commit).OnLevelStarted();
+        Services::Get<PlayerProgress>().CommitProgress();
         // The save fails on the worker thread, and its news reaches the main thread in a frame after.
         Services::Get<IStorage>().WaitForCommits();
         RunFrames(2);

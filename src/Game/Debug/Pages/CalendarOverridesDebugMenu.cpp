@@ -3,6 +3,7 @@
 #include "Game/Debug/Scenes/LevelPreviewDebugSceneController.h"
 #include "Game/GameProgress/AllPlayersProgress.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Scenes/Menu/Calendar/Carousel/CalendarsInfiniteList.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
@@ -27,10 +28,11 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Calendar Menu"; }
 
     void Construct(IContainer& page) override {
-        page.LabelValue("Remembered month index:", [] { return CurrentProgress().rememberedLevelPackIndex; });
-        page.Button("Reset remembered month").OnClick([] {
-            CurrentProgress().rememberedLevelPackIndex = -1;
-            CommitCurrentProgress();
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        page.LabelValue("Remembered month index:", [&player] { return player.GetProgress().rememberedLevelPackIndex; });
+        page.Button("Reset remembered month").OnClick([&player] {
+            player.GetProgress().rememberedLevelPackIndex = -1;
+            player.CommitProgress();
         });
         page.Separator();
         page.Label("Draw progress in calendar:");
@@ -78,7 +80,7 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
             return;
         }
         const int multiplier = Services::Get<DailyBonuses>().StarsMultiplier(level.levelDate());
-        LevelRecord& record = CurrentProgress().GetLevelProgress(level.levelDate());
+        LevelRecord& record = Services::Get<PlayerProgress>().GetProgress().GetLevelProgress(level.levelDate());
         record.Reset();
         if (m_calendarLevelCompleted) {
             record.OnLevelCompletedDebug(m_calendarOverrideStars, kAllStars, m_calendarOverrideDaily, multiplier);

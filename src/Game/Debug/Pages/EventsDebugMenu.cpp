@@ -5,6 +5,7 @@
 #include "Game/Debug/LocalApi/LocalApiDataStorage.h"
 #include "Game/Debug/Pages/LiveEventPageParts.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPack.h"
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
@@ -54,8 +55,9 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void ConstructCurrentEvent(IContainer& page) {
-        page.LabelValue("CurrentEventId:", [] {
-            const LiveEventData& events = CurrentProgress().eventData;
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        page.LabelValue("CurrentEventId:", [&player] {
+            const LiveEventData& events = player.GetProgress().eventData;
             return events.current ? std::to_string(events.current->eventId) : std::string("NONE");
         });
         page.Separator();
@@ -63,13 +65,13 @@ class EventsDebugMenu final : public ADebugMenu {
             ChangeCurrentEvent([](EventData& event) { event.bestLevelSequenceResult = {}; });
         });
         page.Separator();
-        page.Button("ResetEventState").OnClick([] {
-            ChangeCurrentEvent([](EventData& event) {
+        page.Button("ResetEventState").OnClick([&player] {
+            ChangeCurrentEvent([&player](EventData& event) {
                 event.isEventTutorialPassed = false;
                 event.isEventScreenAnnounced = false;
                 event.isLeaderboardAnnounced = false;
                 event.shouldShowLeaderboardBadge = false;
-                CurrentProgress().eventData.previous.reset();
+                player.GetProgress().eventData.previous.reset();
             });
         });
     }
@@ -114,7 +116,7 @@ class EventsDebugMenu final : public ADebugMenu {
 
     /// Those of the event that the player takes part in now, which may have changed since the page was built.
     static std::vector<std::string> CurrentEventLevels() {
-        const std::optional<EventData>& current = CurrentProgress().eventData.current;
+        const std::optional<EventData>& current = Services::Get<PlayerProgress>().GetProgress().eventData.current;
         const EventConfig* config = current ? Manager().GetConfig(current->eventId) : nullptr;
         return config ? config->levelPack().levelTemplateNames : std::vector<std::string>{};
     }
@@ -153,9 +155,10 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void ConstructEventEnd(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
-        page.LabelValue("Current Time To End:", [] {
-            const LiveEventData& events = CurrentProgress().eventData;
+        page.LabelValue("Current Time To End:", [&player] {
+            const LiveEventData& events = player.GetProgress().eventData;
             if (!events.HasData()) {
                 return std::string("No active event");
             }
@@ -194,16 +197,17 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void CreateEvent() const {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         const EventConfig* config = Manager().GetConfig(m_eventIdToCreate);
         if (!config) {
             Log::Error("[EventsDebugMenu] No event has the id {}", m_eventIdToCreate);
             return;
         }
-        LiveEventData& events = CurrentProgress().eventData;
+        LiveEventData& events = player.GetProgress().eventData;
         events.current =
             EventData{.eventId = m_eventIdToCreate, .endDate = Now() + kCreatedEventLength, .starDate = Now()};
         events.mission = MissionData{.missionPoolByRank = Manager().mission.GeneratePool(config->eventName)};
-        CommitCurrentProgress();
+        player.CommitProgress();
     }
 
     void ConstructSchedule(IContainer& page) {
@@ -257,7 +261,8 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void OpenEventResult() const {
-        LiveEventData& events = CurrentProgress().eventData;
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        LiveEventData& events = player.GetProgress().eventData;
         events.previous = EventData{
             .eventId = m_eventIdToClaimBadge,
             .bestLevelSequenceResult = {.score = 10000, .stars = 40, .totalTime = 240.0f},
@@ -269,36 +274,37 @@ class EventsDebugMenu final : public ADebugMenu {
             .endDate = Now() - TimeSpan::FromHours(1),
             .starDate = Now() - TimeSpan::FromHours(2),
         };
-        CommitCurrentProgress();
+        player.CommitProgress();
         Scenes::SwitchTo<EventResultController>();
     }
 
     void ConstructBadges(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
         page.Label("Place for ribbon (0 - no ribbon, [1 - 100] - top place ribbon:");
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
-        page.Button("Add Badge").OnClick([this] {
+        page.Button("Add Badge").OnClick([this, &player] {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Manager().CollectBadge(CurrentProgress().eventData, Now(), m_eventIdToCreate, m_placeForRankRibbon,
+            Manager().CollectBadge(player.GetProgress().eventData, Now(), m_eventIdToCreate, m_placeForRankRibbon,
                                    static_cast<float>(ThresholdOf(m_rankToDisplay)));
-            CommitCurrentProgress();
+            player.CommitProgress();
         });
         page.Button("Add All")
-            .OnClick([this] {
+            .OnClick([this, &player] {
                 for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    Manager().CollectBadge(CurrentProgress().eventData, Now(), id, 0,
+                    Manager().CollectBadge(player.GetProgress().eventData, Now(), id, 0,
                                            static_cast<float>(Random::Range(1, 100)));
                 }
-                CommitCurrentProgress();
+                player.CommitProgress();
             })
             .HideMenuOnClick();
         page.Button("Clear All")
-            .OnClick([] {
-                CurrentProgress().eventData.eventBadges = LiveEventData::Badges{};
-                CommitCurrentProgress();
+            .OnClick([&player] {
+                player.GetProgress().eventData.eventBadges = LiveEventData::Badges{};
+                player.CommitProgress();
             })
             .HideMenuOnClick();
     }
@@ -347,9 +353,10 @@ class EventsDebugMenu final : public ADebugMenu {
 
     /// Changes the stored current event and commits it; without one there is nothing to change.
     static void ChangeCurrentEvent(const std::function<void(EventData&)>& change) {
-        if (std::optional<EventData>& current = CurrentProgress().eventData.current) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        if (std::optional<EventData>& current = player.GetProgress().eventData.current) {
             change(*current);
-            CommitCurrentProgress();
+            player.CommitProgress();
         }
     }
 

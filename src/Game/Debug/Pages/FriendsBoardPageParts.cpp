@@ -2,6 +2,7 @@
 
 #include "Game/API/ApiFactory.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 
 namespace Tandwick {
@@ -60,23 +61,26 @@ std::vector<FriendLeaderboardModel> FriendsWithoutScore(const std::vector<Friend
 }
 
 void ResetBestEventResult() {
-    std::optional<EventData>& current = CurrentProgress().eventData.current;
+    PlayerProgress& player = Services::Get<PlayerProgress>();
+    std::optional<EventData>& current = player.GetProgress().eventData.current;
     if (current && !current->bestLevelSequenceResult.IsEmpty()) {
         current->bestLevelSequenceResult = {};
-        CommitCurrentProgress();
+        player.CommitProgress();
     }
 }
 
 bool IsLocalApiWithEvent() {
-    return ApiFactory::GetSelectedApiType() == ApiType::Local && CurrentProgress().eventData.current.has_value();
+    return ApiFactory::GetSelectedApiType() == ApiType::Local &&
+           Services::Get<PlayerProgress>().GetProgress().eventData.current.has_value();
 }
 
 void EraseAtEndSwitches(IContainer& page, bool LiveEventData::*eraseLocalData, bool LiveEventData::*eraseOnlyUserData) {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     for (const auto& [label, field] :
          {std::pair{"Erase local data", eraseLocalData}, {"Erase only user data", eraseOnlyUserData}}) {
-        page.CheckBox(label, CurrentProgress().eventData.*field).OnValueChanged([field](bool erase) {
-            CurrentProgress().eventData.*field = erase;
-            CommitCurrentProgress();
+        page.CheckBox(label, player.GetProgress().eventData.*field).OnValueChanged([field, &player](bool erase) {
+            player.GetProgress().eventData.*field = erase;
+            player.CommitProgress();
         });
     }
 }

@@ -6,6 +6,7 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/Debug/ProgressActions.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelLoader.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -36,16 +37,20 @@ void ApplyToAllLevels(const std::function<void(const LevelDescription&)>& action
 
 /// In memory only.
 void ShuffledLevelsMarkPlayed(bool exceptToday) {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     ApplyToAllLevels(
-        [](const LevelDescription& level) { CurrentProgress().GetLevelProgress(level.levelDate()).OnLevelStarted(); },
+        [&player](const LevelDescription& level) {
+            player.GetProgress().GetLevelProgress(level.levelDate()).OnLevelStarted();
+        },
         exceptToday);
 }
 
 /// In memory only.
 void ShuffledLevelsMarkCompleted(bool exceptToday) {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     ApplyToAllLevels(
-        [](const LevelDescription& level) {
-            LevelRecord& record = CurrentProgress().GetLevelProgress(level.levelDate());
+        [&player](const LevelDescription& level) {
+            LevelRecord& record = player.GetProgress().GetLevelProgress(level.levelDate());
             record.OnLevelStarted();
             record.OnLevelCompletedDebug(kAllStars, kAllStars, false, 1);
         },
@@ -70,7 +75,7 @@ void ShuffledLevelsMarkSelected(bool exceptToday) {
 void ShuffledLevelsSelectWithoutLaunching() {
     const LevelDescription picked = Services::Get<ShuffledLevels>().SelectNextLevel();
     if (picked.isValid()) {
-        CurrentProgress().GetLevelProgress(picked.levelDate()).OnLevelStarted();
+        Services::Get<PlayerProgress>().GetProgress().GetLevelProgress(picked.levelDate()).OnLevelStarted();
     }
 }
 
@@ -89,15 +94,16 @@ void ShuffledLevelsLaunchNext() {
 
 /// Committed. Future levels too, as far as the calendar is configured.
 void CompleteEveryLevel() {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     if (!Services::TryGet<LevelPackRegistry>()) {
         return;
     }
-    ForEachConfiguredLevel([](const LevelDescription& level) {
-        LevelRecord& record = CurrentProgress().GetLevelProgress(level.levelDate());
+    ForEachConfiguredLevel([&player](const LevelDescription& level) {
+        LevelRecord& record = player.GetProgress().GetLevelProgress(level.levelDate());
         record.Reset();
         record.OnLevelCompletedDebug(kAllStars, kAllStars, true, 1);
     });
-    CommitCurrentProgress();
+    player.CommitProgress();
 }
 
 void ClearCloudSave() {
@@ -121,8 +127,8 @@ void UnlockNextLevelSoon() {
 }
 
 void LogPlayerProgress() {
-    if (auto* controller = Services::TryGet<OrvaneController>(); controller) {
-        Log::Info("[DEBUG MENU] Progress:\n{}", ToJson(controller->GetProgress(), JsonStyle::Stored, true));
+    if (auto* player = Services::TryGet<PlayerProgress>(); player) {
+        Log::Info("[DEBUG MENU] Progress:\n{}", ToJson(player->GetProgress(), JsonStyle::Stored, true));
     } else {
         Log::Info("[DEBUG MENU] Progress is null");
     }

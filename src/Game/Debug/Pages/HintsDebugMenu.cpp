@@ -1,5 +1,6 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/Hints/HintsPlayer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -9,14 +10,15 @@ namespace {
 
 /// Marks the calendar's levels, from the first on, as solved with a free hint, for as long as `goOn` says.
 void UseFreeHintsWhile(const std::function<bool(int used)>& goOn) {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     std::optional<LevelDescription> level = Services::Get<LevelPackRegistry>().GetFirstLevelPack().GetFirstLevel();
     for (int used = 0; level && level->isValid() && goOn(used); ++used, level = level->TryGetNextLevel()) {
-        LevelRecord& record = CurrentProgress().GetLevelProgress(level->levelDate());
+        LevelRecord& record = player.GetProgress().GetLevelProgress(level->levelDate());
         record.hintUsed = true;
         record.hintUsedForFree = true;
     }
-    CurrentProgress().RecalculateHintsAmount();
-    CommitCurrentProgress();
+    player.GetProgress().RecalculateHintsAmount();
+    player.CommitProgress();
 }
 
 /// Shows and changes the player's hints.
@@ -24,15 +26,17 @@ class HintsDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Hints"; }
 
     void Construct(IContainer& page) override {
-        page.LabelValue("Hints", [] { return CurrentProgress().GetHintsCurrent(); });
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        page.LabelValue("Hints", [&player] { return player.GetProgress().GetHintsCurrent(); });
         page.Separator();
         page.LabelValue("Hints Initial", GameProgress::kHintsInitial);
-        page.LabelValue("Hints Gained", [] { return CurrentProgress().CalculateTotalHintsGained(); });
-        page.LabelValue("Hints Spent", [] { return CurrentProgress().CalculateTotalHintsSpent(); });
-        page.LabelValue("Hints Spent for Free", [] { return CurrentProgress().CalculateTotalHintsSpentForFree(); });
-        page.LabelValue("Hints Infinite Mode", [] { return CurrentProgress().IsInfiniteHintsModeActive(); });
-        page.LabelValue("Hints Adjustment", [] { return CurrentProgress().CurrentHintsAdjustment(); });
-        page.LabelValue("Hints Tooltip Shown", [] { return CurrentProgress().freeHintTooltipShown.size(); });
+        page.LabelValue("Hints Gained", [&player] { return player.GetProgress().CalculateTotalHintsGained(); });
+        page.LabelValue("Hints Spent", [&player] { return player.GetProgress().CalculateTotalHintsSpent(); });
+        page.LabelValue("Hints Spent for Free",
+                        [&player] { return player.GetProgress().CalculateTotalHintsSpentForFree(); });
+        page.LabelValue("Hints Infinite Mode", [&player] { return player.GetProgress().IsInfiniteHintsModeActive(); });
+        page.LabelValue("Hints Adjustment", [&player] { return player.GetProgress().CurrentHintsAdjustment(); });
+        page.LabelValue("Hints Tooltip Shown", [&player] { return player.GetProgress().freeHintTooltipShown.size(); });
         page.Separator();
         page.Label("Set to:");
         page.Horizontal([](IContainer& row) {
@@ -48,24 +52,30 @@ class HintsDebugMenu final : public ADebugMenu {
     }
 
     /// Not committed.
-    static void SetHints(int count) { CurrentProgress().AddHintsDebug(count - CurrentProgress().GetHintsCurrent()); }
+    static void SetHints(int count) {
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+        progress.AddHintsDebug(count - progress.GetHintsCurrent());
+    }
 
     static void SpendAllFreeHints() {
-        UseFreeHintsWhile([](int) { return CurrentProgress().IsInfiniteHintsModeActive(); });
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        UseFreeHintsWhile([&player](int) { return player.GetProgress().IsInfiniteHintsModeActive(); });
     }
 
     static void ResetAllHintsUses() {
-        GameProgress& progress = CurrentProgress();
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        GameProgress& progress = player.GetProgress();
         progress.DebugResetHintsUsages();
         progress.AddHintsDebug(-progress.CurrentHintsAdjustment());
         progress.RecalculateHintsAmount();
         progress.freeHintTooltipShown.clear();
-        CommitCurrentProgress();
+        player.CommitProgress();
     }
 
     static void SimulateLastFreeHintLeft() {
-        CurrentProgress().DebugResetHintsUsages();
-        UseFreeHintsWhile([](int used) { return used < CurrentProgress().freeHintsCountTotal() - 1; });
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        player.GetProgress().DebugResetHintsUsages();
+        UseFreeHintsWhile([&player](int used) { return used < player.GetProgress().freeHintsCountTotal() - 1; });
     }
 
     static void SimulateFailHint() {

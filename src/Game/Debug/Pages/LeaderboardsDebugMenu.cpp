@@ -4,6 +4,7 @@
 #include "Game/Debug/Screens/LeaderboardDebugContextDebugMenu.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/LevelDifficulty.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/AllLeaderboardsStorageData.h"
 #include "Game/Orvane/Leaderboards/EventLeaderboardFiltering.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
@@ -117,6 +118,7 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
     }
 
     static void ShowLeaderboard(IContainer& block, Entry& entry) {
+        PlayerProgress& playerProgress = Services::Get<PlayerProgress>();
         LeaderboardMetadataList(block, entry);
         ILeaderboard& board = *entry.leaderboard;
         block.Button("Update data above").OnClick([&entry, &board] {
@@ -136,14 +138,16 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
             entry.Forget();
         });
         // The player's own flags, on whoever plays now.
-        block.CheckBox("Is Cheater", [] { return !CurrentProgress().amIAwesome; }).OnValueChanged([](bool cheater) {
-            CurrentProgress().amIAwesome = !cheater;
-            CommitCurrentProgress();
-        });
-        block.CheckBox("Is Anomalous", [] { return CurrentProgress().isAnomalous; }).OnValueChanged([](bool anomalous) {
-            CurrentProgress().isAnomalous = anomalous;
-            CommitCurrentProgress();
-        });
+        block.CheckBox("Is Cheater", [&playerProgress] { return !playerProgress.GetProgress().amIAwesome; })
+            .OnValueChanged([&playerProgress](bool cheater) {
+                playerProgress.GetProgress().amIAwesome = !cheater;
+                playerProgress.CommitProgress();
+            });
+        block.CheckBox("Is Anomalous", [&playerProgress] { return playerProgress.GetProgress().isAnomalous; })
+            .OnValueChanged([&playerProgress](bool anomalous) {
+                playerProgress.GetProgress().isAnomalous = anomalous;
+                playerProgress.CommitProgress();
+            });
         block.Button("Show Content").OnClick([&board] { ShowDebugLeaderboard(board, false); }).HideMenuOnClick();
         block.Button("Show Previous Content")
             .OnClick([&board] { ShowDebugLeaderboard(board, true); })

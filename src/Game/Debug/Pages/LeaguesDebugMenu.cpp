@@ -1,6 +1,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Debug/PageParts.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Leagues/LeaguesConfirmController.h"
 #include "Game/Services/Leagues/LeaguesExtensions.h"
@@ -31,11 +32,12 @@ class LeaguesDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Leagues"; }
 
     void Construct(IContainer& page) override {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.LabelValue("Player league level", [] { return Leagues().CurrentLeagueLevel(); });
         page.LabelValue("Current league season",
                         [] { return LeaguesExtensions::GetSeasonId(Services::Get<ProtectedTime>().UtcNow()); });
-        page.LabelValue("Joined league", [] {
-            return Services::Has<OrvaneController>() ? std::optional(CurrentProgress().joinedLeagueSeason)
+        page.LabelValue("Joined league", [&player] {
+            return Services::Has<OrvaneController>() ? std::optional(player.GetProgress().joinedLeagueSeason)
                                                      : std::nullopt;
         });
         page.ShowIf([] { return EditorService() != nullptr; }, ConstructMock);
@@ -53,11 +55,11 @@ class LeaguesDebugMenu final : public ADebugMenu {
         page.Button("Open Confirmation Screen").OnClick([] { Scenes::SwitchTo<LeaguesConfirmController>(); });
         page.Separator();
         page.Button("Clear completed seasons records")
-            .OnClick([] {
-                GameProgress& progress = CurrentProgress();
+            .OnClick([&player] {
+                GameProgress& progress = player.GetProgress();
                 progress.completedLeagueSeasons.clear();
                 progress.wonLeagueLevels.clear();
-                CommitCurrentProgress();
+                player.CommitProgress();
             })
             .HideMenuOnClick();
     }

@@ -1,5 +1,6 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/SkinEvents.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -74,7 +75,7 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
     const LockedSkinsAccessor& GetAccessor(int packIndex) {
         auto found = m_cachedAccessors.find(packIndex);
         if (found == m_cachedAccessors.end()) {
-            const LockedSkinsAccessor skins(m_allPacks[packIndex], CurrentProgress(),
+            const LockedSkinsAccessor skins(m_allPacks[packIndex], Services::Get<PlayerProgress>().GetProgress(),
                                             Services::Get<LevelPackRegistry>(),
                                             Services::Get<ProtectedTime>().UtcNow());
             found = m_cachedAccessors.emplace(packIndex, skins).first;
@@ -90,23 +91,26 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
     }
 
     static void LockAllTraces() {
-        GameProgress& progress = CurrentProgress();
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        GameProgress& progress = player.GetProgress();
         progress.unlockedTraceSkins.clear();
         progress.traceSkinId = kDefaultTrace;
-        CommitCurrentProgress();
+        player.CommitProgress();
         EventBus::Post(OnSomeSkinsChanged{});
     }
 
     static void UnlockAllTraces() {
-        GameProgress& progress = CurrentProgress();
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        GameProgress& progress = player.GetProgress();
         for (const std::string& id : Services::Get<TraceSkinsConfig>().GetIds()) {
             AddUnique(progress.unlockedTraceSkins, id);
         }
-        CommitCurrentProgress();
+        player.CommitProgress();
         EventBus::Post(OnSomeSkinsChanged{});
     }
 
     static void ConstructStarSkins(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         const auto& rewards = Services::Get<WinStreakRewards>();
         page.Label("Star skins:");
         for (const int id : rewards.GetValidStarSkinIds()) {
@@ -116,8 +120,8 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
         }
         page.Separator();
         page.LabelValue("Star skins total", rewards.starSkinsCount());
-        page.LabelValue("Star skins unlocked", [] {
-            return GetUnlockedStarSkinsCount(CurrentProgress(), Services::Get<WinStreakRewards>(),
+        page.LabelValue("Star skins unlocked", [&player] {
+            return GetUnlockedStarSkinsCount(player.GetProgress(), Services::Get<WinStreakRewards>(),
                                              Services::Get<LevelPackRegistry>(),
                                              Services::Get<ProtectedTime>().UtcNow());
         });
@@ -130,16 +134,17 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
 
     /// Committed at once.
     static void ConstructStarSkinCheckbox(IContainer& page, int id, std::string title) {
-        page.CheckBox(std::move(title), [id] { return CurrentProgress().starSkinId == id; })
-            .OnValueChanged([id](bool equipped) {
-                GameProgress& progress = CurrentProgress();
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        page.CheckBox(std::move(title), [id, &player] { return player.GetProgress().starSkinId == id; })
+            .OnValueChanged([id, &player](bool equipped) {
+                GameProgress& progress = player.GetProgress();
                 const int wanted = equipped ? id : 0;
                 if (wanted == progress.starSkinId) {
                     return;
                 }
                 progress.starSkinId = wanted;
                 EventBus::Post(OnSomeSkinsChanged{});
-                CommitCurrentProgress();
+                player.CommitProgress();
             });
     }
 

@@ -3,6 +3,7 @@
 #include "Engine/Data/EnumNames.h"
 #include "Game/Debug/Pages/LiveEventPageParts.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
@@ -19,7 +20,7 @@ EventMissionManager& Missions() {
 }
 
 LiveEventData& Events() {
-    return CurrentProgress().eventData;
+    return Services::Get<PlayerProgress>().GetProgress().eventData;
 }
 
 std::optional<MissionData>& MissionRecord() {
@@ -51,7 +52,7 @@ int CompletedMissions() {
 void ChangeMissionRecord(const std::function<void(MissionData&)>& change) {
     if (std::optional<MissionData>& record = MissionRecord()) {
         change(*record);
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
     }
 }
 
@@ -59,7 +60,7 @@ void ChangeMissionRecord(const std::function<void(MissionData&)>& change) {
 void ChangeRunningMission(const std::function<void(EventMission&)>& change) {
     if (std::optional<EventMission>* mission = RunningMission()) {
         change(**mission);
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
     }
 }
 
@@ -184,7 +185,7 @@ class MissionDebugMenu final : public ADebugMenu {
         if (badge && record.currentPoolPosition.Key < badge->Rank) {
             record.currentPoolPosition = {badge->Rank, 0};
         }
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
     }
 
     void ConstructCreation(IContainer& page) {
@@ -236,10 +237,11 @@ class MissionDebugMenu final : public ADebugMenu {
         MissionData& record = EnsureMissionRecord();
         record.nextMissionCooldownDate.reset();
         record.current = mission;
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
     }
 
     static void ConstructResets(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         page.Button("ResetMissionProgress").OnClick([] {
             LiveEventData& events = Events();
@@ -254,10 +256,10 @@ class MissionDebugMenu final : public ADebugMenu {
             }
         });
         page.Separator();
-        page.Button("Erase mission data").OnClick([] {
+        page.Button("Erase mission data").OnClick([&player] {
             Events().mission.reset();
             Events().missionBadge = LiveEventData::Badges{};
-            CommitCurrentProgress();
+            player.CommitProgress();
         });
         page.Separator();
         page.LabelValue("Completed Missions:", CompletedMissions);
@@ -266,16 +268,17 @@ class MissionDebugMenu final : public ADebugMenu {
                 Events().current->completedMissions = count;
             }
         });
-        page.Button("Save").OnClick(CommitCurrentProgress);
+        page.Button("Save").OnClick([&player] { player.CommitProgress(); });
     }
 
     /// Stages an event that ended with the missions of the chosen badge, and opens its result screen.
     void ConstructMissionResult(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
         page.Button("Open Mission Result")
-            .OnClick([this] {
+            .OnClick([this, &player] {
                 const MissionBadgeConfig* badge = BadgeConfigOfRank(m_rankToDisplay);
                 if (!badge) {
                     Log::Error("[MissionDebugMenu] No mission badge of rank {}", EnumName(m_rankToDisplay));
@@ -283,23 +286,24 @@ class MissionDebugMenu final : public ADebugMenu {
                 }
                 Events().previous =
                     EventData{.eventId = m_eventIdToCreate, .completedMissions = badge->MissionToComplete};
-                CommitCurrentProgress();
+                player.CommitProgress();
                 Scenes::SwitchTo<MissionResultController>();
             })
             .HideMenuOnClick();
     }
 
     void ConstructProgress(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         page.LabelValue("Mission Progress", [] {
             const std::optional<EventMission>* running = RunningMission();
             return running ? (*running)->progress : 0;
         });
         SliderFor(page, m_progressToAdd, 0, 100).ShowValue(true);
-        page.Button("Add to current").OnClick([this] {
+        page.Button("Add to current").OnClick([this, &player] {
             if (const std::optional<EventMission>* running = RunningMission()) {
                 if (Missions().SetCurrentProgress(Events(), Now(), (*running)->missionId, m_progressToAdd)) {
-                    CommitCurrentProgress();
+                    player.CommitProgress();
                 }
             }
         });
@@ -350,6 +354,7 @@ class MissionDebugMenu final : public ADebugMenu {
     }
 
     void ConstructBadges(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
@@ -370,9 +375,9 @@ class MissionDebugMenu final : public ADebugMenu {
             })
             .HideMenuOnClick();
         page.Button("Clear All")
-            .OnClick([] {
+            .OnClick([&player] {
                 Events().missionBadge = LiveEventData::Badges{};
-                CommitCurrentProgress();
+                player.CommitProgress();
             })
             .HideMenuOnClick();
     }

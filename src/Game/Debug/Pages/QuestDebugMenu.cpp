@@ -7,6 +7,7 @@
 #include "Game/Debug/Pages/LiveEventPageParts.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestScreenStorageData.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardIntScore.h"
 #include "Game/Scenes/Gameplay/Quests/QuestGameplayManager.h"
@@ -28,7 +29,7 @@ QuestManager& Quests() {
 }
 
 LiveEventData& Events() {
-    return CurrentProgress().eventData;
+    return Services::Get<PlayerProgress>().GetProgress().eventData;
 }
 
 std::string DateText(DateTime date) {
@@ -65,7 +66,7 @@ void EditPlayerPoints(int pointsDelta) {
     const int friendsItems = std::max(0, stage.elementsCollected - stage.elementCollectedByPlayer);
     if (Quests().UpdateFriendsInfo(Events(), std::max(1, stage.activePlayersCount), friendsItems, false,
                                    playerPoints)) {
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
     }
     if (ApiFactory::GetSelectedApiType() == ApiType::Local) {
         UpdateLocalQuestLeaderboardPlayerRecord(playerPoints);
@@ -106,6 +107,7 @@ class QuestDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Events Quest"; }
 
     void Construct(IContainer& page) override {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         for (const auto& [name, type] : Enumerators<QuestElementTypeId>()) {
             m_questNames.emplace_back(std::string(name), type);
         }
@@ -129,11 +131,11 @@ class QuestDebugMenu final : public ADebugMenu {
         ConstructSchedule(page);
         ConstructQuestResult(page);
         page.Button("Unmark Result as Processed")
-            .OnClick([] {
+            .OnClick([&player] {
                 std::optional<EventData>& previous = Events().previous;
                 (previous ? *previous : previous.emplace()).isQuestResultProcessed = false;
                 Services::Get<FriendsQuestService>().InvalidatePreviousCache();
-                CommitCurrentProgress();
+                player.CommitProgress();
             })
             .HideMenuOnClick();
         page.Separator();
@@ -199,7 +201,7 @@ class QuestDebugMenu final : public ADebugMenu {
                                  .badgeStageData = BadgeStageData{.requiredElements = bronze->elementsToCollect},
                                  .activeUntil = events.current->endDate};
         Quests().ClearElementPositionSettings();
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
     }
 
     void ConstructPlayerItems(IContainer& page) {
@@ -222,6 +224,7 @@ class QuestDebugMenu final : public ADebugMenu {
     }
 
     void ConstructBadges(IContainer& page) {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
@@ -240,9 +243,9 @@ class QuestDebugMenu final : public ADebugMenu {
             })
             .HideMenuOnClick();
         page.Button("Clear All")
-            .OnClick([] {
+            .OnClick([&player] {
                 Events().questBadge = LiveEventData::Badges{};
-                CommitCurrentProgress();
+                player.CommitProgress();
             })
             .HideMenuOnClick();
     }
@@ -281,7 +284,7 @@ class QuestDebugMenu final : public ADebugMenu {
         }
         SeedLocalQuestLeaderboard(playerItems, "quest_result_friend", friendItems);
         Services::Get<FriendsQuestService>().InvalidatePreviousCache();
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
         Scenes::SwitchTo<QuestResultController>();
     }
 
@@ -292,7 +295,7 @@ class QuestDebugMenu final : public ADebugMenu {
         }
         quest->badgeStageData =
             BadgeStageData{.requiredElements = Quests().GetElementsToCollectBadge(0, EventRankTypeId::Bronze)};
-        CommitCurrentProgress();
+        Services::Get<PlayerProgress>().CommitProgress();
     }
 
     void ConstructSchedule(IContainer& page) {

@@ -5,6 +5,7 @@
 #include "Game/Debug/Pages/FriendsBoardPageParts.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
@@ -61,12 +62,13 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
 
     /// Also forgets what the quest had counted, so that the board and the quest agree.
     void ErasePlayerFromData() const {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         LocalApiData data = LocalApiDataStorage::GetData();
         ErasePlayerRecords(data.GetLeaderboardData(QuestBoardName()));
         LocalApiDataStorage::SetData(std::move(data));
-        if (std::optional<QuestData>& quest = CurrentProgress().eventData.quest) {
+        if (std::optional<QuestData>& quest = player.GetProgress().eventData.quest) {
             quest->badgeStageData = BadgeStageData{};
-            CommitCurrentProgress();
+            player.CommitProgress();
         }
         InvalidateCache();
     }

@@ -3,6 +3,7 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
@@ -38,7 +39,7 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Shields & Streaks"; }
 
     void OnFrame() override {
-        GameProgress& progress = CurrentProgress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         const int shields = progress.GetShieldsCurrent();
         const auto& registry = Services::Get<LevelPackRegistry>();
         const DateTime now = Services::Get<ProtectedTime>().UtcNow();
@@ -49,26 +50,27 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
     }
 
     void Construct(IContainer& page) override {
-        page.LabelValue("Ignore lost streak", [] { return CurrentProgress().ignoreLostStreak; });
-        page.LabelValue("Should show popup", [] {
-            return ShouldShowRestoreStreakPopup(CurrentProgress(), Services::Get<LevelPackRegistry>(),
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        page.LabelValue("Ignore lost streak", [&player] { return player.GetProgress().ignoreLostStreak; });
+        page.LabelValue("Should show popup", [&player] {
+            return ShouldShowRestoreStreakPopup(player.GetProgress(), Services::Get<LevelPackRegistry>(),
                                                 Services::Get<ProtectedTime>().UtcNow());
         });
-        page.Button("Reset ignore lost streak").OnClick([] {
-            CurrentProgress().ignoreLostStreak = false;
-            CommitCurrentProgress();
+        page.Button("Reset ignore lost streak").OnClick([&player] {
+            player.GetProgress().ignoreLostStreak = false;
+            player.CommitProgress();
         });
         page.WithBackground([this](IContainer& block) { StreakBlock(block, "Medal streak:", m_medal); });
         page.WithBackground([this](IContainer& block) { StreakBlock(block, "Daily streak:", m_daily); });
         page.Separator();
-        page.LabelValue("Shields", [] { return CurrentProgress().GetShieldsCurrent(); });
+        page.LabelValue("Shields", [&player] { return player.GetProgress().GetShieldsCurrent(); });
         page.Separator();
         page.LabelValue("ShieldsInitial", GameProgress::kShieldsInitial);
-        page.LabelValue("ShieldsGained", [] { return CurrentProgress().CalculateTotalShieldsGained(); });
-        page.LabelValue("ShieldsSpent", [] { return CurrentProgress().CalculateTotalShieldsSpent(); });
-        page.LabelValue("ShieldsAdjustment", [] { return CurrentProgress().CurrentShieldsAdjustment(); });
+        page.LabelValue("ShieldsGained", [&player] { return player.GetProgress().CalculateTotalShieldsGained(); });
+        page.LabelValue("ShieldsSpent", [&player] { return player.GetProgress().CalculateTotalShieldsSpent(); });
+        page.LabelValue("ShieldsAdjustment", [&player] { return player.GetProgress().CurrentShieldsAdjustment(); });
         page.Separator();
-        page.IntSlider([] { return CurrentProgress().GetShieldsCurrent(); })
+        page.IntSlider([&player] { return player.GetProgress().GetShieldsCurrent(); })
             .MinMax(0, GameProgress::kShieldsMax)
             .ShowValue(false)
             .OnValueChanged(SetShields);
@@ -105,14 +107,15 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
 
     /// In memory only.
     static void SetShields(int shieldsNew) {
-        GameProgress& progress = CurrentProgress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         const int wanted = Clamp(shieldsNew, 0, GameProgress::kShieldsMax);
         progress.AddShieldsExtra(wanted - progress.GetShieldsCurrent());
     }
 
     /// Empties today and the missed days, and completes the days of the streak before them. In memory only.
     bool PrepareForRestoration() const {
-        GameProgress& progress = CurrentProgress();
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        GameProgress& progress = player.GetProgress();
         const auto resetIfPlayed = [&progress](const LevelDescription& level) {
             if (progress.TryGetLevelProgress(level.levelDate())) {
                 progress.GetLevelProgress(level.levelDate()).Reset();

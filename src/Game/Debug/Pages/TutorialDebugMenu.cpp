@@ -1,6 +1,7 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/Debug/ProgressActions.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Modules/Scenes/Scenes.h"
@@ -10,8 +11,9 @@ namespace {
 
 /// Changes the progress and commits it.
 void Committing(const std::function<void(GameProgress&)>& change) {
-    change(CurrentProgress());
-    CommitCurrentProgress();
+    PlayerProgress& player = Services::Get<PlayerProgress>();
+    change(player.GetProgress());
+    player.CommitProgress();
 }
 
 /// Shows the tutorial's counters and flags, replays two of its lessons and resets any part of it. Every action
@@ -20,13 +22,15 @@ class TutorialDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Tutorial"; }
 
     void Construct(IContainer& page) override {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Label("Tutorials completed:");
-        page.LabelValue("Tutorial levels:", [] { return CurrentProgress().tutorialLevelsCompleted; });
-        page.LabelValue("Practice levels:", [] { return CurrentProgress().practiceLevelsCompleted; });
-        page.LabelValue("Calendar usage:", [] { return CurrentProgress().tutorialCalendarUsagePassed; });
-        page.LabelValue("Result screen restart:", [] { return CurrentProgress().tutorialResultScreenRestartPassed; });
-        page.LabelValue("Calendar bookmarks:", [] { return CurrentProgress().tutorialBookmarksPassed; });
-        page.LabelValue("Leagues info passed:", [] { return CurrentProgress().leaguesInfoPassed; });
+        page.LabelValue("Tutorial levels:", [&player] { return player.GetProgress().tutorialLevelsCompleted; });
+        page.LabelValue("Practice levels:", [&player] { return player.GetProgress().practiceLevelsCompleted; });
+        page.LabelValue("Calendar usage:", [&player] { return player.GetProgress().tutorialCalendarUsagePassed; });
+        page.LabelValue("Result screen restart:",
+                        [&player] { return player.GetProgress().tutorialResultScreenRestartPassed; });
+        page.LabelValue("Calendar bookmarks:", [&player] { return player.GetProgress().tutorialBookmarksPassed; });
+        page.LabelValue("Leagues info passed:", [&player] { return player.GetProgress().leaguesInfoPassed; });
         page.Separator();
         page.Button("Show calendar tutorial").OnClick(ShowCalendarTutorial).HideMenuOnClick();
         page.Button("Show restart tutorial").OnClick(ShowRestartTutorial).HideMenuOnClick();

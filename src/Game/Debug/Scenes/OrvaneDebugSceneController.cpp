@@ -5,6 +5,7 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/Debug/ProgressActions.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
 #include "Game/Notifications/PendingNotificationsPrompt.h"
@@ -83,11 +84,12 @@ void OrvaneDebugSceneController::OnUnlockAllLevelsPressed() {
 }
 
 void OrvaneDebugSceneController::OnUnlockAllHatsPressed() {
+    PlayerProgress& player = Services::Get<PlayerProgress>();
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     if (!registry) {
         return;
     }
-    GameProgress& progress = CurrentProgress();
+    GameProgress& progress = player.GetProgress();
     const LevelPackDescription last = registry->GetLastLevelPack();
     std::optional<LevelPackDescription> pack = registry->GetFirstLevelPack();
     for (; pack && pack->isValid(); pack = pack->TryGetNextMonthLevelPack()) {
@@ -96,7 +98,7 @@ void OrvaneDebugSceneController::OnUnlockAllHatsPressed() {
             break;
         }
     }
-    CommitCurrentProgress();
+    player.CommitProgress();
 }
 
 void OrvaneDebugSceneController::OnBackButtonPressed() {

@@ -2,6 +2,7 @@
 #include "Game/Debug/PageParts.h"
 #include "Game/Debug/ScrollListSamples/GameController.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Helpers/Anniversary.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
@@ -42,17 +43,21 @@ std::optional<LevelDescription> DayBefore(const LevelDescription& level) {
 }
 
 std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) {
-    return OriginalSaveState::Create(level, CurrentProgress(), Services::Get<WinStreakRewards>(),
-                                     Services::Get<LevelPackRegistry>(), Clock().UtcNow());
+    return OriginalSaveState::Create(level, Services::Get<PlayerProgress>().GetProgress(),
+                                     Services::Get<WinStreakRewards>(), Services::Get<LevelPackRegistry>(),
+                                     Clock().UtcNow());
 }
 
 CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) {
-    return CollectionUnlockStatus::Create(pack, CurrentProgress(), Services::Get<LevelPackRegistry>(),
-                                          Clock().UtcNow());
+    return CollectionUnlockStatus::Create(pack, Services::Get<PlayerProgress>().GetProgress(),
+                                          Services::Get<LevelPackRegistry>(), Clock().UtcNow());
 }
 
 void CompleteLevel(const LevelDescription& level, int stars, bool isDaily, int multiplier = 1) {
-    CurrentProgress().GetLevelProgress(level.levelDate()).OnLevelCompletedDebug(stars, kAllStars, isDaily, multiplier);
+    Services::Get<PlayerProgress>()
+        .GetProgress()
+        .GetLevelProgress(level.levelDate())
+        .OnLevelCompletedDebug(stars, kAllStars, isDaily, multiplier);
 }
 
 /// Opens the calendar as a level's end would, so that it plays its rewards from `before` to the progress of now.
@@ -119,7 +124,7 @@ private:
         if (game->settings().isTutorial) {
             return "tutorial";
         }
-        const GameProgress& progress = CurrentProgress();
+        const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         const LevelRecord* record = game->isPractice()
                                         ? progress.TryGetPracticeLevelProgress(game->practiceLevelId())
                                         : progress.TryGetLevelProgress(game->settings().level.levelDate());
@@ -204,7 +209,7 @@ public:
 private:
     /// In memory only: the progress as after the faked play, and a snapshot of the state before it.
     void ShowCalendarOpenAnimation() const {
-        GameProgress& progress = CurrentProgress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         const LevelDescription today = TodayLevel();
         if (const auto yesterday = DayBefore(today); yesterday && m_showStreakIncrease) {
             progress.GetLevelProgress(yesterday->levelDate()).Reset();
@@ -290,7 +295,7 @@ public:
 
 private:
     void ShowCalendarSkinUnlock() const {
-        GameProgress& progress = CurrentProgress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         const LevelDescription first = m_selectedPack.GetFirstLevel();
         const int month = first.levelDate().Month();
         for (std::optional<LevelDescription> level = first;
@@ -343,7 +348,7 @@ private:
 
     /// Starts the player afresh, with a medal streak one day short of the skin.
     void ShowCalendarStarSkinUnlock() const {
-        GameProgress& progress = CurrentProgress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         progress.Reset();
         const LevelDescription today = TodayLevel();
         // Days enough before today, the calendar's first among them, make the streak; one day short shows nothing.
@@ -373,14 +378,17 @@ public:
     std::string title() const override { return "Anniversary"; }
 
     void Construct(IContainer& page) override {
+        PlayerProgress& playerProgress = Services::Get<PlayerProgress>();
         page.Label("Years unlocked:");
-        page.IntSlider([] { return CurrentProgress().anniversaryYearsUnlocked; })
+        page.IntSlider([&playerProgress] { return playerProgress.GetProgress().anniversaryYearsUnlocked; })
             .MinMax(0, 5)
-            .OnValueChanged([](int years) { CurrentProgress().anniversaryYearsUnlocked = years; });
+            .OnValueChanged(
+                [&playerProgress](int years) { playerProgress.GetProgress().anniversaryYearsUnlocked = years; });
         page.Label("Years presented to player:");
-        page.IntSlider([] { return CurrentProgress().anniversaryYearsPresented; })
+        page.IntSlider([&playerProgress] { return playerProgress.GetProgress().anniversaryYearsPresented; })
             .MinMax(0, 5)
-            .OnValueChanged([](int years) { CurrentProgress().anniversaryYearsPresented = years; });
+            .OnValueChanged(
+                [&playerProgress](int years) { playerProgress.GetProgress().anniversaryYearsPresented = years; });
         page.Label("Have we already tried to show the anniversary screen in this session?");
         page.LabelValue("Tried to show:", MainMenuController::AlreadyTriedToShowAnniversaryDebug);
         page.Separator();
@@ -403,7 +411,7 @@ private:
 
     void SetAndGo() const {
         SetTimeOnly();
-        GameProgress& progress = CurrentProgress();
+        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         progress.anniversaryYearsUnlocked = 0;
         progress.anniversaryYearsPresented = 0;
         MainMenuController::AllowToShowAnniversaryStuffAgainDebug();

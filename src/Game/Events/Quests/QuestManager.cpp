@@ -5,6 +5,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/Quests/QuestTally.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
 #include "Modules/EventBus/EventBus.h"
@@ -37,7 +38,7 @@ BadgeStageData* CurrentStage(LiveEventData& record) {
 }
 
 BadgeStageData* CurrentStage() {
-    return CurrentStage(EventProgress::Get());
+    return CurrentStage(Services::Get<PlayerProgress>().GetProgress().eventData);
 }
 
 BadgeStageData* PreviousStage(LiveEventData& record) {
@@ -110,7 +111,7 @@ int QuestManager::GetElementsToCollectBadge(int friendsCount, EventRankTypeId ba
     }
     const int minPlayers = m_config->minPlayersForQuestBalance;
     const int baseGoal = badge->elementsToCollect * minPlayers;
-    if (friendsCount < 2 || !EventProgress::Get().quest) {
+    if (friendsCount < 2 || !Services::Get<PlayerProgress>().GetProgress().eventData.quest) {
         return baseGoal;
     }
     const float perPlayer =

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/EventLeaderboardFiltering.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -26,7 +26,7 @@ LeaderboardStanding FilterCheatersAway(LeaderboardStanding info) {
         return info;
     }
     info.self = info.self.WithNewScore(info.self.score, own->rank, own->position);
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     if (own->score > maxScore && std::exchange(player.GetProgress().amIAwesome, false)) {
         player.CommitProgress();
     }

@@ -1,17 +1,13 @@
 #include "Game/Orvane/Leaderboards/ProgressScores.h"
 
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick::ProgressScores {
 namespace {
-
-const GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
 
 template <ILeaderboardScore TScore>
 std::optional<TScore> UnlessEmpty(const TScore& score) {
@@ -19,8 +15,8 @@ std::optional<TScore> UnlessEmpty(const TScore& score) {
 }
 
 /// An event stays in the progress after its end, until the menu rotates it. By then the boards are the next one's.
-bool IsStoredEventOver() {
-    const LiveEventData& events = Progress().eventData;
+bool IsStoredEventOver(const GameProgress& progress) {
+    const LiveEventData& events = progress.eventData;
     return events.HasData() && !events.HasActive(Services::Get<ProtectedTime>().UtcNow());
 }
 
@@ -32,11 +28,12 @@ std::optional<LeaderboardLevelScore> TodayLevel() {
         return std::nullopt;
     }
     const LevelDescription level = Services::Get<LevelPackRegistry>().GetTodayLevel(time);
-    const LevelRecord* record = Progress().TryGetLevelProgress(level.levelDate());
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const LevelRecord* record = progress.TryGetLevelProgress(level.levelDate());
     if (!level.IsToday(time) || !record || !record->daily.completed) {
         return std::nullopt;
     }
-    return UnlessEmpty(LeaderboardLevelScore::FromLevelScore(record->bestScore, Progress().leagueLevel));
+    return UnlessEmpty(LeaderboardLevelScore::FromLevelScore(record->bestScore, progress.leagueLevel));
 }
 
 std::optional<LeaderboardLevelScore> TodayLevelAllStars() {
@@ -54,27 +51,31 @@ std::optional<LeaderboardStreakScore> TodayStreak() {
     if (!TodayLevel()) {
         return std::nullopt;
     }
-    const auto score = LeaderboardStreakScore::CreateFromProgress(Progress(), Services::Get<LevelPackRegistry>(),
+    const auto score = LeaderboardStreakScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(),
+                                                                  Services::Get<LevelPackRegistry>(),
                                                                   Services::Get<ProtectedTime>().UtcNow());
     return UnlessEmpty(score);
 }
 
 std::optional<LeaderboardWeeklyScore> Week() {
     const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-    return UnlessEmpty(LeaderboardWeeklyScore::CreateFromProgress(Progress(), today));
+    return UnlessEmpty(
+        LeaderboardWeeklyScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(), today));
 }
 
 std::optional<LeaderboardEventScore> Event() {
-    if (IsStoredEventOver()) {
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    if (IsStoredEventOver(progress)) {
         return std::nullopt;
     }
     const EventsConfig& config = Services::Get<LiveEventsManager>().config();
-    return UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData(Progress(), config));
+    return UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData(progress, config));
 }
 
 std::optional<LeaderboardQuestScore> Quest() {
-    const auto& quest = Progress().eventData.quest;
-    if (!quest || !quest->badgeStageData || IsStoredEventOver()) {
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const auto& quest = progress.eventData.quest;
+    if (!quest || !quest->badgeStageData || IsStoredEventOver(progress)) {
         return std::nullopt;
     }
     return LeaderboardQuestScore{quest->badgeStageData->elementCollectedByPlayer};

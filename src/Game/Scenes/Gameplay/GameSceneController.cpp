@@ -6,6 +6,7 @@
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Game/Audio/PlayMusic.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -56,10 +57,6 @@ namespace Tandwick {
 REGISTER_COMPONENT(GameSceneController);
 
 namespace {
-
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
 
 bool IsPlayingOutro() {
     return std::ranges::any_of(ObjectTracker::Get<GameOutroArranger>(), &GameOutroArranger::isPlayingOutro);
@@ -156,7 +153,8 @@ LevelDescription GameSceneController::levelDescription() const {
 bool GameSceneController::IsProModeActive() {
     if (!m_isProModeActiveCached) {
         const bool isTodaysPlay = settings().isTodaysTry && !isReplay() && !settings().isRecording();
-        const LevelRecord* record = Player().GetProgress().TryGetLevelProgress(settings().level.levelDate());
+        const LevelRecord* record =
+            Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(settings().level.levelDate());
         m_isProModeActiveCached = isTodaysPlay && record && record->any.crownCollected();
     }
     return *m_isProModeActiveCached;
@@ -200,9 +198,9 @@ void GameSceneController::OnStart() {
     GameSceneSettings& play = settings();
     play.isTodaysTry = play.IsTodaysLevel();
     if (!play.originalSaveState && play.level.isValid()) {
-        play.originalSaveState =
-            OriginalSaveState::Create(play.level, Player().GetProgress(), Services::Get<WinStreakRewards>(),
-                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+        play.originalSaveState = OriginalSaveState::Create(
+            play.level, Services::Get<PlayerProgress>().GetProgress(), Services::Get<WinStreakRewards>(),
+            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     }
     if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
         m_levelNameParent->SetActive(Application::IsDebugBuild());
@@ -223,7 +221,7 @@ void GameSceneController::OnStart() {
         tracker.Init();
     }
     StartIntro();
-    Player().SetOrvaneUIButtonVisible(false);
+    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
     m_stars.total = AssignStarIds();
     m_stars.collectedBefore = DisableAlreadyCollectedStars(play, m_starDoodleTemplate, m_doodlesVisuals->Object());
     EventBus::Listen<OnStarCollected>(*this, [this] { ++m_stars.collectedThisTry; });
@@ -418,8 +416,9 @@ void GameSceneController::FinishPractice() {
     if (m_isWon) {
         return;
     }
-    Player().GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    Player().CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    player.GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    player.CommitProgress();
     GoBackToMenu();
 }
 
@@ -427,9 +426,11 @@ void GameSceneController::OnExitTutorialPressed() {
     if (m_isWon) {
         return;
     }
-    Player().GetProgress().tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    Player().CommitProgress();
-    if (Player().GetProgress().practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount()) {
+    auto& player = Services::Get<PlayerProgress>();
+    GameProgress& progress = player.GetProgress();
+    progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    player.CommitProgress();
+    if (progress.practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount()) {
         GoBackToMenu();
         return;
     }

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Gameplay/InLevelTips.h"
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelInfo.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Attractor/ObjectsAttractor.h"
 #include "Game/Scenes/Gameplay/GameplayElements/GravitySwitcher/GravitySwitcher.h"
@@ -24,10 +24,6 @@ constexpr float kBriefTipSeconds = 2.0f;
 /// Clears the counter of the practice levels.
 constexpr Vec2 kScrollTipLift{0.0f, 2.2f};
 constexpr int kShortestUsefulHint = 10;
-
-GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
 
 void Show(SimpleAlphaContainer& box) {
     box.Object().SetActive(true);
@@ -106,17 +102,19 @@ bool InLevelTips::ShowFreeHintTooltip() {
     }
     const HintLevelRecord& hint = ObjectTracker::GetAny<LevelInfo>()->hint;
     const LevelRecord& record = *play.GetLevelRecord();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (hint.recordLength < kShortestUsefulHint || hint.inputEvents.empty() || record.any.allStarsCollected() ||
-        record.hintUsed || !Services::Get<FreeHintsLogic>().ShouldForceHintUsageInThisAttempt(Progress(), record)) {
+        record.hintUsed || !Services::Get<FreeHintsLogic>().ShouldForceHintUsageInThisAttempt(progress, record)) {
         return false;
     }
     Show(*m_freeHintHint);
-    Progress().OnFreeHintsTooltipShown(play.level.levelDate());
+    progress.OnFreeHintsTooltipShown(play.level.levelDate());
     return true;
 }
 
 bool InLevelTips::ShowZoomLevelHint() {
-    if (Progress().levelZoomPressed || (settings().level.isValid() && settings().GetLevelRecord()->hintUsed)) {
+    if (Services::Get<PlayerProgress>().GetProgress().levelZoomPressed ||
+        (settings().level.isValid() && settings().GetLevelRecord()->hintUsed)) {
         return false;
     }
     Show(*m_zoomLevelHint);
@@ -124,7 +122,7 @@ bool InLevelTips::ShowZoomLevelHint() {
 }
 
 bool InLevelTips::ShowScrollUsageHint() {
-    if (Progress().levelScrollUsed) {
+    if (Services::Get<PlayerProgress>().GetProgress().levelScrollUsed) {
         return false;
     }
     if (settings().isPractice) {
@@ -137,18 +135,20 @@ bool InLevelTips::ShowScrollUsageHint() {
 
 void InLevelTips::OnLateUpdate() {
     if (IsShown(*m_scrollUsageHint) && ObjectTracker::GetAny<InputManager>()->IsScrollModeActiveCheck()) {
-        Progress().levelScrollUsed = true;
-        Services::Get<OrvaneController>().CommitProgress();
+        auto& player = Services::Get<PlayerProgress>();
+        player.GetProgress().levelScrollUsed = true;
+        player.CommitProgress();
         m_scrollUsageHint->AnimateDisappearance();
     }
 }
 
 void InLevelTips::OnZoomLevelButtonPressed() {
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (Dismiss(*m_zoomLevelHint)) {
-        Progress().levelZoomPressed = true;
+        progress.levelZoomPressed = true;
     }
     if (Dismiss(*m_freeHintHint)) {
-        Progress().levelZoomPressed = true;
+        progress.levelZoomPressed = true;
         settings().allowedHints = None;
     }
 }

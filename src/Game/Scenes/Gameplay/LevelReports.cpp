@@ -2,12 +2,12 @@
 
 #include "Game/Analytics/Telemetry.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Notifications/PendingNotificationsPrompt.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/EventBus/EventBus.h"
@@ -144,7 +144,7 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& s
         boards.leaderboardTodayLevelCompletedAllStars().ReportMetric(levelScore);
     }
     Log::Info("[LB] Reporting leaderboard score:");
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
     Report(boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress(progress, today));
     const auto streaks = LeaderboardStreakScore::CreateFromProgress(progress, Services::Get<LevelPackRegistry>(),
@@ -160,7 +160,7 @@ void LevelReports::CommitAndReportCalendarLevel(const GameSceneSettings& setting
         Services::Get<RateMeManager>().OnLevelFinished();
     }
     ReportLevelCompletedToLeaderboards(settings, result.score, stars.total);
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
 
     Analytics::LevelOutcome report =
         OutcomeOf(Services::TryGet<DailyBonuses>(), settings, LevelFinishReason::Success, stars, seconds);
@@ -180,7 +180,7 @@ void LevelReports::CommitAndReportEventLevel(const std::string& levelName,
     if (outcome.isSequencePassed) {
         if (outcome.isNewBest) {
             ReportToEventLeaderboard();
-            Services::Get<OrvaneController>().CommitProgress();
+            Services::Get<PlayerProgress>().CommitProgress();
         }
         const LevelSequenceData& run = outcome.run;
         const bool isBest = outcome.previousBestScore < run.score || outcome.previousBestScore == 0;
@@ -195,12 +195,12 @@ void LevelReports::CommitAndReportEventLevel(const std::string& levelName,
 void LevelReports::CommitAndReportTutorial(const GameSceneSettings& settings) {
     Services::Get<Analytics>().OnTutorialFinished();
     Services::Get<Telemetry>().OnTutorialLevelFinished(settings.tutorialLevelId + 1);
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
 }
 
 void LevelReports::CommitAndReportPractice(const GameSceneSettings& settings) {
     Services::Get<Telemetry>().OnPracticeLevelFinished(settings.tutorialLevelId + 1);
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
 }
 
 void LevelReports::ReportToEventLeaderboard() {

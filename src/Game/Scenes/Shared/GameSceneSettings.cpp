@@ -1,8 +1,8 @@
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 
 #include "Engine/Data/JsonReader.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelInfo.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -76,7 +76,7 @@ bool GameSceneSettings::IsTodaysLevel() const {
 }
 
 LevelRecord* GameSceneSettings::GetLevelRecord() const {
-    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (isPractice) {
         return &progress.GetPracticeLevelProgress(tutorialLevelId);
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/Leaderboard.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -15,10 +16,6 @@
 
 namespace Tandwick::FriendsExtensions {
 namespace {
-
-const GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
 
 LeaderboardEntry ToEntry(const FriendLeaderboardModel& row) {
     return {.playerId = row.id, .playerHandle = row.displayName, .score = row.rawScore.value()};
@@ -32,20 +29,22 @@ std::optional<LeaderboardEntry> PlayerEntryOf(const TScore& score) {
 
 std::optional<LeaderboardEntry> TodayPlayerEntry() {
     const LevelDescription level = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-    const LevelRecord* record = Progress().TryGetLevelProgress(level.levelDate());
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const LevelRecord* record = progress.TryGetLevelProgress(level.levelDate());
     if (!record || !record->daily.completed) {
         return std::nullopt;
     }
-    return PlayerEntryOf(LeaderboardLevelScore::FromLevelScore(record->bestScore, Progress().leagueLevel));
+    return PlayerEntryOf(LeaderboardLevelScore::FromLevelScore(record->bestScore, progress.leagueLevel));
 }
 
 std::optional<LeaderboardEntry> EventPlayerEntry() {
-    const LiveEventData& events = Progress().eventData;
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const LiveEventData& events = progress.eventData;
     if (!events.HasData() || events.current->bestLevelSequenceResult.IsEmpty()) {
         return std::nullopt;
     }
     const EventsConfig& config = Services::Get<LiveEventsManager>().config();
-    return PlayerEntryOf(LeaderboardEventScore::CreateFromBestSequenceResultData(Progress(), config));
+    return PlayerEntryOf(LeaderboardEventScore::CreateFromBestSequenceResultData(progress, config));
 }
 
 std::vector<LeaderboardEntry> Rank(const std::vector<FriendLeaderboardModel>& friends,
@@ -87,7 +86,7 @@ LeaderboardEntry CreatePlayerEntry(std::int64_t score) {
 }
 
 std::optional<LeaderboardEntry> CreateQuestPlayerEntryFromProgress(bool previous) {
-    const LiveEventData& events = Progress().eventData;
+    const LiveEventData& events = Services::Get<PlayerProgress>().GetProgress().eventData;
     std::optional<BadgeStageData> stage;
     if (previous && events.previous) {
         stage = events.previous->lastKnownQuestBadgeStage;

@@ -1,7 +1,7 @@
 #include "Game/Services/Leagues/LeagueRewardsService.h"
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Game/Skins/Traces/ITracesService.h"
 #include "Game/Skins/Traces/TraceSkinsConfig.h"
@@ -12,7 +12,7 @@ namespace {
 
 int HighestLeaguePassed() {
     int passed = Services::Get<ILeaguesService>().CurrentLeagueLevel() - 1;
-    for (const int level : Services::Get<OrvaneController>().GetProgress().wonLeagueLevels) {
+    for (const int level : Services::Get<PlayerProgress>().GetProgress().wonLeagueLevels) {
         passed = std::max(passed, level);
     }
     return passed;

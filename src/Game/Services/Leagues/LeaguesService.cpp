@@ -2,8 +2,8 @@
 
 #include "Game/API/ApiUtils.h"
 #include "Game/API/ILeaderboardsApi.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Leagues/LeaguesExtensions.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -15,18 +15,14 @@ namespace {
 constexpr float kMockDelaySeconds = 1.0f;
 constexpr LeagueSeasonOutcome kFailed{.result = LeagueSeasonResult::Error};
 
-OrvaneController& Controller() {
-    return Services::Get<OrvaneController>();
-}
-
 /// Whether the joined season has changed.
-bool JoinSeason(int seasonsAgo) {
+bool JoinSeason(GameProgress& progress, int seasonsAgo) {
     const auto& time = Services::Get<ProtectedTime>();
     if (!time.isProtected()) {
         return false;
     }
     const int season = LeaguesExtensions::GetSeasonId(time.UtcNow()) - seasonsAgo;
-    return std::exchange(Controller().GetProgress().joinedLeagueSeason, season) != season;
+    return std::exchange(progress.joinedLeagueSeason, season) != season;
 }
 
 LeagueSeasonResult Classify(const LeagueInfo& league, const LeagueSeasonResultData& data) {
@@ -57,7 +53,7 @@ LeagueSeasonOutcome Judge(const LeagueInfo& league, const ApiResult<LeaderboardI
 }  // namespace
 
 int LeaguesService::CurrentLeagueLevel() const {
-    return std::clamp(Controller().GetProgress().leagueLevel, 1, MaxLeagueLevel());
+    return std::clamp(Services::Get<PlayerProgress>().GetProgress().leagueLevel, 1, MaxLeagueLevel());
 }
 
 int LeaguesService::MaxLeagueLevel() const {
@@ -69,18 +65,21 @@ const LeagueInfo& LeaguesService::CurrentLeagueInfo() const {
 }
 
 void LeaguesService::EnsureJoinedCurrentSeason() {
-    if (JoinSeason(/*seasonsAgo=*/0)) {
-        Controller().CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    if (JoinSeason(player.GetProgress(), /*seasonsAgo=*/0)) {
+        player.CommitProgress();
     }
 }
 
 void LeaguesService::SetSeasonToPrevious() {
-    JoinSeason(/*seasonsAgo=*/1);
-    Controller().CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    JoinSeason(player.GetProgress(), /*seasonsAgo=*/1);
+    player.CommitProgress();
 }
 
 Task<LeagueSeasonOutcome> LeaguesService::ProcessLastSeason() {
-    const LeagueInfo* league = LeaguesConfig::instance().GetLeagueInfo(Controller().GetProgress().leagueLevel);
+    const LeagueInfo* league =
+        LeaguesConfig::instance().GetLeagueInfo(Services::Get<PlayerProgress>().GetProgress().leagueLevel);
     if (!league) {
         co_return kFailed;
     }
@@ -96,12 +95,13 @@ Task<LeagueSeasonOutcome> LeaguesService::ProcessLastSeason() {
 }
 
 void LeaguesService::CommitSeasonCompletion(bool passed) {
-    GameProgress& progress = Controller().GetProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    GameProgress& progress = player.GetProgress();
     if (passed) {
         AddUnique(progress.wonLeagueLevels, progress.leagueLevel);
     }
     AddUnique(progress.completedLeagueSeasons, progress.joinedLeagueSeason);
-    Controller().CommitProgress();
+    player.CommitProgress();
 }
 
 std::vector<std::pair<int, LeagueInfo>> LeaguesService::AllLeagues() const {
@@ -119,9 +119,11 @@ bool LeaguesService::TryMoveTo(int leagueLevel) {
     // What the weekly board holds is the old league's.
     LeaderboardService& weekly = Services::Get<OrvaneLeaderboards>().leaderboardCurrentWeek().service();
     weekly.Reset();
-    Controller().GetProgress().leagueLevel = leagueLevel;
-    JoinSeason(/*seasonsAgo=*/0);
-    Controller().CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    GameProgress& progress = player.GetProgress();
+    progress.leagueLevel = leagueLevel;
+    JoinSeason(progress, /*seasonsAgo=*/0);
+    player.CommitProgress();
     weekly.MarkToResync();
     return true;
 }

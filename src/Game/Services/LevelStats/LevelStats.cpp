@@ -1,9 +1,9 @@
 #include "Game/Services/LevelStats/LevelStats.h"
 
 #include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/LeaderboardsExtensions.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Game/Services/LevelStats/DifficultyConfig.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -14,12 +14,8 @@ namespace {
 
 constexpr TimeSpan kJustStarted = std::chrono::minutes(5);
 
-GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
-
-bool IsCompleted(const LevelDescription& level) {
-    const LevelRecord* record = Progress().TryGetLevelProgress(level.levelDate());
+bool IsCompleted(const GameProgress& progress, const LevelDescription& level) {
+    const LevelRecord* record = progress.TryGetLevelProgress(level.levelDate());
     return record && record->any.completed;
 }
 
@@ -33,18 +29,19 @@ bool IsInTopLeague() {
     return leagues.CurrentLeagueLevel() == leagues.MaxLeagueLevel();
 }
 
-GlobalStats::State StateForTheCompleted(const LevelDescription& level) {
-    return IsInTopLeague() || !IsCompleted(level) ? GlobalStats::State::SomePlayersCompleted
-                                                  : GlobalStats::State::Hidden;
+GlobalStats::State StateForTheCompleted(const GameProgress& progress, const LevelDescription& level) {
+    return IsInTopLeague() || !IsCompleted(progress, level) ? GlobalStats::State::SomePlayersCompleted
+                                                            : GlobalStats::State::Hidden;
 }
 
 /// What the card showed on the last visit of this level, for when the boards cannot tell anything new.
-GlobalStats ShowAgain(const LevelDescription& level) {
-    const auto& seen = Progress().savedGlobalStats;
+GlobalStats ShowAgain(const GameProgress& progress, const LevelDescription& level) {
+    const auto& seen = progress.savedGlobalStats;
     if (!seen || seen->levelIndex != level.levelIndex()) {
         return {.state = GlobalStats::State::NotCompleted};
     }
-    return {.state = StateForTheCompleted(level), .percentage = seen->percentage, .difficulty = seen->difficulty};
+    return {
+        .state = StateForTheCompleted(progress, level), .percentage = seen->percentage, .difficulty = seen->difficulty};
 }
 
 Task<PlayerCounts> Nobody() {
@@ -72,14 +69,18 @@ Task<PlayerCounts> LoadTodayCounts() {
 }
 
 Task<PlayerCounts> LoadCountsUnlessJustStarted(const LevelDescription& level) {
-    return IsJustStarted(level) && !IsCompleted(level) ? Nobody() : LoadTodayCounts();
+    if (IsJustStarted(level) && !IsCompleted(Services::Get<PlayerProgress>().GetProgress(), level)) {
+        return Nobody();
+    }
+    return LoadTodayCounts();
 }
 
 GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts) {
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (counts.failed) {
-        return ShowAgain(level);
+        return ShowAgain(progress, level);
     }
-    const auto seen = std::exchange(Progress().savedGlobalStats, std::nullopt);
+    const auto seen = std::exchange(progress.savedGlobalStats, std::nullopt);
     if (counts.launched <= 0 || counts.allStars <= 0) {
         return {.state = GlobalStats::State::NotCompleted};
     }
@@ -91,20 +92,21 @@ GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts) {
         stats.state = GlobalStats::State::Changed;
         stats.previousPercentage = seen->percentage;
     } else {
-        stats.state = StateForTheCompleted(level);
+        stats.state = StateForTheCompleted(progress, level);
     }
-    Progress().savedGlobalStats = {level.levelIndex(), stats.percentage, stats.difficulty};
+    progress.savedGlobalStats = {level.levelIndex(), stats.percentage, stats.difficulty};
     return stats;
 }
 
 void RecordDifficulty(const LevelDescription& level, LevelDifficulty difficulty) {
-    auto& saved = Progress().savedLevelDifficulty;
+    auto& player = Services::Get<PlayerProgress>();
+    auto& saved = player.GetProgress().savedLevelDifficulty;
     const LevelDifficulty previous = saved ? saved->difficulty : LevelDifficulty::Unknown;
     if (difficulty == LevelDifficulty::Unknown || (previous == difficulty && saved->levelIndex == level.levelIndex())) {
         return;
     }
     saved = {level.levelIndex(), difficulty};
-    Services::Get<OrvaneController>().CommitProgress();
+    player.CommitProgress();
     if (auto* analytics = Services::TryGet<Analytics>(); analytics && previous != difficulty) {
         analytics->DifficultyIndicatorChanged(previous, difficulty);
     }

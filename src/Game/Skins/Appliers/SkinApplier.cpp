@@ -3,6 +3,7 @@
 #include "Engine/Animation/SpriteSlot.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Ui/Image.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/SkinEvents.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -49,7 +50,7 @@ void SkinApplier::OnEnable() {
 }
 
 std::string SkinApplier::EquippedId() const {
-    return GetSaveStateReference(Services::Get<OrvaneController>().GetProgress());
+    return GetSaveStateReference(Services::Get<PlayerProgress>().GetProgress());
 }
 
 void SkinApplier::FollowProgress() {

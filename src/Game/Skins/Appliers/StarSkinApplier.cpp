@@ -4,6 +4,7 @@
 
 #include "Engine/Graphics/ParticleSystem.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/SkinEvents.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -36,7 +37,7 @@ void StarSkinApplier::ApplySkinById(int skinId) {
 }
 
 void StarSkinApplier::ApplySkinFromSaveState(bool forced) {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (forced || m_currentSkinId != progress.starSkinId) {
         ApplySkin(progress.starSkinId,
                   GetCurrentStarSkinSprite(progress, Services::Get<WinStreakRewards>(), m_defaultSprite));

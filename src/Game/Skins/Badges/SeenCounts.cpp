@@ -1,6 +1,7 @@
 #include "Game/Skins/Badges/SeenCounts.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
@@ -31,7 +32,7 @@ int CountItemsWithin(int stars, const LevelSeasonalVisuals& visuals) {
 }
 
 int CountUnlockedStarSkins() {
-    return GetUnlockedStarSkinsCount(Player().GetProgress(), Services::Get<WinStreakRewards>(),
+    return GetUnlockedStarSkinsCount(Services::Get<PlayerProgress>().GetProgress(), Services::Get<WinStreakRewards>(),
                                      Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
 }
 
@@ -69,13 +70,14 @@ int NewItemUnlockedBadgeLogic::UnlockedItemsAmount() {
     // Every month that has begun, and not just those that the calendar still shows: the seen count never drops, so
     // a count that lost last year's months each January would leave new items without a badge for months.
     const auto& clock = Services::Get<ProtectedTime>();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     int amount = 0;
     for (int index = 0; index < kMonthsCovered; ++index) {
         const LevelPackDescription pack = registry->GetLevelPackDescription(index);
         if (!pack.isValid() || !pack.IsUnlocked(clock)) {
             break;
         }
-        const int stars = GetCollectedStarsInMonth(Player().GetProgress(), pack.packDate());
+        const int stars = GetCollectedStarsInMonth(progress, pack.packDate());
         amount += CountItemsWithin(stars, *pack.levelPack().seasonalVisuals);
     }
     Log::Info("Items unlocked: {}", amount);

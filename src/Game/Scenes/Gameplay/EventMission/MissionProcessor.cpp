@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 
 #include "Game/Events/EventProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Play/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
@@ -15,7 +16,7 @@ REGISTER_STEP(MissionProcessor);
 void MissionProcessor::OnCreate() {
     ObjectTracker::Track(*this);
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-    const auto& missions = EventProgress::Get().mission;
+    const auto& missions = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
     if (game && game->settings().isEvent && missions && missions->current) {
         m_handler = BaseMissionHandler::Create(*missions->current, *this, *this);
     }

@@ -5,8 +5,8 @@
 #include "Engine/Text/Culture.h"
 #include "Engine/Text/Text.h"
 #include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelInfo.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
@@ -27,10 +27,6 @@ REGISTER_COMPONENT(HintsController);
 REGISTER_STEP(HintsController);
 
 namespace {
-
-GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
 
 const LevelInfo& OpenLevel() {
     return *ObjectTracker::GetAny<LevelInfo>();
@@ -92,17 +88,18 @@ void HintsController::StartReplay() {
 }
 
 void HintsController::ArrangeButtons() {
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const bool isUsed = HasAlreadyUsedHintInThisLevel();
     const bool hasNoHint = !CanShowHint() && !m_gameSceneController->isTutorialOrPractice();
     const bool isOffered = CanShowHint() && !m_gameSceneController->isReplay() && !isUsed;
     if (isOffered && IsPracticeLevel(m_gameSceneController)) {
         m_hintPlaybackButtonText->SetIdentifier("FREE_HINT_BUTTON");
-    } else if (isOffered && Progress().IsInfiniteHintsModeActive()) {
+    } else if (isOffered && progress.IsInfiniteHintsModeActive()) {
         m_hintPlaybackButtonText->SetIdentifier("FREE_HINT_BUTTON");
         EventBus::Listen<OnUpdateCameraZoomState>(
             *this, [this](const OnUpdateCameraZoomState& zoom) { m_freeHintHighlight->SetActive(zoom.isZoomedOut); });
     } else if (isOffered) {
-        m_hintsIndicatorText->text = std::to_string(Progress().GetHintsCurrent());
+        m_hintsIndicatorText->text = std::to_string(progress.GetHintsCurrent());
     }
     m_hintPlaybackButton->SetActive(isOffered);
     m_hintsIndicator->SetActive(isOffered && !IsPracticeLevel(m_gameSceneController));
@@ -119,14 +116,15 @@ bool HintsController::CanShowHint() const {
 }
 
 bool HintsController::HasAlreadyUsedHintInThisLevel() const {
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (IsPracticeLevel(m_gameSceneController)) {
-        const LevelRecord* record = Progress().TryGetPracticeLevelProgress(m_gameSceneController->practiceLevelId());
+        const LevelRecord* record = progress.TryGetPracticeLevelProgress(m_gameSceneController->practiceLevelId());
         return record && record->hintUsed;
     }
     if (!IsCalendarLevel(m_gameSceneController)) {
         return false;
     }
-    const LevelRecord* record = Progress().TryGetLevelProgress(m_gameSceneController->levelDescription().levelDate());
+    const LevelRecord* record = progress.TryGetLevelProgress(m_gameSceneController->levelDescription().levelDate());
     return record && record->hintUsed;
 }
 
@@ -144,7 +142,7 @@ void HintsController::ShowHint() {
 }
 
 bool HintsController::TrySpendHint() {
-    GameProgress& progress = Progress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     LevelRecord& record = *HintRecordOf(m_gameSceneController);
     if (record.hintUsed) {
         return true;
@@ -156,7 +154,7 @@ bool HintsController::TrySpendHint() {
     record.hintUsed = true;
     record.hintUsedForFree = isFree;
     progress.RecalculateHintsAmount();
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     return true;
 }
 

@@ -6,8 +6,8 @@
 #include "Engine/Data/EnumNames.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelInfo.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Play/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
@@ -87,7 +87,7 @@ void QuestGameplayManager::OnEnable() {
 // Placing.
 
 void QuestGameplayManager::Initialize() {
-    m_activeQuest = EventProgress::Get().quest;
+    m_activeQuest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
     if (!m_activeQuest) {
         m_starPlacementCaches.clear();
         m_currentQuestElementIndex = 0;
@@ -401,9 +401,9 @@ void QuestGameplayManager::ProcessLevelSequenceEnd(const OnEventLevelCompleted& 
 void QuestGameplayManager::ProcessSequenceCompleted(const OnEventSequenceCompleted& event) {
     m_appliedLevelId = GetLevelId(event.levelId);
     Quests().CollectItems(m_appliedLevelId, m_collectedCount);
-    auto& orvane = Services::Get<OrvaneController>();
-    if (Quests().TryApplyCollectedItems(orvane.GetProgress().eventData)) {
-        orvane.CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    if (Quests().TryApplyCollectedItems(player.GetProgress().eventData)) {
+        player.CommitProgress();
     }
     m_isCollectedApplied = true;
 }

@@ -1,11 +1,11 @@
 #include "Game/Scenes/Gameplay/Tries/CalendarTry.h"
 
 #include "Engine/Text/Text.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -34,7 +34,7 @@ void CalendarTry::ShowLabels(const GameSceneSettings& play, const LevelInfo&) {
 void CalendarTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     LevelCompletion::Outcome outcome;
     if (play.level.isValid()) {
-        OrvaneController& player = Services::Get<OrvaneController>();
+        auto& player = Services::Get<PlayerProgress>();
         const auto result = LevelCompletion::RecordCalendarLevel(
             player.GetProgress(), Services::Get<DailyBonuses>(), Services::Get<LevelPackRegistry>(),
             Services::Get<ProtectedTime>().UtcNow(), {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry},
@@ -51,7 +51,7 @@ void CalendarTry::ForgetCollectedStars(const GameSceneSettings& play) {
         return;
     }
     play.GetLevelRecord()->starsCollectedIds.clear();
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
 }
 
 }  // namespace Tandwick

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Gameplay/Tries/EventTry.h"
 
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 #include "Game/Scenes/Gameplay/LevelExits.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
@@ -17,10 +17,6 @@ namespace Tandwick {
 
 namespace {
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 EventRun& CurrentRun() {
     return Services::Get<LiveEventsManager>().run;
 }
@@ -33,7 +29,7 @@ std::optional<EventStanding> EventTry::StandingOf(const GameSceneSettings& play)
     }
     EventStanding run{.previousLevelTime = CurrentRun().GetLevelSequenceTimeSpend(),
                       .collectedStars = CurrentRun().GetLevelSequenceCollectedStars()};
-    if (const LiveEventData& data = Player().GetProgress().eventData; data.HasData()) {
+    if (const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData; data.HasData()) {
         run.bestTime = data.current->bestLevelSequenceResult.totalTime;
         run.bestStars = data.current->bestLevelSequenceResult.stars;
     }
@@ -44,7 +40,7 @@ void EventTry::Prepare(SceneObject& scene) {
     if (m_isLesson) {
         return;
     }
-    const LiveEventData& event = Player().GetProgress().eventData;
+    const LiveEventData& event = Services::Get<PlayerProgress>().GetProgress().eventData;
     if (event.mission && event.mission->hasActive()) {
         scene.Add<MissionProcessor>();
     }
@@ -80,17 +76,18 @@ void EventTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
 
 void EventTry::ProcessEventLevelEnd(const GameSceneSettings& play, const WonTry& win) {
     const std::string levelName = play.eventLevelName();
-    const auto outcome =
-        LevelCompletion::RecordEventLevel(Player().GetProgress(), Services::Get<LiveEventsManager>(),
-                                          Services::Get<ProtectedTime>().UtcNow(), levelName, win.stars, win.seconds);
+    const auto outcome = LevelCompletion::RecordEventLevel(
+        Services::Get<PlayerProgress>().GetProgress(), Services::Get<LiveEventsManager>(),
+        Services::Get<ProtectedTime>().UtcNow(), levelName, win.stars, win.seconds);
     LevelReports::CommitAndReportEventLevel(levelName, outcome);
     m_scene.celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
                                                      outcome.previousBestScore);
 }
 
 void EventTry::ProcessEventTutorial(const GameSceneSettings& play, const WonTry& win) {
-    if (CurrentRun().MarkTutorialLevelAsPassed(Player().GetProgress().eventData, play.eventLevelName())) {
-        Player().CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    if (CurrentRun().MarkTutorialLevelAsPassed(player.GetProgress().eventData, play.eventLevelName())) {
+        player.CommitProgress();
     }
     Celebrate(play, win);
 }

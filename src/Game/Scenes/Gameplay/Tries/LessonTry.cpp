@@ -1,6 +1,6 @@
 #include "Game/Scenes/Gameplay/Tries/LessonTry.h"
 
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Gameplay/LevelExits.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/LevelRunIndicator.h"
@@ -16,7 +16,7 @@ void LessonTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& level
 }
 
 void LessonTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
-    LevelCompletion::RecordTutorial(Services::Get<OrvaneController>().GetProgress(),
+    LevelCompletion::RecordTutorial(Services::Get<PlayerProgress>().GetProgress(),
                                     Services::Get<TutorialLevels>().LevelsCount(), play.tutorialLevelId);
     LevelReports::CommitAndReportTutorial(play);
     Celebrate(play, win);

@@ -1,6 +1,6 @@
 #include "Game/Scenes/Gameplay/Tries/PracticeTry.h"
 
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Gameplay/Visuals/LevelIndicators/LevelRunIndicator.h"
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
@@ -17,7 +17,7 @@ void PracticeTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& lev
 
 void PracticeTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     const LevelCompletion::Outcome outcome = LevelCompletion::RecordPractice(
-        Services::Get<OrvaneController>().GetProgress(), play.tutorialLevelId, win.stars, win.seconds);
+        Services::Get<PlayerProgress>().GetProgress(), play.tutorialLevelId, win.stars, win.seconds);
     LevelReports::CommitAndReportPractice(play);
     Conclude(play, win, outcome);
 }
@@ -28,7 +28,7 @@ void PracticeTry::KeepStarsOfUnwonTry(const GameSceneSettings& play) {
     if (ids.empty()) {
         return;
     }
-    OrvaneController& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     player.GetProgress().SaveCollectedStarsIds(play.tutorialLevelId, ids);
     player.CommitProgress();
 }

@@ -2,7 +2,7 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/Analytics/Telemetry.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/Widgets/ScreenAnimationHelper.h"
 #include "Game/Scenes/Shared/Transitions/FullscreenTransitionLauncher.h"
@@ -42,7 +42,7 @@ void AboutMenuController::OnBackButtonPressed() {
     if (std::exchange(m_isClosing, true)) {
         return;
     }
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     player.GetProgress().aboutShown = true;
     player.CommitProgress();
     Services::Get<Telemetry>().OnAboutScreenClosed();

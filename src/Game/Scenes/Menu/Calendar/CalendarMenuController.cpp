@@ -6,6 +6,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelLoader.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -56,10 +57,6 @@ REGISTER_COMPONENT(CalendarMenuController);
 
 namespace {
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 const ProtectedTime& TrustedClock() {
     return Services::Get<ProtectedTime>();
 }
@@ -89,8 +86,8 @@ void CalendarMenuController::OnStart() {
 
     std::vector<OldYearInfo> years;
     if (!m_levelPacks.empty()) {
-        for (const OldYearInfo& year :
-             FetchYearStats(Registry(), Player().GetProgress(), m_levelPacks.front().packDate())) {
+        for (const OldYearInfo& year : FetchYearStats(Registry(), Services::Get<PlayerProgress>().GetProgress(),
+                                                      m_levelPacks.front().packDate())) {
             if (year.starsCollected > 0) {
                 years.push_back(year);
             }
@@ -107,9 +104,10 @@ void CalendarMenuController::OnStart() {
         m_sequence = Run(RunAppearanceAnimation());
     }
 
-    Player().SetOrvaneUIButtonVisible(false);
+    auto& controller = Services::Get<OrvaneController>();
+    controller.SetOrvaneUIButtonVisible(false);
     Log::Info("[AccessRequests] CalendarMenuController::LoginIfNecessary");
-    Player().LoginIfNecessary();
+    controller.LoginIfNecessary();
 
     auto& context = Services::Get<IMonthlyContext>();
     context.menuMusicAudioClip().SetUpdatesEnabled(true);
@@ -171,10 +169,10 @@ int CalendarMenuController::ChooseInitialPackIndex() {
     if (requested && *requested < packs) {
         index = *requested;
         if (remember) {
-            RememberLevelPack(Player(), m_levelPacks[index]);
+            RememberLevelPack(Services::Get<PlayerProgress>(), m_levelPacks[index]);
         }
     } else {
-        const int remembered = Player().GetProgress().rememberedLevelPackIndex;
+        const int remembered = Services::Get<PlayerProgress>().GetProgress().rememberedLevelPackIndex;
         std::optional<int> found;
         if (remembered >= 0) {
             const LevelPackDescription pack = Registry().GetLevelPackDescription(remembered);
@@ -194,14 +192,14 @@ int CalendarMenuController::ChooseInitialPackIndex() {
     return index;
 }
 
-bool CalendarMenuController::RememberLevelPack(OrvaneController& orvane, const LevelPackDescription& pack) {
+bool CalendarMenuController::RememberLevelPack(PlayerProgress& player, const LevelPackDescription& pack) {
     const int index = Services::Get<LevelPackRegistry>().LevelPackIndex(pack.packDate());
-    GameProgress& progress = orvane.GetProgress();
+    GameProgress& progress = player.GetProgress();
     if (index == progress.rememberedLevelPackIndex) {
         return false;
     }
     progress.rememberedLevelPackIndex = index;
-    orvane.CommitProgress();
+    player.CommitProgress();
     return true;
 }
 
@@ -227,7 +225,7 @@ void CalendarMenuController::OnLevelSelected(const LevelDescription& level) {
     Services::Get<LevelLoader>().LoadAsync(level.levelTemplateName());
     m_levelStartFeedback->Play();
     static_cast<void>(m_animationHelper->PlayDisappearance());  // the transition waits for the next scene instead
-    RememberLevelPack(Player(), level.levelPack());
+    RememberLevelPack(Services::Get<PlayerProgress>(), level.levelPack());
     m_fullscreenTransition->Launch<GameSceneController>(
         GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::Calendar, "Calendar"),
         {.waitForEverythingLoaded = true});

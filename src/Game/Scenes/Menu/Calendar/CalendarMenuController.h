@@ -29,7 +29,7 @@ class FakeUiParticlesFlying;
 class FeedbackPlayer;
 class FullscreenTransitionLauncher;
 class Image;
-class OrvaneController;
+class PlayerProgress;
 class StatisticsButtonIndicator;
 class StreakRestorationViaShieldsAnimation;
 class TutorialFullscreenOverlaySequence;
@@ -81,7 +81,7 @@ public:
     void HideAllBookmarksInstant();
 
     /// Says whether it changed.
-    static bool RememberLevelPack(OrvaneController& orvane, const LevelPackDescription& pack);
+    static bool RememberLevelPack(PlayerProgress& player, const LevelPackDescription& pack);
 
     void SetBottomButtonsVisibility(bool visible);
 

@@ -5,10 +5,10 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/BackButton/BackButton.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuAnimationHelper.h"
@@ -31,10 +31,6 @@ namespace {
 
 constexpr float kFromGameplayDelay = 0.1f;
 constexpr float kRestorationOverlap = 0.1f;
-
-GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
 
 }  // namespace
 
@@ -68,9 +64,9 @@ std::optional<CalendarRewards> CalendarMenuController::RewardsOfTheLevelPlayed()
     if (!level || !before || !IndexOf(level->levelPack())) {
         return std::nullopt;
     }
-    return CalendarRewards::Of(*before, Progress(), Services::Get<ProtectedTime>().UtcNow(),
-                               Services::Get<LevelPackRegistry>(), Services::Get<DailyBonuses>(),
-                               Services::Get<WinStreakRewards>(), *level);
+    return CalendarRewards::Of(*before, Services::Get<PlayerProgress>().GetProgress(),
+                               Services::Get<ProtectedTime>().UtcNow(), Services::Get<LevelPackRegistry>(),
+                               Services::Get<DailyBonuses>(), Services::Get<WinStreakRewards>(), *level);
 }
 
 void CalendarMenuController::FinishAppearance() {
@@ -185,7 +181,7 @@ void CalendarMenuController::StartTutorial(TutorialFullscreenOverlaySequence& tu
 }
 
 bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
-    GameProgress& progress = Progress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (progress.tutorialCalendarUsagePassed || !settings().starAnimationLevel) {
         return false;
     }
@@ -196,12 +192,12 @@ bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
         StartTutorial(*m_usageTutorialMain, "Calendar", {});
     }
     progress.tutorialCalendarUsagePassed = true;
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     return true;
 }
 
 bool CalendarMenuController::TryToStartSwipeMonthTutorial() {
-    GameProgress& progress = Progress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (m_showedTutorial || !settings().starAnimationLevel || !progress.tutorialCalendarUsagePassed ||
         progress.tutorialCalendarSwipeMonthPassed) {
         return false;
@@ -209,12 +205,12 @@ bool CalendarMenuController::TryToStartSwipeMonthTutorial() {
     m_showedTutorial = true;
     StartTutorial(*m_swipeMonthTutorial, "SwipeMonth", {});
     progress.tutorialCalendarSwipeMonthPassed = true;
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     return true;
 }
 
 bool CalendarMenuController::ShouldStartBookmarksTutorial() const {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (progress.tutorialBookmarksPassed || !progress.tutorialCalendarUsagePassed ||
         !progress.tutorialCalendarSwipeMonthPassed || !settings().starAnimationLevel || m_showedTutorial) {
         return false;
@@ -237,8 +233,9 @@ void CalendarMenuController::TryToStartBookmarksTutorial() {
     page.bookmarks().SetPack(page.pack());
     TutorialFullscreenOverlaySequence& tutorial = page.bookmarks().tutorial();
     StartTutorial(tutorial, "CalendarBadges", [] {
-        Progress().tutorialBookmarksPassed = true;
-        Services::Get<OrvaneController>().CommitProgress();
+        auto& player = Services::Get<PlayerProgress>();
+        player.GetProgress().tutorialBookmarksPassed = true;
+        player.CommitProgress();
     });
     if (tutorial.isCompleted()) {
         tutorial.onCompleted.Emit();

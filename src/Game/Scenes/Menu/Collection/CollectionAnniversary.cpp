@@ -1,10 +1,10 @@
 #include "Game/Scenes/Menu/Collection/CollectionAnniversary.h"
 
 #include "Engine/Ui/Graphic.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Helpers/Anniversary.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Background/MenuBackgroundLogic.h"
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
@@ -44,7 +44,7 @@ void CollectionAnniversary::ShowAnniversaryBackground() const {
 }
 
 void CollectionAnniversary::OnElementFocused(bool /*isFocused*/) {
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     GameProgress& progress = player.GetProgress();
     progress.anniversaryYearsPresented =
         std::max(progress.anniversaryYearsPresented, progress.anniversaryYearsUnlocked);

@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
@@ -81,7 +82,7 @@ void CollectionMenuController::ReportVisit() const {
     if (auto* analytics = Services::TryGet<Analytics>()) {
         analytics->OnScreenShown("Collection");
         if (settings().showAnniversary) {
-            analytics->ShowAnniversary(Player().GetProgress().anniversaryYearsUnlocked);
+            analytics->ShowAnniversary(Services::Get<PlayerProgress>().GetProgress().anniversaryYearsUnlocked);
         }
     }
 }

@@ -1,9 +1,9 @@
 #include "Game/Scenes/Menu/Collection/CollectionSingle.h"
 
 #include "Engine/Ui/Graphic.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/EventBus/EventBus.h"
@@ -17,8 +17,8 @@ REGISTER_COMPONENT(CollectionSingle);
 namespace {
 
 LockedSkinsAccessor SkinsOf(const LevelPackDescription& pack) {
-    return LockedSkinsAccessor(pack, Services::Get<OrvaneController>().GetProgress(),
-                               Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+    return LockedSkinsAccessor(pack, Services::Get<PlayerProgress>().GetProgress(), Services::Get<LevelPackRegistry>(),
+                               Services::Get<ProtectedTime>().UtcNow());
 }
 
 }  // namespace

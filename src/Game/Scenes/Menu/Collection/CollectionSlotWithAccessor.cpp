@@ -3,8 +3,8 @@
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Text/Text.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
 
@@ -38,7 +38,7 @@ void CollectionSlotWithAccessor::OnButtonPressed() {
     if (const Ref<FeedbackPlayer> feedback = isEquipped ? m_onEquippedFeedback : m_onUnequippedFeedback) {
         feedback->Play();
     }
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     EventBus::Post(OnSomeSkinSlotEquippedStatusChanged{m_skinAccessor->skinId(), isEquipped, m_slotType});
 }
 

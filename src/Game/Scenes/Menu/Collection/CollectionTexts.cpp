@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/Collection/CollectionTexts.h"
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Skins/CollectionUnlockStatus.h"
 #include "Modules/Localization/Localization.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -19,7 +19,7 @@ constexpr const char* kNextItemTexts[] = {
     "COLLECTION_SCREEN_NEXT_ITEM_STARS_CANDY",     "COLLECTION_SCREEN_NEXT_ITEM_STARS_HOOK"};
 
 CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) {
-    return CollectionUnlockStatus::Create(pack, Services::Get<OrvaneController>().GetProgress(),
+    return CollectionUnlockStatus::Create(pack, Services::Get<PlayerProgress>().GetProgress(),
                                           Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
 }
 
@@ -66,7 +66,7 @@ std::string ForMonth(const LevelPackDescription& pack) {
 }
 
 std::string Overall() {
-    int unlocked = Services::Get<OrvaneController>().GetProgress().anniversaryYearsUnlocked > 0 ? kAnniversaryItems : 0;
+    int unlocked = Services::Get<PlayerProgress>().GetProgress().anniversaryYearsUnlocked > 0 ? kAnniversaryItems : 0;
     int locked = 0;
     for (const LevelPackDescription& pack : Services::Get<LevelPackRegistry>().GetUniqueLevelPacks()) {
         if (!HasBegun(pack)) {

@@ -1,8 +1,8 @@
 #include "Game/Scenes/Menu/Collection/CollectionsContainer.h"
 
 #include "Engine/Core/Log.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadSwinging.h"
 #include "Game/Scenes/Menu/Carousel/SnapScroll.h"
@@ -19,7 +19,7 @@ namespace {
 
 /// A player who has won something in a month that has left the calendar keeps such months in the collection.
 std::vector<LevelPackDescription> ListMonths(const LevelPackRegistry& registry, const ProtectedTime& clock) {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [&](const auto& pack) {
         return LockedSkinsAccessor(pack, progress, registry, clock.UtcNow()).UnlockedItemsAmount() > 0;
     });
@@ -40,7 +40,7 @@ void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desir
     std::optional<int> desired;
     std::optional<int> today;
 
-    if (Services::Get<OrvaneController>().GetProgress().anniversaryYearsUnlocked > 0) {
+    if (Services::Get<PlayerProgress>().GetProgress().anniversaryYearsUnlocked > 0) {
         CollectionAnniversary& page = m_collectionAnniversaryTemplate.Instantiate(Object());
         AddPage(page.Object());
         if (focusOnAnniversary) {

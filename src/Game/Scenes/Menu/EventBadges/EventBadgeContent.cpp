@@ -5,6 +5,7 @@
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/EventsConfig.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/EventBadges/EventBadgeItemView.h"
 #include "Game/Scenes/Menu/EventBadges/UncollectedBadgeView.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -17,7 +18,7 @@ void EventBadgeContent::Initialize() {
     if (std::exchange(m_initialized, true)) {
         return;
     }
-    const auto badges = BadgeCollection::InDisplayOrder(EventProgress::Get(), m_tab);
+    const auto badges = BadgeCollection::InDisplayOrder(Services::Get<PlayerProgress>().GetProgress().eventData, m_tab);
     for (const auto& [eventId, badge] : badges) {
         m_eventBadgeEventTemplate.Instantiate(*m_eventBadgeHolder).Set(m_tab, eventId, badge);
     }

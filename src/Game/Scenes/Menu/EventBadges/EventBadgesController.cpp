@@ -5,7 +5,7 @@
 #include "Engine/Ui/Controls/Toggle.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/EventBadges/EventBadgeContent.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
@@ -32,13 +32,13 @@ std::string GetTabName(BadgesMenuTab tab) {
 
 void MarkBadgesAsSeen() {
     const auto& events = Services::Get<LiveEventsManager>();
-    auto& orvane = Services::Get<OrvaneController>();
-    LiveEventData& record = orvane.GetProgress().eventData;
+    auto& player = Services::Get<PlayerProgress>();
+    LiveEventData& record = player.GetProgress().eventData;
     bool isChanged = events.MarkMissionBadgesAsSeen(record);
     isChanged |= events.MarkEventBadgesAsSeen(record);
     isChanged |= events.MarkQuestBadgesAsSeen(record);
     if (isChanged) {
-        orvane.CommitProgress();
+        player.CommitProgress();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/LeaderboardsExtensions.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventLeaderboard/EventLeaderboardEntry.h"
@@ -60,7 +61,7 @@ Task<> EventFriendsLeaderboardContent::SetupLeaderboard() {
         }
     }
     co_await ScrollToTop();
-    if (EventProgress::Get().HasData()) {
+    if (Services::Get<PlayerProgress>().GetProgress().eventData.HasData()) {
         Services::Get<Analytics>().FriendEventLeaderboardViewed();
     }
 }

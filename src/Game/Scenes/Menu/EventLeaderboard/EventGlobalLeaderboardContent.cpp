@@ -6,10 +6,10 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/EventLeaderboardExtensions.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventLeaderboard/EventLeaderboardEntry.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
@@ -41,11 +41,11 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
     m_bottomPanelContainer->SetActive(false);
     if (!board.synced()) {
         SetSpecialState(LeaderboardSpecialState::Loading);
-        const LiveEventData& stored = EventProgress::Get();
+        const LiveEventData& stored = Services::Get<PlayerProgress>().GetProgress().eventData;
         m_alwaysShowBottomEntry = stored.HasData() && !stored.current->bestLevelSequenceResult.IsEmpty();
         if (m_alwaysShowBottomEntry) {
             const auto best = LeaderboardEventScore::CreateFromBestSequenceResultData(
-                Services::Get<OrvaneController>().GetProgress(), Services::Get<LiveEventsManager>().config());
+                Services::Get<PlayerProgress>().GetProgress(), Services::Get<LiveEventsManager>().config());
             m_selfEntryBottom->Init(CreatePlayerEntry(best.leaderboardRawScore()));
         }
         const LeaderboardStanding loaded = co_await board.GetLeaderboardInfoTaskCached();
@@ -68,13 +68,13 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
     if (info.entries.empty()) {
         SetSpecialState(LeaderboardSpecialState::NoEntries);
     }
-    auto& orvane = Services::Get<OrvaneController>();
-    if (Services::Get<LiveEventsManager>().UpdateLastKnownLeaderboardData(orvane.GetProgress().eventData,
+    auto& player = Services::Get<PlayerProgress>();
+    if (Services::Get<LiveEventsManager>().UpdateLastKnownLeaderboardData(player.GetProgress().eventData,
                                                                           info.progressPercentage(), info.self.rank)) {
-        orvane.CommitProgress();
+        player.CommitProgress();
     }
     co_await ScrollToTop();
-    if (EventProgress::Get().HasData()) {
+    if (Services::Get<PlayerProgress>().GetProgress().eventData.HasData()) {
         Services::Get<Analytics>().EventLeaderboardViewed();
     }
 }

@@ -3,6 +3,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Widgets/DaysCountdown.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -17,7 +18,7 @@ void LeaderboardEventHeader::OnStart() {
         m_eventHeader->SetIdentifier(config->titleLocalizationIdentifier);
     }
     m_countdown->TimeExpired.Connect(*this, [this] { TimeExpired.Emit(); });
-    if (const LiveEventData& stored = EventProgress::Get(); stored.HasData()) {
+    if (const LiveEventData& stored = Services::Get<PlayerProgress>().GetProgress().eventData; stored.HasData()) {
         m_countdown->Start(stored.current->endDate);
     }
 }

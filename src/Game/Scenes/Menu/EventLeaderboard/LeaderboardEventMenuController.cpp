@@ -5,6 +5,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventLeaderboard/BaseEventLeaderboardContent.h"
 #include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventHeader.h"
@@ -19,8 +20,7 @@ namespace Tandwick {
 REGISTER_COMPONENT(LeaderboardEventMenuController);
 
 void LeaderboardEventMenuController::OnStart() {
-    auto& orvane = Services::Get<OrvaneController>();
-    orvane.SetOrvaneUIButtonVisible(false);
+    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
     Services::Get<Analytics>().OnScreenShown("LeaderboardEventScreen");
     m_fadingCover->alpha = 0.0f;
     m_animationHelper->PlayAppearance();
@@ -36,8 +36,9 @@ void LeaderboardEventMenuController::OnStart() {
     m_friendsLeaderboardContent->DisableVisuals();
     UpdateToggles(settings().initialTab);
     Show(settings().initialTab);
-    if (Services::Get<LiveEventsManager>().MarkLeaderboardsAsSeen(orvane.GetProgress().eventData)) {
-        orvane.CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    if (Services::Get<LiveEventsManager>().MarkLeaderboardsAsSeen(player.GetProgress().eventData)) {
+        player.CommitProgress();
     }
     m_header->TimeExpired.Connect(*this, &LeaderboardEventMenuController::OnTimerExpired);
 }
@@ -74,10 +75,10 @@ void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
     } else {
         Log::Error("No leaderboard content for tab: {}", EnumName(tab));
     }
-    auto& orvane = Services::Get<OrvaneController>();
-    Services::Get<LiveEventsManager>().SaveLastOpenedLeaderboardTab(orvane.GetProgress().eventData,
+    auto& player = Services::Get<PlayerProgress>();
+    Services::Get<LiveEventsManager>().SaveLastOpenedLeaderboardTab(player.GetProgress().eventData,
                                                                     EventProgress::Now(), tab);
-    orvane.CommitProgress();
+    player.CommitProgress();
 }
 
 void LeaderboardEventMenuController::OnExitClick() {

@@ -5,7 +5,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/EventResult/EventResultView.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
@@ -54,8 +54,8 @@ Task<> EventResultController::Open() {
         ReturnToMainScreen();
         co_return;
     }
-    auto& orvane = Services::Get<OrvaneController>();
-    LiveEventData& record = orvane.GetProgress().eventData;
+    auto& player = Services::Get<PlayerProgress>();
+    LiveEventData& record = player.GetProgress().eventData;
     const std::optional<EventData> previous = record.previous;
     if (!previous) {
         Log::Error("Previous event result is null, cannot show result screen");
@@ -72,7 +72,7 @@ Task<> EventResultController::Open() {
         ReturnToMainScreen();
     }
     if (events.MarkEventResultAsProcessed(record) || result) {
-        orvane.CommitProgress();
+        player.CommitProgress();
     }
     results.ConsumeEventResult();
 }

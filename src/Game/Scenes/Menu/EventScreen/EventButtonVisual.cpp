@@ -3,6 +3,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/PlayerEvents.h"
 #include "Game/Scenes/Menu/Widgets/DaysCountdown.h"
 #include "Modules/EventBus/EventBus.h"
@@ -31,7 +32,7 @@ void EventButtonVisual::UpdateButtonState() {
 }
 
 void EventButtonVisual::TryStartTimer() {
-    const LiveEventData& data = EventProgress::Get();
+    const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
     if (data.HasActive(EventProgress::Now())) {
         m_timerHolder->SetActive(data.current->isEventScreenAnnounced);
         m_countdown->Start(data.current->endDate);

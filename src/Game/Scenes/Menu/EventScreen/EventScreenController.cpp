@@ -5,6 +5,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/FeaturedElementsResources.h"
 #include "Game/Levels/LevelLoader.h"
 #include "Game/Levels/LevelPack.h"
@@ -54,13 +55,13 @@ bool LoadLevels(const std::vector<std::string>& names) {
 std::optional<GameSceneSettings> DrawRun(const LevelPack& pack) {
     EventRun& run = Events().run;
     run.ClearCachedEventResult();
-    if (!EventProgress::Get().current->isEventTutorialPassed) {
+    if (!Services::Get<PlayerProgress>().GetProgress().eventData.current->isEventTutorialPassed) {
         if (LoadLevels(pack.additionalTutorialLevelNames)) {
             return GameSceneSettings::ForEventTutorial(pack.additionalTutorialLevelNames.front());
         }
-        auto& orvane = Services::Get<OrvaneController>();
-        if (EventRun::MarkEventTutorialAsCompleted(orvane.GetProgress().eventData)) {
-            orvane.CommitProgress();
+        auto& player = Services::Get<PlayerProgress>();
+        if (EventRun::MarkEventTutorialAsCompleted(player.GetProgress().eventData)) {
+            player.CommitProgress();
         }
     }
     const std::string first = run.GetNextLevel();
@@ -75,7 +76,9 @@ std::string GetRunType(const GameSceneSettings& play) {
     if (play.isEventTutorial) {
         return "Tutorial";
     }
-    return EventProgress::Get().current->bestLevelSequenceResult.IsEmpty() ? "FirstTry" : "Replay";
+    return Services::Get<PlayerProgress>().GetProgress().eventData.current->bestLevelSequenceResult.IsEmpty()
+               ? "FirstTry"
+               : "Replay";
 }
 
 }  // namespace
@@ -90,8 +93,8 @@ Task<> EventScreenController::Open() {
     auto& analytics = Services::Get<Analytics>();
     analytics.OnScreenShown("EventScreen");
     m_animationController->PlayAppearance();
-    if (EventProgress::Get().HasData()) {
-        m_countdown->Start(EventProgress::Get().current->endDate);
+    if (const LiveEventData& events = Services::Get<PlayerProgress>().GetProgress().eventData; events.HasData()) {
+        m_countdown->Start(events.current->endDate);
     }
     if (config) {
         analytics.EventScreenViewed(config->eventName);
@@ -116,7 +119,7 @@ Task<> EventScreenController::Open() {
 }
 
 void EventScreenController::PrepareMissionToShow() {
-    const auto& missions = EventProgress::Get().mission;
+    const auto& missions = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
     if (!missions || (!missions->current && !missions->HasCooldown())) {
         return;
     }
@@ -128,7 +131,7 @@ void EventScreenController::PrepareMissionToShow() {
 
 void EventScreenController::ProcessMissionEnd() {
     m_missionAnimationController->EnableMissionContent(false);
-    const auto& missions = EventProgress::Get().mission;
+    const auto& missions = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
     if (missions && missions->current && missions->current->IsMissionCompleted() &&
         !missions->current->isEndProcessed) {
         m_missionInfoPanel->UpdateMissionStatus();
@@ -145,7 +148,8 @@ Task<> EventScreenController::ShowFeaturedImage(const EventConfig* config) {
 }
 
 Task<bool> EventScreenController::LoadStanding() {
-    const LevelSequenceData bestRun = EventProgress::Get().current->bestLevelSequenceResult;
+    const LevelSequenceData bestRun =
+        Services::Get<PlayerProgress>().GetProgress().eventData.current->bestLevelSequenceResult;
     if (bestRun.score <= 0) {
         ShowStanding(Standing::NonRanked);
         co_return false;
@@ -160,17 +164,17 @@ Task<bool> EventScreenController::LoadStanding() {
         ShowStanding(Standing::Loading);
         info = co_await board.GetLeaderboardInfoTaskCached();
     }
-    if (info.error || info.self.rank < 1 || !EventProgress::Get().HasData()) {
+    if (info.error || info.self.rank < 1 || !Services::Get<PlayerProgress>().GetProgress().eventData.HasData()) {
         ShowStanding(Standing::Error);
         co_return false;
     }
 
     info = EventLeaderboardExtensions::FilterCheatersAway(std::move(info));
-    auto& orvane = Services::Get<OrvaneController>();
-    LiveEventData& record = orvane.GetProgress().eventData;
+    auto& player = Services::Get<PlayerProgress>();
+    LiveEventData& record = player.GetProgress().eventData;
     record.current->bestLevelSequenceResult.IsNew = false;
     if (Events().UpdateLastKnownLeaderboardData(record, info.progressPercentage(), info.self.rank)) {
-        orvane.CommitProgress();
+        player.CommitProgress();
     }
     ShowStanding(Standing::Ranked);
     m_rankCurrentRankState->Set(info);
@@ -194,8 +198,9 @@ void EventScreenController::ShowNotifications() {
 
 bool EventScreenController::TryCheckConnection() {
     // An event is stored only under a trusted clock.
-    const bool isConnected =
-        EventProgress::IsClockTrusted() && EventProgress::Get().HasData() && Events().GetActiveConfig();
+    const bool isConnected = EventProgress::IsClockTrusted() &&
+                             Services::Get<PlayerProgress>().GetProgress().eventData.HasData() &&
+                             Events().GetActiveConfig();
     if (!isConnected) {
         ShowStanding(Standing::NoConnection);
     }
@@ -227,12 +232,12 @@ void EventScreenController::OnCloseButtonPressed() {
 }
 
 void EventScreenController::OpenEventLeaderboardScreen() {
-    Scenes::OpenPopup<LeaderboardEventMenuController>(
-        {.initialTab = LiveEventsManager::GetLastOpenedLeaderboardTab(EventProgress::Get())});
+    Scenes::OpenPopup<LeaderboardEventMenuController>({.initialTab = LiveEventsManager::GetLastOpenedLeaderboardTab(
+                                                           Services::Get<PlayerProgress>().GetProgress().eventData)});
 }
 
 void EventScreenController::OpenBadgeCollectionScreen() {
-    const auto unseen = BadgeCollection::FirstUnseen(EventProgress::Get());
+    const auto unseen = BadgeCollection::FirstUnseen(Services::Get<PlayerProgress>().GetProgress().eventData);
     Scenes::OpenPopup<EventBadgesController>({.tabToShow = unseen.value_or(BadgesMenuTab::Events)});
 }
 

@@ -4,9 +4,9 @@
 
 #include "Engine/Scene/RectTransform.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Leaderboards/DailyLeaderboardFiltering.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuController.h"
@@ -37,7 +37,7 @@ LeaderboardLevel& CompletedBoard() {
 
 /// The player clears the flag that calls them honest once for a score that honest play cannot reach.
 void NoteImpossibleOwnScore(const LeaderboardEntry& own, std::int64_t limit) {
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     GameProgress& progress = player.GetProgress();
     if (own.score > limit && progress.amIAwesome) {
         progress.amIAwesome = false;
@@ -85,7 +85,7 @@ ILeaderboard& LeaderboardMenuContentDaily::Board() const {
 }
 
 std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore() const {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const LevelRecord* record = progress.TryGetLevelProgress(TodayLevel().levelDate());
     if (!record || !record->daily.completed) {
         return std::nullopt;
@@ -96,7 +96,7 @@ std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore() cons
 
 void LeaderboardMenuContentDaily::SetUpSharing(LeaderboardMenuContentManager& content) {
     const LevelDescription today = TodayLevel();
-    const LevelRecord* record = Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(today.levelDate());
+    const LevelRecord* record = Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(today.levelDate());
     if (!record || !record->daily.completed || !LeaderboardUtils::IsLevelCompleted(today)) {
         content.SetShareButtonState(nullptr, {});
         return;

@@ -1,9 +1,9 @@
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentStreak.h"
 
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentDaily.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuEntry.h"
@@ -33,12 +33,12 @@ LeaderboardStreak& StreakBoard() {
 
 bool IsTodayCompleted() {
     const LevelRecord* record =
-        Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(TodayLevel().levelDate());
+        Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(TodayLevel().levelDate());
     return record && record->daily.completed;
 }
 
 LeaderboardStreakScore CurrentStreaks() {
-    return LeaderboardStreakScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress(),
+    return LeaderboardStreakScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(),
                                                       Services::Get<LevelPackRegistry>(),
                                                       Services::Get<ProtectedTime>().UtcNow());
 }
@@ -54,7 +54,7 @@ LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const Leade
             return entry.score < limit && LeaderboardStreakScore::IsWellFormed(entry.score);
         },
         [limit](const LeaderboardEntry& own) {
-            auto& player = Services::Get<OrvaneController>();
+            auto& player = Services::Get<PlayerProgress>();
             if (own.score > limit && player.GetProgress().amIAwesome) {
                 player.GetProgress().amIAwesome = false;
                 player.CommitProgress();

@@ -1,8 +1,8 @@
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
 
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick::LeaderboardUtils {
@@ -11,7 +11,7 @@ bool IsLevelCompleted(const LevelDescription& level) {
     if (!level.isValid()) {
         return false;
     }
-    const LevelRecord* record = Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(level.levelDate());
+    const LevelRecord* record = Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(level.levelDate());
     return record && record->any.completed;
 }
 

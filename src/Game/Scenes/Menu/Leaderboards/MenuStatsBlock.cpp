@@ -6,8 +6,8 @@
 #include "Engine/Data/DataCheck.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Carousel/SnapScroll.h"
 #include "Game/Scenes/Menu/Leaderboards/MenuStatElementBase.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
@@ -37,7 +37,7 @@ bool MenuStatsBlock::IsTodayLevelCompleted() const {
         return false;
     }
     const LevelRecord* record =
-        Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(m_todayLevelDescription->levelDate());
+        Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(m_todayLevelDescription->levelDate());
     return record && record->any.completed;
 }
 

@@ -4,9 +4,9 @@
 
 #include "Engine/Scene/RectTransform.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
 #include "Game/Scenes/Menu/Leaderboards/StandingFilter.h"
 #include "Game/Scenes/Menu/Leagues/LeaderboardMenuEntryLeagues.h"
@@ -61,7 +61,7 @@ LeaderboardStanding LeaderboardMenuContentLeagues::FilterAnomaliesAway(const Lea
                    IsScoreValidForWeekday(entry.score, weekday);
         },
         [&](const LeaderboardEntry& own) {
-            auto& player = Services::Get<OrvaneController>();
+            auto& player = Services::Get<PlayerProgress>();
             GameProgress& progress = player.GetProgress();
             bool commit = false;
             if (!IsScoreValidForWeekday(own.score, weekday) && !progress.isAnomalous) {
@@ -87,7 +87,7 @@ ILeaderboard& LeaderboardMenuContentLeagues::Board() const {
 std::optional<std::int64_t> LeaderboardMenuContentLeagues::ProvisionalScore() const {
     const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
     const LeaderboardWeeklyScore week =
-        LeaderboardWeeklyScore::CreateFromProgress(Services::Get<OrvaneController>().GetProgress(), today);
+        LeaderboardWeeklyScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(), today);
     if (week.isEmpty()) {
         return std::nullopt;
     }

@@ -2,7 +2,7 @@
 
 #include "Engine/Tasks/Wait.h"
 #include "Game/GameProgress/GameProgress.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuAnimationHelper.h"
 #include "Game/Scenes/Menu/Leagues/LeaderboardMenuContentLeagues.h"
 #include "Game/Scenes/Menu/Leagues/LeaguesInfoView.h"
@@ -20,7 +20,7 @@ void LeaguesInfoController::OnCreate() {
     m_animationHelper->onLeagueInfoAppeared.Connect(*this, [this] { m_leaguesInfoView->PlayElementsAnimation(); });
     m_animationHelper->onLeagueInfoDisappeared.Connect(*this, [this] { m_leaguesInfoView->Object().SetActive(false); });
     m_leaguesInfoView->onHideClick.Connect(*this, &LeaguesInfoController::OnHideClicked);
-    m_infoPassed = Services::Get<OrvaneController>().GetProgress().leaguesInfoPassed;
+    m_infoPassed = Services::Get<PlayerProgress>().GetProgress().leaguesInfoPassed;
     if (!m_infoPassed) {
         RunUntilDestroyed(OpenWhenReady());
     }
@@ -41,7 +41,7 @@ void LeaguesInfoController::Open() {
 
 void LeaguesInfoController::OnHideClicked() {
     m_animationHelper->PlayLeagueInfoDisappearance();
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     player.GetProgress().leaguesInfoPassed = true;
     player.CommitProgress();
 }

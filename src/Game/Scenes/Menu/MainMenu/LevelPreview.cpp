@@ -1,5 +1,6 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Leaderboards/LevelGlobalStats.h"
 #include "Game/Scenes/Menu/MainMenu/LevelDifficulty/LevelPreviewDifficultyIndicator.h"
 
@@ -97,7 +98,7 @@ std::string LevelPreview::GetLevelUnlockTimerText(TimeSpan timeLeft) const {
 
 void LevelPreview::UpdateStarsCounter() {
     const LevelRecord* record =
-        Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(m_description.levelDate());
+        Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(m_description.levelDate());
     const bool isShown = record && record->any.completed && !m_shownAsLocked;
     m_starCounterContainer->SetActive(isShown);
     if (isShown) {

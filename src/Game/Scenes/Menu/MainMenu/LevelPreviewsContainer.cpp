@@ -1,9 +1,9 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/CalendarDates.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadSwinging.h"
 #include "Game/Scenes/Menu/Carousel/SnapScroll.h"
@@ -21,7 +21,7 @@ REGISTER_COMPONENT(LevelPreviewsContainer);
 void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel) {
     const auto& registry = Services::Get<LevelPackRegistry>();
     const auto& clock = Services::Get<ProtectedTime>();
-    const bool hasPlayed = HasPlayedAtLeastOneLevel(Services::Get<OrvaneController>().GetProgress());
+    const bool hasPlayed = HasPlayedAtLeastOneLevel(Services::Get<PlayerProgress>().GetProgress());
     const DateTime earliest = hasPlayed ? DateTime() : registry.GetTodayLevelPack(clock).GetFirstLevel().levelDate();
     const std::vector<LevelDescription> levels = registry.GetMainMenuLevels(clock, earliest, m_maxLevelsToShow);
 

@@ -7,6 +7,7 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/GameProgress/JuneLostStreakFiasco.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -100,7 +101,7 @@ void MainMenuController::ConnectCarousel() {
 }
 
 void MainMenuController::ShowButtons() {
-    const GameProgress& progress = Player().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
     m_statisticsButtonIndicator->Object().SetActive(hasPlayed);
     m_calendarButton->SetActive(hasPlayed);
@@ -212,8 +213,9 @@ void MainMenuController::ShowStatistics() {
 }
 
 void MainMenuController::ShowEventScreen() {
-    if (Services::Get<LiveEventsManager>().MarkEventScreenAsAnnounced(Player().GetProgress().eventData)) {
-        Player().CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    if (Services::Get<LiveEventsManager>().MarkEventScreenAsAnnounced(player.GetProgress().eventData)) {
+        player.CommitProgress();
     }
     Scenes::SwitchTo<EventScreenController>();
 }

@@ -2,6 +2,7 @@
 
 #include "Game/Audio/PlayMusic.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Helpers/Anniversary.h"
 #include "Game/Levels/LevelPackRegistry.h"
@@ -63,7 +64,7 @@ Task<> MainMenuController::SwitchFlow(typename Controller::Settings settings) {
 }
 
 Task<> MainMenuController::StartDueFlow() {
-    GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const bool isAnniversaryDue = TakeAnniversaryOffer(progress);
 
     if (progress.tutorialLevelsCompleted < Services::Get<TutorialLevels>().LevelsCount()) {
@@ -130,14 +131,14 @@ Task<> MainMenuController::StartTutorial() {
         co_await While([player] { return player->orvaneUIVisible(); });
         Log::Info("MainMenuController::StartTutorial, orvane ui is no longer visible");
     }
-    const int lesson = player->GetProgress().tutorialLevelsCompleted;
+    const int lesson = Services::Get<PlayerProgress>().GetProgress().tutorialLevelsCompleted;
     LaunchLevel(GameSceneSettings::ForTutorial(lesson, BackToMenu::Screen::MainMenu, "MainMenu"));
 }
 
 Task<> MainMenuController::StartPractice() {
     BeginOnboardingStep(Services::Get<LevelPackRegistry>().levelPackPractice);
     co_await NextFrame();
-    const int level = Services::Get<OrvaneController>().GetProgress().practiceLevelsCompleted;
+    const int level = Services::Get<PlayerProgress>().GetProgress().practiceLevelsCompleted;
     LaunchLevel(GameSceneSettings::ForPractice(level, BackToMenu::Screen::MainMenu, "MainMenu"));
 }
 

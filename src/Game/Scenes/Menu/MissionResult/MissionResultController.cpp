@@ -3,7 +3,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/MissionResult/MissionResultView.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultView.h"
@@ -26,8 +26,8 @@ void MissionResultController::Open() {
     auto& analytics = Services::Get<Analytics>();
     analytics.OnScreenShown("MissionResultScreen");
 
-    auto& orvane = Services::Get<OrvaneController>();
-    LiveEventData& record = orvane.GetProgress().eventData;
+    auto& player = Services::Get<PlayerProgress>();
+    LiveEventData& record = player.GetProgress().eventData;
     const std::optional<EventData> previous = record.previous;
     const MissionBadgeConfig* badge =
         previous ? events.mission.GetBadgeConfigByCompletedMissions(previous->completedMissions) : nullptr;
@@ -43,7 +43,7 @@ void MissionResultController::Open() {
     const EventRankTypeId reported = !stored || badge->Rank >= stored->typeId ? badge->Rank : stored->typeId;
     m_animationHelper->PlayAppearance();
     events.CollectMissionBadge(record, EventProgress::Now(), previous->eventId, *badge);
-    orvane.CommitProgress();
+    player.CommitProgress();
     results.ConsumeMissionResult();
     analytics.MissionResultShown(previous->eventId, reported, previous->completedMissions);
 }

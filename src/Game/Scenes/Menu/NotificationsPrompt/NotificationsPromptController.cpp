@@ -2,8 +2,8 @@
 
 #include "Game/Analytics/Analytics.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/LocalNotifications/ILocalNotificationsManager.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -15,7 +15,7 @@ REGISTER_COMPONENT(NotificationsPromptController);
 void NotificationsPromptController::OnStart() {
     const NotificationsPromptType type = settings().promptType;
     const CurrentStreak streak =
-        GetWinStreakCurrentDaily(Services::Get<OrvaneController>().GetProgress(), Services::Get<LevelPackRegistry>(),
+        GetWinStreakCurrentDaily(Services::Get<PlayerProgress>().GetProgress(), Services::Get<LevelPackRegistry>(),
                                  Services::Get<ProtectedTime>().UtcNow());
     m_streakText->text = std::to_string(streak.days);
     for (const PromptInfo& prompt : m_prompts) {

@@ -5,6 +5,7 @@
 #include "Engine/Ui/Controls/Slider.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Audio/IAudioManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Haptic/IHapticManager.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -109,7 +110,7 @@ void OptionsMenuController::OnTutorialButtonPressed() {
     if (!BeginLeaving()) {
         return;
     }
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     ResetForTutorialReplay(player.GetProgress());
     player.CommitProgress();
     Services::Get<IMonthlyContext>().SetActiveVisuals(

@@ -3,7 +3,7 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultView.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
@@ -25,7 +25,7 @@ Task<> QuestResultController::Open() {
         m_resultView->SetLoadingState();
         co_await results.CacheResults();
     }
-    const std::optional<EventData> previous = EventProgress::Get().previous;
+    const std::optional<EventData> previous = Services::Get<PlayerProgress>().GetProgress().eventData.previous;
     const std::optional<CachedQuestResult> result = results.questResult;
     if (result && previous) {
         ShowAndCollect(*previous, *result);
@@ -37,8 +37,8 @@ Task<> QuestResultController::Open() {
 
 void QuestResultController::ShowAndCollect(const EventData& event, const CachedQuestResult& result) {
     auto& events = Services::Get<LiveEventsManager>();
-    auto& orvane = Services::Get<OrvaneController>();
-    LiveEventData& record = orvane.GetProgress().eventData;
+    auto& player = Services::Get<PlayerProgress>();
+    LiveEventData& record = player.GetProgress().eventData;
     m_resultView->Set(event, result.CollectedBadge, result.ActiveFriendsCount);
     m_animationHelper->PlayAppearance();
     (void)events.MarkQuestResultAsProcessed(record);
@@ -48,7 +48,7 @@ void QuestResultController::ShowAndCollect(const EventData& event, const CachedQ
         events.quest.CollectBadge(record, EventProgress::Now(), event.eventId, result.CollectedBadge.rank);
     }
     // Stored whether or not a badge was collected, as a closed game makes no later commit.
-    orvane.CommitProgress();
+    player.CommitProgress();
     const BadgeStageData& badge = result.CollectedBadge;
     Services::Get<Analytics>().QuestResultShown(event.eventId, reported, badge.elementsCollected,
                                                 badge.elementCollectedByPlayer, result.ActiveFriendsCount);

@@ -2,6 +2,7 @@
 
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -23,7 +24,7 @@ void QuestResultView::Set(const EventData& event, const BadgeStageData& badge, i
     m_collectedBadge = badge;
     m_activeFriendsCount = activeFriendsCount;
     m_eventConfig = events.GetConfig(event.eventId);
-    m_previousBadge = StoredBadge(EventProgress::Get().questBadge, event.eventId);
+    m_previousBadge = StoredBadge(Services::Get<PlayerProgress>().GetProgress().eventData.questBadge, event.eventId);
 
     const EventRankTypeId collected = badge.rank;
     m_isPreviousBetterOrSame = m_previousBadge && m_previousBadge->typeId >= collected;

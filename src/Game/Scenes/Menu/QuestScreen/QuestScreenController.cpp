@@ -8,6 +8,7 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestScreenStorageData.h"
 #include "Game/Events/Quests/QuestTally.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/LeaderboardsExtensions.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
@@ -51,9 +52,9 @@ int PreviousRankGoal(int activePlayersCount, EventRankTypeId rank) {
 
 Task<> QuestScreenController::ApplyQuestStanding(Task<std::optional<FriendsQuestStanding>> reading) {
     const std::optional<FriendsQuestStanding> standing = co_await reading;
-    auto& orvane = Services::Get<OrvaneController>();
-    if (standing && Quests().ApplyFriendsStanding(orvane.GetProgress().eventData, *standing)) {
-        orvane.CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    if (standing && Quests().ApplyFriendsStanding(player.GetProgress().eventData, *standing)) {
+        player.CommitProgress();
     }
 }
 
@@ -65,11 +66,12 @@ Task<> QuestScreenController::Open() {
     m_animationController->PlayAppearance();
 
     const LiveEventsManager& events = Events();
-    const std::optional<EventData> current = EventProgress::Get().current;
+    const LiveEventData& stored = Services::Get<PlayerProgress>().GetProgress().eventData;
+    const std::optional<EventData> current = stored.current;
     if (const EventConfig* config = events.GetActiveConfig()) {
         m_eventIcon->sprite = config->eventIcon;
     }
-    if (const auto& quest = EventProgress::Get().quest) {
+    if (const auto& quest = stored.quest) {
         if (const QuestConfig* kind = Quests().GetConfig(quest->Id)) {
             m_questIcon->sprite = kind->uiIcon;
         }
@@ -93,8 +95,7 @@ Task<> QuestScreenController::Open() {
         SetSpecialState(SpecialState::Error);
         co_return;
     }
-    auto& orvane = Services::Get<OrvaneController>();
-    m_selfId = orvane.PlayerId();
+    m_selfId = Services::Get<OrvaneController>().PlayerId();
     SetSpecialState(SpecialState::None);
     const std::vector<LeaderboardEntry> board =
         LeaderboardsExtensions::FilterCheatersAway(FriendsExtensions::CreateLeaderboard(friends, false), m_selfId);
@@ -102,9 +103,10 @@ Task<> QuestScreenController::Open() {
     auto& storage = Services::Get<IStorage>();
     QuestScreenStorageData& record = storage.GetRef<QuestScreenStorageData>();
     const QuestTally tally = QuestTally::Of(friends.list());
-    if (Quests().UpdateFriendsInfo(orvane.GetProgress().eventData, tally.activePlayers(), tally.friendsItems, false,
+    auto& player = Services::Get<PlayerProgress>();
+    if (Quests().UpdateFriendsInfo(player.GetProgress().eventData, tally.activePlayers(), tally.friendsItems, false,
                                    friends.player().rawScore.value_or(0))) {
-        orvane.CommitProgress();
+        player.CommitProgress();
     }
 
     UpdateSlider(tally.activePlayers(), record.GetLastSeenBadgeStageData(current->eventId, current->endDate));
@@ -112,7 +114,7 @@ Task<> QuestScreenController::Open() {
     m_tweensPrepared = true;
     TryPlayPreparedTweens();
 
-    const auto& quest = EventProgress::Get().quest;
+    const auto& quest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
     record.Update(current->eventId, current->endDate, quest ? quest->badgeStageData : std::nullopt, board);
     storage.Commit<QuestScreenStorageData>();
 
@@ -136,7 +138,7 @@ void QuestScreenController::SetSpecialState(SpecialState state) {
 
 void QuestScreenController::UpdateSlider(int activePlayersCount,
                                          const std::optional<BadgeStageData>& lastSeenStageData) {
-    const auto& quest = EventProgress::Get().quest;
+    const auto& quest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
     if (!quest || !quest->badgeStageData) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "Engine/Text/CompositeFormat.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/EventBus/EventBus.h"
@@ -16,7 +17,7 @@ REGISTER_COMPONENT(QuestTitleTooltipController);
 namespace {
 
 const BadgeStageData* Stage() {
-    const auto& quest = EventProgress::Get().quest;
+    const auto& quest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
     return quest && quest->badgeStageData ? &*quest->badgeStageData : nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "Game/Scenes/Menu/RestoreStreak/RestoreStreakController.h"
 
 #include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/RestoreStreakExtensions.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -11,10 +11,6 @@
 
 namespace Tandwick {
 namespace {
-
-GameProgress& Progress() {
-    return Services::Get<OrvaneController>().GetProgress();
-}
 
 const LevelPackRegistry& Registry() {
     return Services::Get<LevelPackRegistry>();
@@ -33,7 +29,8 @@ void GoToMainMenu() {
 REGISTER_COMPONENT(RestoreStreakController);
 
 void RestoreStreakController::OnStart() {
-    const auto repair = GetAffordableStreakRepair(Progress(), Registry(), Now());
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const auto repair = GetAffordableStreakRepair(progress, Registry(), Now());
     if (!repair) {
         Log::Error("CanRestoreStreakWithShields = false, but popup was shown anyway; WTF?");
         m_mainScreenContainer->SetActive(false);
@@ -41,7 +38,7 @@ void RestoreStreakController::OnStart() {
         GoToMainMenu();
         return;
     }
-    Progress().ignoreLostStreak = true;
+    progress.ignoreLostStreak = true;
     Describe(*repair);
     ShowOffer(true);
 
@@ -72,7 +69,7 @@ void RestoreStreakController::ShowOffer(bool isOffer) {
 }
 
 void RestoreStreakController::OnRestoreStreakPressed() {
-    GameProgress& progress = Progress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const auto repair = GetAffordableStreakRepair(progress, Registry(), Now());
     if (!repair) {
         Log::Error("Can't restore the streak while in the restore streak popup - WTF?");
@@ -89,7 +86,7 @@ void RestoreStreakController::OnRestoreStreakPressed() {
         .currentStreak = repair->previousStreak() + repair->streakDaysGap};
     ApplyTransition(
         [restored] { Scenes::SwitchTo<CalendarMenuController>({.streakRestoredAnimationData = restored}); });
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
 }
 
 void RestoreStreakController::OnLoseStreakPressed() {
@@ -102,7 +99,7 @@ void RestoreStreakController::OnCancelConfirmationNoPressed() {
 
 void RestoreStreakController::OnCancelConfirmationYesPressed() {
     Services::Get<Analytics>().OnRestoreWinStreakPopupClosed(/*userAgreed=*/false);
-    Services::Get<OrvaneController>().CommitProgress();
+    Services::Get<PlayerProgress>().CommitProgress();
     ApplyTransition(GoToMainMenu);
 }
 

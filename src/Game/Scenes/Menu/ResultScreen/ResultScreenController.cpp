@@ -4,6 +4,7 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Game/Analytics/Analytics.h"
 #include "Game/Audio/PlayMusic.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -36,10 +37,6 @@ constexpr const char* kRestartTutorialName = "ResultScreenRestart";
 constexpr float kRestartTutorialDelay = 2.0f;
 constexpr float kButtonAppearSeconds = 0.5f;
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 /// The level's confetti goes on falling here, in front of another camera.
 void RepinFallingConfetti() {
     for (const CelebrationConfettiFall& confetti : ObjectTracker::Get<CelebrationConfettiFall>()) {
@@ -65,7 +62,7 @@ void ResultScreenController::OnStart() {
     ShowNotepad();
     Celebrate();
     ArrangeButtons();
-    Player().SetOrvaneUIButtonVisible(false);
+    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
     Services::Get<Analytics>().OnScreenShown(kScreenName);
     if (IsRestartTutorialDue()) {
         Run(RunRestartTutorial());
@@ -88,12 +85,13 @@ void ResultScreenController::SaveCollectedStars() const {
         return;
     }
     const std::vector<int> ids = shareableInfo()->StarIdsOfThisTry();
+    auto& player = Services::Get<PlayerProgress>();
     if (settings().isPractice) {
-        Player().GetProgress().SaveCollectedStarsIds(settings().tutorialLevelId, ids);
+        player.GetProgress().SaveCollectedStarsIds(settings().tutorialLevelId, ids);
     } else {
-        Player().GetProgress().SaveCollectedStarsIds(level().levelDate(), ids);
+        player.GetProgress().SaveCollectedStarsIds(level().levelDate(), ids);
     }
-    Player().CommitProgress();
+    player.CommitProgress();
 }
 
 void ResultScreenController::ShowNotepad() {
@@ -144,7 +142,7 @@ bool ResultScreenController::IsRestartTutorialDue() const {
     if (!settings().isPractice || settings().tutorialLevelId + 1 != m_showRestartTutorialAfterLevel) {
         return false;
     }
-    const GameProgress& progress = Player().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const LevelRecord* record = progress.TryGetPracticeLevelProgress(settings().tutorialLevelId);
     return !progress.tutorialResultScreenRestartPassed && !(record && record->any.allStarsCollected());
 }
@@ -162,8 +160,9 @@ Task<> ResultScreenController::RunRestartTutorial() {
 
 void ResultScreenController::OnRestartPressed() {
     if (m_restartTutorialActive) {
-        Player().GetProgress().tutorialResultScreenRestartPassed = true;
-        Player().CommitProgress();
+        auto& player = Services::Get<PlayerProgress>();
+        player.GetProgress().tutorialResultScreenRestartPassed = true;
+        player.CommitProgress();
         Services::Get<Analytics>().OnTutorialFinished(kRestartTutorialName);
     }
     const ResultScreenSettings& result = settings();
@@ -204,8 +203,9 @@ void ResultScreenController::ShowNextPractice() {
             GameSceneSettings::ForPractice(next, result.backToMenuScreen, result.analyticsLevelLaunchedFrom));
         return;
     }
-    Player().GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    Player().CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    player.GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    player.CommitProgress();
     Scenes::SwitchTo<MainMenuController>();
 }
 

@@ -3,9 +3,9 @@
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/SkinEvents.h"
 #include "Game/GameProgress/WinStreakRewards.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Skins/Appliers/StarSkinApplier.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -46,13 +46,13 @@ void StarSkinItem::OnEnable() {
 void StarSkinItem::ShowEquippedState() {
     // Every id that names no skin stands for the plain star.
     const auto& rewards = Services::Get<WinStreakRewards>();
-    const int equippedId = Services::Get<OrvaneController>().GetProgress().starSkinId;
+    const int equippedId = Services::Get<PlayerProgress>().GetProgress().starSkinId;
     const bool isEquipped = rewards.GetStarSkin(equippedId) == rewards.GetStarSkin(m_starSkinId);
     ShowEither(isEquipped, m_equippedVisuals, m_unequippedVisuals);
 }
 
 void StarSkinItem::OnEquip() {
-    auto& player = Services::Get<OrvaneController>();
+    auto& player = Services::Get<PlayerProgress>();
     if (std::exchange(player.GetProgress().starSkinId, m_starSkinId) == m_starSkinId) {
         return;
     }

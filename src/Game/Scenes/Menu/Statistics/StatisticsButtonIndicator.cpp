@@ -1,6 +1,7 @@
 #include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
 
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Orvane/PlayerEvents.h"
@@ -55,7 +56,7 @@ void StatisticsButtonIndicator::UpdateStreakVisuals() {
     if (!time.isProtected()) {
         return;
     }
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const auto& registry = Services::Get<LevelPackRegistry>();
     const CurrentStreak medal = GetWinStreakCurrentMedals(progress, registry, time.UtcNow());
     const CurrentStreak daily = GetWinStreakCurrentDaily(progress, registry, time.UtcNow());

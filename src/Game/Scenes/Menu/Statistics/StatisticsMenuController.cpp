@@ -2,8 +2,8 @@
 
 #include "Engine/Text/Text.h"
 #include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/Statistics/StarSkinsScrollArea.h"
@@ -38,7 +38,7 @@ void StatisticsMenuController::StreakView::Show(CurrentStreak current, int longe
 }
 
 void StatisticsMenuController::OnStart() {
-    m_statistics = PlayerStatistics::Of(Services::Get<OrvaneController>().GetProgress(),
+    m_statistics = PlayerStatistics::Of(Services::Get<PlayerProgress>().GetProgress(),
                                         Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
     m_dailyStreak.Show(m_statistics.currentStreak, m_statistics.longestStreak);
     m_medalsStreak.Show(m_statistics.currentStreakMedals, m_statistics.longestStreakMedals);

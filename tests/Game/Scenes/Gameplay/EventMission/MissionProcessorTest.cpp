@@ -1,5 +1,6 @@
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/EventMission/OnMissionStatusChanged.h"
 #include "Game/Scenes/Gameplay/GameHacks.h"
@@ -18,7 +19,7 @@ TEST_F(MissionProcessorTest, AMissionIsLostWonBackAndCompletedOverTheScenesOfARu
     }
     auto& events = Services::Get<LiveEventsManager>();
     MoveEventsOn();
-    EventProgress::Get().mission->current =
+    Services::Get<PlayerProgress>().GetProgress().eventData.mission->current =
         CreateMission({EventMissionTypeId::EVENT_MISSION_AVOID_STARS, 1}, EventProgress::Now());
     std::vector<MissionSequenceState> states;
     const Subscription listening = EventBus::Subscribe<OnMissionStatusChanged>(
@@ -39,7 +40,7 @@ TEST_F(MissionProcessorTest, AMissionIsLostWonBackAndCompletedOverTheScenesOfARu
 
     using enum MissionSequenceState;
     EXPECT_EQ(states, (std::vector{Active, Failed, Active, Active, Active, Active, Completed}));
-    EXPECT_EQ(EventProgress::Get().mission->current->progress, 1);
+    EXPECT_EQ(Services::Get<PlayerProgress>().GetProgress().eventData.mission->current->progress, 1);
 }
 
 }  // namespace Tandwick

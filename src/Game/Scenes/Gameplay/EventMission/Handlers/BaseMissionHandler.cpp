@@ -2,7 +2,7 @@
 
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/CleanRunMissionHandlers.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/ElementMissionHandlers.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/StarMissionHandlers.h"
@@ -86,9 +86,9 @@ void BaseMissionHandler::Complete(int progress) {
     m_sequenceData->sequenceProgress = progress;
     SaveAs(Completed);
     Report(Completed, false);
-    auto& orvane = Services::Get<OrvaneController>();
-    if (Missions().ProcessSequenceEnd(orvane.GetProgress().eventData, EventProgress::Now(), *m_sequenceData)) {
-        orvane.CommitProgress();
+    auto& player = Services::Get<PlayerProgress>();
+    if (Missions().ProcessSequenceEnd(player.GetProgress().eventData, EventProgress::Now(), *m_sequenceData)) {
+        player.CommitProgress();
     }
 }
 

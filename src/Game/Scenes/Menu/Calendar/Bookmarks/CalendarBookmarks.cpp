@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
 
 #include "Game/GameProgress/CalendarBookmarkState.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmark.h"
 #include "Game/Tutorial/TutorialFullscreenOverlaySequence.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
@@ -23,7 +23,7 @@ struct BookmarkStates {
 };
 
 std::array<BookmarkStates, 3> StatesOf(CalendarBookmarks& bookmarks, const LevelPackDescription& pack) {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const CalendarBookmarkState earned = CalendarBookmarkHelpers::GetBookmarksState(progress, pack);
     const DateTime now = Services::Get<ProtectedTime>().UtcNow();
     const CalendarBookmarkState reachable = CalendarBookmarkHelpers::GetBookmarksReachable(progress, pack, now);

@@ -8,7 +8,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarHeader.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Previews/CalendarOldYearItem.h"
@@ -56,7 +56,7 @@ void CalendarsInfiniteList::Initialize(std::vector<OldYearInfo> oldYears, std::v
     const int monthIndex = initialFocusedElement - years;
     if (monthIndex >= 0 && monthIndex < static_cast<int>(m_packs.size())) {
         const LevelPackDescription& pack = m_packs[monthIndex];
-        const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+        const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         if (GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(progress, pack.packDate()) ||
             pack.IsToday(Services::Get<ProtectedTime>())) {
             m_alwaysLoadedIndices.insert(initialFocusedElement);

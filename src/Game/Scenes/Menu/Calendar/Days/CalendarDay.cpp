@@ -7,7 +7,7 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Game/GameProgress/GameProgress.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarBigBonusHighlight.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarFilledSprite.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr int kLastColumn = 6;
 
 const LevelRecord* RecordOf(DateTime day) {
-    return Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(day);
+    return Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(day);
 }
 
 bool CountsForDaily(const LevelRecord& record) {

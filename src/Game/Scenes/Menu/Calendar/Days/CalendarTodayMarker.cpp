@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "Engine/Text/Text.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/DailyBonuses/DailyBonusesConfig.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -13,7 +13,7 @@ REGISTER_COMPONENT(CalendarTodayMarker);
 
 void CalendarTodayMarker::Init(const LevelDescription& level, const DailyBonusValue* bonusInfo) {
     m_todayLevel = level;
-    const auto* record = Services::Get<OrvaneController>().GetProgress().TryGetLevelProgress(level.levelDate());
+    const auto* record = Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(level.levelDate());
     m_crownIndicatorOnTop->SetActive(record && record->any.crownCollected());
     if (m_dayNumberText) {
         m_dayNumberText->text = std::to_string(level.levelDate().Day());

@@ -14,10 +14,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Image.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPack.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/SkinSlotPreviewUi.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -68,7 +68,7 @@ void CalendarGlumphSkinIndicator::Init(const LevelPackDescription& levelPack,
 
 void CalendarGlumphSkinIndicator::ReInit() {
     if (m_levelPack.isValid()) {
-        Init(m_levelPack, CollectionUnlockStatus::Create(m_levelPack, Services::Get<OrvaneController>().GetProgress(),
+        Init(m_levelPack, CollectionUnlockStatus::Create(m_levelPack, Services::Get<PlayerProgress>().GetProgress(),
                                                          Services::Get<LevelPackRegistry>(),
                                                          Services::Get<ProtectedTime>().UtcNow()));
     }

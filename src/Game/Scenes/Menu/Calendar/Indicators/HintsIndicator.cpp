@@ -3,8 +3,7 @@
 #include "Game/Scenes/Menu/Calendar/Indicators/IndicatorTooltips.h"
 
 #include "Engine/Text/Text.h"
-#include "Game/GameProgress/GameProgress.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -14,10 +13,11 @@ namespace Tandwick {
 REGISTER_COMPONENT(HintsIndicator);
 
 void HintsIndicator::OnEnable() {
-    if (IndicatorTooltips::Progress().IsInfiniteHintsModeActive()) {
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    if (progress.IsInfiniteHintsModeActive()) {
         ForceSetInfinity();
     } else {
-        ForceSetValue(IndicatorTooltips::Progress().GetHintsCurrent());
+        ForceSetValue(progress.GetHintsCurrent());
     }
 }
 
@@ -35,7 +35,7 @@ void HintsIndicator::ForceSetValue(int newHints) {
 }
 
 void HintsIndicator::ForceSetValueOrInfinity(int newHints) {
-    if (IndicatorTooltips::Progress().IsInfiniteHintsModeActive()) {
+    if (Services::Get<PlayerProgress>().GetProgress().IsInfiniteHintsModeActive()) {
         ForceSetInfinity();
     } else {
         ForceSetValue(std::max(newHints, 0));
@@ -43,11 +43,11 @@ void HintsIndicator::ForceSetValueOrInfinity(int newHints) {
 }
 
 void HintsIndicator::OnIndicatorClicked() {
-    auto message = m_infiniteHintsMode
-                       ? TooltipDynamicLocalizedMessage::FromTranslationIdentifier("HINTS_INDICATOR_TOOLTIP_FREE",
-                                                                                   std::string(kInfinitySign))
-                       : TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
-                             "HINTS_INDICATOR_TOOLTIP", IndicatorTooltips::Progress().GetHintsCurrent());
+    auto message = m_infiniteHintsMode ? TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
+                                             "HINTS_INDICATOR_TOOLTIP_FREE", std::string(kInfinitySign))
+                                       : TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
+                                             "HINTS_INDICATOR_TOOLTIP",
+                                             Services::Get<PlayerProgress>().GetProgress().GetHintsCurrent());
     IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips, std::move(message), Object());
 }
 

@@ -1,16 +1,17 @@
 #include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
 
 #include "Engine/Text/Text.h"
-#include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/IndicatorTooltips.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(ShieldsIndicator);
 
 void ShieldsIndicator::OnEnable() {
-    ForceSetValue(IndicatorTooltips::Progress().GetShieldsCurrent());
+    ForceSetValue(Services::Get<PlayerProgress>().GetProgress().GetShieldsCurrent());
 }
 
 void ShieldsIndicator::ForceSetValue(int newShields) {
@@ -18,7 +19,7 @@ void ShieldsIndicator::ForceSetValue(int newShields) {
 }
 
 void ShieldsIndicator::OnIndicatorClicked() {
-    GameProgress& progress = IndicatorTooltips::Progress();
+    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips,
                               TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
                                   "SHIELDS_INDICATOR_TOOLTIP", progress.GetShieldsCurrent(), progress.GetShieldsMax()),

@@ -4,7 +4,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Bookmarks/CalendarBookmarks.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
@@ -113,7 +113,7 @@ void CalendarItem::FadePreview(bool shown, bool immediate) {
 
 void CalendarItem::InitPreview() {
     const ProtectedTime& clock = Services::Get<ProtectedTime>();
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     CalendarPreview::Type type = CalendarPreview::Type::Stars;
     if (!m_pack.IsUnlocked(clock)) {
         type = CalendarPreview::Type::Future;

@@ -7,6 +7,7 @@
 #include "Engine/Data/JsonReader.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Image.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/DailyBonuses/DailyBonusesConfig.h"
 #include "Game/Levels/LevelDescription.h"
@@ -14,7 +15,6 @@
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarTodayMarker.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
@@ -87,7 +87,7 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
     const ProtectedTime& clock = Services::Get<ProtectedTime>();
     const bool begun = levelPack.IsUnlocked(clock);
     m_glumphSkinIndicator->Object().SetActive(begun);
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const auto& registry = Services::Get<LevelPackRegistry>();
     m_glumphSkinIndicator->Init(levelPack,
                                 CollectionUnlockStatus::Create(levelPack, progress, registry, clock.UtcNow()));

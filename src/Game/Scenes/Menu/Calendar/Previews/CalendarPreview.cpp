@@ -5,11 +5,11 @@
 #include "Engine/Ui/Controls/Button.h"
 #include "Engine/Ui/Image.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/FeaturedElementsResources.h"
 #include "Game/Levels/LevelDescription.h"
 #include "Game/Levels/LevelPack.h"
 #include "Game/Levels/LevelSeasonalVisuals.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/StarsCounter.h"
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -60,7 +60,7 @@ void CalendarPreview::Deinit() {
 }
 
 void CalendarPreview::ShowStars(const LevelPackDescription& levelPack) {
-    const GameProgress& progress = Services::Get<OrvaneController>().GetProgress();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     std::vector<LevelDescription> days;
     levelPack.GetLevelsNonAlloc(days);
     int collected = 0;

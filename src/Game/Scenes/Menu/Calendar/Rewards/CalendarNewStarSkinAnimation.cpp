@@ -2,9 +2,9 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Levels/LevelPackRegistry.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Game/Skins/Appliers/StarSkinApplier.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
@@ -22,7 +22,7 @@ void CalendarNewStarSkinAnimation::OnCreate() {
 
 Task<> CalendarNewStarSkinAnimation::PlayAnimation() {
     return PlayAnimation(
-        GetLatestUnlockedStarSkinId(Services::Get<OrvaneController>().GetProgress(), Services::Get<WinStreakRewards>(),
+        GetLatestUnlockedStarSkinId(Services::Get<PlayerProgress>().GetProgress(), Services::Get<WinStreakRewards>(),
                                     Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow()));
 }
 

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/Calendar/Rewards/StreakRestorationViaShieldsAnimation.h"
 
 #include "Game/GameProgress/GameProgress.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
@@ -16,7 +16,7 @@ REGISTER_COMPONENT(StreakRestorationViaShieldsAnimation);
 namespace {
 
 int CurrentShields() {
-    return Services::Get<OrvaneController>().GetProgress().GetShieldsCurrent();
+    return Services::Get<PlayerProgress>().GetProgress().GetShieldsCurrent();
 }
 
 CalendarDay* CellOf(CalendarItem* calendar, const LevelDescription& level) {

@@ -3,7 +3,7 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/Orvane/OrvaneController.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/MissionHoldState.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
@@ -22,17 +22,17 @@ EventMissionManager& Missions() {
 
 /// Counts a completed mission first, if asked to, then starts the next one if it may, and stores what changed.
 void MoveMissionsOn(bool countCompleted) {
-    auto& orvane = Services::Get<OrvaneController>();
-    LiveEventData& record = orvane.GetProgress().eventData;
+    auto& player = Services::Get<PlayerProgress>();
+    LiveEventData& record = player.GetProgress().eventData;
     bool isChanged = countCompleted && Missions().CountCompletedMission(record);
     isChanged |= Missions().TryProcessMissionStart(record, EventProgress::Now());
     if (isChanged) {
-        orvane.CommitProgress();
+        player.CommitProgress();
     }
 }
 
 int CompletedMissions() {
-    const auto& event = EventProgress::Get().current;
+    const auto& event = Services::Get<PlayerProgress>().GetProgress().eventData.current;
     return event ? event->completedMissions : 0;
 }
 
@@ -46,7 +46,8 @@ const MissionBadgeConfig* NextBadge() {
 /// A badge that has just been earned stays on show through the cooldown.
 const MissionBadgeConfig& BadgeOnShow() {
     const MissionBadgeConfig* badge = NextBadge();
-    if (const auto& data = EventProgress::Get().mission; badge && data && data->rankToShowDuringCooldown) {
+    if (const auto& data = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
+        badge && data && data->rankToShowDuringCooldown) {
         badge = Missions().config().GetBadgeConfig(*data->rankToShowDuringCooldown);
     }
     return badge ? *badge : Missions().GetBadgeConfigs().back();
@@ -59,7 +60,7 @@ MissionPanelState EventMissionInfoPanel::DetermineState() {
     if (!NextBadge()) {
         return Completed;
     }
-    const auto& data = EventProgress::Get().mission;
+    const auto& data = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
     if (!data || !data->current) {
         return data && data->HasCooldown() ? Hold : None;
     }
@@ -94,7 +95,7 @@ void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
         return;
     }
     m_currentState = state;
-    const auto& data = EventProgress::Get().mission;
+    const auto& data = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
     if (state == MissionPanelState::Active) {
         const EventMission& mission = *data->current;
         UpdateMissionDescription(mission);

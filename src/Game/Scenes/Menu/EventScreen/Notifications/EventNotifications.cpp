@@ -4,6 +4,7 @@
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestScreenStorageData.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/PlayerEvents.h"
 #include "Game/Scenes/Menu/EventBadges/BadgeCollection.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
@@ -24,7 +25,7 @@ void NewEventStartedBadgeLogic::OnEnable() {
 }
 
 bool NewEventStartedBadgeLogic::ShouldShowBadge() const {
-    const LiveEventData& data = EventProgress::Get();
+    const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
     return data.HasActive(EventProgress::Now()) && !data.current->isEventScreenAnnounced;
 }
 
@@ -33,7 +34,7 @@ void EventBadgeNotificationLogic::OnEnable() {
 }
 
 bool EventBadgeNotificationLogic::ShouldShowBadge() const {
-    return BadgeCollection::FirstUnseen(EventProgress::Get()).has_value();
+    return BadgeCollection::FirstUnseen(Services::Get<PlayerProgress>().GetProgress().eventData).has_value();
 }
 
 void EventLeaderboardNotificationLogic::OnEnable() {
@@ -41,7 +42,7 @@ void EventLeaderboardNotificationLogic::OnEnable() {
 }
 
 bool EventLeaderboardNotificationLogic::ShouldShowBadge() const {
-    const LiveEventData& data = EventProgress::Get();
+    const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
     return data.HasData() && data.current->shouldShowLeaderboardBadge;
 }
 
@@ -57,7 +58,7 @@ void EventQuestNotificationLogic::OnQuestFriendsInfoUpdated() {
 }
 
 bool EventQuestNotificationLogic::ShouldShowBadge() const {
-    const LiveEventData& data = EventProgress::Get();
+    const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
     if (!data.current || !data.quest || !data.quest->badgeStageData) {
         return false;
     }
