@@ -7,6 +7,8 @@
 namespace Tandwick {
 
 class EventBadgeItemView;
+class LiveEventsManager;
+struct LiveEventData;
 class UncollectedBadgeView;
 
 /// One tab of the collection: the badges of a kind, then a gap for each event that has not given one, which says
@@ -16,7 +18,7 @@ public:
     BadgesMenuTab tab() const { return m_tab; }
 
     /// Only the first call does anything.
-    void Initialize();
+    void Initialize(const LiveEventsManager& events, const LiveEventData& record);
 
 private:
     BadgesMenuTab m_tab = BadgesMenuTab::Events;

@@ -8,13 +8,14 @@
 namespace Tandwick {
 
 class EventBadgeView;
+class LiveEventsManager;
 class LocalizedText;
 class Text;
 
 /// One badge of the collection, with its title and its rank.
 class EventBadgeItemView final : public Component {
 public:
-    void Set(BadgesMenuTab kind, int eventId, const EventBadgeData& badge);
+    void Set(BadgesMenuTab kind, int eventId, const EventBadgeData& badge, const LiveEventsManager& events);
 
 private:
     Ref<EventBadgeView> m_badge;

@@ -30,9 +30,7 @@ std::string GetTabName(BadgesMenuTab tab) {
     return "Unknown";
 }
 
-void MarkBadgesAsSeen() {
-    const auto& events = Services::Get<LiveEventsManager>();
-    auto& player = Services::Get<PlayerProgress>();
+void MarkBadgesAsSeen(const LiveEventsManager& events, PlayerProgress& player) {
     LiveEventData& record = player.GetProgress().eventData;
     bool isChanged = events.MarkMissionBadgesAsSeen(record);
     isChanged |= events.MarkEventBadgesAsSeen(record);
@@ -43,6 +41,11 @@ void MarkBadgesAsSeen() {
 }
 
 }  // namespace
+
+void EventBadgesController::OnAwake() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_events = &Services::Get<LiveEventsManager>();
+}
 
 void EventBadgesController::OnStart() {
     m_animationHelper->PlayAppearance();
@@ -56,7 +59,7 @@ void EventBadgesController::OnStart() {
         });
     }
     Show(m_currentTab);
-    MarkBadgesAsSeen();
+    MarkBadgesAsSeen(*m_events, *m_player);
 }
 
 void EventBadgesController::SwitchToTab(BadgesMenuTab tab) {
@@ -78,7 +81,7 @@ void EventBadgesController::Show(BadgesMenuTab tab) {
     for (const auto& [button, content] : m_tabs) {
         content->Object().SetActive(content->tab() == tab);
         if (content->tab() == tab) {
-            content->Initialize();
+            content->Initialize(*m_events, m_player->GetProgress().eventData);
         }
     }
     Services::Get<Analytics>().OnScreenShown(GetTabName(tab));

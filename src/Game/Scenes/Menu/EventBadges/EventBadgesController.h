@@ -9,6 +9,8 @@ namespace Tandwick {
 class CanvasGroup;
 class EventBadgeContent;
 class FlowScaleAnimation;
+class LiveEventsManager;
+class PlayerProgress;
 class Toggle;
 
 /// How the collection of badges is opened.
@@ -34,6 +36,7 @@ private:
         RECORD(Tab, (button, content))
     };
 
+    void OnAwake() override;
     void OnStart() override;
     void Show(BadgesMenuTab tab);
 
@@ -43,6 +46,8 @@ private:
     bool m_enableFadingAnimation = false;
     float m_fadeDuration = 0.33f;
 
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_events = nullptr;
     /// The one chosen last, which may still be behind the cover.
     BadgesMenuTab m_currentTab = BadgesMenuTab::Events;
     Tween m_switchingAnimation;

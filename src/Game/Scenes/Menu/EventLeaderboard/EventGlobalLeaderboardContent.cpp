@@ -38,14 +38,16 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
         co_return;
     }
     LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
+    auto& player = Services::Get<PlayerProgress>();
+    auto& events = Services::Get<LiveEventsManager>();
     m_bottomPanelContainer->SetActive(false);
     if (!board.synced()) {
         SetSpecialState(LeaderboardSpecialState::Loading);
-        const LiveEventData& stored = Services::Get<PlayerProgress>().GetProgress().eventData;
+        const LiveEventData& stored = player.GetProgress().eventData;
         m_alwaysShowBottomEntry = stored.HasData() && !stored.current->bestLevelSequenceResult.IsEmpty();
         if (m_alwaysShowBottomEntry) {
-            const auto best = LeaderboardEventScore::CreateFromBestSequenceResultData(
-                Services::Get<PlayerProgress>().GetProgress(), Services::Get<LiveEventsManager>().config());
+            const auto best =
+                LeaderboardEventScore::CreateFromBestSequenceResultData(player.GetProgress(), events.config());
             m_selfEntryBottom->Init(CreatePlayerEntry(best.leaderboardRawScore()));
         }
         const LeaderboardStanding loaded = co_await board.GetLeaderboardInfoTaskCached();
@@ -68,13 +70,12 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
     if (info.entries.empty()) {
         SetSpecialState(LeaderboardSpecialState::NoEntries);
     }
-    auto& player = Services::Get<PlayerProgress>();
-    if (Services::Get<LiveEventsManager>().UpdateLastKnownLeaderboardData(player.GetProgress().eventData,
-                                                                          info.progressPercentage(), info.self.rank)) {
+    if (events.UpdateLastKnownLeaderboardData(player.GetProgress().eventData, info.progressPercentage(),
+                                              info.self.rank)) {
         player.CommitProgress();
     }
     co_await ScrollToTop();
-    if (Services::Get<PlayerProgress>().GetProgress().eventData.HasData()) {
+    if (player.GetProgress().eventData.HasData()) {
         Services::Get<Analytics>().EventLeaderboardViewed();
     }
 }

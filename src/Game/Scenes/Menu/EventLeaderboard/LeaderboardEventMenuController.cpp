@@ -19,6 +19,11 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(LeaderboardEventMenuController);
 
+void LeaderboardEventMenuController::OnAwake() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_events = &Services::Get<LiveEventsManager>();
+}
+
 void LeaderboardEventMenuController::OnStart() {
     Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
     Services::Get<Analytics>().OnScreenShown("LeaderboardEventScreen");
@@ -36,9 +41,8 @@ void LeaderboardEventMenuController::OnStart() {
     m_friendsLeaderboardContent->DisableVisuals();
     UpdateToggles(settings().initialTab);
     Show(settings().initialTab);
-    auto& player = Services::Get<PlayerProgress>();
-    if (Services::Get<LiveEventsManager>().MarkLeaderboardsAsSeen(player.GetProgress().eventData)) {
-        player.CommitProgress();
+    if (m_events->MarkLeaderboardsAsSeen(m_player->GetProgress().eventData)) {
+        m_player->CommitProgress();
     }
     m_header->TimeExpired.Connect(*this, &LeaderboardEventMenuController::OnTimerExpired);
 }
@@ -75,10 +79,8 @@ void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
     } else {
         Log::Error("No leaderboard content for tab: {}", EnumName(tab));
     }
-    auto& player = Services::Get<PlayerProgress>();
-    Services::Get<LiveEventsManager>().SaveLastOpenedLeaderboardTab(player.GetProgress().eventData,
-                                                                    EventProgress::Now(), tab);
-    player.CommitProgress();
+    m_events->SaveLastOpenedLeaderboardTab(m_player->GetProgress().eventData, EventProgress::Now(), tab);
+    m_player->CommitProgress();
 }
 
 void LeaderboardEventMenuController::OnExitClick() {

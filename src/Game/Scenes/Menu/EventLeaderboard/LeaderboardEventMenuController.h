@@ -9,6 +9,8 @@ class BaseEventLeaderboardContent;
 class CanvasGroup;
 class FlowScaleAnimation;
 class LeaderboardEventHeader;
+class LiveEventsManager;
+class PlayerProgress;
 class Toggle;
 
 /// How the event's board is opened.
@@ -38,6 +40,7 @@ private:
         RECORD(EventToggleButtonsInfo, (button, tabType))
     };
 
+    void OnAwake() override;
     void OnStart() override;
     void UpdateToggles(EventLeaderboardTab tab);
     /// The event has ended while the board is open.
@@ -51,6 +54,8 @@ private:
     Ref<CanvasGroup> m_fadingCover;
     Ref<FlowScaleAnimation> m_animationHelper;
 
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_events = nullptr;
     std::optional<EventLeaderboardTab> m_currentTab;
     Ref<BaseEventLeaderboardContent> m_currentTabContent;
     bool m_isLeaving = false;

@@ -6,6 +6,7 @@
 
 namespace Tandwick {
 
+class EventsConfig;
 class Image;
 struct Sprite;
 class Text;
@@ -14,9 +15,9 @@ class Text;
 class EventBadgeView final : public Component {
 public:
     /// Without a ribbon.
-    void Set(int eventId, Asset<Sprite> background);
+    void Set(int eventId, Asset<Sprite> background, const EventsConfig& config);
     /// An event's own badge. It has a ribbon if the place earns one.
-    void Set(int eventId, EventRankTypeId rank, int place);
+    void Set(int eventId, EventRankTypeId rank, int place, const EventsConfig& config);
 
 private:
     Ref<Image> m_badgeBackground;

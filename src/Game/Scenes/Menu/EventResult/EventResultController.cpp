@@ -79,7 +79,7 @@ Task<> EventResultController::Open() {
 
 void EventResultController::ShowAndAward(const LiveEventsManager& events, LiveEventData& record,
                                          const EventResultData& result, int eventId) {
-    m_resultView->UpdateView(result, eventId, BadgeOf(record, eventId));
+    m_resultView->UpdateView(result, eventId, BadgeOf(record, eventId), events.config());
     events.CollectBadge(record, EventProgress::Now(), eventId, result.playerEntry.place, result.Percent);
     m_mainScreenAnimationHelper->PlayAppearance();
     Services::Get<Analytics>().EventResultShown(events.config().GetRankTypeId(result.Percent),

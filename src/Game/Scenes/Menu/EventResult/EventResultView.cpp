@@ -1,12 +1,11 @@
 #include "Game/Scenes/Menu/EventResult/EventResultView.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
-#include "Game/Events/LiveEventsManager.h"
+#include "Game/Events/EventsConfig.h"
 #include "Game/MoreLocalization/PercentText.h"
 #include "Game/Scenes/Menu/EventResult/EventBadgeView.h"
 #include "Modules/Localization/Localization.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -29,24 +28,23 @@ void EventResultView::SetLoadingState() {
 }
 
 void EventResultView::UpdateView(const EventResultData& resultData, int eventId,
-                                 const std::optional<EventBadgeData>& previousBadge) {
-    const EventsConfig& config = Services::Get<LiveEventsManager>().config();
+                                 const std::optional<EventBadgeData>& previousBadge, const EventsConfig& config) {
     const EventVerdict verdict = EventVerdict::Of(resultData, previousBadge, config);
     if (const EventConfig* event = config.GetConfig(eventId)) {
         m_eventName->SetIdentifier(event->titleLocalizationIdentifier);
     }
-    m_badge->Set(eventId, verdict.rank, verdict.ribbonPlace);
-    UpdateDescription(verdict, resultData.playerEntry.place);
+    m_badge->Set(eventId, verdict.rank, verdict.ribbonPlace, config);
+    UpdateDescription(verdict, resultData.playerEntry.place, config);
 
     m_viewContainer->SetActive(true);
     m_loader->SetActive(false);
     CelebrateRank(verdict.rank, m_particles, m_sfx);
 }
 
-void EventResultView::UpdateDescription(const EventVerdict& verdict, int place) {
+void EventResultView::UpdateDescription(const EventVerdict& verdict, int place, const EventsConfig& config) {
     const auto asRank = [&](const std::string& text) { return m_rankStylesFormat->Apply(verdict.rank, text); };
     const auto asBadge = [&](const std::string& text) { return m_badgeStylesFormat->Apply(verdict.rank, text); };
-    const RankVisual& visual = Services::Get<LiveEventsManager>().config().GetRankVisual(verdict.rank);
+    const RankVisual& visual = config.GetRankVisual(verdict.rank);
     const std::string rankName = Localization::GetTranslation(visual.fullNameIdentifier);
     const std::string percent = PercentText(verdict.percent);
     const auto describeRibbon = [&](const TextId& sentence) {

@@ -10,6 +10,7 @@
 namespace Tandwick {
 
 class EventBadgeView;
+class EventsConfig;
 class FeedbackPlayer;
 class LocalizedText;
 class LocalizedTextWithArguments;
@@ -30,10 +31,11 @@ void CelebrateRank(EventRankTypeId rank, std::span<const Ref<SceneObject>> parti
 class EventResultView final : public Component {
 public:
     void SetLoadingState();
-    void UpdateView(const EventResultData& resultData, int eventId, const std::optional<EventBadgeData>& previousBadge);
+    void UpdateView(const EventResultData& resultData, int eventId, const std::optional<EventBadgeData>& previousBadge,
+                    const EventsConfig& config);
 
 private:
-    void UpdateDescription(const EventVerdict& verdict, int place);
+    void UpdateDescription(const EventVerdict& verdict, int place, const EventsConfig& config);
 
     Ref<LocalizedText> m_eventName;
     Ref<EventBadgeView> m_badge;

@@ -2,20 +2,19 @@
 
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Ui/Image.h"
-#include "Game/Events/LiveEventsManager.h"
+#include "Game/Events/EventsConfig.h"
 #include "Game/Orvane/Leaderboards/LeaderboardStanding.h"
 #include "Game/Scenes/Menu/EventScreen/EventRankSlider.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(EventCurrentRankVisual);
 
-void EventCurrentRankVisual::Set(const LeaderboardStanding& info) {
+void EventCurrentRankVisual::Set(const LeaderboardStanding& info, const EventsConfig& config) {
     const int percent = info.progressPercentage();
-    m_rankSprite->sprite = Services::Get<LiveEventsManager>().config().GetRankVisual(static_cast<float>(percent)).Icon;
-    m_rankSlider->Set(percent);
+    m_rankSprite->sprite = config.GetRankVisual(static_cast<float>(percent)).Icon;
+    m_rankSlider->Set(percent, config);
     if (info.self.rank <= EventsConfig::kRibbonPlaces) {
         m_rankDescription->UpdateIdentifierAndArguments("EVENT_SCREEN_RANK_TOP", info.self.rank);
     } else {

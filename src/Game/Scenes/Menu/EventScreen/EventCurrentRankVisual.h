@@ -9,6 +9,7 @@ namespace Tandwick {
 
 class ClipPlayer;
 class EventRankSlider;
+class EventsConfig;
 class Image;
 class LocalizedTextWithArguments;
 struct Clip;
@@ -17,7 +18,7 @@ struct LeaderboardStanding;
 /// The player's standing in the running event, in words and on the bar of ranks.
 class EventCurrentRankVisual final : public Component {
 public:
-    void Set(const LeaderboardStanding& info);
+    void Set(const LeaderboardStanding& info, const EventsConfig& config);
 
     /// Builds the standing up piece by piece, then has the mission come in, then the button for another run.
     Task<> PlayAppearAnimation(std::function<void()> missionAppear);

@@ -2,8 +2,7 @@
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Controls/Slider.h"
-#include "Game/Events/LiveEventsManager.h"
-#include "Modules/ServiceLocator/Services.h"
+#include "Game/Events/EventsConfig.h"
 #include "Modules/Utility/RectTransformExtensions.h"
 
 namespace Tandwick {
@@ -30,19 +29,18 @@ int TargetThreshold(EventRankTypeId currentRank, const RankThresholds& threshold
 
 }  // namespace
 
-void EventRankSlider::Set(int currentPercentValue) {
-    const RankThresholds& limits = Services::Get<LiveEventsManager>().config().rankThresholds();
+void EventRankSlider::Set(int currentPercentValue, const EventsConfig& config) {
+    const RankThresholds& limits = config.rankThresholds();
     StretchHorizontallyByPercent(*m_diamondBack, 0, limits.DiamondPercentThreshold);
     StretchHorizontallyByPercent(*m_goldBack, limits.DiamondPercentThreshold, limits.GoldPercentThreshold);
     StretchHorizontallyByPercent(*m_silverBack, limits.GoldPercentThreshold, limits.SilverPercentThreshold);
     StretchHorizontallyByPercent(*m_bronzeBack, limits.SilverPercentThreshold, 100);
     m_currentPercent->SetRange(0, 100);
     m_currentPercent->SetValue(static_cast<float>(currentPercentValue));
-    UpdatePointerOffset(currentPercentValue);
+    UpdatePointerOffset(currentPercentValue, config);
 }
 
-void EventRankSlider::UpdatePointerOffset(int currentPercentValue) {
-    const EventsConfig& config = Services::Get<LiveEventsManager>().config();
+void EventRankSlider::UpdatePointerOffset(int currentPercentValue, const EventsConfig& config) {
     const EventRankTypeId rank = config.GetRankTypeId(static_cast<float>(currentPercentValue));
     const auto toEdge = static_cast<float>(TargetThreshold(rank, config.rankThresholds()) - currentPercentValue);
     const bool isAtEdge = toEdge >= 0 && toEdge < m_edgeThickness;

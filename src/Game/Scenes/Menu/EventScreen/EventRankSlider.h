@@ -4,16 +4,17 @@
 
 namespace Tandwick {
 
+class EventsConfig;
 class RectTransform;
 class Slider;
 
 /// A bar from the best player to the last, in the colours of the ranks, with a pointer at the player.
 class EventRankSlider final : public Component {
 public:
-    void Set(int currentPercentValue);
+    void Set(int currentPercentValue, const EventsConfig& config);
 
 private:
-    void UpdatePointerOffset(int currentPercentValue);
+    void UpdatePointerOffset(int currentPercentValue, const EventsConfig& config);
 
     Ref<RectTransform> m_bronzeBack;
     Ref<RectTransform> m_silverBack;

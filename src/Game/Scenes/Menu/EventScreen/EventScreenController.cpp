@@ -35,10 +35,6 @@ REGISTER_COMPONENT(EventScreenController);
 
 namespace {
 
-LiveEventsManager& Events() {
-    return Services::Get<LiveEventsManager>();
-}
-
 /// Loads the first level now and the others in the background.
 bool LoadLevels(const std::vector<std::string>& names) {
     auto& loader = Services::Get<LevelLoader>();
@@ -52,14 +48,12 @@ bool LoadLevels(const std::vector<std::string>& names) {
 }
 
 /// The first level of a fresh run, which is a lesson until the player has had the event's. None without levels.
-std::optional<GameSceneSettings> DrawRun(const LevelPack& pack) {
-    EventRun& run = Events().run;
+std::optional<GameSceneSettings> DrawRun(const LevelPack& pack, EventRun& run, PlayerProgress& player) {
     run.ClearCachedEventResult();
-    if (!Services::Get<PlayerProgress>().GetProgress().eventData.current->isEventTutorialPassed) {
+    if (!player.GetProgress().eventData.current->isEventTutorialPassed) {
         if (LoadLevels(pack.additionalTutorialLevelNames)) {
             return GameSceneSettings::ForEventTutorial(pack.additionalTutorialLevelNames.front());
         }
-        auto& player = Services::Get<PlayerProgress>();
         if (EventRun::MarkEventTutorialAsCompleted(player.GetProgress().eventData)) {
             player.CommitProgress();
         }
@@ -72,28 +66,28 @@ std::optional<GameSceneSettings> DrawRun(const LevelPack& pack) {
     return GameSceneSettings::ForEventLevel(first);
 }
 
-std::string GetRunType(const GameSceneSettings& play) {
+std::string GetRunType(const GameSceneSettings& play, const LiveEventData& record) {
     if (play.isEventTutorial) {
         return "Tutorial";
     }
-    return Services::Get<PlayerProgress>().GetProgress().eventData.current->bestLevelSequenceResult.IsEmpty()
-               ? "FirstTry"
-               : "Replay";
+    return record.current->bestLevelSequenceResult.IsEmpty() ? "FirstTry" : "Replay";
 }
 
 }  // namespace
 
 void EventScreenController::OnAwake() {
     ObjectTracker::Track(*this);
+    m_player = &Services::Get<PlayerProgress>();
+    m_events = &Services::Get<LiveEventsManager>();
 }
 
 Task<> EventScreenController::Open() {
     Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
-    const EventConfig* config = Events().GetActiveConfig();
+    const EventConfig* config = m_events->GetActiveConfig();
     auto& analytics = Services::Get<Analytics>();
     analytics.OnScreenShown("EventScreen");
     m_animationController->PlayAppearance();
-    if (const LiveEventData& events = Services::Get<PlayerProgress>().GetProgress().eventData; events.HasData()) {
+    if (const LiveEventData& events = m_player->GetProgress().eventData; events.HasData()) {
         m_countdown->Start(events.current->endDate);
     }
     if (config) {
@@ -105,7 +99,7 @@ Task<> EventScreenController::Open() {
         co_return;
     }
 
-    Run(QuestScreenController::ApplyQuestStanding(Events().quest.RefreshQuestLeaderboardData()));
+    Run(QuestScreenController::ApplyQuestStanding(m_events->quest.RefreshQuestLeaderboardData()));
     m_missionInfoPanel->UpdateMissionStatus();
     const bool isRanked = co_await LoadStanding();
     if (isRanked && ShowRankAnimation()) {
@@ -119,7 +113,7 @@ Task<> EventScreenController::Open() {
 }
 
 void EventScreenController::PrepareMissionToShow() {
-    const auto& missions = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
+    const auto& missions = m_player->GetProgress().eventData.mission;
     if (!missions || (!missions->current && !missions->HasCooldown())) {
         return;
     }
@@ -131,7 +125,7 @@ void EventScreenController::PrepareMissionToShow() {
 
 void EventScreenController::ProcessMissionEnd() {
     m_missionAnimationController->EnableMissionContent(false);
-    const auto& missions = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
+    const auto& missions = m_player->GetProgress().eventData.mission;
     if (missions && missions->current && missions->current->IsMissionCompleted() &&
         !missions->current->isEndProcessed) {
         m_missionInfoPanel->UpdateMissionStatus();
@@ -148,8 +142,7 @@ Task<> EventScreenController::ShowFeaturedImage(const EventConfig* config) {
 }
 
 Task<bool> EventScreenController::LoadStanding() {
-    const LevelSequenceData bestRun =
-        Services::Get<PlayerProgress>().GetProgress().eventData.current->bestLevelSequenceResult;
+    const LevelSequenceData bestRun = m_player->GetProgress().eventData.current->bestLevelSequenceResult;
     if (bestRun.score <= 0) {
         ShowStanding(Standing::NonRanked);
         co_return false;
@@ -164,20 +157,19 @@ Task<bool> EventScreenController::LoadStanding() {
         ShowStanding(Standing::Loading);
         info = co_await board.GetLeaderboardInfoTaskCached();
     }
-    if (info.error || info.self.rank < 1 || !Services::Get<PlayerProgress>().GetProgress().eventData.HasData()) {
+    if (info.error || info.self.rank < 1 || !m_player->GetProgress().eventData.HasData()) {
         ShowStanding(Standing::Error);
         co_return false;
     }
 
     info = EventLeaderboardExtensions::FilterCheatersAway(std::move(info));
-    auto& player = Services::Get<PlayerProgress>();
-    LiveEventData& record = player.GetProgress().eventData;
+    LiveEventData& record = m_player->GetProgress().eventData;
     record.current->bestLevelSequenceResult.IsNew = false;
-    if (Events().UpdateLastKnownLeaderboardData(record, info.progressPercentage(), info.self.rank)) {
-        player.CommitProgress();
+    if (m_events->UpdateLastKnownLeaderboardData(record, info.progressPercentage(), info.self.rank)) {
+        m_player->CommitProgress();
     }
     ShowStanding(Standing::Ranked);
-    m_rankCurrentRankState->Set(info);
+    m_rankCurrentRankState->Set(info, m_events->config());
     co_return true;
 }
 
@@ -198,9 +190,8 @@ void EventScreenController::ShowNotifications() {
 
 bool EventScreenController::TryCheckConnection() {
     // An event is stored only under a trusted clock.
-    const bool isConnected = EventProgress::IsClockTrusted() &&
-                             Services::Get<PlayerProgress>().GetProgress().eventData.HasData() &&
-                             Events().GetActiveConfig();
+    const bool isConnected =
+        EventProgress::IsClockTrusted() && m_player->GetProgress().eventData.HasData() && m_events->GetActiveConfig();
     if (!isConnected) {
         ShowStanding(Standing::NoConnection);
     }
@@ -211,17 +202,17 @@ void EventScreenController::OnPlayButtonPressed() {
     if (m_isStartingRun || !TryCheckConnection()) {
         return;
     }
-    const LevelPack& pack = Events().GetActiveConfig()->levelPack();
-    std::optional<GameSceneSettings> play = DrawRun(pack);
+    const LevelPack& pack = m_events->GetActiveConfig()->levelPack();
+    std::optional<GameSceneSettings> play = DrawRun(pack, m_events->run, *m_player);
     if (!play) {
         return;
     }
     m_isStartingRun = true;
     m_levelStartFeedback->Play();
     Services::Get<IMonthlyContext>().SetActiveVisuals(pack.seasonalVisuals);
-    Events().mission.EraseMissionSequenceData();
-    Events().quest.ResetSequenceCollectedItems();
-    Services::Get<Analytics>().EventStarted(GetRunType(*play));
+    m_events->mission.EraseMissionSequenceData();
+    m_events->quest.ResetSequenceCollectedItems();
+    Services::Get<Analytics>().EventStarted(GetRunType(*play, m_player->GetProgress().eventData));
     m_fullscreenTransition->Launch<GameSceneController>(std::move(*play));
 }
 
@@ -232,12 +223,12 @@ void EventScreenController::OnCloseButtonPressed() {
 }
 
 void EventScreenController::OpenEventLeaderboardScreen() {
-    Scenes::OpenPopup<LeaderboardEventMenuController>({.initialTab = LiveEventsManager::GetLastOpenedLeaderboardTab(
-                                                           Services::Get<PlayerProgress>().GetProgress().eventData)});
+    Scenes::OpenPopup<LeaderboardEventMenuController>(
+        {.initialTab = LiveEventsManager::GetLastOpenedLeaderboardTab(m_player->GetProgress().eventData)});
 }
 
 void EventScreenController::OpenBadgeCollectionScreen() {
-    const auto unseen = BadgeCollection::FirstUnseen(Services::Get<PlayerProgress>().GetProgress().eventData);
+    const auto unseen = BadgeCollection::FirstUnseen(m_player->GetProgress().eventData);
     Scenes::OpenPopup<EventBadgesController>({.tabToShow = unseen.value_or(BadgesMenuTab::Events)});
 }
 

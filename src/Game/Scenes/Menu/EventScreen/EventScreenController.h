@@ -4,6 +4,7 @@
 
 namespace Tandwick {
 
+class LiveEventsManager;
 class MissionAnimationController;
 class AttentionBadge;
 class DaysCountdown;
@@ -14,6 +15,7 @@ class FeedbackPlayer;
 class FullscreenTransitionLauncher;
 class Image;
 class LocalizedText;
+class PlayerProgress;
 class ScreenAnimationHelper;
 struct EventConfig;
 
@@ -77,6 +79,8 @@ private:
     Ref<AttentionBadge> m_leaderboardNotificationLogic;
     Ref<AttentionBadge> m_questNotificationLogic;
 
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_events = nullptr;
     bool m_canShowQuestNotifications = false;
     bool m_isStartingRun = false;
 

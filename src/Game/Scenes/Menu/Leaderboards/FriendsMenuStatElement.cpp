@@ -34,10 +34,10 @@ void FriendsMenuStatElement::ShowPlace(bool hasPlace) {
 }
 
 Task<ServiceStatus> FriendsMenuStatElement::PerformSync() {
-    if (Services::Get<IFriendsService>().status() != ServiceStatus::Synced) {
-        co_await Services::Get<IFriendsService>().Sync();
+    auto& friends = Services::Get<IFriendsService>();
+    if (friends.status() != ServiceStatus::Synced) {
+        co_await friends.Sync();
     }
-    const auto& friends = Services::Get<IFriendsService>();
     const bool anyScore =
         std::ranges::any_of(friends.list(), [](const auto& buddy) { return buddy.rawScore.has_value(); });
     if (!anyScore) {

@@ -5,7 +5,6 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
-#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Scenes/Menu/Leaderboards/DailyLeaderboardFiltering.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
@@ -16,7 +15,6 @@
 #include "Game/Scenes/Menu/Leaderboards/StandingFilter.h"
 #include "Game/Shareables/ShareLevelResult.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -27,17 +25,8 @@ namespace {
 
 constexpr std::string_view kShareScreenName = "Leaderboard";
 
-LevelDescription TodayLevel() {
-    return Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-}
-
-LeaderboardLevel& CompletedBoard() {
-    return Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted();
-}
-
 /// The player clears the flag that calls them honest once for a score that honest play cannot reach.
-void NoteImpossibleOwnScore(const LeaderboardEntry& own, std::int64_t limit) {
-    auto& player = Services::Get<PlayerProgress>();
+void NoteImpossibleOwnScore(const LeaderboardEntry& own, std::int64_t limit, PlayerProgress& player) {
     GameProgress& progress = player.GetProgress();
     if (own.score > limit && progress.amIAwesome) {
         progress.amIAwesome = false;
@@ -47,8 +36,9 @@ void NoteImpossibleOwnScore(const LeaderboardEntry& own, std::int64_t limit) {
 
 }  // namespace
 
-float CreateDailyHeader(const Template<LeaderboardMenuHeaderDaily>& headerTemplate, SceneObject& container) {
-    const DateTime levelDay = TodayLevel().levelDate();
+float CreateDailyHeader(const Template<LeaderboardMenuHeaderDaily>& headerTemplate, SceneObject& container,
+                        const LevelDescription& today) {
+    const DateTime levelDay = today.levelDate();
     LeaderboardMenuHeaderDaily& header = headerTemplate.Instantiate(container);
     header.SetTitleDate(levelDay);
     header.SetLeaderboardEndTime(levelDay.AddDays(1));
@@ -66,7 +56,8 @@ void TrackShared(const Component& tab, bool shared) {
     }
 }
 
-LeaderboardStanding LeaderboardMenuContentDaily::FilterCheatersAway(const LeaderboardStanding& info) {
+LeaderboardStanding LeaderboardMenuContentDaily::FilterCheatersAway(const LeaderboardStanding& info,
+                                                                    PlayerProgress& player) {
     const std::optional<float> median = DailyLeaderboardFiltering::TryGetMedianCompletionTime(info);
     // Without a median a time of 0 still fails.
     const float minimumTime = median ? *median * DailyLeaderboardFiltering::maxRatioForMedianFiltering
@@ -77,15 +68,20 @@ LeaderboardStanding LeaderboardMenuContentDaily::FilterCheatersAway(const Leader
         [&](const LeaderboardEntry& entry) {
             return entry.score <= limit && LeaderboardLevelScore::ExtractTime(entry.score) >= minimumTime;
         },
-        [&](const LeaderboardEntry& own) { NoteImpossibleOwnScore(own, limit); });
+        [&](const LeaderboardEntry& own) { NoteImpossibleOwnScore(own, limit, player); });
+}
+
+void LeaderboardMenuContentDaily::OnCreate() {
+    LeaderboardMenuContentStanding::OnCreate();
+    m_boards = &Services::Get<OrvaneLeaderboards>();
 }
 
 ILeaderboard& LeaderboardMenuContentDaily::Board() const {
-    return CompletedBoard();
+    return m_boards->leaderboardTodayLevelCompleted();
 }
 
 std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore() const {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_player->GetProgress();
     const LevelRecord* record = progress.TryGetLevelProgress(TodayLevel().levelDate());
     if (!record || !record->daily.completed) {
         return std::nullopt;
@@ -96,20 +92,21 @@ std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore() cons
 
 void LeaderboardMenuContentDaily::SetUpSharing(LeaderboardMenuContentManager& content) {
     const LevelDescription today = TodayLevel();
-    const LevelRecord* record = Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(today.levelDate());
-    if (!record || !record->daily.completed || !LeaderboardUtils::IsLevelCompleted(today)) {
+    const GameProgress& progress = m_player->GetProgress();
+    const LevelRecord* record = progress.TryGetLevelProgress(today.levelDate());
+    if (!record || !record->daily.completed || !LeaderboardUtils::IsLevelCompleted(progress, today)) {
         content.SetShareButtonState(nullptr, {});
         return;
     }
-    content.SetShareButtonState(&CompletedBoard(), [this, today] {
+    content.SetShareButtonState(&m_boards->leaderboardTodayLevelCompleted(), [this, today] {
         TrackShared(*this, ShareLevelResult::Share(std::string(kShareScreenName), today));
     });
     // Warms the launched board, which the share text quotes.
-    RunUntilDestroyed(Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelLaunched().service().GetOrLoadInfo());
+    RunUntilDestroyed(m_boards->leaderboardTodayLevelLaunched().service().GetOrLoadInfo());
 }
 
 float LeaderboardMenuContentDaily::CreateHeader(SceneObject& container) {
-    return CreateDailyHeader(m_headerEntryTemplate, container);
+    return CreateDailyHeader(m_headerEntryTemplate, container, TodayLevel());
 }
 
 bool LeaderboardMenuContentDaily::ShowsPercentile(const LeaderboardStanding& info) const {

@@ -41,11 +41,11 @@ Task<> LeaderboardMenuContentFriends::Fill(Ref<LeaderboardMenuContentManager> co
     m_addFriendsButtonGroup->SetActive(false);
     m_headerEntryTemplate.Instantiate(content->entriesContainer()).Init();
 
-    if (Services::Get<IFriendsService>().status() != ServiceStatus::Synced) {
-        content->SetSpecialState(SpecialState::Loading);
-        co_await Services::Get<IFriendsService>().Sync();
-    }
     auto& friends = Services::Get<IFriendsService>();
+    if (friends.status() != ServiceStatus::Synced) {
+        content->SetSpecialState(SpecialState::Loading);
+        co_await friends.Sync();
+    }
     SceneObject& container = content->entriesContainer();
     if (friends.status() != ServiceStatus::Synced) {
         content->SetSpecialState(SpecialState::Error);

@@ -5,10 +5,14 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Tasks/Wait.h"
 #include "Engine/Ui/Layout/Layout.h"
+#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/Leaderboard.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuEntry.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -29,6 +33,16 @@ std::string LeaderboardMenuContentStanding::FormatPercentile(int percentage) {
 float LeaderboardMenuContentStanding::HeightOf(const SceneObject& templateRoot) {
     const RectTransform* rect = templateRoot.FindRect();
     return rect ? Layout::CalculateLayoutHeight(*rect) : 0.0f;
+}
+
+void LeaderboardMenuContentStanding::OnCreate() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_registry = &Services::Get<LevelPackRegistry>();
+    m_time = &Services::Get<ProtectedTime>();
+}
+
+LevelDescription LeaderboardMenuContentStanding::TodayLevel() const {
+    return m_registry->GetTodayLevel(*m_time);
 }
 
 void LeaderboardMenuContentStanding::DisableVisuals() {

@@ -5,6 +5,7 @@
 
 #include "Engine/Scene/Template.h"
 #include "Engine/Tasks/Scope.h"
+#include "Game/Levels/LevelDescription.h"
 #include "Game/Orvane/Leaderboards/LeaderboardStanding.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentBase.h"
 
@@ -12,7 +13,10 @@ namespace Tandwick {
 
 class ILeaderboard;
 class LeaderboardMenuEntry;
+class LevelPackRegistry;
 class LocalizedTextWithArguments;
+class PlayerProgress;
+class ProtectedTime;
 
 /// A tab that shows one board with its standing: a header, the rows after a plausibility filter, the player's own
 /// row listed in place and pinned to the edge while it is out of view, and the percentile under the list. While the
@@ -28,6 +32,14 @@ public:
 protected:
     /// Gives every template and the running list the same start.
     static float HeightOf(const SceneObject& templateRoot);
+
+    void OnCreate() override;
+    /// By the trusted clock, which may still be asking its source.
+    LevelDescription TodayLevel() const;
+
+    PlayerProgress* m_player = nullptr;
+    const LevelPackRegistry* m_registry = nullptr;
+    const ProtectedTime* m_time = nullptr;
 
     Ref<SceneObject> m_bottomPanelContainer;
     Ref<LocalizedTextWithArguments> m_bottomPanelText;

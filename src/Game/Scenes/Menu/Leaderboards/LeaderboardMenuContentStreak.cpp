@@ -23,38 +23,24 @@ namespace {
 
 constexpr std::string_view kShareScreenName = "Leaderboard";
 
-LevelDescription TodayLevel() {
-    return Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-}
-
-LeaderboardStreak& StreakBoard() {
-    return Services::Get<OrvaneLeaderboards>().leaderboardTodayStreak();
-}
-
-bool IsTodayCompleted() {
-    const LevelRecord* record =
-        Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(TodayLevel().levelDate());
+bool IsCompletedToday(const GameProgress& progress, const LevelDescription& today) {
+    const LevelRecord* record = progress.TryGetLevelProgress(today.levelDate());
     return record && record->daily.completed;
-}
-
-LeaderboardStreakScore CurrentStreaks() {
-    return LeaderboardStreakScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(),
-                                                      Services::Get<LevelPackRegistry>(),
-                                                      Services::Get<ProtectedTime>().UtcNow());
 }
 
 }  // namespace
 
-LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const LeaderboardStanding& info) {
-    const std::int64_t limit =
-        LeaderboardStreakScore::GetScoreLimit(Services::Get<LevelPackRegistry>(), TodayLevel()).leaderboardRawScore();
+LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const LeaderboardStanding& info,
+                                                                     const LevelPackRegistry& registry,
+                                                                     const LevelDescription& today,
+                                                                     PlayerProgress& player) {
+    const std::int64_t limit = LeaderboardStreakScore::GetScoreLimit(registry, today).leaderboardRawScore();
     return FilterStanding(
         info,
         [limit](const LeaderboardEntry& entry) {
             return entry.score < limit && LeaderboardStreakScore::IsWellFormed(entry.score);
         },
-        [limit](const LeaderboardEntry& own) {
-            auto& player = Services::Get<PlayerProgress>();
+        [limit, &player](const LeaderboardEntry& own) {
             if (own.score > limit && player.GetProgress().amIAwesome) {
                 player.GetProgress().amIAwesome = false;
                 player.CommitProgress();
@@ -62,12 +48,25 @@ LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const Leade
         });
 }
 
+void LeaderboardMenuContentStreak::OnCreate() {
+    LeaderboardMenuContentStanding::OnCreate();
+    m_boards = &Services::Get<OrvaneLeaderboards>();
+}
+
+LeaderboardStanding LeaderboardMenuContentStreak::Filter(const LeaderboardStanding& info) const {
+    return FilterCheatersAway(info, *m_registry, TodayLevel(), *m_player);
+}
+
 ILeaderboard& LeaderboardMenuContentStreak::Board() const {
-    return StreakBoard();
+    return m_boards->leaderboardTodayStreak();
+}
+
+LeaderboardStreakScore LeaderboardMenuContentStreak::CurrentStreaks() const {
+    return LeaderboardStreakScore::CreateFromProgress(m_player->GetProgress(), *m_registry, m_time->UtcNow());
 }
 
 std::optional<std::int64_t> LeaderboardMenuContentStreak::ProvisionalScore() const {
-    if (!IsTodayCompleted()) {
+    if (!IsCompletedToday(m_player->GetProgress(), TodayLevel())) {
         return std::nullopt;
     }
     const auto raw = TryPack(CurrentStreaks());
@@ -76,20 +75,22 @@ std::optional<std::int64_t> LeaderboardMenuContentStreak::ProvisionalScore() con
 
 void LeaderboardMenuContentStreak::SetUpSharing(LeaderboardMenuContentManager& content) {
     const LevelDescription today = TodayLevel();
-    if (!IsTodayCompleted() || !LeaderboardUtils::IsLevelCompleted(today) || today.isPractice()) {
+    const GameProgress& progress = m_player->GetProgress();
+    if (!IsCompletedToday(progress, today) || !LeaderboardUtils::IsLevelCompleted(progress, today) ||
+        today.isPractice()) {
         content.SetShareButtonState(nullptr, {});
         return;
     }
     const LeaderboardStreakScore streaks = CurrentStreaks();
-    content.SetShareButtonState(&StreakBoard(), [this, today, streaks] {
+    content.SetShareButtonState(&m_boards->leaderboardTodayStreak(), [this, today, streaks] {
         TrackShared(
             *this, ShareLevelResult::ShareStreak(std::string(kShareScreenName), today, streaks.regular, streaks.medal));
     });
-    RunUntilDestroyed(StreakBoard().GetLeaderboardInfoTaskCached());
+    RunUntilDestroyed(m_boards->leaderboardTodayStreak().GetLeaderboardInfoTaskCached());
 }
 
 float LeaderboardMenuContentStreak::CreateHeader(SceneObject& container) {
-    return CreateDailyHeader(m_headerEntryTemplate, container);
+    return CreateDailyHeader(m_headerEntryTemplate, container, TodayLevel());
 }
 
 }  // namespace Tandwick

@@ -18,21 +18,24 @@ std::int64_t WholeSeconds(TimeSpan span) {
     return span.Ticks() / TimeSpan::kTicksPerSecond;
 }
 
-/// After the trusted time steps back, today's level may lie a day ahead: the wait is never more than the day's.
-TimeSpan TimeLeftInDayUntil(DateTime end) {
-    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-    return TimeLeftUntil(std::min(end, Services::Get<LevelPackRegistry>().NextDayStart(now)));
-}
-
 }  // namespace
 
-TimeSpan TimeLeftUntil(DateTime end) {
-    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+TimeSpan TimeLeftUntil(DateTime end, DateTime now) {
     return now > end ? TimeSpan::Zero() : end - now;
 }
 
 bool SameWholeSeconds(TimeSpan a, TimeSpan b) {
     return WholeSeconds(a) == WholeSeconds(b);
+}
+
+void LeaderboardMenuHeaderDaily::OnCreate() {
+    m_time = &Services::Get<ProtectedTime>();
+    m_registry = &Services::Get<LevelPackRegistry>();
+}
+
+TimeSpan LeaderboardMenuHeaderDaily::TimeLeftInDay() const {
+    const DateTime now = m_time->UtcNow();
+    return TimeLeftUntil(std::min(m_leaderboardEndTime, m_registry->NextDayStart(now)), now);
 }
 
 void LeaderboardMenuHeaderDaily::SetTitleDate(DateTime date) {
@@ -41,12 +44,12 @@ void LeaderboardMenuHeaderDaily::SetTitleDate(DateTime date) {
 
 void LeaderboardMenuHeaderDaily::SetLeaderboardEndTime(DateTime endTime) {
     m_leaderboardEndTime = endTime;
-    m_timeTillReset->SetTime(TimeLeftInDayUntil(endTime));
+    m_timeTillReset->SetTime(TimeLeftInDay());
     Refresh();
 }
 
 void LeaderboardMenuHeaderDaily::OnLateUpdate() {
-    const TimeSpan left = TimeLeftInDayUntil(m_leaderboardEndTime);
+    const TimeSpan left = TimeLeftInDay();
     if (!SameWholeSeconds(m_timeTillReset->time(), left)) {
         m_timeTillReset->SetTime(left);
     }

@@ -6,7 +6,9 @@
 namespace Tandwick {
 
 class LocalizedDateComponent;
+class LevelPackRegistry;
 class LocalizedTimeComponent;
+class ProtectedTime;
 
 /// The first row of the daily and streak boards: the day of today's level and the time left until the next one.
 class LeaderboardMenuHeaderDaily final : public Component {
@@ -15,18 +17,23 @@ public:
     void SetLeaderboardEndTime(DateTime endTime);
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
+    /// After the trusted time steps back, today's level may lie a day ahead: the wait is never more than the day's.
+    TimeSpan TimeLeftInDay() const;
     void Refresh();
 
     Ref<LocalizedDateComponent> m_title;
     Ref<LocalizedTimeComponent> m_timeTillReset;
     DateTime m_leaderboardEndTime;
+    const ProtectedTime* m_time = nullptr;
+    const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(LeaderboardMenuHeaderDaily, Component, (m_title, m_timeTillReset))
 };
 
-/// The time left until `end` by the trusted clock; zero once it has passed.
-TimeSpan TimeLeftUntil(DateTime end);
+/// The time left from `now` until `end`; zero once it has passed.
+TimeSpan TimeLeftUntil(DateTime end, DateTime now);
 /// Whether two spans show the same whole seconds.
 bool SameWholeSeconds(TimeSpan a, TimeSpan b);
 

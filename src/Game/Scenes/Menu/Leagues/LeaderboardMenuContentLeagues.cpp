@@ -24,10 +24,6 @@ REGISTER_COMPONENT(LeaderboardMenuContentLeagues);
 
 namespace {
 
-LeaderboardWeekly& WeekBoard() {
-    return Services::Get<OrvaneLeaderboards>().leaderboardCurrentWeek();
-}
-
 const Color& Clamped(const std::vector<Color>& colors, int index) {
     return colors[std::clamp(index, 0, static_cast<int>(colors.size()) - 1)];
 }
@@ -38,9 +34,9 @@ int MondayFirst(DayOfWeek day) {
 
 }  // namespace
 
-int LeaderboardMenuContentLeagues::BoardWeekday() {
+int LeaderboardMenuContentLeagues::BoardWeekday(DateTime now) {
     constexpr double kSeasonTurnHours = 2.0;
-    return MondayFirst(Services::Get<ProtectedTime>().UtcNow().AddHours(-kSeasonTurnHours).DayOfWeek());
+    return MondayFirst(now.AddHours(-kSeasonTurnHours).DayOfWeek());
 }
 
 bool LeaderboardMenuContentLeagues::IsScoreValidForWeekday(std::int64_t score, int weekday) {
@@ -51,7 +47,8 @@ bool LeaderboardMenuContentLeagues::IsScoreValidForWeekday(std::int64_t score, i
     return score <= LeaderboardWeeklyScore::GetScoreLimit(week.daysCompleted()).leaderboardRawScore();
 }
 
-LeaderboardStanding LeaderboardMenuContentLeagues::FilterAnomaliesAway(const LeaderboardStanding& info, int weekday) {
+LeaderboardStanding LeaderboardMenuContentLeagues::FilterAnomaliesAway(const LeaderboardStanding& info, int weekday,
+                                                                       PlayerProgress& player) {
     const std::int64_t todayLimit = LeaderboardWeeklyScore::GetScoreLimit(weekday).leaderboardRawScore();
     const std::int64_t weekLimit = LeaderboardWeeklyScore::GetScoreLimit().leaderboardRawScore();
     return FilterStanding(
@@ -61,7 +58,6 @@ LeaderboardStanding LeaderboardMenuContentLeagues::FilterAnomaliesAway(const Lea
                    IsScoreValidForWeekday(entry.score, weekday);
         },
         [&](const LeaderboardEntry& own) {
-            auto& player = Services::Get<PlayerProgress>();
             GameProgress& progress = player.GetProgress();
             bool commit = false;
             if (!IsScoreValidForWeekday(own.score, weekday) && !progress.isAnomalous) {
@@ -80,14 +76,18 @@ LeaderboardStanding LeaderboardMenuContentLeagues::FilterAnomaliesAway(const Lea
         });
 }
 
+void LeaderboardMenuContentLeagues::OnCreate() {
+    LeaderboardMenuContentStanding::OnCreate();
+    m_boards = &Services::Get<OrvaneLeaderboards>();
+}
+
 ILeaderboard& LeaderboardMenuContentLeagues::Board() const {
-    return WeekBoard();
+    return m_boards->leaderboardCurrentWeek();
 }
 
 std::optional<std::int64_t> LeaderboardMenuContentLeagues::ProvisionalScore() const {
-    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
     const LeaderboardWeeklyScore week =
-        LeaderboardWeeklyScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(), today);
+        LeaderboardWeeklyScore::CreateFromProgress(m_player->GetProgress(), TodayLevel());
     if (week.isEmpty()) {
         return std::nullopt;
     }
@@ -102,7 +102,7 @@ void LeaderboardMenuContentLeagues::SetUpSharing(LeaderboardMenuContentManager& 
 
 float LeaderboardMenuContentLeagues::CreateHeader(SceneObject& container) {
     LeaderboardMenuHeaderLeagues& header = m_headerTemplate.Instantiate(container);
-    header.Init(WeekBoard());
+    header.Init(m_boards->leaderboardCurrentWeek());
     header.infoButtonClick.Connect(*this, [this] { onLeaguesButtonClick.Emit(); });
     LeaderboardMenuLeagueRewards& rewards = m_rewardsTemplate.Instantiate(container);
     rewards.OnRewardsToggled.Connect(*this, &LeaderboardMenuContentLeagues::SetHideEntriesAndFreeze);
@@ -110,7 +110,7 @@ float LeaderboardMenuContentLeagues::CreateHeader(SceneObject& container) {
 }
 
 LeaderboardStanding LeaderboardMenuContentLeagues::Filter(const LeaderboardStanding& info) const {
-    return FilterAnomaliesAway(info, BoardWeekday());
+    return FilterAnomaliesAway(info, BoardWeekday(m_time->UtcNow()), *m_player);
 }
 
 void LeaderboardMenuContentLeagues::InitRow(LeaderboardMenuEntry& row, const LeaderboardEntry& entry, int index) const {

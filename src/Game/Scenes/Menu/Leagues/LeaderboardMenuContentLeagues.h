@@ -12,6 +12,7 @@ namespace Tandwick {
 class LeaderboardMenuHeaderLeagues;
 class LeaderboardMenuLeagueRewards;
 class LeaguesInfoView;
+class OrvaneLeaderboards;
 
 /// The Weekly tab: the player's league with its badges, countdown and promotion rule, the rewards panel, and the
 /// week's board of the league without the scores that the days played so far cannot reach.
@@ -27,12 +28,14 @@ public:
     void SetHideEntriesAndFreeze(bool hidden);
 
     /// `weekday` counts Monday as 1 and Sunday as 7.
-    static LeaderboardStanding FilterAnomaliesAway(const LeaderboardStanding& info, int weekday);
+    static LeaderboardStanding FilterAnomaliesAway(const LeaderboardStanding& info, int weekday,
+                                                   PlayerProgress& player);
     static bool IsScoreValidForWeekday(std::int64_t score, int weekday);
     /// The weekday of the week whose board is open: the board turns at 02:00, so a Monday night is still Sunday.
-    static int BoardWeekday();
+    static int BoardWeekday(DateTime now);
 
 private:
+    void OnCreate() override;
     ILeaderboard& Board() const override;
     std::optional<std::int64_t> ProvisionalScore() const override;
     void SetUpSharing(LeaderboardMenuContentManager& content) override;
@@ -53,6 +56,7 @@ private:
     /// What the list said before the rewards panel covered it.
     LeaderboardMenuContentManager::SpecialState m_stateUnderPanel = LeaderboardMenuContentManager::SpecialState::None;
     Ref<LeaderboardMenuContentManager> m_currentContent;
+    OrvaneLeaderboards* m_boards = nullptr;
 
     COMPONENT(LeaderboardMenuContentLeagues, LeaderboardMenuContentStanding,
               (m_headerTemplate, m_rewardsTemplate, m_leaguesInfoView, m_leagueColors, m_frameLeagueColors,

@@ -21,12 +21,8 @@ namespace {
 constexpr std::string_view kMoreThanOneDay = "MORE_ONE_DAY_LEAGUE";
 constexpr std::string_view kMoreThanTwoDays = "MORE_TWO_DAYS_LEAGUE";
 
-ILeaguesService& Leagues() {
-    return Services::Get<ILeaguesService>();
-}
-
-bool IsTopLeague() {
-    return Leagues().CurrentLeagueLevel() == Leagues().MaxLeagueLevel();
+bool IsTopLeague(const ILeaguesService& leagues) {
+    return leagues.CurrentLeagueLevel() == leagues.MaxLeagueLevel();
 }
 
 }  // namespace
@@ -35,9 +31,14 @@ int PromotedPercent(float promotedPlayerPercent) {
     return static_cast<int>(std::nearbyint(promotedPlayerPercent * 100.0f));
 }
 
+void LeaderboardMenuHeaderLeagues::OnCreate() {
+    m_leagues = &Services::Get<ILeaguesService>();
+    m_time = &Services::Get<ProtectedTime>();
+}
+
 void LeaderboardMenuHeaderLeagues::Init(ILeaderboard& leaderboard) {
-    m_seasonEndTime = LeaguesExtensions::GetNextSeasonStartDate(Services::Get<ProtectedTime>());
-    const int selected = Leagues().CurrentLeagueLevel() - 1;
+    m_seasonEndTime = LeaguesExtensions::GetNextSeasonStartDate(*m_time);
+    const int selected = m_leagues->CurrentLeagueLevel() - 1;
     for (int index = 0; index < static_cast<int>(m_badges.size()); ++index) {
         using State = LeagueStatusBadgeView::State;
         m_badges[index]->SetState(index == selected  ? State::Selected
@@ -50,12 +51,12 @@ void LeaderboardMenuHeaderLeagues::Init(ILeaderboard& leaderboard) {
 
 Task<> LeaderboardMenuHeaderLeagues::FollowBoard(ILeaderboard* leaderboard) {
     const LeaderboardStanding info = co_await leaderboard->GetLeaderboardInfoTaskCached();
-    SetTexts(info.totalPlayersCount >= Leagues().CurrentLeagueInfo().PlayerCountThreshold);
+    SetTexts(info.totalPlayersCount >= m_leagues->CurrentLeagueInfo().PlayerCountThreshold);
 }
 
 void LeaderboardMenuHeaderLeagues::SetTexts(bool showPromotion) {
-    const LeagueInfo& league = Leagues().CurrentLeagueInfo();
-    const bool top = IsTopLeague();
+    const LeagueInfo& league = m_leagues->CurrentLeagueInfo();
+    const bool top = IsTopLeague(*m_leagues);
     m_title->SetIdentifier(league.LeagueNameIdentifier);
     m_percentToBePromotedText->UpdateIdentifierAndArguments(
         top ? m_percentToBePromotedLastLeagueIdentifier : m_percentToBePromotedIdentifier,
@@ -67,7 +68,7 @@ void LeaderboardMenuHeaderLeagues::SetTexts(bool showPromotion) {
 }
 
 void LeaderboardMenuHeaderLeagues::OnLateUpdate() {
-    const TimeSpan remaining = TimeLeftUntil(m_seasonEndTime);
+    const TimeSpan remaining = TimeLeftUntil(m_seasonEndTime, m_time->UtcNow());
     if (remaining < TimeSpan::FromDays(1)) {
         m_daysRoot->SetActive(false);
         if (!SameWholeSeconds(m_lastDayTime->time(), remaining)) {

@@ -11,10 +11,12 @@
 namespace Tandwick {
 
 class ILeaderboard;
+class ILeaguesService;
 class LeagueStatusBadgeView;
 class LocalizedText;
 class LocalizedTextWithArguments;
 class LocalizedTimeComponent;
+class ProtectedTime;
 
 /// The top of the leagues tab: the league's name, a badge for every league, the time left in the season and what it
 /// takes to be promoted, which shows only once the board has enough players for the season to count.
@@ -27,6 +29,7 @@ public:
     void OnInfoButtonPressed() { infoButtonClick.Emit(); }
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
     /// The board belongs to the platform's set, which outlives every screen.
     Task<> FollowBoard(ILeaderboard* leaderboard);
@@ -46,6 +49,8 @@ private:
     TextId m_percentToBePromotedIdentifier;
     TextId m_percentToBePromotedLastLeagueIdentifier;
 
+    const ILeaguesService* m_leagues = nullptr;
+    const ProtectedTime* m_time = nullptr;
     DateTime m_seasonEndTime;
     /// Whole days on show; none while the hours are.
     std::optional<int> m_shownDays;

@@ -13,11 +13,14 @@ bool LeaderboardMenuLeagueRewards::expanded() const {
     return m_rewardsContainer->IsActive();
 }
 
+void LeaderboardMenuLeagueRewards::OnCreate() {
+    m_rewards = &Services::Get<LeagueRewardsService>();
+}
+
 void LeaderboardMenuLeagueRewards::OnStart() {
-    auto& rewards = Services::Get<LeagueRewardsService>();
-    rewards.UnlockAvailableRewards();
+    m_rewards->UnlockAvailableRewards();
     AddRow(std::string(ITracesService::kDefaultTraceId));
-    for (LeagueReward& reward : rewards.GetRewards()) {
+    for (LeagueReward& reward : m_rewards->GetRewards()) {
         AddRow(std::move(reward.id));
     }
     SetState(false);
@@ -26,7 +29,7 @@ void LeaderboardMenuLeagueRewards::OnStart() {
 void LeaderboardMenuLeagueRewards::AddRow(std::string traceId) {
     TraceRewardItem& row = m_rewardTemplate.Instantiate(*m_rewardsRoot);
     row.Object().SetName(traceId);
-    row.Initialize(std::move(traceId));
+    row.Initialize(std::move(traceId), *m_rewards);
     row.OnEquippedItem.Connect(*this, &LeaderboardMenuLeagueRewards::RefreshRows);
     m_rows.emplace_back(row);
 }
@@ -38,14 +41,13 @@ void LeaderboardMenuLeagueRewards::RefreshRows() {
 }
 
 void LeaderboardMenuLeagueRewards::SetState(bool open) {
-    auto& rewards = Services::Get<LeagueRewardsService>();
     if (open) {
-        rewards.MarkSeen();
+        m_rewards->MarkSeen();
         for (const Ref<SceneObject>& object : m_objectsToResetScale) {
             object->SetLocalScale(1.0f);
         }
     }
-    m_attentionMarker->SetActive(rewards.attention());
+    m_attentionMarker->SetActive(m_rewards->attention());
     m_rewardsContainer->SetActive(open);
     m_rewardsButtonContainer->SetActive(!open);
 }

@@ -7,6 +7,7 @@
 
 namespace Tandwick {
 
+class LeagueRewardsService;
 class TraceRewardItem;
 
 /// The panel under the leagues header that lists the finger traces that leagues award. It is closed when created;
@@ -20,6 +21,7 @@ public:
     void Toggle();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void AddRow(std::string traceId);
     void RefreshRows();
@@ -31,6 +33,7 @@ private:
     Ref<SceneObject> m_attentionMarker;
     std::vector<Ref<SceneObject>> m_objectsToResetScale;
 
+    LeagueRewardsService* m_rewards = nullptr;
     std::vector<Ref<TraceRewardItem>> m_rows;
 
     COMPONENT(LeaderboardMenuLeagueRewards, Component,

@@ -19,10 +19,6 @@ REGISTER_COMPONENT(LeaguesConfirmController);
 
 namespace {
 
-ILeaguesService& Leagues() {
-    return Services::Get<ILeaguesService>();
-}
-
 bool AllTraceSkinsUnlocked() {
     const auto& traces = Services::Get<ITracesService>();
     for (const std::string& id : Services::Get<TraceSkinsConfig>().GetIds()) {
@@ -61,33 +57,33 @@ void LeaguesConfirmController::OnStart() {
 
 Task<> LeaguesConfirmController::ShowSeason() {
     auto& results = Services::Get<LiveEventsResultService>();
+    ILeaguesService& leagues = Services::Get<ILeaguesService>();
     LeagueSeasonOutcome outcome;
     if (results.leagueResult) {
         outcome = *results.leagueResult;
     } else {
         m_mainScreenContainer->SetActive(true);
         m_resultView->SetLoadingState();
-        outcome = co_await Leagues().ProcessLastSeason();
+        outcome = co_await leagues.ProcessLastSeason();
     }
 
     if (outcome.result == LeagueSeasonResult::NotPresentedInSeason) {
         Log::Error("Unexpected case: player is not presented in previous season");
-        Leagues().EnsureJoinedCurrentSeason();
-        Services::Get<LiveEventsResultService>().ConsumeLeagueResult();
+        leagues.EnsureJoinedCurrentSeason();
+        results.ConsumeLeagueResult();
         LeaveForMainMenu();
         co_return;
     }
     if (outcome.result == LeagueSeasonResult::Error) {
         // The joined season stays the previous one, so the screen is asked for again later.
         Log::Error("Failed to fetch last league results");
-        Services::Get<LiveEventsResultService>().ConsumeLeagueResult();
+        results.ConsumeLeagueResult();
         LeaveForMainMenu();
         co_return;
     }
 
     m_mainScreenContainer->SetActive(true);
     m_mainScreenAnimation->PlayAppearance();
-    ILeaguesService& leagues = Leagues();
     const int previousLevel = leagues.CurrentLeagueLevel();
     const int previousThreshold = leagues.CurrentLeagueInfo().PlayerCountThreshold;
     const bool passed = outcome.result == LeagueSeasonResult::Passed;
@@ -104,7 +100,7 @@ Task<> LeaguesConfirmController::ShowSeason() {
     const bool inTopLeague = newLevel == leagues.MaxLeagueLevel();
     if (!promoted && inTopLeague && hadEverySkin) {
         leagues.EnsureJoinedCurrentSeason();
-        Services::Get<LiveEventsResultService>().ConsumeLeagueResult();
+        results.ConsumeLeagueResult();
         LeaveForMainMenu();
         co_return;
     }
@@ -122,7 +118,7 @@ Task<> LeaguesConfirmController::ShowSeason() {
         .buttonCallback = [this] { OnContinueButtonPressed(); },
     });
     leagues.EnsureJoinedCurrentSeason();
-    Services::Get<LiveEventsResultService>().ConsumeLeagueResult();
+    results.ConsumeLeagueResult();
 }
 
 void LeaguesConfirmController::ReportSeason(bool promoted, int previousLeague, int newLeague,

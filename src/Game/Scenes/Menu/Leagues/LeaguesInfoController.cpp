@@ -20,7 +20,8 @@ void LeaguesInfoController::OnCreate() {
     m_animationHelper->onLeagueInfoAppeared.Connect(*this, [this] { m_leaguesInfoView->PlayElementsAnimation(); });
     m_animationHelper->onLeagueInfoDisappeared.Connect(*this, [this] { m_leaguesInfoView->Object().SetActive(false); });
     m_leaguesInfoView->onHideClick.Connect(*this, &LeaguesInfoController::OnHideClicked);
-    m_infoPassed = Services::Get<PlayerProgress>().GetProgress().leaguesInfoPassed;
+    m_player = &Services::Get<PlayerProgress>();
+    m_infoPassed = m_player->GetProgress().leaguesInfoPassed;
     if (!m_infoPassed) {
         RunUntilDestroyed(OpenWhenReady());
     }
@@ -41,9 +42,8 @@ void LeaguesInfoController::Open() {
 
 void LeaguesInfoController::OnHideClicked() {
     m_animationHelper->PlayLeagueInfoDisappearance();
-    auto& player = Services::Get<PlayerProgress>();
-    player.GetProgress().leaguesInfoPassed = true;
-    player.CommitProgress();
+    m_player->GetProgress().leaguesInfoPassed = true;
+    m_player->CommitProgress();
 }
 
 }  // namespace Tandwick

@@ -8,6 +8,7 @@ namespace Tandwick {
 class LeaderboardMenuAnimationHelper;
 class LeaderboardMenuContentLeagues;
 class LeaguesInfoView;
+class PlayerProgress;
 
 /// Opens the page about leagues from the header's button, and by itself on the leagues tab until the player has
 /// dismissed it once.
@@ -24,6 +25,7 @@ private:
     Ref<LeaderboardMenuContentLeagues> m_leaguesContent;
     Ref<LeaguesInfoView> m_leaguesInfoView;
 
+    PlayerProgress* m_player = nullptr;
     bool m_infoPassed = false;
     bool m_leaguesContentShown = false;
     bool m_leaderboardAppeared = false;

@@ -14,18 +14,15 @@ REGISTER_COMPONENT(TraceRewardItem);
 
 namespace {
 
-LeagueRewardsService& Rewards() {
-    return Services::Get<LeagueRewardsService>();
-}
-
 bool Contains(const std::vector<Ref<SceneObject>>& group, const SceneObject& element) {
     return std::ranges::any_of(group, [&](const Ref<SceneObject>& member) { return member.Get() == &element; });
 }
 
 }  // namespace
 
-void TraceRewardItem::Initialize(std::string traceId) {
+void TraceRewardItem::Initialize(std::string traceId, LeagueRewardsService& rewards) {
     m_traceId = std::move(traceId);
+    m_rewards = &rewards;
     const TraceInfo* skin = Services::Get<TraceSkinsConfig>().GetById(m_traceId);
     Object().SetActive(skin != nullptr);
     if (!skin) {
@@ -36,17 +33,17 @@ void TraceRewardItem::Initialize(std::string traceId) {
     }
     m_title->SetIdentifier(skin->titleIdentifier);
     m_title->Object().SetActive(!skin->titleIdentifier.IsEmpty());
-    SetState(Rewards().StateOf(m_traceId), true);
+    SetState(m_rewards->StateOf(m_traceId), true);
 }
 
 void TraceRewardItem::Refresh() {
     if (!m_traceId.empty()) {
-        SetState(Rewards().StateOf(m_traceId), false);
+        SetState(m_rewards->StateOf(m_traceId), false);
     }
 }
 
 void TraceRewardItem::OnEquipPressed() {
-    Rewards().Equip(m_traceId);
+    m_rewards->Equip(m_traceId);
     SetState(State::Equipped, false);
     OnEquippedItem.Emit();
 }

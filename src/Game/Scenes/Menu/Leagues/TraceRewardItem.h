@@ -10,6 +10,7 @@
 namespace Tandwick {
 
 class Image;
+class LeagueRewardsService;
 class LocalizedText;
 
 /// A row of the rewards panel that shows one trace skin: locked, owned, or the one in use, and its equip button.
@@ -20,7 +21,7 @@ public:
     BoundEvent<> OnEquippedItem;
 
     /// Hides the row for a skin that the catalogue does not know.
-    void Initialize(std::string traceId);
+    void Initialize(std::string traceId, LeagueRewardsService& rewards);
     /// Animates to the state that the skin has now.
     void Refresh();
     void OnEquipPressed();
@@ -42,6 +43,7 @@ private:
 
     std::optional<State> m_currentState;
     std::string m_traceId;
+    LeagueRewardsService* m_rewards = nullptr;
 
     COMPONENT(TraceRewardItem, Component,
               (m_icons, m_title, m_equipButton, m_equippedVisuals, m_notEquippedVisuals, m_lockedVisuals,

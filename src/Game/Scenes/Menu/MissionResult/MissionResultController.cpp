@@ -37,7 +37,7 @@ void MissionResultController::Open() {
         return;
     }
     const std::optional<EventBadgeData> stored = StoredBadge(record.missionBadge, previous->eventId);
-    m_resultView->UpdateView(*previous, stored);
+    m_resultView->UpdateView(*previous, stored, events);
     // Both are stored together below.
     (void)events.MarkMissionResultAsProcessed(record);
     const EventRankTypeId reported = !stored || badge->Rank >= stored->typeId ? badge->Rank : stored->typeId;

@@ -3,14 +3,13 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(MissionResultView);
 
-void MissionResultView::UpdateView(const EventData& event, const std::optional<EventBadgeData>& stored) {
-    auto& events = Services::Get<LiveEventsManager>();
+void MissionResultView::UpdateView(const EventData& event, const std::optional<EventBadgeData>& stored,
+                                   const LiveEventsManager& events) {
     m_completedEventData = event;
     m_previousBadge = stored;
     m_eventConfig = events.GetConfig(event.eventId);
@@ -41,7 +40,7 @@ void MissionResultView::UpdateView(const EventData& event, const std::optional<E
     } else {
         m_description->UpdateIdentifierAndArguments("MISSION_RESULT_MULTIPLE_TEXT", count, badgeName);
     }
-    ShowBadge(event.eventId, rank, m_badgeConfig->BadgeBackgroundSprite);
+    ShowBadge(event.eventId, rank, m_badgeConfig->BadgeBackgroundSprite, events.config());
 }
 
 }  // namespace Tandwick

@@ -7,13 +7,15 @@
 
 namespace Tandwick {
 
+class LiveEventsManager;
 struct EventConfig;
 struct MissionBadgeConfig;
 
 /// The badge that the missions completed in an event have earned, or the better one that the player had already.
 class MissionResultView final : public BadgeResultView {
 public:
-    void UpdateView(const EventData& event, const std::optional<EventBadgeData>& stored);
+    void UpdateView(const EventData& event, const std::optional<EventBadgeData>& stored,
+                    const LiveEventsManager& events);
 
     bool isPreviousBetterOrSame() const { return m_isPreviousBetterOrSame; }
 

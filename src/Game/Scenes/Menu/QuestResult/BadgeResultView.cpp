@@ -11,8 +11,9 @@ void BadgeResultView::SetLoadingState() {
     m_viewContainer->SetActive(false);
 }
 
-void BadgeResultView::ShowBadge(int eventId, EventRankTypeId rank, const Asset<Sprite>& background) {
-    m_badge->Set(eventId, background);
+void BadgeResultView::ShowBadge(int eventId, EventRankTypeId rank, const Asset<Sprite>& background,
+                                const EventsConfig& config) {
+    m_badge->Set(eventId, background, config);
     CelebrateRank(rank, m_particles, m_sfx);
     m_viewContainer->SetActive(true);
     m_loader->SetActive(false);

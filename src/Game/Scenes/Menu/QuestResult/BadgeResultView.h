@@ -9,6 +9,7 @@
 
 namespace Tandwick {
 
+class EventsConfig;
 struct Sprite;
 
 /// What the quest's and the missions' result screens share: a badge on its rank's shape, a sentence about how it was
@@ -19,7 +20,7 @@ public:
 
 protected:
     /// Shows the view in place of the loader.
-    void ShowBadge(int eventId, EventRankTypeId rank, const Asset<Sprite>& background);
+    void ShowBadge(int eventId, EventRankTypeId rank, const Asset<Sprite>& background, const EventsConfig& config);
     std::string BadgeName(EventRankTypeId rank, const TextId& nameIdentifier) const;
     /// A count, in the rank's colours when the badge is new.
     std::string Count(EventRankTypeId rank, int count, bool isPreviousBetterOrSame) const;

@@ -17,29 +17,31 @@ REGISTER_COMPONENT(QuestResultController);
 
 Task<> QuestResultController::Open() {
     auto& results = Services::Get<LiveEventsResultService>();
+    auto& player = Services::Get<PlayerProgress>();
+    auto& analytics = Services::Get<Analytics>();
     m_mainScreenContainer->SetActive(true);
-    Services::Get<Analytics>().OnScreenShown("QuestResultScreen");
+    analytics.OnScreenShown("QuestResultScreen");
 
     if (!results.questResult) {
         // The main menu fetches results before it opens this; here that fetch is joined, or made again.
         m_resultView->SetLoadingState();
         co_await results.CacheResults();
     }
-    const std::optional<EventData> previous = Services::Get<PlayerProgress>().GetProgress().eventData.previous;
+    const std::optional<EventData> previous = player.GetProgress().eventData.previous;
     const std::optional<CachedQuestResult> result = results.questResult;
     if (result && previous) {
-        ShowAndCollect(*previous, *result);
+        ShowAndCollect(*previous, *result, player, analytics);
     } else {
         ReturnToMainScreen();
     }
     results.ConsumeQuestResult();
 }
 
-void QuestResultController::ShowAndCollect(const EventData& event, const CachedQuestResult& result) {
+void QuestResultController::ShowAndCollect(const EventData& event, const CachedQuestResult& result,
+                                           PlayerProgress& player, Analytics& analytics) {
     auto& events = Services::Get<LiveEventsManager>();
-    auto& player = Services::Get<PlayerProgress>();
     LiveEventData& record = player.GetProgress().eventData;
-    m_resultView->Set(event, result.CollectedBadge, result.ActiveFriendsCount);
+    m_resultView->Set(event, result.CollectedBadge, result.ActiveFriendsCount, events, record);
     m_animationHelper->PlayAppearance();
     (void)events.MarkQuestResultAsProcessed(record);
 
@@ -50,8 +52,8 @@ void QuestResultController::ShowAndCollect(const EventData& event, const CachedQ
     // Stored whether or not a badge was collected, as a closed game makes no later commit.
     player.CommitProgress();
     const BadgeStageData& badge = result.CollectedBadge;
-    Services::Get<Analytics>().QuestResultShown(event.eventId, reported, badge.elementsCollected,
-                                                badge.elementCollectedByPlayer, result.ActiveFriendsCount);
+    analytics.QuestResultShown(event.eventId, reported, badge.elementsCollected, badge.elementCollectedByPlayer,
+                               result.ActiveFriendsCount);
 }
 
 void QuestResultController::ReturnToMainScreen() {

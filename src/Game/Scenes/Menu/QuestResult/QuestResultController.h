@@ -6,6 +6,8 @@
 
 namespace Tandwick {
 
+class Analytics;
+class PlayerProgress;
 struct CachedQuestResult;
 
 /// The quest's result screen needs nothing to be told.
@@ -22,7 +24,8 @@ private:
     void OnStart() override { Run(Open()); }
 
     Task<> Open();
-    void ShowAndCollect(const EventData& event, const CachedQuestResult& result);
+    void ShowAndCollect(const EventData& event, const CachedQuestResult& result, PlayerProgress& player,
+                        Analytics& analytics);
     void ReturnToMainScreen();
 
     Ref<FlowScaleAnimation> m_animationHelper;

@@ -2,10 +2,9 @@
 
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/GameProgress/Events/LiveEventData.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -18,13 +17,13 @@ std::optional<EventBadgeData> StoredBadge(const std::optional<std::map<int, Even
     return badges->at(eventId);
 }
 
-void QuestResultView::Set(const EventData& event, const BadgeStageData& badge, int activeFriendsCount) {
-    auto& events = Services::Get<LiveEventsManager>();
+void QuestResultView::Set(const EventData& event, const BadgeStageData& badge, int activeFriendsCount,
+                          const LiveEventsManager& events, const LiveEventData& record) {
     m_completedEventData = event;
     m_collectedBadge = badge;
     m_activeFriendsCount = activeFriendsCount;
     m_eventConfig = events.GetConfig(event.eventId);
-    m_previousBadge = StoredBadge(Services::Get<PlayerProgress>().GetProgress().eventData.questBadge, event.eventId);
+    m_previousBadge = StoredBadge(record.questBadge, event.eventId);
 
     const EventRankTypeId collected = badge.rank;
     m_isPreviousBetterOrSame = m_previousBadge && m_previousBadge->typeId >= collected;
@@ -43,7 +42,7 @@ void QuestResultView::Set(const EventData& event, const BadgeStageData& badge, i
         withFriends ? (m_isPreviousBetterOrSame ? "QUEST_RESULT_TEXT_FRIENDS_KEEP" : "QUEST_RESULT_TEXT_FRIENDS")
                     : (m_isPreviousBetterOrSame ? "QUEST_RESULT_TEXT_KEEP" : "QUEST_RESULT_TEXT");
     m_description->UpdateIdentifierAndArguments(sentence, count, badgeName);
-    ShowBadge(event.eventId, rank, m_badgeConfig->badgeBackgroundSprite);
+    ShowBadge(event.eventId, rank, m_badgeConfig->badgeBackgroundSprite, events.config());
 }
 
 EventRankTypeId QuestResultView::shownRank() const {

@@ -7,14 +7,17 @@
 
 namespace Tandwick {
 
+class LiveEventsManager;
 struct EventConfig;
+struct LiveEventData;
 struct QuestBadgeConfig;
 
 /// The badge that the player and their friends reached together in the quest of an event, or the better one that the
 /// player had already.
 class QuestResultView final : public BadgeResultView {
 public:
-    void Set(const EventData& event, const BadgeStageData& badge, int activeFriendsCount);
+    void Set(const EventData& event, const BadgeStageData& badge, int activeFriendsCount,
+             const LiveEventsManager& events, const LiveEventData& record);
 
     bool isPreviousBetterOrSame() const { return m_isPreviousBetterOrSame; }
     /// The rank on show.

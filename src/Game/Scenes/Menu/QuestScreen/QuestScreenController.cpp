@@ -31,21 +31,13 @@ REGISTER_COMPONENT(QuestScreenController);
 
 namespace {
 
-LiveEventsManager& Events() {
-    return Services::Get<LiveEventsManager>();
-}
-
-QuestManager& Quests() {
-    return Events().quest;
-}
-
 EventRankTypeId Below(EventRankTypeId rank) {
     return static_cast<EventRankTypeId>(static_cast<int>(rank) - 1);
 }
 
 /// The goal of the rank below, where the stage starts.
-int PreviousRankGoal(int activePlayersCount, EventRankTypeId rank) {
-    return rank <= EventRankTypeId::Bronze ? 0 : Quests().GetElementsToCollectBadge(activePlayersCount, Below(rank));
+int PreviousRankGoal(const QuestManager& quests, int activePlayersCount, EventRankTypeId rank) {
+    return rank <= EventRankTypeId::Bronze ? 0 : quests.GetElementsToCollectBadge(activePlayersCount, Below(rank));
 }
 
 }  // namespace
@@ -53,9 +45,15 @@ int PreviousRankGoal(int activePlayersCount, EventRankTypeId rank) {
 Task<> QuestScreenController::ApplyQuestStanding(Task<std::optional<FriendsQuestStanding>> reading) {
     const std::optional<FriendsQuestStanding> standing = co_await reading;
     auto& player = Services::Get<PlayerProgress>();
-    if (standing && Quests().ApplyFriendsStanding(player.GetProgress().eventData, *standing)) {
+    QuestManager& quests = Services::Get<LiveEventsManager>().quest;
+    if (standing && quests.ApplyFriendsStanding(player.GetProgress().eventData, *standing)) {
         player.CommitProgress();
     }
+}
+
+void QuestScreenController::OnAwake() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_events = &Services::Get<LiveEventsManager>();
 }
 
 Task<> QuestScreenController::Open() {
@@ -65,14 +63,13 @@ Task<> QuestScreenController::Open() {
     Keep(m_animationController->onQuestScreenTweenRequested.Connect([this] { PlayPreparedTweens(); }));
     m_animationController->PlayAppearance();
 
-    const LiveEventsManager& events = Events();
-    const LiveEventData& stored = Services::Get<PlayerProgress>().GetProgress().eventData;
+    const LiveEventData& stored = m_player->GetProgress().eventData;
     const std::optional<EventData> current = stored.current;
-    if (const EventConfig* config = events.GetActiveConfig()) {
+    if (const EventConfig* config = m_events->GetActiveConfig()) {
         m_eventIcon->sprite = config->eventIcon;
     }
     if (const auto& quest = stored.quest) {
-        if (const QuestConfig* kind = Quests().GetConfig(quest->Id)) {
+        if (const QuestConfig* kind = m_events->quest.GetConfig(quest->Id)) {
             m_questIcon->sprite = kind->uiIcon;
         }
     }
@@ -103,10 +100,9 @@ Task<> QuestScreenController::Open() {
     auto& storage = Services::Get<IStorage>();
     QuestScreenStorageData& record = storage.GetRef<QuestScreenStorageData>();
     const QuestTally tally = QuestTally::Of(friends.list());
-    auto& player = Services::Get<PlayerProgress>();
-    if (Quests().UpdateFriendsInfo(player.GetProgress().eventData, tally.activePlayers(), tally.friendsItems, false,
-                                   friends.player().rawScore.value_or(0))) {
-        player.CommitProgress();
+    if (m_events->quest.UpdateFriendsInfo(m_player->GetProgress().eventData, tally.activePlayers(), tally.friendsItems,
+                                          false, friends.player().rawScore.value_or(0))) {
+        m_player->CommitProgress();
     }
 
     UpdateSlider(tally.activePlayers(), record.GetLastSeenBadgeStageData(current->eventId, current->endDate));
@@ -114,11 +110,11 @@ Task<> QuestScreenController::Open() {
     m_tweensPrepared = true;
     TryPlayPreparedTweens();
 
-    const auto& quest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
+    const auto& quest = m_player->GetProgress().eventData.quest;
     record.Update(current->eventId, current->endDate, quest ? quest->badgeStageData : std::nullopt, board);
     storage.Commit<QuestScreenStorageData>();
 
-    AddFriendsWithoutScore();
+    AddFriendsWithoutScore(friends);
     std::vector<std::string> friendIds;
     for (const FriendLeaderboardModel& friendModel : friends.list()) {
         friendIds.push_back(friendModel.id);
@@ -138,23 +134,25 @@ void QuestScreenController::SetSpecialState(SpecialState state) {
 
 void QuestScreenController::UpdateSlider(int activePlayersCount,
                                          const std::optional<BadgeStageData>& lastSeenStageData) {
-    const auto& quest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
+    const auto& quest = m_player->GetProgress().eventData.quest;
     if (!quest || !quest->badgeStageData) {
         return;
     }
     const BadgeStageData& stage = *quest->badgeStageData;
-    const QuestSliderView::Stage current{.rank = stage.rank,
-                                         .collected = static_cast<float>(stage.elementsCollected),
-                                         .totalElements = Quests().GetCurrentElementsToCollect(),
-                                         .previousRankGoal = PreviousRankGoal(activePlayersCount, stage.rank)};
+    const QuestSliderView::Stage current{
+        .rank = stage.rank,
+        .collected = static_cast<float>(stage.elementsCollected),
+        .totalElements = m_events->quest.GetCurrentElementsToCollect(),
+        .previousRankGoal = PreviousRankGoal(m_events->quest, activePlayersCount, stage.rank)};
     std::optional<QuestSliderView::Stage> last;
     if (lastSeenStageData) {
         const int players =
             lastSeenStageData->activePlayersCount > 0 ? lastSeenStageData->activePlayersCount : activePlayersCount;
-        last = QuestSliderView::Stage{.rank = lastSeenStageData->rank,
-                                      .collected = static_cast<float>(lastSeenStageData->elementsCollected),
-                                      .totalElements = lastSeenStageData->requiredElements,
-                                      .previousRankGoal = PreviousRankGoal(players, lastSeenStageData->rank)};
+        last = QuestSliderView::Stage{
+            .rank = lastSeenStageData->rank,
+            .collected = static_cast<float>(lastSeenStageData->elementsCollected),
+            .totalElements = lastSeenStageData->requiredElements,
+            .previousRankGoal = PreviousRankGoal(m_events->quest, players, lastSeenStageData->rank)};
         if (!QuestSliderView::ShouldAnimateFrom(*last, current, m_animateDemotion)) {
             last.reset();
         }
@@ -182,9 +180,9 @@ void QuestScreenController::FillEntriesWithScore(const std::vector<LeaderboardEn
     }
 }
 
-void QuestScreenController::AddFriendsWithoutScore() {
+void QuestScreenController::AddFriendsWithoutScore(const FriendsQuestService& friends) {
     std::vector<std::string> idle;
-    for (const FriendLeaderboardModel& friendModel : Services::Get<FriendsQuestService>().list()) {
+    for (const FriendLeaderboardModel& friendModel : friends.list()) {
         if (friendModel.id != m_selfId && friendModel.rawScore.value_or(0) <= 0) {
             idle.push_back(friendModel.displayName);
         }
@@ -204,7 +202,7 @@ Task<> QuestScreenController::LoadFriendRecommendation(std::vector<std::string> 
     m_recommendationContainer->SetAsLastSibling();
     m_recommendationContainer->SetActive(true);
     m_recommendationLoading->SetActive(true);
-    const LiveEventsManager& events = Events();
+    const LiveEventsManager& events = *m_events;
     const EventConfig* event = events.GetActiveConfig();
     auto& recommendations = Services::Get<FriendRecommendService>();
     if (event && recommendations.status() != ServiceStatus::Synced) {

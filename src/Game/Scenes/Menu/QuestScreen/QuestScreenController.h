@@ -14,6 +14,9 @@
 
 namespace Tandwick {
 
+class FriendsQuestService;
+class LiveEventsManager;
+class PlayerProgress;
 struct LeaderboardEntry;
 struct QuestScreenStorageData;
 
@@ -38,6 +41,7 @@ public:
     static Task<> ApplyQuestStanding(Task<std::optional<FriendsQuestStanding>> reading);
 
 private:
+    void OnAwake() override;
     void OnStart() override { Run(Open()); }
 
     Task<> Open();
@@ -45,7 +49,7 @@ private:
     void UpdateSlider(int activePlayersCount, const std::optional<BadgeStageData>& lastSeenStageData);
     void FillEntriesWithScore(const std::vector<LeaderboardEntry>& board, const QuestScreenStorageData& record,
                               int eventId, DateTime eventEndDate);
-    void AddFriendsWithoutScore();
+    void AddFriendsWithoutScore(const FriendsQuestService& friends);
     /// Suggests players of the event's board whom the player is not friends with.
     Task<> LoadFriendRecommendation(std::vector<std::string> friendIds);
     void ProcessRequest(EventQuestEntryRecommendation& row);
@@ -75,6 +79,8 @@ private:
     /// Whether a badge that was lost since the last visit is shown going down.
     bool m_animateDemotion = false;
 
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_events = nullptr;
     SpecialState m_specialState = SpecialState::None;
     std::string m_selfId;
     std::vector<Ref<QuestLeaderboardEntry>> m_scoreTweenEntries;

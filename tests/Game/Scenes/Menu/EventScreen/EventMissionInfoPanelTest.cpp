@@ -52,7 +52,7 @@ TEST_F(EventMissionInfoPanelTest, TheStateFollowsTheMissionAndTheBadgesLeftToEar
         }
         data.nextMissionCooldownDate =
             panel.cooling ? std::optional(Now() + TimeSpan::FromHours(1)) : std::optional<DateTime>();
-        EXPECT_EQ(EventMissionInfoPanel::DetermineState(), panel.expected);
+        EXPECT_EQ(EventMissionInfoPanel::DetermineState(Events().mission, Stored(), Now()), panel.expected);
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(EventMissionInfoPanelTest, TheSameStateIsNotDrawnAgainButTheMissionAfterO
     RunSeconds(0.1f);
     ASSERT_TRUE(Stored().mission->current);
     EXPECT_GT(Stored().mission->current->activeUntil, Now());
-    EXPECT_EQ(EventMissionInfoPanel::DetermineState(), MissionPanelState::Active);
+    EXPECT_EQ(EventMissionInfoPanel::DetermineState(Events().mission, Stored(), Now()), MissionPanelState::Active);
     EXPECT_NE(description(), "Collect at least 20 stars in one run");
 }
 

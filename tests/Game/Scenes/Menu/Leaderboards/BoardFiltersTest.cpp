@@ -45,6 +45,7 @@ protected:
         return LeaderboardStreakScore::EncodeRawScore(both, both, league);
     }
     static std::int64_t Week(int score, int mask) { return LeaderboardWeeklyScore::EncodeRawScore(score, mask); }
+    static PlayerProgress& Player() { return Services::Get<PlayerProgress>(); }
 };
 
 TEST_F(BoardFiltersTest, TodaysBoardDropsImpossibleScoresAndTimesAndNumbersTheRestAgain) {
@@ -53,7 +54,7 @@ TEST_F(BoardFiltersTest, TodaysBoardDropsImpossibleScoresAndTimesAndNumbersTheRe
     // 8192 has a negative raw value and stays.
     const LeaderboardStanding small = Board({limit + 1, Level(9000, 20.0f), Level(100, 0.0f), Level(8000, 30.0f)}, 99);
     ASSERT_LT(Level(8000, 30.0f), 0);
-    EXPECT_EQ(Kept(LeaderboardMenuContentDaily::FilterCheatersAway(small)),
+    EXPECT_EQ(Kept(LeaderboardMenuContentDaily::FilterCheatersAway(small, Player())),
               (std::vector<std::string>{"rival1", "rival3"}));
 
     // Ten times from 10 s down to 1 s on a board of 100: the median is the fifth longest, and half of it the least.
@@ -63,17 +64,18 @@ TEST_F(BoardFiltersTest, TodaysBoardDropsImpossibleScoresAndTimesAndNumbersTheRe
     }
     const LeaderboardStanding board = Board(scores, 100);
     EXPECT_EQ(DailyLeaderboardFiltering::TryGetMedianCompletionTime(board), 6.0f);
-    EXPECT_EQ(Kept(LeaderboardMenuContentDaily::FilterCheatersAway(board)).size(), 8u);
+    EXPECT_EQ(Kept(LeaderboardMenuContentDaily::FilterCheatersAway(board, Player())).size(), 8u);
 
     // With a single row half of it is none, so even a time of 0 stays.
-    EXPECT_EQ(Kept(LeaderboardMenuContentDaily::FilterCheatersAway(Board({Level(5000, 0.0f)}, 100))).size(), 1u);
+    EXPECT_EQ(Kept(LeaderboardMenuContentDaily::FilterCheatersAway(Board({Level(5000, 0.0f)}, 100), Player())).size(),
+              1u);
 }
 
 TEST_F(BoardFiltersTest, ThePlayersOwnRowStaysWhateverItHoldsAndAnImpossibleOneIsRememberedOnce) {
     const std::int64_t limit = LeaderboardLevelScore::GetScoreLimit().leaderboardRawScore();
     const LeaderboardStanding board = Board({Level(9000, 0.0f), limit + 5, Level(8000, 20.0f)}, 3, 1);
     ASSERT_TRUE(Progress().amIAwesome);
-    const LeaderboardStanding filtered = LeaderboardMenuContentDaily::FilterCheatersAway(board);
+    const LeaderboardStanding filtered = LeaderboardMenuContentDaily::FilterCheatersAway(board, Player());
     EXPECT_EQ(Kept(filtered), (std::vector<std::string>{std::string(kMe), "rival2"}));
     EXPECT_EQ(filtered.self.rank, 1);
     EXPECT_FALSE(Progress().amIAwesome);
@@ -85,7 +87,7 @@ TEST_F(BoardFiltersTest, AStreakAsLongAsTheCalendarAllowsIsTooLong) {
     const std::int64_t atLimit = Streaks(limit.regular);
     const LeaderboardStanding board =
         Board({atLimit, Streaks(limit.regular - 1), atLimit + (1 << 19), Streaks(3)}, 4, 2);
-    EXPECT_EQ(Kept(LeaderboardMenuContentStreak::FilterCheatersAway(board)),
+    EXPECT_EQ(Kept(LeaderboardMenuContentStreak::FilterCheatersAway(board, Registry(), TodayLevel(), Player())),
               (std::vector<std::string>{"rival1", std::string(kMe), "rival3"}));
     EXPECT_FALSE(Progress().amIAwesome);
 }
@@ -96,7 +98,7 @@ TEST_F(BoardFiltersTest, AStreakWhoseFieldsBreakThePackingIsHidden) {
     const std::int64_t medalAboveTotal = Reinterpret::UIntAsInt(2047u << 8);
     const std::int64_t strayBit = Streaks(3) + 1;
     const LeaderboardStanding board = Board({medalAboveTotal, strayBit, Streaks(2), medalAboveTotal}, 4, 3);
-    EXPECT_EQ(Kept(LeaderboardMenuContentStreak::FilterCheatersAway(board)),
+    EXPECT_EQ(Kept(LeaderboardMenuContentStreak::FilterCheatersAway(board, Registry(), TodayLevel(), Player())),
               (std::vector<std::string>{"rival2", std::string(kMe)}));
     EXPECT_FALSE(LeaderboardStreakScore::IsWellFormed(std::int64_t{1} << 40));
     EXPECT_TRUE(LeaderboardStreakScore::IsWellFormed(LeaderboardStreakScore::EncodeRawScore(5, 12, 2)));
@@ -108,7 +110,7 @@ TEST_F(BoardFiltersTest, AWeekCannotHoldMoreDaysOrPointsThanItHasHad) {
     const LeaderboardStanding board =
         Board({Week(3 * dayLimit + 1, 7), Week(30000, 15), Week(3 * dayLimit, 7), Week(2000, 1), Week(1000, 15)}, 5, 4);
     ASSERT_FALSE(Progress().isAnomalous);
-    const LeaderboardStanding filtered = LeaderboardMenuContentLeagues::FilterAnomaliesAway(board, wednesday);
+    const LeaderboardStanding filtered = LeaderboardMenuContentLeagues::FilterAnomaliesAway(board, wednesday, Player());
     EXPECT_EQ(Kept(filtered), (std::vector<std::string>{"rival2", "rival3", std::string(kMe)}));
     EXPECT_EQ(filtered.self.rank, 3);
     EXPECT_TRUE(Progress().isAnomalous);
@@ -123,7 +125,7 @@ TEST_F(BoardFiltersTest, TheWeekOfTheBoardTurnsAtTwoOnMonday) {
     };
     for (const auto& [now, weekday] : cases) {
         SetDate(now);
-        EXPECT_EQ(LeaderboardMenuContentLeagues::BoardWeekday(), weekday) << now.ToIso8601();
+        EXPECT_EQ(LeaderboardMenuContentLeagues::BoardWeekday(Now()), weekday) << now.ToIso8601();
     }
 }
 

@@ -16,51 +16,36 @@ REGISTER_COMPONENT(EventMissionInfoPanel);
 
 namespace {
 
-EventMissionManager& Missions() {
-    return Services::Get<LiveEventsManager>().mission;
-}
-
-/// Counts a completed mission first, if asked to, then starts the next one if it may, and stores what changed.
-void MoveMissionsOn(bool countCompleted) {
-    auto& player = Services::Get<PlayerProgress>();
-    LiveEventData& record = player.GetProgress().eventData;
-    bool isChanged = countCompleted && Missions().CountCompletedMission(record);
-    isChanged |= Missions().TryProcessMissionStart(record, EventProgress::Now());
-    if (isChanged) {
-        player.CommitProgress();
-    }
-}
-
-int CompletedMissions() {
-    const auto& event = Services::Get<PlayerProgress>().GetProgress().eventData.current;
-    return event ? event->completedMissions : 0;
+int CompletedMissions(const LiveEventData& record) {
+    return record.current ? record.current->completedMissions : 0;
 }
 
 /// Null when all have been earned.
-const MissionBadgeConfig* NextBadge() {
-    const auto& badges = Missions().GetBadgeConfigs();
-    const auto next = std::ranges::upper_bound(badges, CompletedMissions(), {}, &MissionBadgeConfig::MissionToComplete);
+const MissionBadgeConfig* NextBadge(const EventMissionManager& missions, const LiveEventData& record) {
+    const auto& badges = missions.GetBadgeConfigs();
+    const auto next =
+        std::ranges::upper_bound(badges, CompletedMissions(record), {}, &MissionBadgeConfig::MissionToComplete);
     return next == badges.end() ? nullptr : &*next;
 }
 
 /// A badge that has just been earned stays on show through the cooldown.
-const MissionBadgeConfig& BadgeOnShow() {
-    const MissionBadgeConfig* badge = NextBadge();
-    if (const auto& data = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
-        badge && data && data->rankToShowDuringCooldown) {
-        badge = Missions().config().GetBadgeConfig(*data->rankToShowDuringCooldown);
+const MissionBadgeConfig& BadgeOnShow(const EventMissionManager& missions, const LiveEventData& record) {
+    const MissionBadgeConfig* badge = NextBadge(missions, record);
+    if (const auto& data = record.mission; badge && data && data->rankToShowDuringCooldown) {
+        badge = missions.config().GetBadgeConfig(*data->rankToShowDuringCooldown);
     }
-    return badge ? *badge : Missions().GetBadgeConfigs().back();
+    return badge ? *badge : missions.GetBadgeConfigs().back();
 }
 
 }  // namespace
 
-MissionPanelState EventMissionInfoPanel::DetermineState() {
+MissionPanelState EventMissionInfoPanel::DetermineState(const EventMissionManager& missions,
+                                                        const LiveEventData& record, DateTime now) {
     using enum MissionPanelState;
-    if (!NextBadge()) {
+    if (!NextBadge(missions, record)) {
         return Completed;
     }
-    const auto& data = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
+    const auto& data = record.mission;
     if (!data || !data->current) {
         return data && data->HasCooldown() ? Hold : None;
     }
@@ -71,7 +56,7 @@ MissionPanelState EventMissionInfoPanel::DetermineState() {
     if (data->HasCooldown()) {
         return Hold;
     }
-    const bool isRunning = mission.activeUntil > EventProgress::Now();
+    const bool isRunning = mission.activeUntil > now;
     if (isRunning && (mission.goalValue == 0 || mission.progress < mission.goalValue)) {
         return Active;
     }
@@ -79,6 +64,8 @@ MissionPanelState EventMissionInfoPanel::DetermineState() {
 }
 
 void EventMissionInfoPanel::OnCreate() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_missions = &Services::Get<LiveEventsManager>().mission;
     ShowViewOf(m_currentState);
 }
 
@@ -87,7 +74,7 @@ void EventMissionInfoPanel::OnEnable() {
 }
 
 void EventMissionInfoPanel::Set() {
-    UpdateUI(DetermineState());
+    UpdateUI(DetermineState(*m_missions, m_player->GetProgress().eventData, EventProgress::Now()));
 }
 
 void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
@@ -95,7 +82,8 @@ void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
         return;
     }
     m_currentState = state;
-    const auto& data = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
+    const LiveEventData& record = m_player->GetProgress().eventData;
+    const auto& data = record.mission;
     if (state == MissionPanelState::Active) {
         const EventMission& mission = *data->current;
         UpdateMissionDescription(mission);
@@ -107,7 +95,7 @@ void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
         m_missionHoldState->SetEndTime(end > EventProgress::Now() ? end : std::nullopt);
     }
     if (state != MissionPanelState::None) {
-        SetIcons(BadgeOnShow());
+        SetIcons(BadgeOnShow(*m_missions, record));
     }
     ShowViewOf(state);
 }
@@ -128,6 +116,15 @@ void EventMissionInfoPanel::UpdateMissionStatus() {
 void EventMissionInfoPanel::ProcessNextMissionTimerEnd() {
     MoveMissionsOn(false);
     Set();
+}
+
+void EventMissionInfoPanel::MoveMissionsOn(bool countCompleted) {
+    LiveEventData& record = m_player->GetProgress().eventData;
+    bool isChanged = countCompleted && m_missions->CountCompletedMission(record);
+    isChanged |= m_missions->TryProcessMissionStart(record, EventProgress::Now());
+    if (isChanged) {
+        m_player->CommitProgress();
+    }
 }
 
 void EventMissionInfoPanel::OnLateUpdate() {
@@ -154,7 +151,7 @@ void EventMissionInfoPanel::MissionExpire() {
 }
 
 void EventMissionInfoPanel::UpdateMissionDescription(const EventMission& currentMission) {
-    const EventMissionType* type = Missions().GetData(currentMission.missionId);
+    const EventMissionType* type = m_missions->GetData(currentMission.missionId);
     if (!type) {
         return;
     }
@@ -173,13 +170,14 @@ void EventMissionInfoPanel::SetIcons(const MissionBadgeConfig& badge) {
 }
 
 void EventMissionInfoPanel::ShowMissionTooltip() {
-    const MissionBadgeConfig* badge = NextBadge();
+    const LiveEventData& record = m_player->GetProgress().eventData;
+    const MissionBadgeConfig* badge = NextBadge(*m_missions, record);
     if (!badge || !m_endTime) {
         return;
     }
     const std::string name =
         m_rankStylesFormat->Apply(badge->Rank, Localization::GetTranslation(badge->fullNameIdentifier));
-    const int missing = badge->MissionToComplete - CompletedMissions();
+    const int missing = badge->MissionToComplete - CompletedMissions(record);
     const std::string text = missing == 1 ? Localization::Format("EVENT_MISSION_ONE_TO_NEXT_CHALLENGE", name)
                                           : Localization::Format("EVENT_INFO_MISSIONS", missing, name);
     auto message = TooltipWithTimerMessage::FromString(text, *m_endTime, badge->Rank != EventRankTypeId::Bronze);

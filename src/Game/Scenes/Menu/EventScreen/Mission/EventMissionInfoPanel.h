@@ -9,12 +9,15 @@
 
 namespace Tandwick {
 
+class EventMissionManager;
 class Image;
 class LocalizedTextWithArguments;
 class MissionHoldState;
+class PlayerProgress;
 struct Sprite;
 class TooltipBoard;
 struct EventMission;
+struct LiveEventData;
 struct MissionBadgeConfig;
 
 /// Which of its views the mission panel shows. Expired is never drawn: it stands in for a mission that has just run
@@ -24,7 +27,8 @@ enum class MissionPanelState { None = -1, Active = 0, Hold = 1, Completed = 2, E
 /// Shows the running mission, the wait for the next, or that all are done. It starts the next one when that is due.
 class EventMissionInfoPanel final : public Component {
 public:
-    static MissionPanelState DetermineState();
+    static MissionPanelState DetermineState(const EventMissionManager& missions, const LiveEventData& record,
+                                            DateTime now);
 
     /// Draws the state of the missions, unless the panel shows it already.
     void Set();
@@ -43,6 +47,8 @@ private:
     void TrackTimeToRefresh();
     void MissionExpire();
     void ProcessNextMissionTimerEnd();
+    /// Counts a completed mission first, if asked to, then starts the next one if it may, and stores what changed.
+    void MoveMissionsOn(bool countCompleted);
     void UpdateMissionDescription(const EventMission& currentMission);
     void SetIcons(const MissionBadgeConfig& badge);
 
@@ -58,6 +64,8 @@ private:
     Ref<SceneObject> m_tooltipPositionProvider;
     Asset<RankStyles> m_rankStylesFormat;
 
+    PlayerProgress* m_player = nullptr;
+    EventMissionManager* m_missions = nullptr;
     MissionPanelState m_currentState = MissionPanelState::None;
     /// Of the mission on show.
     std::optional<DateTime> m_endTime;

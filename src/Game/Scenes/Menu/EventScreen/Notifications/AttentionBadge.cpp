@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Core/Random.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -23,7 +24,8 @@ bool IsRunJustOver() {
 }  // namespace
 
 void AttentionBadge::TryShowBadge() {
-    if (Services::Get<OrvaneController>().IsLoggedIn() && ShouldShowBadge()) {
+    if (Services::Get<OrvaneController>().IsLoggedIn() &&
+        ShouldShowBadge(Services::Get<PlayerProgress>().GetProgress().eventData)) {
         m_shaking = Run(ShakeLoop());
     } else {
         m_shaking = {};

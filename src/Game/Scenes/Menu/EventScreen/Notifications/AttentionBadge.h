@@ -5,6 +5,7 @@
 namespace Tandwick {
 
 class FeedbackPlayer;
+struct LiveEventData;
 
 /// A dot on a button that says that something new waits behind it, and shakes now and then.
 class AttentionBadge : public Component {
@@ -13,7 +14,7 @@ public:
     void TryShowBadge();
 
 private:
-    virtual bool ShouldShowBadge() const = 0;
+    virtual bool ShouldShowBadge(const LiveEventData& record) const = 0;
 
     Task<> ShakeLoop();
 

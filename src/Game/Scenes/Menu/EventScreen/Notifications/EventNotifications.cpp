@@ -4,7 +4,7 @@
 #include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestScreenStorageData.h"
-#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/GameProgress/Events/LiveEventData.h"
 #include "Game/Orvane/PlayerEvents.h"
 #include "Game/Scenes/Menu/EventBadges/BadgeCollection.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
@@ -24,26 +24,24 @@ void NewEventStartedBadgeLogic::OnEnable() {
     EventBus::Listen<OnPlayerStateChanged>(*this, [this] { TryShowBadge(); });
 }
 
-bool NewEventStartedBadgeLogic::ShouldShowBadge() const {
-    const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
-    return data.HasActive(EventProgress::Now()) && !data.current->isEventScreenAnnounced;
+bool NewEventStartedBadgeLogic::ShouldShowBadge(const LiveEventData& record) const {
+    return record.HasActive(EventProgress::Now()) && !record.current->isEventScreenAnnounced;
 }
 
 void EventBadgeNotificationLogic::OnEnable() {
     EventBus::Listen<LiveEventDataChanged>(*this, [this] { TryShowBadge(); });
 }
 
-bool EventBadgeNotificationLogic::ShouldShowBadge() const {
-    return BadgeCollection::FirstUnseen(Services::Get<PlayerProgress>().GetProgress().eventData).has_value();
+bool EventBadgeNotificationLogic::ShouldShowBadge(const LiveEventData& record) const {
+    return BadgeCollection::FirstUnseen(record).has_value();
 }
 
 void EventLeaderboardNotificationLogic::OnEnable() {
     EventBus::Listen<LiveEventDataChanged>(*this, [this] { TryShowBadge(); });
 }
 
-bool EventLeaderboardNotificationLogic::ShouldShowBadge() const {
-    const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
-    return data.HasData() && data.current->shouldShowLeaderboardBadge;
+bool EventLeaderboardNotificationLogic::ShouldShowBadge(const LiveEventData& record) const {
+    return record.HasData() && record.current->shouldShowLeaderboardBadge;
 }
 
 void EventQuestNotificationLogic::OnEnable() {
@@ -57,14 +55,14 @@ void EventQuestNotificationLogic::OnQuestFriendsInfoUpdated() {
     }
 }
 
-bool EventQuestNotificationLogic::ShouldShowBadge() const {
-    const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
-    if (!data.current || !data.quest || !data.quest->badgeStageData) {
+bool EventQuestNotificationLogic::ShouldShowBadge(const LiveEventData& record) const {
+    if (!record.current || !record.quest || !record.quest->badgeStageData) {
         return false;
     }
     const auto& lastVisit = Services::Get<IStorage>().GetRef<QuestScreenStorageData>();
     return ShouldShowQuestRankUpBadge(
-        *data.quest->badgeStageData, lastVisit.GetLastSeenBadgeStageData(data.current->eventId, data.current->endDate));
+        *record.quest->badgeStageData,
+        lastVisit.GetLastSeenBadgeStageData(record.current->eventId, record.current->endDate));
 }
 
 bool EventQuestNotificationLogic::ShouldShowQuestRankUpBadge(const BadgeStageData& stage,

@@ -10,7 +10,7 @@ struct BadgeStageData;
 class NewEventStartedBadgeLogic final : public AttentionBadge {
     void OnEnable() override;
     void OnStart() override { TryShowBadge(); }
-    bool ShouldShowBadge() const override;
+    bool ShouldShowBadge(const LiveEventData& record) const override;
 
     COMPONENT(NewEventStartedBadgeLogic, AttentionBadge, ())
 };
@@ -18,7 +18,7 @@ class NewEventStartedBadgeLogic final : public AttentionBadge {
 /// While the player has a badge that they have not looked at.
 class EventBadgeNotificationLogic final : public AttentionBadge {
     void OnEnable() override;
-    bool ShouldShowBadge() const override;
+    bool ShouldShowBadge(const LiveEventData& record) const override;
 
     COMPONENT(EventBadgeNotificationLogic, AttentionBadge, ())
 };
@@ -26,7 +26,7 @@ class EventBadgeNotificationLogic final : public AttentionBadge {
 /// From the first run of an event until its leaderboard is opened.
 class EventLeaderboardNotificationLogic final : public AttentionBadge {
     void OnEnable() override;
-    bool ShouldShowBadge() const override;
+    bool ShouldShowBadge(const LiveEventData& record) const override;
 
     COMPONENT(EventLeaderboardNotificationLogic, AttentionBadge, ())
 };
@@ -39,7 +39,7 @@ public:
 private:
     void OnEnable() override;
     void OnQuestFriendsInfoUpdated();
-    bool ShouldShowBadge() const override;
+    bool ShouldShowBadge(const LiveEventData& record) const override;
 
     COMPONENT(EventQuestNotificationLogic, AttentionBadge, ())
 };
