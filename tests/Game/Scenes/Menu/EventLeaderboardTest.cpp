@@ -81,7 +81,8 @@ TEST_F(EventLeaderboardTest, TheQuestsRowsShowAHandleAsItStands) {
         rows.back()->Get<QuestLeaderboardEntry>()->Init(entry);
     }
     rows.emplace_back(Spawn(R"({"template": "Quests/Recommendation"})"));
-    rows.back()->Get<EventQuestEntryRecommendation>()->Init(entry, [](EventQuestEntryRecommendation&) {});
+    rows.back()->Get<EventQuestEntryRecommendation>()->Init(entry, Events().config().pointsForStar(),
+                                                            [](EventQuestEntryRecommendation&) {});
 
     std::vector<std::string> names;
     for (const Ref<SceneObject>& row : rows) {

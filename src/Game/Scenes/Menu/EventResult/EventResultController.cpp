@@ -39,7 +39,8 @@ std::optional<EventBadgeData> BadgeOf(const LiveEventData& record, int eventId) 
 Task<> EventResultController::Open() {
     auto& events = Services::Get<LiveEventsManager>();
     auto& results = Services::Get<LiveEventsResultService>();
-    Services::Get<Analytics>().OnScreenShown("EventResultScreen");
+    auto& analytics = Services::Get<Analytics>();
+    analytics.OnScreenShown("EventResultScreen");
 
     std::optional<EventOutcome> outcome = results.eventResult;
     if (!outcome) {
@@ -68,6 +69,8 @@ Task<> EventResultController::Open() {
         outcome->result == EventResult::Completed ? outcome->data : LastKnownResult(*previous);
     if (result) {
         ShowAndAward(events, record, *result, previous->eventId);
+        analytics.EventResultShown(events.config().GetRankTypeId(result->Percent),
+                                   static_cast<int>(std::lrint(result->Percent)));
     } else {
         ReturnToMainScreen();
     }
@@ -82,8 +85,6 @@ void EventResultController::ShowAndAward(const LiveEventsManager& events, LiveEv
     m_resultView->UpdateView(result, eventId, BadgeOf(record, eventId), events.config());
     events.CollectBadge(record, EventProgress::Now(), eventId, result.playerEntry.place, result.Percent);
     m_mainScreenAnimationHelper->PlayAppearance();
-    Services::Get<Analytics>().EventResultShown(events.config().GetRankTypeId(result.Percent),
-                                                static_cast<int>(std::lrint(result.Percent)));
 }
 
 void EventResultController::ReturnToMainScreen() {

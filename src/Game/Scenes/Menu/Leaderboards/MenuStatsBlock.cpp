@@ -9,6 +9,7 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Carousel/SnapScroll.h"
+#include "Game/Scenes/Menu/Leaderboards/LeaderboardUtils.h"
 #include "Game/Scenes/Menu/Leaderboards/MenuStatElementBase.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 #include "Game/Scenes/Shared/MenuContext.h"
@@ -32,18 +33,10 @@ bool MenuStatsBlock::AllLoaded() const {
     return std::ranges::all_of(m_stats, [](const auto& badge) { return badge->status == ServiceStatus::Synced; });
 }
 
-bool MenuStatsBlock::IsTodayLevelCompleted() const {
-    if (!m_todayLevelDescription || !m_todayLevelDescription->isValid()) {
-        return false;
-    }
-    const LevelRecord* record =
-        Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(m_todayLevelDescription->levelDate());
-    return record && record->any.completed;
-}
-
 void MenuStatsBlock::UpdateTodayLevel() {
     m_todayLevelDescription = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-    m_isTodayLevelCompleted = IsTodayLevelCompleted();
+    m_isTodayLevelCompleted =
+        LeaderboardUtils::IsLevelCompleted(Services::Get<PlayerProgress>().GetProgress(), *m_todayLevelDescription);
 }
 
 void MenuStatsBlock::Validate() const {

@@ -19,7 +19,6 @@ class MenuStatsBlock final : public Component {
 public:
     void SetFocused(bool focused) { m_focused = focused; }
     bool AllLoaded() const;
-    bool IsTodayLevelCompleted() const;
     void UpdateTodayLevel();
 
     void Validate() const override;

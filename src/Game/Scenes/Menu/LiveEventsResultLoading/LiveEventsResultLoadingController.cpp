@@ -11,8 +11,8 @@ REGISTER_COMPONENT(LiveEventsResultLoadingController);
 
 namespace {
 
-Task<> CacheResults() {
-    const Completion<> caching = Services::Get<LiveEventsResultService>().CacheResults();
+/// Logs a failure of the caching rather than passing it on.
+Task<> AwaitCaching(Completion<> caching) {
     try {
         co_await caching;
     } catch (const std::exception& failure) {
@@ -31,13 +31,14 @@ void LiveEventsResultLoadingController::OnStart() {
 }
 
 Task<> LiveEventsResultLoadingController::LoadThenLeave() {
-    Task<> caching = CacheResults();
+    auto& results = Services::Get<LiveEventsResultService>();
+    Task<> caching = AwaitCaching(results.CacheResults());
     const bool isInTime = co_await FinishesWithin(caching, kResultsLoadingTimeoutSeconds);
     if (!isInTime) {
         Log::Error("Live events result loading timed out after {} seconds", kResultsLoadingTimeoutSeconds);
     }
     // Or the menu would send the player straight back here.
-    Services::Get<LiveEventsResultService>().DiscardUncachedResultPopups();
+    results.DiscardUncachedResultPopups();
     Scenes::SwitchTo<MainMenuController>();
 }
 

@@ -1,7 +1,6 @@
 #include "Game/Scenes/Menu/QuestScreen/EventQuestEntryRecommendation.h"
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/LiveEventsManager.h"
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
 #include "Game/Services/Friends/FriendRecommendService.h"
@@ -12,12 +11,11 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(EventQuestEntryRecommendation);
 
-void EventQuestEntryRecommendation::Init(const LeaderboardEntry& entry, Callback onRequestClicked) {
+void EventQuestEntryRecommendation::Init(const LeaderboardEntry& entry, int pointsForStar, Callback onRequestClicked) {
     m_entry = entry;
     m_onRequestClicked = std::move(onRequestClicked);
     m_name->text = entry.playerHandle;
-    const auto run =
-        LeaderboardEventScore::DecodeRawScore(entry.score, Services::Get<LiveEventsManager>().config().pointsForStar());
+    const auto run = LeaderboardEventScore::DecodeRawScore(entry.score, pointsForStar);
     if (m_time) {
         m_time->text = TimeSpanLocalization::ToLocalizedSeconds(run.totalTimeSec);
     }

@@ -14,7 +14,8 @@ class EventQuestEntryRecommendation final : public Component {
 public:
     using Callback = std::function<void(EventQuestEntryRecommendation&)>;
 
-    void Init(const LeaderboardEntry& entry, Callback onRequestClicked);
+    /// `pointsForStar` is the event's, which its raw scores are packed with.
+    void Init(const LeaderboardEntry& entry, int pointsForStar, Callback onRequestClicked);
     /// Opens the platform's sheet of the player, where the request is made.
     void OnRequestClicked();
 

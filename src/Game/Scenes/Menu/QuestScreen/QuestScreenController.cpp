@@ -227,7 +227,8 @@ Task<> QuestScreenController::LoadFriendRecommendation(std::vector<std::string> 
     m_recommendationEntries.clear();
     for (const FriendRecommendEntry& entry : found) {
         EventQuestEntryRecommendation& row = m_recommendationTemplate.Instantiate(m_recommendationList);
-        row.Init(entry, [this](EventQuestEntryRecommendation& clicked) { ProcessRequest(clicked); });
+        row.Init(entry, events.config().pointsForStar(),
+                 [this](EventQuestEntryRecommendation& clicked) { ProcessRequest(clicked); });
         m_recommendationEntries.emplace_back(row);
     }
 }
