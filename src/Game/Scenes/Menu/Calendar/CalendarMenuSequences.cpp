@@ -64,8 +64,7 @@ std::optional<CalendarRewards> CalendarMenuController::RewardsOfTheLevelPlayed()
     if (!level || !before || !IndexOf(level->levelPack())) {
         return std::nullopt;
     }
-    return CalendarRewards::Of(*before, Services::Get<PlayerProgress>().GetProgress(),
-                               Services::Get<ProtectedTime>().UtcNow(), Services::Get<LevelPackRegistry>(),
+    return CalendarRewards::Of(*before, m_player->GetProgress(), m_clock->UtcNow(), *m_registry,
                                Services::Get<DailyBonuses>(), Services::Get<WinStreakRewards>(), *level);
 }
 
@@ -181,7 +180,7 @@ void CalendarMenuController::StartTutorial(TutorialFullscreenOverlaySequence& tu
 }
 
 bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     if (progress.tutorialCalendarUsagePassed || !settings().starAnimationLevel) {
         return false;
     }
@@ -192,12 +191,12 @@ bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
         StartTutorial(*m_usageTutorialMain, "Calendar", {});
     }
     progress.tutorialCalendarUsagePassed = true;
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_player->CommitProgress();
     return true;
 }
 
 bool CalendarMenuController::TryToStartSwipeMonthTutorial() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     if (m_showedTutorial || !settings().starAnimationLevel || !progress.tutorialCalendarUsagePassed ||
         progress.tutorialCalendarSwipeMonthPassed) {
         return false;
@@ -205,12 +204,12 @@ bool CalendarMenuController::TryToStartSwipeMonthTutorial() {
     m_showedTutorial = true;
     StartTutorial(*m_swipeMonthTutorial, "SwipeMonth", {});
     progress.tutorialCalendarSwipeMonthPassed = true;
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_player->CommitProgress();
     return true;
 }
 
 bool CalendarMenuController::ShouldStartBookmarksTutorial() const {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_player->GetProgress();
     if (progress.tutorialBookmarksPassed || !progress.tutorialCalendarUsagePassed ||
         !progress.tutorialCalendarSwipeMonthPassed || !settings().starAnimationLevel || m_showedTutorial) {
         return false;
@@ -232,8 +231,7 @@ void CalendarMenuController::TryToStartBookmarksTutorial() {
     CalendarItem& page = *currentCalendar();
     page.bookmarks().SetPack(page.pack());
     TutorialFullscreenOverlaySequence& tutorial = page.bookmarks().tutorial();
-    StartTutorial(tutorial, "CalendarBadges", [] {
-        auto& player = Services::Get<PlayerProgress>();
+    StartTutorial(tutorial, "CalendarBadges", [&player = *m_player] {
         player.GetProgress().tutorialBookmarksPassed = true;
         player.CommitProgress();
     });

@@ -85,6 +85,7 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
     m_tooltipBoard->Object().DestroyChildren();
 
     const ProtectedTime& clock = Services::Get<ProtectedTime>();
+    DailyBonuses& bonuses = Services::Get<DailyBonuses>();
     const bool begun = levelPack.IsUnlocked(clock);
     m_glumphSkinIndicator->Object().SetActive(begun);
     const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
@@ -113,7 +114,7 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
         }
         CalendarDay& cell = *row->days()[column];
         cell.SetDayNumber(level.levelDate().Day());
-        InitDay(cell, level, column, isOffline);
+        InitDay(cell, level, column, isOffline, clock, bonuses);
         if (level.isValid() && level.IsUnlocked(clock) && !(isOffline && level.IsToday(clock)) &&
             level.IsToday(clock)) {
             today = level;
@@ -133,13 +134,13 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
 
     m_todayMarker->Object().SetActive(today.has_value());
     if (today) {
-        m_todayMarker->Init(*today, Services::Get<DailyBonuses>().GetBonusInfo(today->levelDate()));
+        m_todayMarker->Init(*today, bonuses.GetBonusInfo(today->levelDate()));
         m_todayMarker->Follow(todayCell->Object());
     }
 }
 
-void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline) {
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline,
+                                   const ProtectedTime& clock, DailyBonuses& bonuses) {
     const bool open = level.IsUnlocked(clock) && !(isOffline && level.IsToday(clock));
     Ref<CalendarDay> cellRef = cell;
     if (open) {
@@ -161,7 +162,7 @@ void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& le
         cell.InitFromProgress(level, column);
         return;
     }
-    const DailyBonusValue* bonus = Services::Get<DailyBonuses>().GetBonusInfo(level.levelDate());
+    const DailyBonusValue* bonus = bonuses.GetBonusInfo(level.levelDate());
     if (!bonus) {
         cell.InitAsUnavailable(level);
         return;

@@ -12,9 +12,11 @@ class BonusStarsVisual;
 class CalendarDay;
 class CalendarGlumphSkinIndicator;
 class CalendarTodayMarker;
+class DailyBonuses;
 class FeedbackPlayer;
 class Image;
 class LevelDescription;
+class ProtectedTime;
 class Tooltip;
 class TooltipBoard;
 
@@ -62,7 +64,8 @@ public:
 
 private:
     void ShowLockedDayTooltip(const CalendarDay& day, int column, bool isOffline);
-    void InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline);
+    void InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline,
+                 const ProtectedTime& clock, DailyBonuses& bonuses);
 
     Ref<TooltipBoard> m_tooltipBoard;
     Template<Tooltip> m_tooltipTemplateLeft;
