@@ -14,6 +14,7 @@ class LevelPreviewElements;
 class LevelGlobalStats;
 class LocalizedDateComponent;
 class LocalizedDayOfWeekComponent;
+class ProtectedTime;
 class SeasonalDoodlesVisuals;
 class Text;
 
@@ -79,6 +80,8 @@ private:
     bool m_shouldLazyLoadLevel = false;
     bool m_isFocused = false;
     bool m_isToday = false;
+    /// Read in every frame, for the lock and its countdown.
+    Ref<ProtectedTime> m_clock;
 
     COMPONENT(LevelPreview, Component,
               (m_dayOfWeek, m_date, m_loadingIndicator, m_elementsContainer, m_topGradient, m_pressHandler,

@@ -9,6 +9,7 @@ class LevelPreview;
 class MainMenuAnimationHelper;
 class MenuNotepadAnimationHelper;
 class MenuNotepadSwinging;
+class ProtectedTime;
 class SnapScroll;
 
 /// The main menu's row of day cards, which ends with tomorrow's, or with a card that says why it does not.
@@ -33,6 +34,7 @@ public:
     Signal<bool, bool> onLevelPreviewFocused;
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
 
     void AddLevelCard(const LevelDescription& level);
@@ -63,6 +65,9 @@ private:
     std::optional<int> m_todayCard;
     /// The row starts on the day before and glides to today's with the menu's appearance.
     bool m_isScrollToTodayPending = false;
+    /// The row follows the day in every frame.
+    Ref<ProtectedTime> m_clock;
+    const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(LevelPreviewsContainer, Component,
               (m_levelPreviewTemplate, m_comingSoonTemplate, m_offlineTemplate, m_scrollSnap, m_animationHelper,
