@@ -26,19 +26,14 @@
 namespace Tandwick {
 namespace {
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 template <class Controller>
-void LeaveFor(typename Controller::Settings settings = {}) {
-    Player().SetOrvaneUIButtonVisible(false);
+void LeaveFor(OrvaneController& orvane, typename Controller::Settings settings = {}) {
+    orvane.SetOrvaneUIButtonVisible(false);
     Scenes::SwitchTo<Controller>(std::move(settings));
 }
 
-void ChangeVisuals(const LevelPackDescription& focused) {
+void ChangeVisuals(IMonthlyContext& context, const LevelPackDescription& focused) {
     const auto pack = focused.isValid() ? focused : Services::Get<LevelPackRegistry>().GetFirstLevelPack();
-    auto& context = Services::Get<IMonthlyContext>();
     const bool wasActive = context.activeVisuals() == pack.levelPack().seasonalVisuals;
     context.SetActiveVisuals(pack);
     // The anniversary's picture may stand in front of a month that is still the active one.
@@ -53,15 +48,20 @@ void ChangeVisuals(const LevelPackDescription& focused) {
 
 REGISTER_COMPONENT(CollectionMenuController);
 
+void CollectionMenuController::OnAwake() {
+    m_orvane = Services::Get<OrvaneController>();
+    m_monthlyContext = &Services::Get<IMonthlyContext>();
+}
+
 void CollectionMenuController::OnStart() {
-    Player().SetOrvaneUIButtonVisible(false);
+    m_orvane->SetOrvaneUIButtonVisible(false);
     Log::Info("[AccessRequests] CollectionMenuController::LoginIfNecessary");
-    Player().LoginIfNecessary();
+    m_orvane->LoginIfNecessary();
 
     ShowPages();
     m_confettiEffect->SetActive(settings().showAnniversary);
     m_backButtonImage->sprite = leadsBackToMainMenu() ? m_backButtonSpriteHome : m_backButtonSpriteCross;
-    Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(false);
+    m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(false);
     Services::Get<DustParticlesEffect>().StartEffect();
     Services::Get<ScreenShadowEffect>().StartEffect();
     ReportVisit();
@@ -96,7 +96,7 @@ void CollectionMenuController::OnItemFocused(const CollectionItemFocusedEvent& e
     const auto& config = Services::Get<VisualsContextConfig>();
     const bool isScrolling = std::exchange(m_firedEnterVisualsChange, true);
     if (isScrolling ? config.switchInCollectionsOnScrolling : config.switchInCollectionsOnEnable) {
-        ChangeVisuals(event.pack);
+        ChangeVisuals(*m_monthlyContext, event.pack);
     }
 }
 
@@ -112,14 +112,14 @@ void CollectionMenuController::ShowCalendar(const LevelPackDescription& levelPac
         Services::Get<MenuContext>().OnPackSelected(levelPack, false);
         calendar.desiredPack = levelPack;
     }
-    LeaveFor<CalendarMenuController>(std::move(calendar));
+    LeaveFor<CalendarMenuController>(*m_orvane, std::move(calendar));
 }
 
 void CollectionMenuController::OnBackButtonPressed() {
     if (leadsBackToMainMenu()) {
-        LeaveFor<MainMenuController>();
+        LeaveFor<MainMenuController>(*m_orvane);
     } else if (settings().backToMenuScreen == BackToMenu::Screen::Calendar) {
-        LeaveFor<CalendarMenuController>();
+        LeaveFor<CalendarMenuController>(*m_orvane);
     } else {
         throw std::out_of_range("The collection leads back to the main menu or the calendar only.");
     }

@@ -11,7 +11,9 @@ namespace Tandwick {
 class CollectionMenuAnimationHelper;
 class CollectionSingle;
 class CollectionsContainer;
+class IMonthlyContext;
 class Image;
+class OrvaneController;
 struct CollectionItemFocusedEvent;
 struct Sprite;
 
@@ -33,6 +35,7 @@ public:
     void OnBackButtonPressed();
 
 private:
+    void OnAwake() override;
     void OnStart() override;
 
     void ShowPages();
@@ -49,6 +52,8 @@ private:
     Asset<Sprite> m_backButtonSpriteCross;
 
     bool m_firedEnterVisualsChange = false;
+    Ref<OrvaneController> m_orvane;
+    IMonthlyContext* m_monthlyContext = nullptr;
 
     COMPONENT(CollectionMenuController, SceneController,
               (m_collectionsContainer, m_animationHelper, m_confettiEffect, m_backButtonImage, m_backButtonSpriteHome,

@@ -14,25 +14,19 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(CollectionSingle);
 
-namespace {
-
-LockedSkinsAccessor SkinsOf(const LevelPackDescription& pack) {
-    return LockedSkinsAccessor(pack, Services::Get<PlayerProgress>().GetProgress(), Services::Get<LevelPackRegistry>(),
-                               Services::Get<ProtectedTime>().UtcNow());
-}
-
-}  // namespace
-
 void CollectionSingle::Init(const LevelPackDescription& pack) {
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
     m_levelPack = pack;
     const bool isMonth = pack.isValid();
     if (isMonth && m_dateTitle) {
         m_dateTitle->SetDate(pack.packDate());
     }
-    m_doodlesVisuals->Init(isMonth ? pack : Services::Get<LevelPackRegistry>().GetFirstLevelPack());
-    ShowSkins(isMonth ? pack.levelPack().seasonalVisuals.Get().get() : nullptr, SkinsOf(pack));
+    m_doodlesVisuals->Init(isMonth ? pack : registry.GetFirstLevelPack());
+    ShowSkins(isMonth ? pack.levelPack().seasonalVisuals.Get().get() : nullptr,
+              LockedSkinsAccessor(pack, Services::Get<PlayerProgress>().GetProgress(), registry, now));
 
-    const bool shownAsLocked = isMonth && Services::Get<ProtectedTime>().UtcNow() < pack.packDate();
+    const bool shownAsLocked = isMonth && now < pack.packDate();
     m_lockedSlotsContainer->SetActive(shownAsLocked);
     m_unlockedSlotsContainer->SetActive(!shownAsLocked);
 }

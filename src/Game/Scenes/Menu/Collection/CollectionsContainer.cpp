@@ -18,8 +18,8 @@ namespace Tandwick {
 namespace {
 
 /// A player who has won something in a month that has left the calendar keeps such months in the collection.
-std::vector<LevelPackDescription> ListMonths(const LevelPackRegistry& registry, const ProtectedTime& clock) {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+std::vector<LevelPackDescription> ListMonths(const GameProgress& progress, const LevelPackRegistry& registry,
+                                             const ProtectedTime& clock) {
     const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [&](const auto& pack) {
         return LockedSkinsAccessor(pack, progress, registry, clock.UtcNow()).UnlockedItemsAmount() > 0;
     });
@@ -36,11 +36,12 @@ void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desir
         return;
     }
     const auto& clock = Services::Get<ProtectedTime>();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     std::optional<int> anniversary;
     std::optional<int> desired;
     std::optional<int> today;
 
-    if (Services::Get<PlayerProgress>().GetProgress().anniversaryYearsUnlocked > 0) {
+    if (progress.anniversaryYearsUnlocked > 0) {
         CollectionAnniversary& page = m_collectionAnniversaryTemplate.Instantiate(Object());
         AddPage(page.Object());
         if (focusOnAnniversary) {
@@ -49,7 +50,7 @@ void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desir
         }
     }
     AddCollection(m_collectionClassicTemplate, LevelPackDescription::invalid());
-    for (const LevelPackDescription& pack : ListMonths(*registry, clock)) {
+    for (const LevelPackDescription& pack : ListMonths(progress, *registry, clock)) {
         AddCollection(m_collectionTemplate, pack);
         today = pack.IsToday(clock) ? lastPage() : today;
         desired = desiredLevelPack && pack.IsSame(*desiredLevelPack) ? lastPage() : desired;
