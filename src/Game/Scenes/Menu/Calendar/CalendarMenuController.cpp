@@ -61,6 +61,7 @@ void CalendarMenuController::OnAwake() {
     m_registry = &Services::Get<LevelPackRegistry>();
     m_menu = &Services::Get<MenuContext>();
     m_monthlyContext = &Services::Get<IMonthlyContext>();
+    m_visualsConfig = &Services::Get<VisualsContextConfig>();
 }
 
 void CalendarMenuController::OnStart() {
@@ -92,7 +93,8 @@ void CalendarMenuController::OnStart() {
     }
     m_oldYears = years;
     m_calendarsList->Initialize(std::move(years), m_levelPacks,
-                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex);
+                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex, m_player->GetProgress(),
+                                clock);
 
     ResetInteractionAndAnimations();
     if (const auto& restored = settings().streakRestoredAnimationData) {
@@ -107,7 +109,7 @@ void CalendarMenuController::OnStart() {
     controller.LoginIfNecessary();
 
     m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(true);
-    if (Services::Get<VisualsContextConfig>().switchInCalendarOnEnter) {
+    if (m_visualsConfig->switchInCalendarOnEnter) {
         if (m_initialPackIndex < static_cast<int>(m_levelPacks.size())) {
             m_monthlyContext->SetActiveVisuals(m_levelPacks[m_initialPackIndex]);
         } else {
@@ -293,7 +295,7 @@ void CalendarMenuController::OnSelectedIndexChanged(int index) {
 }
 
 void CalendarMenuController::SwitchVisualsToPage(int index) const {
-    if (!Services::Get<VisualsContextConfig>().switchInCalendarOnScrolling) {
+    if (!m_visualsConfig->switchInCalendarOnScrolling) {
         return;
     }
     const int pack = index - static_cast<int>(m_oldYears ? m_oldYears->size() : 0);

@@ -38,6 +38,7 @@ class StreakRestorationViaShieldsAnimation;
 class TutorialFullscreenOverlaySequence;
 struct OriginalSaveState;
 struct Sprite;
+struct VisualsContextConfig;
 
 /// A streak that the player has just restored with shields.
 struct StreakRestoredCalendarAnimationData {
@@ -185,6 +186,7 @@ private:
     const LevelPackRegistry* m_registry = nullptr;
     MenuContext* m_menu = nullptr;
     IMonthlyContext* m_monthlyContext = nullptr;
+    const VisualsContextConfig* m_visualsConfig = nullptr;
 
     COMPONENT(CalendarMenuController, SceneController,
               (m_calendarsList, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_monthHolidayFeedback,

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 
+#include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/CalendarDates.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
@@ -12,21 +12,16 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(LevelPreviewsContainer);
 
-void LevelPreviewsContainer::OnCreate() {
-    m_clock = Services::Get<ProtectedTime>();
-    m_registry = &Services::Get<LevelPackRegistry>();
-}
-
-void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel) {
-    const LevelPackRegistry& registry = *m_registry;
-    const ProtectedTime& clock = *m_clock;
-    const bool hasPlayed = HasPlayedAtLeastOneLevel(Services::Get<PlayerProgress>().GetProgress());
+void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
+                                  const LevelPackRegistry& registry, ProtectedTime& clock) {
+    m_clock = clock;
+    m_registry = &registry;
+    const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
     const DateTime earliest = hasPlayed ? DateTime() : registry.GetTodayLevelPack(clock).GetFirstLevel().levelDate();
     const std::vector<LevelDescription> levels = registry.GetMainMenuLevels(clock, earliest, m_maxLevelsToShow);
 

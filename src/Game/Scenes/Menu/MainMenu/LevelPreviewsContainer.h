@@ -5,6 +5,7 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelPreview;
 class MainMenuAnimationHelper;
 class MenuNotepadAnimationHelper;
@@ -15,7 +16,9 @@ class SnapScroll;
 /// The main menu's row of day cards, which ends with tomorrow's, or with a card that says why it does not.
 class LevelPreviewsContainer final : public Component {
 public:
-    void Init(const std::optional<LevelDescription>& desiredLevel);
+    /// The row keeps the clock and the calendar, which it follows in every frame.
+    void Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
+              const LevelPackRegistry& registry, ProtectedTime& clock);
     /// The level of the card the row rests on or is heading for: today's while the row is still to glide there. None
     /// while the row moves freely, and on the last, special card.
     std::optional<LevelDescription> SelectedLevel() const;
@@ -34,7 +37,6 @@ public:
     Signal<bool, bool> onLevelPreviewFocused;
 
 private:
-    void OnCreate() override;
     void OnLateUpdate() override;
 
     void AddLevelCard(const LevelDescription& level);
@@ -65,7 +67,6 @@ private:
     std::optional<int> m_todayCard;
     /// The row starts on the day before and glides to today's with the menu's appearance.
     bool m_isScrollToTodayPending = false;
-    /// The row follows the day in every frame.
     Ref<ProtectedTime> m_clock;
     const LevelPackRegistry* m_registry = nullptr;
 

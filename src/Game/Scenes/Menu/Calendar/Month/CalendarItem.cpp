@@ -121,7 +121,7 @@ void CalendarItem::InitPreview() {
                !GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(progress, m_pack.packDate())) {
         type = CalendarPreview::Type::Play;
     }
-    m_preview->Init(m_pack, type);
+    m_preview->Init(m_pack, type, progress, clock.UtcNow());
 }
 
 void CalendarItem::LoadMonth() {

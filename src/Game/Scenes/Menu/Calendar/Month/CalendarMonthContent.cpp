@@ -134,7 +134,7 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
 
     m_todayMarker->Object().SetActive(today.has_value());
     if (today) {
-        m_todayMarker->Init(*today, bonuses.GetBonusInfo(today->levelDate()));
+        m_todayMarker->Init(*today, bonuses.GetBonusInfo(today->levelDate()), progress);
         m_todayMarker->Follow(todayCell->Object());
     }
 }
