@@ -135,11 +135,13 @@ Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestor
     SetBottomButtonsVisibility(false);
     co_await Until([this] { return currentCalendar() && currentCalendar()->month(); });
     SetBottomButtonsVisibility(true);
-    m_streakRestorationViaShieldsAnimation->PrepareForAnimation(*currentCalendar(), m_todayLevel, data.daysRestored());
+    m_streakRestorationViaShieldsAnimation->PrepareForAnimation(*currentCalendar(), m_todayLevel, data.daysRestored(),
+                                                                m_player->GetProgress().GetShieldsCurrent());
     co_await m_animationHelper->PlayAppearanceNoButtons(kRestorationOverlap);
     m_touchBlocker->SetActive(false);
     m_speedUpTouchBlocker->SetActive(true);
-    co_await m_streakRestorationViaShieldsAnimation->Play(m_todayLevel, data.daysRestored());
+    const int shields = m_player->GetProgress().GetShieldsCurrent();
+    co_await m_streakRestorationViaShieldsAnimation->Play(m_todayLevel, data.daysRestored(), shields);
     co_await m_animationHelper->PlayAppearanceOnlyButtons();
     SetBottomButtonsVisibility(true);
     FinishAppearance();
@@ -187,7 +189,7 @@ bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
     m_showedTutorial = true;
     const CalendarItem* page = currentCalendar();
     if (m_todayLevel.levelDate().Day() != 1 && page && page->month()) {
-        m_tutorialDynamicMask->AdaptMask(page->month()->rows());
+        m_tutorialDynamicMask->AdaptMask(page->month()->rows(), *m_clock);
         StartTutorial(*m_usageTutorialMain, "Calendar", {});
     }
     progress.tutorialCalendarUsagePassed = true;

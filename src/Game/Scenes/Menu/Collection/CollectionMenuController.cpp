@@ -58,31 +58,32 @@ void CollectionMenuController::OnStart() {
     Log::Info("[AccessRequests] CollectionMenuController::LoginIfNecessary");
     m_orvane->LoginIfNecessary();
 
-    ShowPages();
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    ShowPages(progress);
     m_confettiEffect->SetActive(settings().showAnniversary);
     m_backButtonImage->sprite = leadsBackToMainMenu() ? m_backButtonSpriteHome : m_backButtonSpriteCross;
     m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(false);
     Services::Get<DustParticlesEffect>().StartEffect();
     Services::Get<ScreenShadowEffect>().StartEffect();
-    ReportVisit();
+    ReportVisit(progress);
 }
 
-void CollectionMenuController::ShowPages() {
+void CollectionMenuController::ShowPages(const GameProgress& progress) {
     Keep(EventBus::Subscribe(*this, &CollectionMenuController::OnItemFocused));
-    m_collectionsContainer->Init(settings().selectedPack, settings().showAnniversary);
+    m_collectionsContainer->Init(settings().selectedPack, settings().showAnniversary, progress);
     m_collectionsContainer->HideCollections();
     m_collectionsContainer->onCollectionPressed.Connect(*this, &CollectionMenuController::OnCollectionPressed);
     m_animationHelper->onShowCollections.Connect(*m_collectionsContainer, &CollectionsContainer::ShowCollections);
     m_animationHelper->PlayAppearance(!settings().showAnniversary);
 }
 
-void CollectionMenuController::ReportVisit() const {
+void CollectionMenuController::ReportVisit(const GameProgress& progress) const {
     Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>().OnCollectionsScreenShown();  // and commits it
 
     if (auto* analytics = Services::TryGet<Analytics>()) {
         analytics->OnScreenShown("Collection");
         if (settings().showAnniversary) {
-            analytics->ShowAnniversary(Services::Get<PlayerProgress>().GetProgress().anniversaryYearsUnlocked);
+            analytics->ShowAnniversary(progress.anniversaryYearsUnlocked);
         }
     }
 }

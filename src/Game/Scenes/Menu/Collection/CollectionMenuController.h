@@ -11,6 +11,7 @@ namespace Tandwick {
 class CollectionMenuAnimationHelper;
 class CollectionSingle;
 class CollectionsContainer;
+class GameProgress;
 class IMonthlyContext;
 class Image;
 class OrvaneController;
@@ -38,8 +39,8 @@ private:
     void OnAwake() override;
     void OnStart() override;
 
-    void ShowPages();
-    void ReportVisit() const;
+    void ShowPages(const GameProgress& progress);
+    void ReportVisit(const GameProgress& progress) const;
     bool leadsBackToMainMenu() const;
     void OnItemFocused(const CollectionItemFocusedEvent& event);
     void OnCollectionPressed(CollectionSingle& page);

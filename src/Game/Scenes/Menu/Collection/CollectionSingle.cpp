@@ -1,22 +1,19 @@
 #include "Game/Scenes/Menu/Collection/CollectionSingle.h"
 
 #include "Engine/Ui/Graphic.h"
-#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Skins/LockedSkinsAccessor.h"
 #include "Modules/EventBus/EventBus.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(CollectionSingle);
 
-void CollectionSingle::Init(const LevelPackDescription& pack) {
-    const auto& registry = Services::Get<LevelPackRegistry>();
-    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+void CollectionSingle::Init(const LevelPackDescription& pack, const GameProgress& progress,
+                            const LevelPackRegistry& registry, DateTime now) {
     m_levelPack = pack;
     const bool isMonth = pack.isValid();
     if (isMonth && m_dateTitle) {
@@ -24,7 +21,7 @@ void CollectionSingle::Init(const LevelPackDescription& pack) {
     }
     m_doodlesVisuals->Init(isMonth ? pack : registry.GetFirstLevelPack());
     ShowSkins(isMonth ? pack.levelPack().seasonalVisuals.Get().get() : nullptr,
-              LockedSkinsAccessor(pack, Services::Get<PlayerProgress>().GetProgress(), registry, now));
+              LockedSkinsAccessor(pack, progress, registry, now));
 
     const bool shownAsLocked = isMonth && now < pack.packDate();
     m_lockedSlotsContainer->SetActive(shownAsLocked);

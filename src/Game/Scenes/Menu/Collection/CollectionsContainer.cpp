@@ -30,13 +30,14 @@ std::vector<LevelPackDescription> ListMonths(const GameProgress& progress, const
 
 REGISTER_COMPONENT(CollectionsContainer);
 
-void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary) {
+void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary,
+                                const GameProgress& progress) {
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     if (!registry) {
         return;
     }
     const auto& clock = Services::Get<ProtectedTime>();
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const DateTime now = clock.UtcNow();
     std::optional<int> anniversary;
     std::optional<int> desired;
     std::optional<int> today;
@@ -49,9 +50,9 @@ void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desir
             anniversary = lastPage();
         }
     }
-    AddCollection(m_collectionClassicTemplate, LevelPackDescription::invalid());
+    AddCollection(m_collectionClassicTemplate, LevelPackDescription::invalid(), progress, *registry, now);
     for (const LevelPackDescription& pack : ListMonths(progress, *registry, clock)) {
-        AddCollection(m_collectionTemplate, pack);
+        AddCollection(m_collectionTemplate, pack, progress, *registry, now);
         today = pack.IsToday(clock) ? lastPage() : today;
         desired = desiredLevelPack && pack.IsSame(*desiredLevelPack) ? lastPage() : desired;
     }
@@ -82,9 +83,10 @@ int CollectionsContainer::ChooseFirstPage(std::optional<int> desired, std::optio
 }
 
 void CollectionsContainer::AddCollection(const Template<CollectionSingle>& pageTemplate,
-                                         const LevelPackDescription& pack) {
+                                         const LevelPackDescription& pack, const GameProgress& progress,
+                                         const LevelPackRegistry& registry, DateTime now) {
     CollectionSingle& page = pageTemplate.Instantiate(Object());
-    page.Init(pack);
+    page.Init(pack, progress, registry, now);
     page.onLevelPressed.Connect(*this, [this](CollectionSingle& pressed) { onCollectionPressed.Emit(pressed); });
     AddPage(page.Object());
 }

@@ -32,6 +32,7 @@ REGISTER_COMPONENT(LevelPreview);
 
 void LevelPreview::OnCreate() {
     m_clock = Services::Get<ProtectedTime>();
+    m_loader = Services::Get<LevelLoader>();
     ObjectTracker::Track(*this);
 }
 
@@ -47,7 +48,7 @@ void LevelPreview::Init(const LevelDescription& level) {
     ShowLock();
     m_doodlesVisuals->Init(level);
     m_shouldLazyLoadLevel = true;
-    if (level.isValid() && Services::Get<LevelLoader>().IsLoaded(level.levelTemplateName())) {
+    if (level.isValid() && m_loader->IsLoaded(level.levelTemplateName())) {
         InitializeElementsPreview(level.levelTemplateSync());
     }
     UpdateStarsCounter();
@@ -137,10 +138,9 @@ void LevelPreview::TryLazyLoadLevel() {
     if (!isDue) {
         return;
     }
-    const auto& loader = Services::Get<LevelLoader>();
-    if (loader.IsLoaded(m_description.levelTemplateName())) {
+    if (m_loader->IsLoaded(m_description.levelTemplateName())) {
         InitializeElementsPreview(m_description.levelTemplateSync());
-    } else if (!ObjectTracker::Exists<FullscreenTransition>() && !loader.isLoadingSomething()) {
+    } else if (!ObjectTracker::Exists<FullscreenTransition>() && !m_loader->isLoadingSomething()) {
         const auto loading = m_description.levelTemplateAsync();
         loading->isDone ? InitializeElementsPreview(loading->value)
                         : loading->onLoadingCompleted.Connect(*this, &LevelPreview::InitializeElementsPreview);
