@@ -1,6 +1,7 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Collection/CollectionTexts.h"
 #include "Game/Skins/Badges/SeenCounts.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Storage/IStorage.h"
 #include "Support/PlayerTest.h"
 
@@ -13,6 +14,7 @@ class CollectionProgressTest : public PlayerTest {
 protected:
     static auto& Items() { return Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>(); }
     static auto& Stars() { return Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>(); }
+    static const ProtectedTime& Clock() { return Services::Get<ProtectedTime>(); }
 
     static void PassDays(int count) {
         for (int daysAgo = 1; daysAgo <= count; ++daysAgo) {
@@ -72,11 +74,14 @@ TEST_F(CollectionProgressTest, AnItemUnlockedInJanuaryRaisesTheBadgeThoughLastYe
 TEST_F(CollectionProgressTest, AMonthNamesItsNextItemAndOtherPagesCountTheMonthsSoFar) {
     PassDays(3);
     const LevelPackDescription october = TodayLevel().levelPack();
-    EXPECT_EQ(CollectionTexts::ForMonth(october), "20 <sprite name=\"TextIconStar\"> to go for the rope");
-    EXPECT_THAT(CollectionTexts::ForMonth(*october.TryGetNextMonthLevelPack()), StartsWith("1 of 18 "));
+    EXPECT_EQ(CollectionTexts::ForMonth(october, Progress(), Registry(), Clock()),
+              "20 <sprite name=\"TextIconStar\"> to go for the rope");
+    EXPECT_THAT(CollectionTexts::ForMonth(*october.TryGetNextMonthLevelPack(), Progress(), Registry(), Clock()),
+                StartsWith("1 of 18 "));
 
     Progress().anniversaryYearsUnlocked = 2;
-    EXPECT_THAT(CollectionTexts::ForMonth(LevelPackDescription::invalid()), StartsWith("4 of 21 "));
+    EXPECT_THAT(CollectionTexts::ForMonth(LevelPackDescription::invalid(), Progress(), Registry(), Clock()),
+                StartsWith("4 of 21 "));
 }
 
 }  // namespace

@@ -55,17 +55,14 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(CalendarMenuController);
 
-namespace {
-
-const ProtectedTime& TrustedClock() {
-    return Services::Get<ProtectedTime>();
+void CalendarMenuController::OnAwake() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_clock = Services::Get<ProtectedTime>();
+    m_registry = &Services::Get<LevelPackRegistry>();
+    m_menu = &Services::Get<MenuContext>();
+    m_monthlyContext = &Services::Get<IMonthlyContext>();
+    m_visualsConfig = &Services::Get<VisualsContextConfig>();
 }
-
-const LevelPackRegistry& Registry() {
-    return Services::Get<LevelPackRegistry>();
-}
-
-}  // namespace
 
 void CalendarMenuController::OnStart() {
     m_calendarsList->onMonthChangePressed.Connect(*this, &CalendarMenuController::OnMonthChangedPressed);
@@ -77,17 +74,18 @@ void CalendarMenuController::OnStart() {
     const bool home = back == BackToMenu::Screen::Unknown || back == BackToMenu::Screen::MainMenu;
     m_backButtonImage->sprite = home ? m_backButtonSpriteHome : m_backButtonSpriteCross;
 
-    m_levelPacks = Registry().GetCalendarLevelPacks(TrustedClock());
-    m_todayLevel = Registry().GetTodayLevel(TrustedClock());
+    const ProtectedTime& clock = *m_clock;
+    m_levelPacks = m_registry->GetCalendarLevelPacks(clock);
+    m_todayLevel = m_registry->GetTodayLevel(clock);
     const auto thisMonth = std::find_if(m_levelPacks.begin(), m_levelPacks.end(),
-                                        [](const LevelPackDescription& pack) { return pack.IsToday(TrustedClock()); });
+                                        [&](const LevelPackDescription& pack) { return pack.IsToday(clock); });
     m_thisMonthPackIndex = static_cast<int>(thisMonth - m_levelPacks.begin());
     m_initialPackIndex = ChooseInitialPackIndex();
 
     std::vector<OldYearInfo> years;
     if (!m_levelPacks.empty()) {
-        for (const OldYearInfo& year : FetchYearStats(Registry(), Services::Get<PlayerProgress>().GetProgress(),
-                                                      m_levelPacks.front().packDate())) {
+        for (const OldYearInfo& year :
+             FetchYearStats(*m_registry, m_player->GetProgress(), m_levelPacks.front().packDate())) {
             if (year.starsCollected > 0) {
                 years.push_back(year);
             }
@@ -95,7 +93,8 @@ void CalendarMenuController::OnStart() {
     }
     m_oldYears = years;
     m_calendarsList->Initialize(std::move(years), m_levelPacks,
-                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex);
+                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex, m_player->GetProgress(),
+                                clock);
 
     ResetInteractionAndAnimations();
     if (const auto& restored = settings().streakRestoredAnimationData) {
@@ -109,13 +108,12 @@ void CalendarMenuController::OnStart() {
     Log::Info("[AccessRequests] CalendarMenuController::LoginIfNecessary");
     controller.LoginIfNecessary();
 
-    auto& context = Services::Get<IMonthlyContext>();
-    context.menuMusicAudioClip().SetUpdatesEnabled(true);
-    if (Services::Get<VisualsContextConfig>().switchInCalendarOnEnter) {
+    m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(true);
+    if (m_visualsConfig->switchInCalendarOnEnter) {
         if (m_initialPackIndex < static_cast<int>(m_levelPacks.size())) {
-            context.SetActiveVisuals(m_levelPacks[m_initialPackIndex]);
+            m_monthlyContext->SetActiveVisuals(m_levelPacks[m_initialPackIndex]);
         } else {
-            context.SetActiveVisuals(Registry().comingSoonVisuals);
+            m_monthlyContext->SetActiveVisuals(m_registry->comingSoonVisuals);
         }
     }
     if (auto* dust = Services::TryGet<DustParticlesEffect>()) {
@@ -124,7 +122,7 @@ void CalendarMenuController::OnStart() {
     if (auto* shadow = Services::TryGet<ScreenShadowEffect>()) {
         shadow->StartEffect();
     }
-    m_statisticsButton->SetActive(TrustedClock().isProtected());
+    m_statisticsButton->SetActive(clock.isProtected());
     ScreenshotProducer::ClearCache();
 }
 
@@ -138,11 +136,10 @@ std::optional<int> CalendarMenuController::IndexOf(const LevelPackDescription& p
 }
 
 int CalendarMenuController::DefaultPackIndex() const {
-    const auto& menu = Services::Get<MenuContext>();
-    if (menu.CalendarShowComingSoon()) {
+    if (m_menu->CalendarShowComingSoon()) {
         return static_cast<int>(m_levelPacks.size());
     }
-    if (const auto& shown = menu.CalendarPackToShow()) {
+    if (const auto& shown = m_menu->CalendarPackToShow()) {
         if (const auto index = IndexOf(*shown)) {
             return *index;
         }
@@ -169,13 +166,13 @@ int CalendarMenuController::ChooseInitialPackIndex() {
     if (requested && *requested < packs) {
         index = *requested;
         if (remember) {
-            RememberLevelPack(Services::Get<PlayerProgress>(), m_levelPacks[index]);
+            RememberLevelPack(*m_player, *m_registry, m_levelPacks[index]);
         }
     } else {
-        const int remembered = Services::Get<PlayerProgress>().GetProgress().rememberedLevelPackIndex;
+        const int remembered = m_player->GetProgress().rememberedLevelPackIndex;
         std::optional<int> found;
         if (remembered >= 0) {
-            const LevelPackDescription pack = Registry().GetLevelPackDescription(remembered);
+            const LevelPackDescription pack = m_registry->GetLevelPackDescription(remembered);
             if (pack.isValid()) {
                 found = IndexOf(pack);
             }
@@ -186,14 +183,15 @@ int CalendarMenuController::ChooseInitialPackIndex() {
         return 0;
     }
     index = std::clamp(index, 0, packs - 1);
-    if (!m_levelPacks[index].IsUnlocked(TrustedClock())) {
+    if (!m_levelPacks[index].IsUnlocked(*m_clock)) {
         index = DefaultPackIndex();
     }
     return index;
 }
 
-bool CalendarMenuController::RememberLevelPack(PlayerProgress& player, const LevelPackDescription& pack) {
-    const int index = Services::Get<LevelPackRegistry>().LevelPackIndex(pack.packDate());
+bool CalendarMenuController::RememberLevelPack(PlayerProgress& player, const LevelPackRegistry& registry,
+                                               const LevelPackDescription& pack) {
+    const int index = registry.LevelPackIndex(pack.packDate());
     GameProgress& progress = player.GetProgress();
     if (index == progress.rememberedLevelPackIndex) {
         return false;
@@ -217,15 +215,15 @@ CalendarItem* CalendarMenuController::initialPackCalendar() const {
 }
 
 void CalendarMenuController::OnLevelSelected(const LevelDescription& level) {
-    const ProtectedTime& clock = TrustedClock();
+    const ProtectedTime& clock = *m_clock;
     if (!level.isValid() || !level.IsUnlocked(clock) || (level.IsToday(clock) && !clock.isProtected())) {
         return;
     }
-    Services::Get<IMonthlyContext>().SetActiveVisuals(level.levelPack());
+    m_monthlyContext->SetActiveVisuals(level.levelPack());
     Services::Get<LevelLoader>().LoadAsync(level.levelTemplateName());
     m_levelStartFeedback->Play();
     static_cast<void>(m_animationHelper->PlayDisappearance());  // the transition waits for the next scene instead
-    RememberLevelPack(Services::Get<PlayerProgress>(), level.levelPack());
+    RememberLevelPack(*m_player, *m_registry, level.levelPack());
     m_fullscreenTransition->Launch<GameSceneController>(
         GameSceneSettings::ForCalendarLevel(level, BackToMenu::Screen::Calendar, "Calendar"),
         {.waitForEverythingLoaded = true});
@@ -278,11 +276,10 @@ void CalendarMenuController::OnMonthChangedPressed(int indexChange) {
 
 void CalendarMenuController::RecordPage(int page) const {
     const int years = m_oldYears ? static_cast<int>(m_oldYears->size()) : 0;
-    auto& menu = Services::Get<MenuContext>();
     if (page - years >= static_cast<int>(m_levelPacks.size())) {
-        menu.OnPackSelected(LevelPackDescription::invalid(), true);
+        m_menu->OnPackSelected(LevelPackDescription::invalid(), true);
     } else if (!m_levelPacks.empty()) {
-        menu.OnPackSelected(m_levelPacks[std::max(0, page - years)], false);
+        m_menu->OnPackSelected(m_levelPacks[std::max(0, page - years)], false);
     }
 }
 
@@ -298,15 +295,14 @@ void CalendarMenuController::OnSelectedIndexChanged(int index) {
 }
 
 void CalendarMenuController::SwitchVisualsToPage(int index) const {
-    if (!Services::Get<VisualsContextConfig>().switchInCalendarOnScrolling) {
+    if (!m_visualsConfig->switchInCalendarOnScrolling) {
         return;
     }
     const int pack = index - static_cast<int>(m_oldYears ? m_oldYears->size() : 0);
-    auto& context = Services::Get<IMonthlyContext>();
     if (pack >= static_cast<int>(m_levelPacks.size())) {
-        context.SetActiveVisuals(Registry().comingSoonVisuals, false);
+        m_monthlyContext->SetActiveVisuals(m_registry->comingSoonVisuals, false);
     } else {
-        context.SetActiveVisuals(m_levelPacks[pack], false);
+        m_monthlyContext->SetActiveVisuals(m_levelPacks[pack], false);
     }
 }
 
@@ -363,7 +359,7 @@ void CalendarMenuController::GoBack() {
             return;
         case BackToMenu::Screen::Collections: {
             CollectionMenuSettings collection;
-            collection.selectedPack = Services::Get<MenuContext>().CalendarPackToShow();
+            collection.selectedPack = m_menu->CalendarPackToShow();
             Scenes::SwitchTo<CollectionMenuController>(std::move(collection));
             return;
         }
@@ -410,7 +406,7 @@ void CalendarMenuController::OnApplicationPause(bool paused) {
     if (paused || !m_todayLevel.isValid()) {
         return;
     }
-    if (!Registry().GetTodayLevel(TrustedClock()).IsSame(m_todayLevel)) {
+    if (!m_registry->GetTodayLevel(*m_clock).IsSame(m_todayLevel)) {
         Scenes::SwitchTo<MainMenuController>();
     }
 }

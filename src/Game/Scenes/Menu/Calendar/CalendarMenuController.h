@@ -28,13 +28,17 @@ class CalendarsInfiniteList;
 class FakeUiParticlesFlying;
 class FeedbackPlayer;
 class FullscreenTransitionLauncher;
+class IMonthlyContext;
 class Image;
+class MenuContext;
 class PlayerProgress;
+class ProtectedTime;
 class StatisticsButtonIndicator;
 class StreakRestorationViaShieldsAnimation;
 class TutorialFullscreenOverlaySequence;
 struct OriginalSaveState;
 struct Sprite;
+struct VisualsContextConfig;
 
 /// A streak that the player has just restored with shields.
 struct StreakRestoredCalendarAnimationData {
@@ -81,7 +85,8 @@ public:
     void HideAllBookmarksInstant();
 
     /// Says whether it changed.
-    static bool RememberLevelPack(PlayerProgress& player, const LevelPackDescription& pack);
+    static bool RememberLevelPack(PlayerProgress& player, const LevelPackRegistry& registry,
+                                  const LevelPackDescription& pack);
 
     void SetBottomButtonsVisibility(bool visible);
 
@@ -95,6 +100,7 @@ public:
     bool isPlayingAnimation() const { return m_playingAnimation; }
 
 private:
+    void OnAwake() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnApplicationPause(bool paused) override;
@@ -173,6 +179,14 @@ private:
     std::function<void()> m_afterRewards;
     LevelDescription m_todayLevel;
     TaskHandle m_sequence;
+
+    // The services read across the screen's methods.
+    PlayerProgress* m_player = nullptr;
+    Ref<ProtectedTime> m_clock;
+    const LevelPackRegistry* m_registry = nullptr;
+    MenuContext* m_menu = nullptr;
+    IMonthlyContext* m_monthlyContext = nullptr;
+    const VisualsContextConfig* m_visualsConfig = nullptr;
 
     COMPONENT(CalendarMenuController, SceneController,
               (m_calendarsList, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_monthHolidayFeedback,

@@ -64,8 +64,7 @@ std::optional<CalendarRewards> CalendarMenuController::RewardsOfTheLevelPlayed()
     if (!level || !before || !IndexOf(level->levelPack())) {
         return std::nullopt;
     }
-    return CalendarRewards::Of(*before, Services::Get<PlayerProgress>().GetProgress(),
-                               Services::Get<ProtectedTime>().UtcNow(), Services::Get<LevelPackRegistry>(),
+    return CalendarRewards::Of(*before, m_player->GetProgress(), m_clock->UtcNow(), *m_registry,
                                Services::Get<DailyBonuses>(), Services::Get<WinStreakRewards>(), *level);
 }
 
@@ -136,11 +135,13 @@ Task<> CalendarMenuController::RunAppearanceStreakRestoredAnimation(StreakRestor
     SetBottomButtonsVisibility(false);
     co_await Until([this] { return currentCalendar() && currentCalendar()->month(); });
     SetBottomButtonsVisibility(true);
-    m_streakRestorationViaShieldsAnimation->PrepareForAnimation(*currentCalendar(), m_todayLevel, data.daysRestored());
+    m_streakRestorationViaShieldsAnimation->PrepareForAnimation(*currentCalendar(), m_todayLevel, data.daysRestored(),
+                                                                m_player->GetProgress().GetShieldsCurrent());
     co_await m_animationHelper->PlayAppearanceNoButtons(kRestorationOverlap);
     m_touchBlocker->SetActive(false);
     m_speedUpTouchBlocker->SetActive(true);
-    co_await m_streakRestorationViaShieldsAnimation->Play(m_todayLevel, data.daysRestored());
+    const int shields = m_player->GetProgress().GetShieldsCurrent();
+    co_await m_streakRestorationViaShieldsAnimation->Play(m_todayLevel, data.daysRestored(), shields);
     co_await m_animationHelper->PlayAppearanceOnlyButtons();
     SetBottomButtonsVisibility(true);
     FinishAppearance();
@@ -181,23 +182,23 @@ void CalendarMenuController::StartTutorial(TutorialFullscreenOverlaySequence& tu
 }
 
 bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     if (progress.tutorialCalendarUsagePassed || !settings().starAnimationLevel) {
         return false;
     }
     m_showedTutorial = true;
     const CalendarItem* page = currentCalendar();
     if (m_todayLevel.levelDate().Day() != 1 && page && page->month()) {
-        m_tutorialDynamicMask->AdaptMask(page->month()->rows());
+        m_tutorialDynamicMask->AdaptMask(page->month()->rows(), *m_clock);
         StartTutorial(*m_usageTutorialMain, "Calendar", {});
     }
     progress.tutorialCalendarUsagePassed = true;
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_player->CommitProgress();
     return true;
 }
 
 bool CalendarMenuController::TryToStartSwipeMonthTutorial() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     if (m_showedTutorial || !settings().starAnimationLevel || !progress.tutorialCalendarUsagePassed ||
         progress.tutorialCalendarSwipeMonthPassed) {
         return false;
@@ -205,12 +206,12 @@ bool CalendarMenuController::TryToStartSwipeMonthTutorial() {
     m_showedTutorial = true;
     StartTutorial(*m_swipeMonthTutorial, "SwipeMonth", {});
     progress.tutorialCalendarSwipeMonthPassed = true;
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_player->CommitProgress();
     return true;
 }
 
 bool CalendarMenuController::ShouldStartBookmarksTutorial() const {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_player->GetProgress();
     if (progress.tutorialBookmarksPassed || !progress.tutorialCalendarUsagePassed ||
         !progress.tutorialCalendarSwipeMonthPassed || !settings().starAnimationLevel || m_showedTutorial) {
         return false;
@@ -232,8 +233,7 @@ void CalendarMenuController::TryToStartBookmarksTutorial() {
     CalendarItem& page = *currentCalendar();
     page.bookmarks().SetPack(page.pack());
     TutorialFullscreenOverlaySequence& tutorial = page.bookmarks().tutorial();
-    StartTutorial(tutorial, "CalendarBadges", [] {
-        auto& player = Services::Get<PlayerProgress>();
+    StartTutorial(tutorial, "CalendarBadges", [&player = *m_player] {
         player.GetProgress().tutorialBookmarksPassed = true;
         player.CommitProgress();
     });

@@ -8,17 +8,20 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(ChangeTimeScaleOnClick);
 
+void ChangeTimeScaleOnClick::OnCreate() {
+    m_config = &Services::Get<AnimationSpeedUpConfig>();
+}
+
 void ChangeTimeScaleOnClick::Hold() {
     m_clickTime = Time::RealtimeSinceStartup();
-    Time::SetScale(Services::Get<AnimationSpeedUpConfig>().factor);
+    Time::SetScale(m_config->factor);
 }
 
 void ChangeTimeScaleOnClick::OnUpdate() {
-    const auto& config = Services::Get<AnimationSpeedUpConfig>();
     if (Input::IsPointerHeld()) {
         Hold();
-    } else if (Time::RealtimeSinceStartup() - m_clickTime > config.persistTime &&
-               Approximately(Time::Scale(), config.factor)) {
+    } else if (Time::RealtimeSinceStartup() - m_clickTime > m_config->persistTime &&
+               Approximately(Time::Scale(), m_config->factor)) {
         // Any other scale is somebody else's.
         Time::SetScale(1);
     }

@@ -4,6 +4,8 @@
 
 namespace Tandwick {
 
+struct AnimationSpeedUpConfig;
+
 /// Runs time faster while a finger is down and for a moment after, so that an impatient player can hurry a sequence.
 class ChangeTimeScaleOnClick final : public Component {
 public:
@@ -11,11 +13,13 @@ public:
     void Hold();
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override;
 
     /// In real seconds since start-up.
     double m_clickTime = 0;
+    const AnimationSpeedUpConfig* m_config = nullptr;
 
     COMPONENT(ChangeTimeScaleOnClick, Component, ())
 };

@@ -8,14 +8,18 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(ComingSoonOrUpdateGame);
 
+void ComingSoonOrUpdateGame::OnCreate() {
+    m_clock = Services::Get<ProtectedTime>();
+}
+
 void ComingSoonOrUpdateGame::OnUpdate() {
-    if (Services::Get<ProtectedTime>().UtcNow().Date() != m_lastTimeUpdate.Date()) {
+    if (m_clock->UtcNow().Date() != m_lastTimeUpdate.Date()) {
         Refresh();
     }
 }
 
 void ComingSoonOrUpdateGame::Refresh() {
-    m_lastTimeUpdate = Services::Get<ProtectedTime>().UtcNow();
+    m_lastTimeUpdate = m_clock->UtcNow();
     const auto& registry = Services::Get<LevelPackRegistry>();
     const bool isPast =
         !registry.gameIsLooped() && m_lastTimeUpdate > registry.GetLastLevelPack().GetLastLevel().levelDate();

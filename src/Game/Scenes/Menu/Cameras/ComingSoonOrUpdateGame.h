@@ -5,9 +5,12 @@
 
 namespace Tandwick {
 
+class ProtectedTime;
+
 /// The card after the last level: promises more, or asks for an update once the calendar has run past what shipped.
 class ComingSoonOrUpdateGame final : public Component {
 private:
+    void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnUpdate() override;
 
@@ -16,6 +19,7 @@ private:
     Ref<SceneObject> m_comingSoon;
     Ref<SceneObject> m_updateGame;
     DateTime m_lastTimeUpdate;
+    Ref<ProtectedTime> m_clock;
 
     COMPONENT(ComingSoonOrUpdateGame, Component, (m_comingSoon, m_updateGame))
 };

@@ -2,17 +2,22 @@
 
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Text/Text.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/SkinEvents.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Collection/CollectionTexts.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/Localization/Localization.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(CollectionBottomText);
 
 void CollectionBottomText::Show(const LevelPackDescription& levelPack) {
-    m_textToShow = CollectionTexts::ForMonth(levelPack);
+    m_textToShow = CollectionTexts::ForMonth(levelPack, Services::Get<PlayerProgress>().GetProgress(),
+                                             Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>());
 }
 
 void CollectionBottomText::OnEnable() {

@@ -26,19 +26,14 @@
 namespace Tandwick {
 namespace {
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 template <class Controller>
-void LeaveFor(typename Controller::Settings settings = {}) {
-    Player().SetOrvaneUIButtonVisible(false);
+void LeaveFor(OrvaneController& orvane, typename Controller::Settings settings = {}) {
+    orvane.SetOrvaneUIButtonVisible(false);
     Scenes::SwitchTo<Controller>(std::move(settings));
 }
 
-void ChangeVisuals(const LevelPackDescription& focused) {
+void ChangeVisuals(IMonthlyContext& context, const LevelPackDescription& focused) {
     const auto pack = focused.isValid() ? focused : Services::Get<LevelPackRegistry>().GetFirstLevelPack();
-    auto& context = Services::Get<IMonthlyContext>();
     const bool wasActive = context.activeVisuals() == pack.levelPack().seasonalVisuals;
     context.SetActiveVisuals(pack);
     // The anniversary's picture may stand in front of a month that is still the active one.
@@ -53,36 +48,42 @@ void ChangeVisuals(const LevelPackDescription& focused) {
 
 REGISTER_COMPONENT(CollectionMenuController);
 
-void CollectionMenuController::OnStart() {
-    Player().SetOrvaneUIButtonVisible(false);
-    Log::Info("[AccessRequests] CollectionMenuController::LoginIfNecessary");
-    Player().LoginIfNecessary();
-
-    ShowPages();
-    m_confettiEffect->SetActive(settings().showAnniversary);
-    m_backButtonImage->sprite = leadsBackToMainMenu() ? m_backButtonSpriteHome : m_backButtonSpriteCross;
-    Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(false);
-    Services::Get<DustParticlesEffect>().StartEffect();
-    Services::Get<ScreenShadowEffect>().StartEffect();
-    ReportVisit();
+void CollectionMenuController::OnAwake() {
+    m_orvane = Services::Get<OrvaneController>();
+    m_monthlyContext = &Services::Get<IMonthlyContext>();
 }
 
-void CollectionMenuController::ShowPages() {
+void CollectionMenuController::OnStart() {
+    m_orvane->SetOrvaneUIButtonVisible(false);
+    Log::Info("[AccessRequests] CollectionMenuController::LoginIfNecessary");
+    m_orvane->LoginIfNecessary();
+
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    ShowPages(progress);
+    m_confettiEffect->SetActive(settings().showAnniversary);
+    m_backButtonImage->sprite = leadsBackToMainMenu() ? m_backButtonSpriteHome : m_backButtonSpriteCross;
+    m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(false);
+    Services::Get<DustParticlesEffect>().StartEffect();
+    Services::Get<ScreenShadowEffect>().StartEffect();
+    ReportVisit(progress);
+}
+
+void CollectionMenuController::ShowPages(const GameProgress& progress) {
     Keep(EventBus::Subscribe(*this, &CollectionMenuController::OnItemFocused));
-    m_collectionsContainer->Init(settings().selectedPack, settings().showAnniversary);
+    m_collectionsContainer->Init(settings().selectedPack, settings().showAnniversary, progress);
     m_collectionsContainer->HideCollections();
     m_collectionsContainer->onCollectionPressed.Connect(*this, &CollectionMenuController::OnCollectionPressed);
     m_animationHelper->onShowCollections.Connect(*m_collectionsContainer, &CollectionsContainer::ShowCollections);
     m_animationHelper->PlayAppearance(!settings().showAnniversary);
 }
 
-void CollectionMenuController::ReportVisit() const {
+void CollectionMenuController::ReportVisit(const GameProgress& progress) const {
     Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>().OnCollectionsScreenShown();  // and commits it
 
     if (auto* analytics = Services::TryGet<Analytics>()) {
         analytics->OnScreenShown("Collection");
         if (settings().showAnniversary) {
-            analytics->ShowAnniversary(Services::Get<PlayerProgress>().GetProgress().anniversaryYearsUnlocked);
+            analytics->ShowAnniversary(progress.anniversaryYearsUnlocked);
         }
     }
 }
@@ -96,7 +97,7 @@ void CollectionMenuController::OnItemFocused(const CollectionItemFocusedEvent& e
     const auto& config = Services::Get<VisualsContextConfig>();
     const bool isScrolling = std::exchange(m_firedEnterVisualsChange, true);
     if (isScrolling ? config.switchInCollectionsOnScrolling : config.switchInCollectionsOnEnable) {
-        ChangeVisuals(event.pack);
+        ChangeVisuals(*m_monthlyContext, event.pack);
     }
 }
 
@@ -112,14 +113,14 @@ void CollectionMenuController::ShowCalendar(const LevelPackDescription& levelPac
         Services::Get<MenuContext>().OnPackSelected(levelPack, false);
         calendar.desiredPack = levelPack;
     }
-    LeaveFor<CalendarMenuController>(std::move(calendar));
+    LeaveFor<CalendarMenuController>(*m_orvane, std::move(calendar));
 }
 
 void CollectionMenuController::OnBackButtonPressed() {
     if (leadsBackToMainMenu()) {
-        LeaveFor<MainMenuController>();
+        LeaveFor<MainMenuController>(*m_orvane);
     } else if (settings().backToMenuScreen == BackToMenu::Screen::Calendar) {
-        LeaveFor<CalendarMenuController>();
+        LeaveFor<CalendarMenuController>(*m_orvane);
     } else {
         throw std::out_of_range("The collection leads back to the main menu or the calendar only.");
     }

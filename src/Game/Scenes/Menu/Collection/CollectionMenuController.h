@@ -11,7 +11,10 @@ namespace Tandwick {
 class CollectionMenuAnimationHelper;
 class CollectionSingle;
 class CollectionsContainer;
+class GameProgress;
+class IMonthlyContext;
 class Image;
+class OrvaneController;
 struct CollectionItemFocusedEvent;
 struct Sprite;
 
@@ -33,10 +36,11 @@ public:
     void OnBackButtonPressed();
 
 private:
+    void OnAwake() override;
     void OnStart() override;
 
-    void ShowPages();
-    void ReportVisit() const;
+    void ShowPages(const GameProgress& progress);
+    void ReportVisit(const GameProgress& progress) const;
     bool leadsBackToMainMenu() const;
     void OnItemFocused(const CollectionItemFocusedEvent& event);
     void OnCollectionPressed(CollectionSingle& page);
@@ -49,6 +53,8 @@ private:
     Asset<Sprite> m_backButtonSpriteCross;
 
     bool m_firedEnterVisualsChange = false;
+    Ref<OrvaneController> m_orvane;
+    IMonthlyContext* m_monthlyContext = nullptr;
 
     COMPONENT(CollectionMenuController, SceneController,
               (m_collectionsContainer, m_animationHelper, m_confettiEffect, m_backButtonImage, m_backButtonSpriteHome,

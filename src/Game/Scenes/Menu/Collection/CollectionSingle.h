@@ -5,7 +5,9 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class LocalizedDateComponent;
+struct LevelPackRegistry;
 
 /// Posted when a month's page comes to the centre; the classic page posts the invalid pack.
 struct CollectionItemFocusedEvent {
@@ -15,7 +17,8 @@ struct CollectionItemFocusedEvent {
 /// The page of one month or, for the invalid pack, of the classic looks.
 class CollectionSingle final : public CollectionPage {
 public:
-    void Init(const LevelPackDescription& pack);
+    void Init(const LevelPackDescription& pack, const GameProgress& progress, const LevelPackRegistry& registry,
+              DateTime now);
     void OnElementFocused(bool isFocused);
     void OnNotepadPressed() { onLevelPressed.Emit(*this); }
 

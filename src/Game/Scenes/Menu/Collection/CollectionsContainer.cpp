@@ -18,8 +18,8 @@ namespace Tandwick {
 namespace {
 
 /// A player who has won something in a month that has left the calendar keeps such months in the collection.
-std::vector<LevelPackDescription> ListMonths(const LevelPackRegistry& registry, const ProtectedTime& clock) {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+std::vector<LevelPackDescription> ListMonths(const GameProgress& progress, const LevelPackRegistry& registry,
+                                             const ProtectedTime& clock) {
     const bool isOldPlayer = std::ranges::any_of(registry.LevelPacksHiddenInCalendar(clock), [&](const auto& pack) {
         return LockedSkinsAccessor(pack, progress, registry, clock.UtcNow()).UnlockedItemsAmount() > 0;
     });
@@ -30,17 +30,19 @@ std::vector<LevelPackDescription> ListMonths(const LevelPackRegistry& registry, 
 
 REGISTER_COMPONENT(CollectionsContainer);
 
-void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary) {
+void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary,
+                                const GameProgress& progress) {
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     if (!registry) {
         return;
     }
     const auto& clock = Services::Get<ProtectedTime>();
+    const DateTime now = clock.UtcNow();
     std::optional<int> anniversary;
     std::optional<int> desired;
     std::optional<int> today;
 
-    if (Services::Get<PlayerProgress>().GetProgress().anniversaryYearsUnlocked > 0) {
+    if (progress.anniversaryYearsUnlocked > 0) {
         CollectionAnniversary& page = m_collectionAnniversaryTemplate.Instantiate(Object());
         AddPage(page.Object());
         if (focusOnAnniversary) {
@@ -48,9 +50,9 @@ void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desir
             anniversary = lastPage();
         }
     }
-    AddCollection(m_collectionClassicTemplate, LevelPackDescription::invalid());
-    for (const LevelPackDescription& pack : ListMonths(*registry, clock)) {
-        AddCollection(m_collectionTemplate, pack);
+    AddCollection(m_collectionClassicTemplate, LevelPackDescription::invalid(), progress, *registry, now);
+    for (const LevelPackDescription& pack : ListMonths(progress, *registry, clock)) {
+        AddCollection(m_collectionTemplate, pack, progress, *registry, now);
         today = pack.IsToday(clock) ? lastPage() : today;
         desired = desiredLevelPack && pack.IsSame(*desiredLevelPack) ? lastPage() : desired;
     }
@@ -81,9 +83,10 @@ int CollectionsContainer::ChooseFirstPage(std::optional<int> desired, std::optio
 }
 
 void CollectionsContainer::AddCollection(const Template<CollectionSingle>& pageTemplate,
-                                         const LevelPackDescription& pack) {
+                                         const LevelPackDescription& pack, const GameProgress& progress,
+                                         const LevelPackRegistry& registry, DateTime now) {
     CollectionSingle& page = pageTemplate.Instantiate(Object());
-    page.Init(pack);
+    page.Init(pack, progress, registry, now);
     page.onLevelPressed.Connect(*this, [this](CollectionSingle& pressed) { onCollectionPressed.Emit(pressed); });
     AddPage(page.Object());
 }

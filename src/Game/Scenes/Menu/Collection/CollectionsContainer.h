@@ -10,13 +10,16 @@ namespace Tandwick {
 
 class CollectionAnniversary;
 class CollectionSingle;
+class GameProgress;
 class MenuNotepadSwinging;
 class SnapScroll;
+struct LevelPackRegistry;
 
 /// Fills the collection's carousel: the anniversary once it is won, the classic looks, the months, and "coming soon".
 class CollectionsContainer final : public Component {
 public:
-    void Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary);
+    void Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary,
+              const GameProgress& progress);
     /// Flies the pages in view in, one after another.
     void ShowCollections(float singleItemDelay);
     void HideCollections();
@@ -27,7 +30,8 @@ public:
     static int ChooseFirstPage(std::optional<int> desired, std::optional<int> today, int pageCount);
 
 private:
-    void AddCollection(const Template<CollectionSingle>& pageTemplate, const LevelPackDescription& pack);
+    void AddCollection(const Template<CollectionSingle>& pageTemplate, const LevelPackDescription& pack,
+                       const GameProgress& progress, const LevelPackRegistry& registry, DateTime now);
     void AddComingSoon();
     void AddPage(SceneObject& page);
     int lastPage() const { return static_cast<int>(m_swinging.size()) - 1; }

@@ -31,6 +31,8 @@ namespace Tandwick {
 REGISTER_COMPONENT(LevelPreview);
 
 void LevelPreview::OnCreate() {
+    m_clock = Services::Get<ProtectedTime>();
+    m_loader = Services::Get<LevelLoader>();
     ObjectTracker::Track(*this);
 }
 
@@ -40,13 +42,13 @@ void LevelPreview::OnEnable() {
 
 void LevelPreview::Init(const LevelDescription& level) {
     m_description = level;
-    m_isToday = level.IsToday(Services::Get<ProtectedTime>());
+    m_isToday = level.IsToday(*m_clock);
     ShowDate();
     ShowDailyExtras();
     ShowLock();
     m_doodlesVisuals->Init(level);
     m_shouldLazyLoadLevel = true;
-    if (level.isValid() && Services::Get<LevelLoader>().IsLoaded(level.levelTemplateName())) {
+    if (level.isValid() && m_loader->IsLoaded(level.levelTemplateName())) {
         InitializeElementsPreview(level.levelTemplateSync());
     }
     UpdateStarsCounter();
@@ -83,7 +85,7 @@ void LevelPreview::ShowDailyExtras() {
 }
 
 void LevelPreview::ShowLock() {
-    const auto& clock = Services::Get<ProtectedTime>();
+    const ProtectedTime& clock = *m_clock;
     m_shownAsLocked = !m_description.IsUnlocked(clock);
     m_lockedLevelOverlay->SetActive(m_shownAsLocked);
     m_pressHandler->SetActive(!m_shownAsLocked);
@@ -112,7 +114,7 @@ void LevelPreview::UpdateStarsCounter() {
 
 void LevelPreview::OnLateUpdate() {
     TryLazyLoadLevel();
-    const auto& clock = Services::Get<ProtectedTime>();
+    const ProtectedTime& clock = *m_clock;
     const bool isUnlocked = m_description.IsUnlocked(clock);
     // A trusted time that steps back locks again a card that was open.
     if (isUnlocked == m_shownAsLocked || m_description.IsToday(clock) != m_isToday) {
@@ -123,7 +125,7 @@ void LevelPreview::OnLateUpdate() {
 }
 
 void LevelPreview::UpdateCountdown() {
-    const TimeSpan timeLeft = m_description.levelDate() - Services::Get<ProtectedTime>().UtcNow();
+    const TimeSpan timeLeft = m_description.levelDate() - m_clock->UtcNow();
     if (timeLeft.Seconds() != m_lockedLevelTimeLeft.Seconds()) {
         m_lockedLevelTimeLeft = timeLeft;
         m_lockedLevelTimerText->text = GetLevelUnlockTimerText(timeLeft);
@@ -136,10 +138,9 @@ void LevelPreview::TryLazyLoadLevel() {
     if (!isDue) {
         return;
     }
-    const auto& loader = Services::Get<LevelLoader>();
-    if (loader.IsLoaded(m_description.levelTemplateName())) {
+    if (m_loader->IsLoaded(m_description.levelTemplateName())) {
         InitializeElementsPreview(m_description.levelTemplateSync());
-    } else if (!ObjectTracker::Exists<FullscreenTransition>() && !loader.isLoadingSomething()) {
+    } else if (!ObjectTracker::Exists<FullscreenTransition>() && !m_loader->isLoadingSomething()) {
         const auto loading = m_description.levelTemplateAsync();
         loading->isDone ? InitializeElementsPreview(loading->value)
                         : loading->onLoadingCompleted.Connect(*this, &LevelPreview::InitializeElementsPreview);
@@ -166,7 +167,7 @@ void LevelPreview::UpdateTopGradientVisibility() {
 
 void LevelPreview::OnElementFocused(bool value) {
     m_isFocused = value;
-    onFocused.Emit(value, m_description.isValid() && m_description.IsToday(Services::Get<ProtectedTime>()));
+    onFocused.Emit(value, m_description.isValid() && m_description.IsToday(*m_clock));
     if (value && m_description.isValid()) {
         Services::Get<Analytics>().OnScreenShown(ScreenName());
         EventBus::Post(LevelPreviewFocusedEvent{m_description});
@@ -175,7 +176,7 @@ void LevelPreview::OnElementFocused(bool value) {
 }
 
 std::string LevelPreview::ScreenName() const {
-    const auto& clock = Services::Get<ProtectedTime>();
+    const ProtectedTime& clock = *m_clock;
     if (m_description.IsToday(clock)) {
         return "MainMenu_Today";
     }

@@ -12,8 +12,10 @@ class LevelPreviewDifficultyIndicator;
 class LevelPreviewEffects;
 class LevelPreviewElements;
 class LevelGlobalStats;
+class LevelLoader;
 class LocalizedDateComponent;
 class LocalizedDayOfWeekComponent;
+class ProtectedTime;
 class SeasonalDoodlesVisuals;
 class Text;
 
@@ -79,6 +81,9 @@ private:
     bool m_shouldLazyLoadLevel = false;
     bool m_isFocused = false;
     bool m_isToday = false;
+    /// Read in every frame, for the lock and its countdown, and for the miniature that loads late.
+    Ref<ProtectedTime> m_clock;
+    Ref<LevelLoader> m_loader;
 
     COMPONENT(LevelPreview, Component,
               (m_dayOfWeek, m_date, m_loadingIndicator, m_elementsContainer, m_topGradient, m_pressHandler,

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 
+#include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/CalendarDates.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
@@ -12,16 +12,16 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(LevelPreviewsContainer);
 
-void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel) {
-    const auto& registry = Services::Get<LevelPackRegistry>();
-    const auto& clock = Services::Get<ProtectedTime>();
-    const bool hasPlayed = HasPlayedAtLeastOneLevel(Services::Get<PlayerProgress>().GetProgress());
+void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
+                                  const LevelPackRegistry& registry, ProtectedTime& clock) {
+    m_clock = clock;
+    m_registry = &registry;
+    const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
     const DateTime earliest = hasPlayed ? DateTime() : registry.GetTodayLevelPack(clock).GetFirstLevel().levelDate();
     const std::vector<LevelDescription> levels = registry.GetMainMenuLevels(clock, earliest, m_maxLevelsToShow);
 
@@ -64,7 +64,7 @@ void LevelPreviewsContainer::AddCard(SceneObject& card) {
 }
 
 void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed) {
-    const bool isProtected = Services::Get<ProtectedTime>().isProtected();
+    const bool isProtected = m_clock->isProtected();
     const int last = static_cast<int>(m_previews.size()) - 1;
     m_todayCard = FindToday();
     int first = m_todayCard.value_or(last);
@@ -99,7 +99,7 @@ void LevelPreviewsContainer::ScrollToToday() {
 
 std::optional<int> LevelPreviewsContainer::FindToday() const {
     for (int i = static_cast<int>(m_previews.size()) - 1; i >= 0; --i) {
-        if (m_previews[i]->description().IsToday(Services::Get<ProtectedTime>())) {
+        if (m_previews[i]->description().IsToday(*m_clock)) {
             return i;
         }
     }
@@ -134,7 +134,7 @@ void LevelPreviewsContainer::FollowDayChange() {
 }
 
 void LevelPreviewsContainer::AppendUnlockedDays() {
-    const auto& clock = Services::Get<ProtectedTime>();
+    const ProtectedTime& clock = *m_clock;
     const auto needsAnotherCard = [&] {
         return !m_hasSpecialCard && !m_previews.empty() && clock.isProtected() &&
                m_previews.back()->description().IsUnlocked(clock);
@@ -152,8 +152,7 @@ void LevelPreviewsContainer::AppendUnlockedDays() {
 void LevelPreviewsContainer::DropDaysNotYetDue() {
     // The row ends with tomorrow. Only a trusted time that steps back leaves a later day in it, whose countdown would
     // run past tomorrow's.
-    const DateTime due = Services::Get<LevelPackRegistry>().NextDayStart(Services::Get<ProtectedTime>().UtcNow()) +
-                         CalendarDates::kTolerance;
+    const DateTime due = m_registry->NextDayStart(m_clock->UtcNow()) + CalendarDates::kTolerance;
     while (!m_hasSpecialCard && m_previews.size() > 1 && m_previews.back()->description().levelDate() > due) {
         m_previews.pop_back();
         m_swinging.pop_back();

@@ -5,16 +5,20 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelPreview;
 class MainMenuAnimationHelper;
 class MenuNotepadAnimationHelper;
 class MenuNotepadSwinging;
+class ProtectedTime;
 class SnapScroll;
 
 /// The main menu's row of day cards, which ends with tomorrow's, or with a card that says why it does not.
 class LevelPreviewsContainer final : public Component {
 public:
-    void Init(const std::optional<LevelDescription>& desiredLevel);
+    /// The row keeps the clock and the calendar, which it follows in every frame.
+    void Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
+              const LevelPackRegistry& registry, ProtectedTime& clock);
     /// The level of the card the row rests on or is heading for: today's while the row is still to glide there. None
     /// while the row moves freely, and on the last, special card.
     std::optional<LevelDescription> SelectedLevel() const;
@@ -63,6 +67,8 @@ private:
     std::optional<int> m_todayCard;
     /// The row starts on the day before and glides to today's with the menu's appearance.
     bool m_isScrollToTodayPending = false;
+    Ref<ProtectedTime> m_clock;
+    const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(LevelPreviewsContainer, Component,
               (m_levelPreviewTemplate, m_comingSoonTemplate, m_offlineTemplate, m_scrollSnap, m_animationHelper,

@@ -8,6 +8,7 @@
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/GameProgress/JuneLostStreakFiasco.h"
 #include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -42,37 +43,42 @@ namespace {
 /// How long Play waits for the time service before it plays what the clock knows, as it would without a connection.
 constexpr float kPlayPatienceSeconds = 10.0f;
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
-}
-
 /// Says whether a player is logged in; if not, goes back to where they log in.
-bool RequireLogin() {
-    if (!Player().IsLoggedIn()) {
+bool RequireLogin(const OrvaneController& orvane) {
+    if (!orvane.IsLoggedIn()) {
         Scenes::SwitchTo<StartupController>({.showLogoIntro = false});
     }
-    return Player().IsLoggedIn();
+    return orvane.IsLoggedIn();
 }
 
 template <class Controller>
-void ApplyTransition(bool keepPlatformButton, typename Controller::Settings settings = {}) {
-    Player().SetOrvaneUIButtonVisible(keepPlatformButton);
+void ApplyTransition(OrvaneController& orvane, bool keepPlatformButton, typename Controller::Settings settings = {}) {
+    orvane.SetOrvaneUIButtonVisible(keepPlatformButton);
     Scenes::SwitchTo<Controller>(std::move(settings));
 }
 
 }  // namespace
+
+void MainMenuController::OnAwake() {
+    m_orvane = Services::Get<OrvaneController>();
+    m_player = &Services::Get<PlayerProgress>();
+    m_clock = Services::Get<ProtectedTime>();
+    m_registry = &Services::Get<LevelPackRegistry>();
+    m_menu = &Services::Get<MenuContext>();
+    m_monthlyContext = &Services::Get<IMonthlyContext>();
+}
 
 void MainMenuController::OnEnable() {
     m_changedVisuals = false;
     EventBus::Listen(*this, &MainMenuController::OnCardFocused);
     EventBus::Listen(*this, &MainMenuController::ProtectedTimeChanged);
     EventBus::Listen<OnEventTimeExpired>(*this, &MainMenuController::ProcessEventTimeExpired);
-    EventBus::Listen<OnLeaderboardMenuHidden>(*this, [] { Player().SetOrvaneUIButtonVisible(true); });
+    EventBus::Listen<OnLeaderboardMenuHidden>(*this, [this] { m_orvane->SetOrvaneUIButtonVisible(true); });
 }
 
 void MainMenuController::OnStart() {
     Log::Info("[AccessRequests] MainMenuController::LoginIfNecessary");
-    Player().LoginIfNecessary();
+    m_orvane->LoginIfNecessary();
     ConnectCarousel();
     m_animationHelper->onAppeared.Connect(*m_statisticsButtonIndicator, &StatisticsButtonIndicator::ShakeWinStreaks);
     m_animationHelper->onAppeared.Connect(*this, [] { Launch::Reached("Main menu takes taps"); });
@@ -82,17 +88,17 @@ void MainMenuController::OnStart() {
         Run(std::move(flow));
     } else {
         m_animationHelper->PlayAppearance();
-        m_inOfflineMode = !Services::Get<ProtectedTime>().isProtected();
+        m_inOfflineMode = !m_clock->isProtected();
     }
     ShowButtons();
 
-    Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(true);
+    m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(true);
     Services::Get<DustParticlesEffect>().StartEffect();
     Services::Get<ScreenShadowEffect>().StartEffect();
 }
 
 void MainMenuController::ConnectCarousel() {
-    m_previewsContainer->Init(Services::Get<MenuContext>().MainMenuLevelToShow());
+    m_previewsContainer->Init(m_menu->MainMenuLevelToShow(), m_player->GetProgress(), *m_registry, *m_clock);
     m_previewsContainer->HideLevelPreviews();
     m_previewsContainer->onLevelPreviewPressed.Connect(*this, &MainMenuController::OnLevelPreviewPressed);
     m_animationHelper->onMainMenuShowLevelPreviews.Connect(*this, &MainMenuController::OnShowLevelPreviews);
@@ -101,12 +107,12 @@ void MainMenuController::ConnectCarousel() {
 }
 
 void MainMenuController::ShowButtons() {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_player->GetProgress();
     const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
     m_statisticsButtonIndicator->Object().SetActive(hasPlayed);
     m_calendarButton->SetActive(hasPlayed);
     m_collectionButton->SetActive(hasPlayed);
-    m_eventButton->SetActive(hasPlayed && progress.eventData.HasActive(Services::Get<ProtectedTime>().UtcNow()));
+    m_eventButton->SetActive(hasPlayed && progress.eventData.HasActive(m_clock->UtcNow()));
 }
 
 void MainMenuController::HideButtons() {
@@ -116,8 +122,8 @@ void MainMenuController::HideButtons() {
 
 void MainMenuController::OnShowLevelPreviews(float delay) {
     m_previewsContainer->ShowLevelPreviews(delay);
-    if (RequireLogin()) {
-        Player().SetOrvaneUIButtonVisible(true);
+    if (RequireLogin(*m_orvane)) {
+        m_orvane->SetOrvaneUIButtonVisible(true);
         Log::Info("OnShowLevelPreviews");
     }
 }
@@ -126,7 +132,7 @@ void MainMenuController::OnCardFocused(const LevelPreviewFocusedEvent& event) {
     const auto& config = Services::Get<VisualsContextConfig>();
     if (config.switchInMainMenuOnEnter && (!m_changedVisuals || config.switchInMainMenuOnScrolling)) {
         m_changedVisuals = true;
-        Services::Get<IMonthlyContext>().SetActiveVisuals(event.description.levelPack());
+        m_monthlyContext->SetActiveVisuals(event.description.levelPack());
     }
 }
 
@@ -144,7 +150,7 @@ void MainMenuController::ProcessEventTimeExpired() {
 }
 
 void MainMenuController::Play() {
-    if (RequireLogin() && !m_waitingToPlay.IsRunning()) {
+    if (RequireLogin(*m_orvane) && !m_waitingToPlay.IsRunning()) {
         m_waitingToPlay = Run(PlaySelectedOnceTheDayIsKnown());
     }
 }
@@ -152,11 +158,11 @@ void MainMenuController::Play() {
 Task<> MainMenuController::PlaySelectedOnceTheDayIsKnown() {
     // Back from the background the clock asks again, and may only then learn that a new day has begun. A late answer
     // still comes: without a trusted time the menu then opens again on today.
-    const auto& clock = Services::Get<ProtectedTime>();
-    if (clock.isSynchronising()) {
+    const Ref<ProtectedTime> clock = m_clock;
+    if (clock->isSynchronising()) {
         ShowWaitingToPlay(true);
         const double deadline = Time::UnscaledNow() + kPlayPatienceSeconds;
-        co_await Until([&clock, deadline] { return !clock.isSynchronising() || Time::UnscaledNow() >= deadline; });
+        co_await Until([clock, deadline] { return !clock->isSynchronising() || Time::UnscaledNow() >= deadline; });
         ShowWaitingToPlay(false);
     }
     m_previewsContainer->FollowDayChange();
@@ -171,12 +177,12 @@ void MainMenuController::ShowWaitingToPlay(bool waiting) {
 }
 
 void MainMenuController::OnLevelPreviewPressed(LevelPreview& card) {
-    Services::Get<IMonthlyContext>().SetActiveVisuals(card.description().levelPack());
+    m_monthlyContext->SetActiveVisuals(card.description().levelPack());
     PlayLevel(card.description());
 }
 
 void MainMenuController::PlayLevel(const LevelDescription& level) {
-    if (level.isValid() && level.IsUnlocked(Services::Get<ProtectedTime>()) && !m_isStartingLevel) {
+    if (level.isValid() && level.IsUnlocked(*m_clock) && !m_isStartingLevel) {
         m_animationHelper->PlayDisappearance();
         // Before the first day of the calendar the row goes back into the practice levels, which play as such.
         LaunchLevel(level.isPractice()
@@ -189,15 +195,15 @@ void MainMenuController::LaunchLevel(GameSceneSettings play) {
     m_isStartingLevel = true;
     m_levelStartFeedback->Play();
     m_fullscreenTransition->Launch<GameSceneController>(std::move(play));
-    Player().SetOrvaneUIButtonVisible(false);
+    m_orvane->SetOrvaneUIButtonVisible(false);
 }
 
 void MainMenuController::ShowOptions() {
-    ApplyTransition<OptionsMenuController>(true);
+    ApplyTransition<OptionsMenuController>(*m_orvane, true);
 }
 
 void MainMenuController::ShowCalendar() {
-    ApplyTransition<CalendarMenuController>(false, {.backToMenuScreen = BackToMenu::Screen::MainMenu});
+    ApplyTransition<CalendarMenuController>(*m_orvane, false, {.backToMenuScreen = BackToMenu::Screen::MainMenu});
 }
 
 void MainMenuController::ShowCollection() {
@@ -205,23 +211,22 @@ void MainMenuController::ShowCollection() {
     if (const auto level = m_previewsContainer->SelectedLevel()) {
         collection.selectedPack = level->levelPack();
     }
-    ApplyTransition<CollectionMenuController>(false, collection);
+    ApplyTransition<CollectionMenuController>(*m_orvane, false, collection);
 }
 
 void MainMenuController::ShowStatistics() {
-    ApplyTransition<StatisticsMenuController>(true, {.backToMainMenu = true});
+    ApplyTransition<StatisticsMenuController>(*m_orvane, true, {.backToMainMenu = true});
 }
 
 void MainMenuController::ShowEventScreen() {
-    auto& player = Services::Get<PlayerProgress>();
-    if (Services::Get<LiveEventsManager>().MarkEventScreenAsAnnounced(player.GetProgress().eventData)) {
-        player.CommitProgress();
+    if (Services::Get<LiveEventsManager>().MarkEventScreenAsAnnounced(m_player->GetProgress().eventData)) {
+        m_player->CommitProgress();
     }
     Scenes::SwitchTo<EventScreenController>();
 }
 
 void MainMenuController::OnExitButtonPressed() {
-    ApplyTransition<QuitConfirmController>(false);
+    ApplyTransition<QuitConfirmController>(*m_orvane, false);
 }
 
 }  // namespace Tandwick

@@ -6,14 +6,20 @@
 namespace Tandwick {
 
 class FeedbackPlayer;
+class IMonthlyContext;
 class Image;
 class FullscreenTransitionLauncher;
 class LevelPreview;
 class LevelPreviewsContainer;
 class MainMenuAnimationHelper;
+class MenuContext;
+class OrvaneController;
+class PlayerProgress;
+class ProtectedTime;
 class StatisticsButtonIndicator;
 struct GameSceneSettings;
 struct LevelPack;
+struct LevelPackRegistry;
 struct LevelPreviewFocusedEvent;
 struct OnProtectedTimeChanged;
 
@@ -44,6 +50,7 @@ public:
     static void AllowToShowAnniversaryStuffAgainDebug();
 
 private:
+    void OnAwake() override;
     void OnEnable() override;
     void OnStart() override;
 
@@ -89,6 +96,14 @@ private:
     bool m_inOfflineMode = false;
     bool m_isStartingLevel = false;
     TaskHandle m_waitingToPlay;
+
+    // The services read across the menu's methods and its flows.
+    Ref<OrvaneController> m_orvane;
+    PlayerProgress* m_player = nullptr;
+    Ref<ProtectedTime> m_clock;
+    const LevelPackRegistry* m_registry = nullptr;
+    MenuContext* m_menu = nullptr;
+    IMonthlyContext* m_monthlyContext = nullptr;
 
     COMPONENT(MainMenuController, SceneController,
               (m_previewsContainer, m_animationHelper, m_fullscreenTransition, m_levelStartFeedback, m_bottomButtons,

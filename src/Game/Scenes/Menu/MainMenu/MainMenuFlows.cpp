@@ -35,8 +35,7 @@ struct AnniversaryOffer final : System {
     bool alreadyTried = false;
 };
 
-bool TakeAnniversaryOffer(GameProgress& progress) {
-    const auto& clock = Services::Get<ProtectedTime>();
+bool TakeAnniversaryOffer(GameProgress& progress, const ProtectedTime& clock) {
     if (IsAnniversaryActiveNow(clock)) {
         progress.anniversaryYearsUnlocked =
             std::max(progress.anniversaryYearsUnlocked, GetAnniversaryYearsCount(clock));
@@ -59,13 +58,14 @@ template <class Controller>
 Task<> MainMenuController::SwitchFlow(typename Controller::Settings settings) {
     HideButtons();
     co_await NextFrame();
-    Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
+    m_orvane->SetOrvaneUIButtonVisible(false);
     Scenes::SwitchTo<Controller>(std::move(settings));
 }
 
 Task<> MainMenuController::StartDueFlow() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    const bool isAnniversaryDue = TakeAnniversaryOffer(progress);
+    GameProgress& progress = m_player->GetProgress();
+    const ProtectedTime& clock = *m_clock;
+    const bool isAnniversaryDue = TakeAnniversaryOffer(progress, clock);
 
     if (progress.tutorialLevelsCompleted < Services::Get<TutorialLevels>().LevelsCount()) {
         return StartTutorial();
@@ -82,7 +82,6 @@ Task<> MainMenuController::StartDueFlow() {
 
     auto& results = Services::Get<LiveEventsResultService>();
     results.CheckForPossibleResults();
-    auto& clock = Services::Get<ProtectedTime>();
     if (progress.eventData.HasActive(clock.UtcNow())) {
         auto& quest = Services::Get<LiveEventsManager>().quest;
         RunUntilDestroyed(QuestScreenController::ApplyQuestStanding(
@@ -106,7 +105,7 @@ Task<> MainMenuController::StartDueFlow() {
         Log::Info("Show quest result screen");
         return SwitchFlow<QuestResultController>();
     }
-    if (ShouldShowRestoreStreakPopup(progress, Services::Get<LevelPackRegistry>(), clock.UtcNow())) {
+    if (ShouldShowRestoreStreakPopup(progress, *m_registry, clock.UtcNow())) {
         return SwitchFlow<RestoreStreakController>();
     }
     if (isAnniversaryDue) {
@@ -118,32 +117,32 @@ Task<> MainMenuController::StartDueFlow() {
 void MainMenuController::BeginOnboardingStep(const LevelPack& pack) {
     HideButtons();
     Object().Add<PlayMusic>().SetMusicMode(AudioMode::Pause);
-    Services::Get<IMonthlyContext>().SetActiveVisuals(pack.seasonalVisuals);
-    Services::Get<MenuContext>().ResetSelectedLevel();
+    m_monthlyContext->SetActiveVisuals(pack.seasonalVisuals);
+    m_menu->ResetSelectedLevel();
 }
 
 Task<> MainMenuController::StartTutorial() {
-    BeginOnboardingStep(Services::Get<LevelPackRegistry>().levelPackTutorial);
+    BeginOnboardingStep(m_registry->levelPackTutorial);
     co_await NextFrame();
-    const Ref<OrvaneController> player = Services::Get<OrvaneController>();
-    if (player->orvaneUIVisible()) {
+    const Ref<OrvaneController> orvane = m_orvane;
+    if (orvane->orvaneUIVisible()) {
         Log::Info("MainMenuController::StartTutorial, orvane ui is visible");
-        co_await While([player] { return player->orvaneUIVisible(); });
+        co_await While([orvane] { return orvane->orvaneUIVisible(); });
         Log::Info("MainMenuController::StartTutorial, orvane ui is no longer visible");
     }
-    const int lesson = Services::Get<PlayerProgress>().GetProgress().tutorialLevelsCompleted;
+    const int lesson = m_player->GetProgress().tutorialLevelsCompleted;
     LaunchLevel(GameSceneSettings::ForTutorial(lesson, BackToMenu::Screen::MainMenu, "MainMenu"));
 }
 
 Task<> MainMenuController::StartPractice() {
-    BeginOnboardingStep(Services::Get<LevelPackRegistry>().levelPackPractice);
+    BeginOnboardingStep(m_registry->levelPackPractice);
     co_await NextFrame();
-    const int level = Services::Get<PlayerProgress>().GetProgress().practiceLevelsCompleted;
+    const int level = m_player->GetProgress().practiceLevelsCompleted;
     LaunchLevel(GameSceneSettings::ForPractice(level, BackToMenu::Screen::MainMenu, "MainMenu"));
 }
 
 Task<> MainMenuController::StartAbout() {
-    BeginOnboardingStep(Services::Get<LevelPackRegistry>().levelPackTutorial);
+    BeginOnboardingStep(m_registry->levelPackTutorial);
     return SwitchFlow<AboutMenuController>();
 }
 

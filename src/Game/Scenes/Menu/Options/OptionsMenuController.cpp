@@ -28,11 +28,11 @@ REGISTER_COMPONENT(OptionsMenuController);
 namespace {
 
 /// Has the lessons and the practice stars start afresh, without sending the player through the practice levels again.
-void ResetForTutorialReplay(GameProgress& progress) {
+void ResetForTutorialReplay(GameProgress& progress, int practiceLevels) {
     progress.levelZoomPressed = false;
     progress.levelScrollUsed = false;
     progress.practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    for (int index = 0; index < Services::Get<PracticeLevels>().LevelsCount(); ++index) {
+    for (int index = 0; index < practiceLevels; ++index) {
         if (progress.TryGetPracticeLevelProgress(index)) {
             LevelRecord& record = progress.GetPracticeLevelProgress(index);
             record.any.starsCollected = 0;
@@ -54,15 +54,20 @@ std::optional<std::filesystem::path> FindPageInLanguage(const std::string& page)
 
 }  // namespace
 
+void OptionsMenuController::OnAwake() {
+    m_audio = &Services::Get<IAudioManager>();
+    m_haptics = &Services::Get<IHapticManager>();
+    m_orvane = Services::Get<OrvaneController>();
+}
+
 void OptionsMenuController::OnStart() {
-    const auto& audio = Services::Get<IAudioManager>();
-    m_soundSlider->SetValueWithoutNotify(audio.soundVolume());
-    m_musicSlider->SetValueWithoutNotify(audio.musicVolume());
-    m_ambientSlider->SetValueWithoutNotify(audio.ambientVolume());
+    m_soundSlider->SetValueWithoutNotify(m_audio->soundVolume());
+    m_musicSlider->SetValueWithoutNotify(m_audio->musicVolume());
+    m_ambientSlider->SetValueWithoutNotify(m_audio->ambientVolume());
     m_versionText->text = fmt::format("v. {0} ({1})", Application::Version(), Application::BuildNumber());
 
-    const GameOptions& options = Services::Get<OrvaneController>().GetOptions();
-    m_hapticState->SetValue(Services::Get<IHapticManager>().hapticsEnabled());
+    const GameOptions& options = m_orvane->GetOptions();
+    m_hapticState->SetValue(m_haptics->hapticsEnabled());
     m_hapticButton->SetActive(GameOptions::IsHapticSupported());
     m_motionState->SetValue(options.reduceMotionEnabled());
     m_visualsState->SetValue(options.reduceVisualsEnabled);
@@ -72,25 +77,24 @@ void OptionsMenuController::OnStart() {
 }
 
 void OptionsMenuController::OnSoundValueChanged(float volume) {
-    Services::Get<IAudioManager>().SetSoundVolume(volume);
+    m_audio->SetSoundVolume(volume);
 }
 
 void OptionsMenuController::OnMusicValueChanged(float volume) {
-    Services::Get<IAudioManager>().SetMusicVolume(volume);
+    m_audio->SetMusicVolume(volume);
 }
 
 void OptionsMenuController::OnAmbientValueChanged(float volume) {
-    Services::Get<IAudioManager>().SetAmbientVolume(volume);
+    m_audio->SetAmbientVolume(volume);
 }
 
 void OptionsMenuController::OnHapticPressed() {
-    auto& haptics = Services::Get<IHapticManager>();
-    haptics.SetHapticsEnabled(!haptics.hapticsEnabled());
-    m_hapticState->SetValue(haptics.hapticsEnabled());
+    m_haptics->SetHapticsEnabled(!m_haptics->hapticsEnabled());
+    m_hapticState->SetValue(m_haptics->hapticsEnabled());
 }
 
 void OptionsMenuController::OnReduceVisualsPressed() {
-    bool& isReduced = Services::Get<OrvaneController>().GetOptions().reduceVisualsEnabled;
+    bool& isReduced = m_orvane->GetOptions().reduceVisualsEnabled;
     isReduced = !isReduced;
     m_visualsState->SetValue(isReduced);
 }
@@ -111,7 +115,7 @@ void OptionsMenuController::OnTutorialButtonPressed() {
         return;
     }
     auto& player = Services::Get<PlayerProgress>();
-    ResetForTutorialReplay(player.GetProgress());
+    ResetForTutorialReplay(player.GetProgress(), Services::Get<PracticeLevels>().LevelsCount());
     player.CommitProgress();
     Services::Get<IMonthlyContext>().SetActiveVisuals(
         Services::Get<LevelPackRegistry>().levelPackTutorial.seasonalVisuals);
@@ -121,7 +125,7 @@ void OptionsMenuController::OnTutorialButtonPressed() {
 
 void OptionsMenuController::OnCloseButtonPressed() {
     if (BeginLeaving()) {
-        Services::Get<IAudioManager>().SaveSettings();
+        m_audio->SaveSettings();
         LeaveScreenFor<MainMenuController>(*m_animationHelper);
     }
 }

@@ -6,7 +6,10 @@ namespace Tandwick {
 
 class FlowScaleAnimation;
 class FullscreenTransitionLauncher;
+class IAudioManager;
+class IHapticManager;
 class OptionsToggleState;
+class OrvaneController;
 class Slider;
 class Text;
 
@@ -29,6 +32,7 @@ public:
     void OnCloseButtonPressed();
 
 private:
+    void OnAwake() override;
     void OnStart() override;
     /// False when the screen is being left already.
     bool BeginLeaving() { return !std::exchange(m_isTransitioning, true); }
@@ -46,6 +50,11 @@ private:
     /// A web address, or a page among the resources.
     std::string m_supportPage;
     bool m_isTransitioning = false;
+
+    // What the switches and sliders change.
+    IAudioManager* m_audio = nullptr;
+    IHapticManager* m_haptics = nullptr;
+    Ref<OrvaneController> m_orvane;
 
     COMPONENT(OptionsMenuController, SceneController,
               (m_soundSlider, m_musicSlider, m_ambientSlider, m_hapticButton, m_hapticState, m_visualsState,

@@ -11,9 +11,13 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(RateMeController);
 
+void RateMeController::OnAwake() {
+    m_rateMe = &Services::Get<RateMeManager>();
+}
+
 void RateMeController::OnStart() {
     m_animationHelper->PlayAppearance();
-    Services::Get<RateMeManager>().OnPrePromptShown();
+    m_rateMe->OnPrePromptShown();
     Services::Get<Analytics>().OnScreenShown("RateMePrompt");
 }
 
@@ -30,7 +34,7 @@ void RateMeController::OnLaterButtonPressed() {
 }
 
 Task<> RateMeController::ReviewThenGoBack() {
-    co_await Services::Get<RateMeManager>().OpenSystemPopupAsync();
+    co_await m_rateMe->OpenSystemPopupAsync();
     GoBack();
 }
 

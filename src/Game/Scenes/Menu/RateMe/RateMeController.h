@@ -5,6 +5,7 @@
 namespace Tandwick {
 
 class FlowScaleAnimation;
+class RateMeManager;
 
 struct RateMeSettings : SceneSettings {};
 
@@ -17,12 +18,14 @@ public:
     void OnLaterButtonPressed();
 
 private:
+    void OnAwake() override;
     void OnStart() override;
     Task<> ReviewThenGoBack();
     void GoBack();
 
     Ref<FlowScaleAnimation> m_animationHelper;
     TaskHandle m_systemPopupTask;
+    RateMeManager* m_rateMe = nullptr;
 
     COMPONENT(RateMeController, SceneController, (m_animationHelper), (OnRateButtonPressed, OnLaterButtonPressed))
 };

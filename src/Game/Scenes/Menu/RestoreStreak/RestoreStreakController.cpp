@@ -12,14 +12,6 @@
 namespace Tandwick {
 namespace {
 
-const LevelPackRegistry& Registry() {
-    return Services::Get<LevelPackRegistry>();
-}
-
-DateTime Now() {
-    return Services::Get<ProtectedTime>().UtcNow();
-}
-
 void GoToMainMenu() {
     Scenes::SwitchTo<MainMenuController>();
 }
@@ -28,9 +20,16 @@ void GoToMainMenu() {
 
 REGISTER_COMPONENT(RestoreStreakController);
 
+void RestoreStreakController::OnAwake() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_clock = Services::Get<ProtectedTime>();
+    m_registry = &Services::Get<LevelPackRegistry>();
+    m_analytics = Services::Get<Analytics>();
+}
+
 void RestoreStreakController::OnStart() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    const auto repair = GetAffordableStreakRepair(progress, Registry(), Now());
+    GameProgress& progress = m_player->GetProgress();
+    const auto repair = GetAffordableStreakRepair(progress, *m_registry, m_clock->UtcNow());
     if (!repair) {
         Log::Error("CanRestoreStreakWithShields = false, but popup was shown anyway; WTF?");
         m_mainScreenContainer->SetActive(false);
@@ -42,10 +41,9 @@ void RestoreStreakController::OnStart() {
     Describe(*repair);
     ShowOffer(true);
 
-    auto& analytics = Services::Get<Analytics>();
-    analytics.OnRestoreWinStreakPopupShown(repair->previousDailyStreak, repair->previousMedalStreak,
-                                           repair->streakDaysGap);
-    analytics.OnScreenShown("RestoreStreakPrompt");
+    m_analytics->OnRestoreWinStreakPopupShown(repair->previousDailyStreak, repair->previousMedalStreak,
+                                              repair->streakDaysGap);
+    m_analytics->OnScreenShown("RestoreStreakPrompt");
 }
 
 void RestoreStreakController::Describe(const StreakRepair& repair) {
@@ -69,16 +67,17 @@ void RestoreStreakController::ShowOffer(bool isOffer) {
 }
 
 void RestoreStreakController::OnRestoreStreakPressed() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    const auto repair = GetAffordableStreakRepair(progress, Registry(), Now());
+    GameProgress& progress = m_player->GetProgress();
+    const DateTime now = m_clock->UtcNow();
+    const auto repair = GetAffordableStreakRepair(progress, *m_registry, now);
     if (!repair) {
         Log::Error("Can't restore the streak while in the restore streak popup - WTF?");
         ApplyTransition(GoToMainMenu);
         return;
     }
     progress.ignoreLostStreak = true;
-    RestoreStreak(progress, Registry().GetTodayLevel(Now()), repair->isMedal, repair->streakDaysGap);
-    Services::Get<Analytics>().OnRestoreWinStreakPopupClosed(/*userAgreed=*/true);
+    RestoreStreak(progress, m_registry->GetTodayLevel(now), repair->isMedal, repair->streakDaysGap);
+    m_analytics->OnRestoreWinStreakPopupClosed(/*userAgreed=*/true);
     // The calendar flies the spent shields into the days they saved.
     const StreakRestoredCalendarAnimationData restored{
         .isMedal = repair->isMedal,
@@ -86,7 +85,7 @@ void RestoreStreakController::OnRestoreStreakPressed() {
         .currentStreak = repair->previousStreak() + repair->streakDaysGap};
     ApplyTransition(
         [restored] { Scenes::SwitchTo<CalendarMenuController>({.streakRestoredAnimationData = restored}); });
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_player->CommitProgress();
 }
 
 void RestoreStreakController::OnLoseStreakPressed() {
@@ -98,8 +97,8 @@ void RestoreStreakController::OnCancelConfirmationNoPressed() {
 }
 
 void RestoreStreakController::OnCancelConfirmationYesPressed() {
-    Services::Get<Analytics>().OnRestoreWinStreakPopupClosed(/*userAgreed=*/false);
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_analytics->OnRestoreWinStreakPopupClosed(/*userAgreed=*/false);
+    m_player->CommitProgress();
     ApplyTransition(GoToMainMenu);
 }
 

@@ -9,6 +9,10 @@
 
 namespace Tandwick {
 
+class Analytics;
+class PlayerProgress;
+class ProtectedTime;
+struct LevelPackRegistry;
 struct StreakRepair;
 
 /// The offer to restore a streak needs no settings.
@@ -25,6 +29,7 @@ public:
     void OnCancelConfirmationNoPressed();
 
 private:
+    void OnAwake() override;
     void OnStart() override;
 
     void Describe(const StreakRepair& repair);
@@ -44,6 +49,11 @@ private:
     Ref<Text> m_dailyStreakText;
     Ref<FlowScaleAnimation> m_mainScreenAnimationHelper;
     Ref<FlowScaleAnimation> m_cancelScreenAnimationHelper;
+
+    PlayerProgress* m_player = nullptr;
+    Ref<ProtectedTime> m_clock;
+    const LevelPackRegistry* m_registry = nullptr;
+    Ref<Analytics> m_analytics;
 
     COMPONENT(RestoreStreakController, SceneController,
               (m_mainScreenContainer, m_cancelScreenContainer, m_missedDaysDescription, m_keepStreakButtonText,

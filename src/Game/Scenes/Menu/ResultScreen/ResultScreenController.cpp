@@ -51,6 +51,8 @@ void RepinFallingConfetti() {
 }  // namespace
 
 void ResultScreenController::OnAwake() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_analytics = Services::Get<Analytics>();
     ObjectTracker::Track(*this);
 }
 
@@ -63,7 +65,7 @@ void ResultScreenController::OnStart() {
     Celebrate();
     ArrangeButtons();
     Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
-    Services::Get<Analytics>().OnScreenShown(kScreenName);
+    m_analytics->OnScreenShown(kScreenName);
     if (IsRestartTutorialDue()) {
         Run(RunRestartTutorial());
     }
@@ -85,13 +87,12 @@ void ResultScreenController::SaveCollectedStars() const {
         return;
     }
     const std::vector<int> ids = shareableInfo()->StarIdsOfThisTry();
-    auto& player = Services::Get<PlayerProgress>();
     if (settings().isPractice) {
-        player.GetProgress().SaveCollectedStarsIds(settings().tutorialLevelId, ids);
+        m_player->GetProgress().SaveCollectedStarsIds(settings().tutorialLevelId, ids);
     } else {
-        player.GetProgress().SaveCollectedStarsIds(level().levelDate(), ids);
+        m_player->GetProgress().SaveCollectedStarsIds(level().levelDate(), ids);
     }
-    player.CommitProgress();
+    m_player->CommitProgress();
 }
 
 void ResultScreenController::ShowNotepad() {
@@ -142,13 +143,13 @@ bool ResultScreenController::IsRestartTutorialDue() const {
     if (!settings().isPractice || settings().tutorialLevelId + 1 != m_showRestartTutorialAfterLevel) {
         return false;
     }
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_player->GetProgress();
     const LevelRecord* record = progress.TryGetPracticeLevelProgress(settings().tutorialLevelId);
     return !progress.tutorialResultScreenRestartPassed && !(record && record->any.allStarsCollected());
 }
 
 Task<> ResultScreenController::RunRestartTutorial() {
-    Services::Get<Analytics>().OnTutorialStarted(kRestartTutorialName);
+    m_analytics->OnTutorialStarted(kRestartTutorialName);
     m_restartTutorialActive = true;
     for (const Ref<Button>& button : m_buttons) {
         button->interactable = button == m_tutorialFullscreenOverlay->highlightedButton();
@@ -160,10 +161,9 @@ Task<> ResultScreenController::RunRestartTutorial() {
 
 void ResultScreenController::OnRestartPressed() {
     if (m_restartTutorialActive) {
-        auto& player = Services::Get<PlayerProgress>();
-        player.GetProgress().tutorialResultScreenRestartPassed = true;
-        player.CommitProgress();
-        Services::Get<Analytics>().OnTutorialFinished(kRestartTutorialName);
+        m_player->GetProgress().tutorialResultScreenRestartPassed = true;
+        m_player->CommitProgress();
+        m_analytics->OnTutorialFinished(kRestartTutorialName);
     }
     const ResultScreenSettings& result = settings();
     Scenes::SwitchTo<GameSceneController>({
@@ -184,7 +184,7 @@ void ResultScreenController::OnNextPressed() {
         return;
     }
     if (settings().isPractice) {
-        Services::Get<Analytics>().OnTutorialFinished();
+        m_analytics->OnTutorialFinished();
         ShowNextPractice();
     } else if (!IsCalendarLevel()) {
         Scenes::SwitchTo<MainMenuController>({.readyForRateMe = true});
@@ -203,9 +203,8 @@ void ResultScreenController::ShowNextPractice() {
             GameSceneSettings::ForPractice(next, result.backToMenuScreen, result.analyticsLevelLaunchedFrom));
         return;
     }
-    auto& player = Services::Get<PlayerProgress>();
-    player.GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    player.CommitProgress();
+    m_player->GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    m_player->CommitProgress();
     Scenes::SwitchTo<MainMenuController>();
 }
 

@@ -5,8 +5,10 @@
 
 namespace Tandwick {
 
+class Analytics;
 class Button;
 class FullscreenTransitionLauncher;
+class PlayerProgress;
 class ResultScreenScoreInfo;
 class ResultScreenSharableAnimationHelper;
 class ResultScreenUiAnimationHelper;
@@ -63,6 +65,8 @@ private:
     bool m_restartTutorialActive = false;
     /// The buttons that wait for the score.
     std::vector<Ref<SceneObject>> m_hiddenButtons;
+    PlayerProgress* m_player = nullptr;
+    Ref<Analytics> m_analytics;
 
     COMPONENT(ResultScreenController, SceneController,
               (m_buttons, m_shareButton, m_shareablePreview, m_shareableTypeSwitch, m_scoreInfo,

@@ -27,12 +27,15 @@ void ShowEither(bool first, const std::vector<Ref<SceneObject>>& ifTrue, const s
 
 }  // namespace
 
-void StarSkinItem::Init(int starSkinId, int streakCost, bool isUnlocked) {
+void StarSkinItem::Init(int starSkinId, int streakCost, bool isUnlocked, const WinStreakRewards& rewards,
+                        PlayerProgress& player) {
     m_starSkinId = starSkinId;
+    m_rewards = &rewards;
+    m_player = &player;
     ShowEither(isUnlocked, m_unlockedVisuals, m_lockedVisuals);
     m_streakValueText->text =
         streakCost > 0 ? fmt::format(R"(<sprite name="TextIconStreakMedal"> {})", streakCost) : "";
-    const WinStreakRewards::StarEntry* entry = Services::Get<WinStreakRewards>().GetStarSkin(starSkinId);
+    const WinStreakRewards::StarEntry* entry = rewards.GetStarSkin(starSkinId);
     const bool hasShape = entry && entry->starLockedShapeSprite;
     m_starShapeImage->sprite = hasShape ? entry->starLockedShapeSprite : m_starShapeSpriteDefault;
     m_starSkinApplier->ApplySkinById(starSkinId);
@@ -45,18 +48,16 @@ void StarSkinItem::OnEnable() {
 
 void StarSkinItem::ShowEquippedState() {
     // Every id that names no skin stands for the plain star.
-    const auto& rewards = Services::Get<WinStreakRewards>();
-    const int equippedId = Services::Get<PlayerProgress>().GetProgress().starSkinId;
-    const bool isEquipped = rewards.GetStarSkin(equippedId) == rewards.GetStarSkin(m_starSkinId);
+    const int equippedId = m_player->GetProgress().starSkinId;
+    const bool isEquipped = m_rewards->GetStarSkin(equippedId) == m_rewards->GetStarSkin(m_starSkinId);
     ShowEither(isEquipped, m_equippedVisuals, m_unequippedVisuals);
 }
 
 void StarSkinItem::OnEquip() {
-    auto& player = Services::Get<PlayerProgress>();
-    if (std::exchange(player.GetProgress().starSkinId, m_starSkinId) == m_starSkinId) {
+    if (std::exchange(m_player->GetProgress().starSkinId, m_starSkinId) == m_starSkinId) {
         return;
     }
-    player.CommitProgress();
+    m_player->CommitProgress();
     EventBus::Post(OnSomeSkinsChanged{});
     Services::Get<Analytics>().PostStarSkinEquipped(m_starSkinId);
 }

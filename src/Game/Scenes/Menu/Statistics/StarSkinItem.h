@@ -6,14 +6,17 @@
 namespace Tandwick {
 
 class Image;
+class PlayerProgress;
 class StarSkinApplier;
 class Text;
 struct Sprite;
+struct WinStreakRewards;
 
 /// One star skin on the strip: its price in medals, and once that is reached, a button that equips it.
 class StarSkinItem final : public Component {
 public:
-    void Init(int starSkinId, int streakCost, bool isUnlocked);
+    /// The item shows whether the player wears its skin, and puts it on.
+    void Init(int starSkinId, int streakCost, bool isUnlocked, const WinStreakRewards& rewards, PlayerProgress& player);
     void MarkAsLeftmost() { m_leftLine->SetActive(false); }
     void MarkAsRightmost() { m_rightLine->SetActive(false); }
     void OnEquip();
@@ -36,6 +39,8 @@ private:
     Asset<Sprite> m_starShapeSpriteDefault;
 
     int m_starSkinId = 0;
+    const WinStreakRewards* m_rewards = nullptr;
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(StarSkinItem, Component,
               (m_lockedVisuals, m_unlockedVisuals, m_equippedVisuals, m_unequippedVisuals, m_leftLine, m_rightLine,

@@ -6,13 +6,14 @@
 
 namespace Tandwick {
 
+class PlayerProgress;
 class ScrollView;
 class StarSkinItem;
 
 /// The strip of star skins, from the plain star to the one of the longest streak.
 class StarSkinsScrollArea final : public Component {
 public:
-    void Init(int longestMedalStreak);
+    void Init(int longestMedalStreak, PlayerProgress& player);
     /// Glides to the last skin that is unlocked, unless the player takes hold of the strip.
     void PlayIntroScrollAnimation();
 

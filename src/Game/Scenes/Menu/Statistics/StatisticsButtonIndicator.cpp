@@ -21,19 +21,18 @@ namespace {
 
 constexpr float kDayWatchSeconds = 2.0f;
 
-DateTime Today() {
-    return Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>()).levelDate();
-}
-
 }  // namespace
 
 void StatisticsButtonIndicator::OnStart() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_clock = Services::Get<ProtectedTime>();
+    m_registry = &Services::Get<LevelPackRegistry>();
     if (m_starUnlockedBadge) {
         CheckNewStarBadge();
         Keep(EventBus::Subscribe<OnPlayerStateChanged>([this] { CheckNewStarBadge(); }));
     }
     UpdateStreakVisuals();
-    if (Services::Get<ProtectedTime>().isProtected()) {
+    if (m_clock->isProtected()) {
         RunUntilDestroyed(WatchForNewDay());
     }
 }
@@ -52,14 +51,13 @@ void StatisticsButtonIndicator::CheckNewStarBadge() {
 void StatisticsButtonIndicator::UpdateStreakVisuals() {
     m_dailyIndicator->UpdateState(false);
     m_medalIndicator->UpdateState(false);
-    const auto& time = Services::Get<ProtectedTime>();
-    if (!time.isProtected()) {
+    if (!m_clock->isProtected()) {
         return;
     }
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    const auto& registry = Services::Get<LevelPackRegistry>();
-    const CurrentStreak medal = GetWinStreakCurrentMedals(progress, registry, time.UtcNow());
-    const CurrentStreak daily = GetWinStreakCurrentDaily(progress, registry, time.UtcNow());
+    const GameProgress& progress = m_player->GetProgress();
+    const DateTime now = m_clock->UtcNow();
+    const CurrentStreak medal = GetWinStreakCurrentMedals(progress, *m_registry, now);
+    const CurrentStreak daily = GetWinStreakCurrentDaily(progress, *m_registry, now);
     if (medal.days > 0) {
         m_medalIndicator->SetMedalsStreak(medal.days, medal.streakIsSafe);
     }
@@ -68,6 +66,10 @@ void StatisticsButtonIndicator::UpdateStreakVisuals() {
     if (daily.days > 0 && !givesWay) {
         m_dailyIndicator->SetDailyStreak(daily.days, daily.streakIsSafe);
     }
+}
+
+DateTime StatisticsButtonIndicator::Today() const {
+    return m_registry->GetTodayLevel(*m_clock).levelDate();
 }
 
 Task<> StatisticsButtonIndicator::WatchForNewDay() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Engine/Calendar/DateTime.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
 
 class NewStarUnlockedBadge;
+class PlayerProgress;
+class ProtectedTime;
 class WinStreakIndicator;
+struct LevelPackRegistry;
 
 /// Chooses the badges on the statistics button, and keeps them right when the day turns.
 class StatisticsButtonIndicator final : public Component {
@@ -17,6 +21,7 @@ private:
     void OnStart() override;
     void CheckNewStarBadge();
     Task<> WatchForNewDay();
+    DateTime Today() const;
 
     Ref<WinStreakIndicator> m_dailyIndicator;
     Ref<WinStreakIndicator> m_medalIndicator;
@@ -24,6 +29,9 @@ private:
     Ref<NewStarUnlockedBadge> m_starUnlockedBadge;
 
     bool m_newStarBadgeIsActive = false;
+    PlayerProgress* m_player = nullptr;
+    Ref<ProtectedTime> m_clock;
+    const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(StatisticsButtonIndicator, Component, (m_dailyIndicator, m_medalIndicator, m_starUnlockedBadge))
 };

@@ -38,15 +38,16 @@ void StatisticsMenuController::StreakView::Show(CurrentStreak current, int longe
 }
 
 void StatisticsMenuController::OnStart() {
-    m_statistics = PlayerStatistics::Of(Services::Get<PlayerProgress>().GetProgress(),
-                                        Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+    auto& player = Services::Get<PlayerProgress>();
+    m_statistics = PlayerStatistics::Of(player.GetProgress(), Services::Get<LevelPackRegistry>(),
+                                        Services::Get<ProtectedTime>().UtcNow());
     m_dailyStreak.Show(m_statistics.currentStreak, m_statistics.longestStreak);
     m_medalsStreak.Show(m_statistics.currentStreakMedals, m_statistics.longestStreakMedals);
     m_starsCollectedText->text = std::to_string(m_statistics.starsCollected);
     m_medalsEarnedText->text = std::to_string(m_statistics.medalsEarned);
     m_crownsEarnedText->text = std::to_string(m_statistics.crownsEarned);
     m_doodlesVisuals->InitWithCurrentContext();
-    m_starSkins->Init(m_statistics.longestStreakMedals);
+    m_starSkins->Init(m_statistics.longestStreakMedals, player);
 
     m_animationHelper->onAppeared.Connect(*m_starSkins, &StarSkinsScrollArea::PlayIntroScrollAnimation);
     m_animationHelper->PlayAppearance();

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(DaysCountdown);
 void DaysCountdown::Start(DateTime endDate) {
     m_endDate = endDate;
     m_lastDisplayedTime.reset();
-    Show(endDate - Services::Get<ProtectedTime>().UtcNow());
+    m_clock = Services::Get<ProtectedTime>();
+    Show(endDate - m_clock->UtcNow());
 }
 
 void DaysCountdown::Stop() {
@@ -25,7 +26,7 @@ void DaysCountdown::OnLateUpdate() {
     if (!m_endDate) {
         return;
     }
-    const TimeSpan remaining = *m_endDate - Services::Get<ProtectedTime>().UtcNow();
+    const TimeSpan remaining = *m_endDate - m_clock->UtcNow();
     Show(remaining);
     if (remaining <= TimeSpan()) {
         Stop();

@@ -48,7 +48,8 @@ void CalendarsInfiniteList::OnCreate() {
 }
 
 void CalendarsInfiniteList::Initialize(std::vector<OldYearInfo> oldYears, std::vector<LevelPackDescription> packs,
-                                       int initialFocusedElement) {
+                                       int initialFocusedElement, const GameProgress& progress,
+                                       const ProtectedTime& clock) {
     m_oldYears = std::move(oldYears);
     m_packs = std::move(packs);
     m_alwaysLoadedIndices.clear();
@@ -56,9 +57,8 @@ void CalendarsInfiniteList::Initialize(std::vector<OldYearInfo> oldYears, std::v
     const int monthIndex = initialFocusedElement - years;
     if (monthIndex >= 0 && monthIndex < static_cast<int>(m_packs.size())) {
         const LevelPackDescription& pack = m_packs[monthIndex];
-        const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
         if (GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(progress, pack.packDate()) ||
-            pack.IsToday(Services::Get<ProtectedTime>())) {
+            pack.IsToday(clock)) {
             m_alwaysLoadedIndices.insert(initialFocusedElement);
         }
     }

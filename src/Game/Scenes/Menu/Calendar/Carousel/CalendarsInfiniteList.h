@@ -16,7 +16,9 @@ namespace Tandwick {
 class CalendarItem;
 class CalendarOldYearItem;
 class CanvasGroup;
+class GameProgress;
 class InfiniteList;
+class ProtectedTime;
 
 /// The calendar's carousel: the summaries of past years, the months, and the page of those to come. It shows the
 /// pages near its position, taken from pools, scaled down and tilted by the speed of a swipe, and passes on their
@@ -32,7 +34,7 @@ public:
     float customItemScale = 1;
 
     void Initialize(std::vector<OldYearInfo> oldYears, std::vector<LevelPackDescription> packs,
-                    int initialFocusedElement);
+                    int initialFocusedElement, const GameProgress& progress, const ProtectedTime& clock);
     void SnapTo(int index);
     void SetPosition(float position);
     /// Null unless the page is a month that has a view.

@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 
 #include "Engine/Text/Text.h"
-#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/DailyBonuses/DailyBonusesConfig.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(CalendarTodayMarker);
 
-void CalendarTodayMarker::Init(const LevelDescription& level, const DailyBonusValue* bonusInfo) {
+void CalendarTodayMarker::Init(const LevelDescription& level, const DailyBonusValue* bonusInfo,
+                               const GameProgress& progress) {
     m_todayLevel = level;
-    const auto* record = Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(level.levelDate());
+    const auto* record = progress.TryGetLevelProgress(level.levelDate());
     m_crownIndicatorOnTop->SetActive(record && record->any.crownCollected());
     if (m_dayNumberText) {
         m_dayNumberText->text = std::to_string(level.levelDate().Day());

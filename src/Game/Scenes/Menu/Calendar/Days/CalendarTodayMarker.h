@@ -5,13 +5,14 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class Text;
 struct DailyBonusValue;
 
 /// The mark on today's cell: a plain one, or one that tells the day's bonus.
 class CalendarTodayMarker final : public Component {
 public:
-    void Init(const LevelDescription& level, const DailyBonusValue* bonusInfo);
+    void Init(const LevelDescription& level, const DailyBonusValue* bonusInfo, const GameProgress& progress);
     /// Stands on the cell from the second frame on, when the grid's layout has placed it.
     void Follow(const SceneObject& other);
     void SetCrownVisible(bool flag) { m_crownIndicatorContainer->SetActive(flag); }

@@ -15,8 +15,7 @@ namespace {
 constexpr float kRaise = 120;
 constexpr float kExtraHeight = 60;
 
-bool IsPast(const CalendarDay& day) {
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+bool IsPast(const CalendarDay& day, const ProtectedTime& clock) {
     const LevelDescription& level = day.level();
     return level.isValid() && level.IsUnlocked(clock) && !level.IsToday(clock);
 }
@@ -40,11 +39,11 @@ void CalendarTutorialDynamicMask::HeaderFooter::Set(bool isFull, float fraction)
     Span(partialRight, fraction, 1);
 }
 
-void CalendarTutorialDynamicMask::AdaptMask(const std::vector<Ref<CalendarRow>>& rows) {
+void CalendarTutorialDynamicMask::AdaptMask(const std::vector<Ref<CalendarRow>>& rows, const ProtectedTime& clock) {
     int pastRows = 0;
     for (const auto& row : rows) {
         const auto& days = row->days();
-        if (std::none_of(days.begin(), days.end(), [](const Ref<CalendarDay>& day) { return IsPast(*day); })) {
+        if (std::none_of(days.begin(), days.end(), [&](const Ref<CalendarDay>& day) { return IsPast(*day, clock); })) {
             break;
         }
         ++pastRows;
@@ -60,7 +59,7 @@ void CalendarTutorialDynamicMask::AdaptMask(const std::vector<Ref<CalendarRow>>&
     const auto& lastDays = rows[pastRows - 1]->days();
     int lastPast = 0;
     for (int column = 0; column < CalendarMonthContent::kDaysInWeek; ++column) {
-        if (IsPast(*lastDays[column])) {
+        if (IsPast(*lastDays[column], clock)) {
             lastPast = column;
         }
     }

@@ -5,6 +5,7 @@
 namespace Tandwick {
 
 class CalendarRow;
+class ProtectedTime;
 
 /// The frame with which the calendar's first tutorial uncovers the days of the month that are over.
 class CalendarTutorialDynamicMask final : public Component {
@@ -22,7 +23,7 @@ public:
         RECORD(HeaderFooter, (full, partial, partialLeft, partialRight))
     };
 
-    void AdaptMask(const std::vector<Ref<CalendarRow>>& rows);
+    void AdaptMask(const std::vector<Ref<CalendarRow>>& rows, const ProtectedTime& clock);
 
 private:
     Ref<SceneObject> m_tutorial;

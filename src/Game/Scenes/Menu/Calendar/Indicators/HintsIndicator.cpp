@@ -12,8 +12,12 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(HintsIndicator);
 
+void HintsIndicator::OnCreate() {
+    m_player = &Services::Get<PlayerProgress>();
+}
+
 void HintsIndicator::OnEnable() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     if (progress.IsInfiniteHintsModeActive()) {
         ForceSetInfinity();
     } else {
@@ -35,7 +39,7 @@ void HintsIndicator::ForceSetValue(int newHints) {
 }
 
 void HintsIndicator::ForceSetValueOrInfinity(int newHints) {
-    if (Services::Get<PlayerProgress>().GetProgress().IsInfiniteHintsModeActive()) {
+    if (m_player->GetProgress().IsInfiniteHintsModeActive()) {
         ForceSetInfinity();
     } else {
         ForceSetValue(std::max(newHints, 0));
@@ -46,8 +50,7 @@ void HintsIndicator::OnIndicatorClicked() {
     auto message = m_infiniteHintsMode ? TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
                                              "HINTS_INDICATOR_TOOLTIP_FREE", std::string(kInfinitySign))
                                        : TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
-                                             "HINTS_INDICATOR_TOOLTIP",
-                                             Services::Get<PlayerProgress>().GetProgress().GetHintsCurrent());
+                                             "HINTS_INDICATOR_TOOLTIP", m_player->GetProgress().GetHintsCurrent());
     IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips, std::move(message), Object());
 }
 

@@ -4,6 +4,7 @@
 
 namespace Tandwick {
 
+class PlayerProgress;
 class Text;
 class TooltipBoard;
 
@@ -18,12 +19,15 @@ public:
     void OnIndicatorClicked();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
     Ref<Text> m_counterText;
     Ref<SceneObject> m_infinitySign;
     bool m_enableTooltips = true;
     Ref<TooltipBoard> m_tooltipBoard;
+    /// Whose counts it shows.
+    PlayerProgress* m_player = nullptr;
 
     bool m_infiniteHintsMode = false;
 

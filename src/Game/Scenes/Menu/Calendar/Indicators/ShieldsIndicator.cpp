@@ -10,8 +10,12 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(ShieldsIndicator);
 
+void ShieldsIndicator::OnCreate() {
+    m_player = &Services::Get<PlayerProgress>();
+}
+
 void ShieldsIndicator::OnEnable() {
-    ForceSetValue(Services::Get<PlayerProgress>().GetProgress().GetShieldsCurrent());
+    ForceSetValue(m_player->GetProgress().GetShieldsCurrent());
 }
 
 void ShieldsIndicator::ForceSetValue(int newShields) {
@@ -19,7 +23,7 @@ void ShieldsIndicator::ForceSetValue(int newShields) {
 }
 
 void ShieldsIndicator::OnIndicatorClicked() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     IndicatorTooltips::Toggle(*m_tooltipBoard, m_enableTooltips,
                               TooltipDynamicLocalizedMessage::FromTranslationIdentifier(
                                   "SHIELDS_INDICATOR_TOOLTIP", progress.GetShieldsCurrent(), progress.GetShieldsMax()),

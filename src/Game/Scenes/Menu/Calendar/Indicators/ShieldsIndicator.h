@@ -4,6 +4,7 @@
 
 namespace Tandwick {
 
+class PlayerProgress;
 class Text;
 class TooltipBoard;
 
@@ -14,11 +15,14 @@ public:
     void OnIndicatorClicked();
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 
     Ref<Text> m_counterText;
     bool m_enableTooltips = true;
     Ref<TooltipBoard> m_tooltipBoard;
+    /// Whose counts it shows.
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(ShieldsIndicator, Component, (m_counterText, m_enableTooltips, m_tooltipBoard), (OnIndicatorClicked))
 };

@@ -32,6 +32,8 @@ constexpr float kPreviewFadeDelay = 0.2f;
 }  // namespace
 
 void CalendarItem::OnCreate() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_clock = Services::Get<ProtectedTime>();
     m_preview->PlayButtonClickedEvent.Connect(*this, &CalendarItem::OnPreviewPlayPressed);
 }
 
@@ -112,8 +114,8 @@ void CalendarItem::FadePreview(bool shown, bool immediate) {
 }
 
 void CalendarItem::InitPreview() {
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const ProtectedTime& clock = *m_clock;
+    const GameProgress& progress = m_player->GetProgress();
     CalendarPreview::Type type = CalendarPreview::Type::Stars;
     if (!m_pack.IsUnlocked(clock)) {
         type = CalendarPreview::Type::Future;
@@ -121,7 +123,7 @@ void CalendarItem::InitPreview() {
                !GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(progress, m_pack.packDate())) {
         type = CalendarPreview::Type::Play;
     }
-    m_preview->Init(m_pack, type);
+    m_preview->Init(m_pack, type, progress, clock.UtcNow());
 }
 
 void CalendarItem::LoadMonth() {
@@ -142,7 +144,7 @@ void CalendarItem::LoadMonth() {
             day->HideBigBonusElements();
         }
     }
-    m_month->Init(m_pack, m_bonusStars);
+    m_month->Init(m_pack, m_bonusStars, m_player->GetProgress(), *m_clock);
     m_monthPressed =
         m_month->OnLevelPressed.Connect([this](const LevelDescription& level) { OnLevelPressedEvent.Emit(level); });
     m_collectionPressed = m_month->glumphSkinIndicator().onCollectionItemPressed.Connect(

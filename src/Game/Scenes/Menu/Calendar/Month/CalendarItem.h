@@ -15,6 +15,8 @@ class CalendarPreview;
 class CanvasGroup;
 class HintsIndicator;
 class OffsetGroup;
+class PlayerProgress;
+class ProtectedTime;
 class SeasonalDoodlesVisuals;
 class ShieldsIndicator;
 
@@ -73,6 +75,9 @@ private:
     bool m_alwaysLoaded = false;
     Subscription m_monthPressed;
     Subscription m_collectionPressed;
+    /// What the preview and the month show.
+    PlayerProgress* m_player = nullptr;
+    Ref<ProtectedTime> m_clock;
 
     COMPONENT(CalendarItem, Component,
               (m_preview, m_previewGroup, m_header, m_bookmarks, m_doodlesVisuals, m_shieldsIndicator, m_hintsIndicator,

@@ -42,13 +42,13 @@ void CalendarRow::Validate() const {
 namespace {
 
 /// The text of a locked day's tooltip, made again whenever it is shown or the language changes.
-std::string LockedDayText(DateTime day, bool isOffline) {
+std::string LockedDayText(DateTime day, bool isOffline, DailyBonuses& bonuses) {
     if (isOffline) {
         return Localization::GetTranslation("CALENDAR_TOOLTIP_OFFLINE");
     }
     const std::string unlockInfo =
         Localization::Format("CALENDAR_TOOLTIP_UNLOCK_INFO", LocalizedDateComponent::ToMonthDayString(day));
-    const DailyBonusValue* bonus = Services::Get<DailyBonuses>().GetBonusInfo(day);
+    const DailyBonusValue* bonus = bonuses.GetBonusInfo(day);
     if (!bonus) {
         return unlockInfo;
     }
@@ -77,17 +77,17 @@ int CalendarMonthContent::ConvertDayOfWeekToIndex(int dayOfWeek) {
     return dayOfWeek;
 }
 
-void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonusStars) {
+void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonusStars, const GameProgress& progress,
+                                const ProtectedTime& clock) {
     m_levelPackDisplayed = levelPack;
     m_validDays.clear();
     m_holidayCount = 0;
     ReleaseAllRows();
     m_tooltipBoard->Object().DestroyChildren();
 
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+    m_bonuses = &Services::Get<DailyBonuses>();
     const bool begun = levelPack.IsUnlocked(clock);
     m_glumphSkinIndicator->Object().SetActive(begun);
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     const auto& registry = Services::Get<LevelPackRegistry>();
     m_glumphSkinIndicator->Init(levelPack,
                                 CollectionUnlockStatus::Create(levelPack, progress, registry, clock.UtcNow()));
@@ -113,7 +113,7 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
         }
         CalendarDay& cell = *row->days()[column];
         cell.SetDayNumber(level.levelDate().Day());
-        InitDay(cell, level, column, isOffline);
+        InitDay(cell, level, column, isOffline, clock);
         if (level.isValid() && level.IsUnlocked(clock) && !(isOffline && level.IsToday(clock)) &&
             level.IsToday(clock)) {
             today = level;
@@ -133,13 +133,13 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
 
     m_todayMarker->Object().SetActive(today.has_value());
     if (today) {
-        m_todayMarker->Init(*today, Services::Get<DailyBonuses>().GetBonusInfo(today->levelDate()));
+        m_todayMarker->Init(*today, m_bonuses->GetBonusInfo(today->levelDate()), progress);
         m_todayMarker->Follow(todayCell->Object());
     }
 }
 
-void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline) {
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline,
+                                   const ProtectedTime& clock) {
     const bool open = level.IsUnlocked(clock) && !(isOffline && level.IsToday(clock));
     Ref<CalendarDay> cellRef = cell;
     if (open) {
@@ -161,7 +161,7 @@ void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& le
         cell.InitFromProgress(level, column);
         return;
     }
-    const DailyBonusValue* bonus = Services::Get<DailyBonuses>().GetBonusInfo(level.levelDate());
+    const DailyBonusValue* bonus = m_bonuses->GetBonusInfo(level.levelDate());
     if (!bonus) {
         cell.InitAsUnavailable(level);
         return;
@@ -184,9 +184,10 @@ void CalendarMonthContent::ShowLockedDayTooltip(const CalendarDay& day, int colu
     const Template<Tooltip>& bubble = column <= 1   ? m_tooltipTemplateLeft
                                       : column >= 5 ? m_tooltipTemplateRight
                                                     : m_tooltipTemplateMiddle;
-    m_tooltipBoard->ShowTooltip(
-        TooltipDynamicLocalizedMessage([date, isOffline] { return LockedDayText(date, isOffline); }),
-        day.tooltipOriginMarker(), bubble);
+    m_tooltipBoard->ShowTooltip(TooltipDynamicLocalizedMessage([date, isOffline, bonuses = m_bonuses] {
+                                    return LockedDayText(date, isOffline, *bonuses);
+                                }),
+                                day.tooltipOriginMarker(), bubble);
 }
 
 CalendarDay* CalendarMonthContent::GetDay(const LevelDescription& levelDescription) const {

@@ -12,9 +12,12 @@ class BonusStarsVisual;
 class CalendarDay;
 class CalendarGlumphSkinIndicator;
 class CalendarTodayMarker;
+class DailyBonuses;
 class FeedbackPlayer;
+class GameProgress;
 class Image;
 class LevelDescription;
+class ProtectedTime;
 class Tooltip;
 class TooltipBoard;
 
@@ -41,7 +44,8 @@ public:
     /// Also raised for a locked day, before its tooltip opens.
     Signal<const LevelDescription&> OnLevelPressed;
 
-    void Init(const LevelPackDescription& levelPack, int bonusStars);
+    void Init(const LevelPackDescription& levelPack, int bonusStars, const GameProgress& progress,
+              const ProtectedTime& clock);
     /// Logs an error and gives null when the day is not shown.
     CalendarDay* GetDay(const LevelDescription& levelDescription) const;
     void ShowBonusStars(int amount);
@@ -62,7 +66,8 @@ public:
 
 private:
     void ShowLockedDayTooltip(const CalendarDay& day, int column, bool isOffline);
-    void InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline);
+    void InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline,
+                 const ProtectedTime& clock);
 
     Ref<TooltipBoard> m_tooltipBoard;
     Template<Tooltip> m_tooltipTemplateLeft;
@@ -80,6 +85,8 @@ private:
     LevelPackDescription m_levelPackDisplayed;
     std::vector<Ref<CalendarDay>> m_validDays;
     int m_holidayCount = 0;
+    /// The days' bonuses, which the days and the tooltips of locked days show.
+    DailyBonuses* m_bonuses = nullptr;
     std::vector<Ref<CalendarRow>> m_rows;
 
     COMPONENT(CalendarMonthContent, Component,

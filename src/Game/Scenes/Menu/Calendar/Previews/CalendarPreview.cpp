@@ -26,7 +26,8 @@ constexpr int kStarsPerDay = 10;
 
 }  // namespace
 
-void CalendarPreview::Init(const LevelPackDescription& levelPack, Type type) {
+void CalendarPreview::Init(const LevelPackDescription& levelPack, Type type, const GameProgress& progress,
+                           DateTime now) {
     m_type = type;
     switch (type) {
         case Type::Future:
@@ -38,7 +39,7 @@ void CalendarPreview::Init(const LevelPackDescription& levelPack, Type type) {
             m_starsGroup->SetActive(false);
             break;
         case Type::Stars:
-            ShowStars(levelPack);
+            ShowStars(levelPack, progress);
             m_starsGroup->SetActive(true);
             m_playButtonGroup->SetActive(false);
             break;
@@ -48,7 +49,7 @@ void CalendarPreview::Init(const LevelPackDescription& levelPack, Type type) {
     m_doodlesVisuals->Init(levelPack);
 
     m_loading = {};
-    const bool locked = levelPack.packDate() > Services::Get<ProtectedTime>().UtcNow();
+    const bool locked = levelPack.packDate() > now;
     m_loading =
         Run(LoadFeaturedElement(ObjectTracker::GetAny<FeaturedElementsResources>(),
                                 levelPack.levelPack().seasonalVisuals->featuredElementSpritePath.Name(), locked));
@@ -59,8 +60,7 @@ void CalendarPreview::Deinit() {
     m_loading = {};
 }
 
-void CalendarPreview::ShowStars(const LevelPackDescription& levelPack) {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+void CalendarPreview::ShowStars(const LevelPackDescription& levelPack, const GameProgress& progress) {
     std::vector<LevelDescription> days;
     levelPack.GetLevelsNonAlloc(days);
     int collected = 0;

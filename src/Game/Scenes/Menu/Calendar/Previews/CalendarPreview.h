@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/Component.h"
 
@@ -9,6 +10,7 @@ namespace Tandwick {
 
 class Button;
 class FeaturedElementsResources;
+class GameProgress;
 class Image;
 class LevelPackDescription;
 class SeasonalDoodlesVisuals;
@@ -36,13 +38,13 @@ public:
     Signal<> PlayButtonClickedEvent;
 
     /// Throws std::out_of_range for a type outside the three.
-    void Init(const LevelPackDescription& levelPack, Type type);
+    void Init(const LevelPackDescription& levelPack, Type type, const GameProgress& progress, DateTime now);
     void Deinit();
     std::optional<Type> CurrentType() const { return m_type; }
     void OnPlayButtonClicked() { PlayButtonClickedEvent.Emit(); }
 
 private:
-    void ShowStars(const LevelPackDescription& levelPack);
+    void ShowStars(const LevelPackDescription& levelPack, const GameProgress& progress);
     Task<> LoadFeaturedElement(Ref<FeaturedElementsResources> resources, std::string path, bool locked);
 
     Ref<SeasonalDoodlesVisuals> m_doodlesVisuals;

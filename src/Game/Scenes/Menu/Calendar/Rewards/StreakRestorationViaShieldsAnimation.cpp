@@ -1,23 +1,16 @@
 #include "Game/Scenes/Menu/Calendar/Rewards/StreakRestorationViaShieldsAnimation.h"
 
-#include "Game/GameProgress/GameProgress.h"
-#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/ShieldsIndicator.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarItem.h"
 #include "Game/Scenes/Menu/Calendar/Month/CalendarMonthContent.h"
 #include "Game/Scenes/Menu/Effects/FakeUiParticlesFlying.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(StreakRestorationViaShieldsAnimation);
 
 namespace {
-
-int CurrentShields() {
-    return Services::Get<PlayerProgress>().GetProgress().GetShieldsCurrent();
-}
 
 CalendarDay* CellOf(CalendarItem* calendar, const LevelDescription& level) {
     return calendar && calendar->month() ? calendar->month()->GetDay(level) : nullptr;
@@ -38,7 +31,8 @@ std::vector<Ref<CalendarDay>> StreakRestorationViaShieldsAnimation::RestoredCell
 }
 
 void StreakRestorationViaShieldsAnimation::PrepareForAnimation(CalendarItem& calendar,
-                                                               const LevelDescription& todayLevel, int days) {
+                                                               const LevelDescription& todayLevel, int days,
+                                                               int shields) {
     m_currentCalendar = calendar;
     m_shieldsIndicator = calendar.shieldsIndicator();
     std::optional<LevelDescription> day = todayLevel.TryGetPreviousLevel();
@@ -61,11 +55,11 @@ void StreakRestorationViaShieldsAnimation::PrepareForAnimation(CalendarItem& cal
         }
     }
     if (m_shieldsIndicator) {
-        m_shieldsIndicator->ForceSetValue(CurrentShields() + shown);
+        m_shieldsIndicator->ForceSetValue(shields + shown);
     }
 }
 
-Task<> StreakRestorationViaShieldsAnimation::Play(LevelDescription todayLevel, int days) {
+Task<> StreakRestorationViaShieldsAnimation::Play(LevelDescription todayLevel, int days, int shields) {
     if (!todayLevel.TryGetPreviousLevel() || m_flyingParticlesShields->particlesConfig.empty()) {
         co_await Seconds(0);
         co_return;
@@ -79,7 +73,6 @@ Task<> StreakRestorationViaShieldsAnimation::Play(LevelDescription todayLevel, i
 
     const std::vector<Ref<CalendarDay>> cells = RestoredCells(todayLevel, days);
     const int count = static_cast<int>(cells.size());
-    const int shields = CurrentShields();
     float delay = m_delayInitial;
     for (int i = 0; i < count; ++i) {
         FakeUiParticlesFlying::ParticlesConfig shield = base;

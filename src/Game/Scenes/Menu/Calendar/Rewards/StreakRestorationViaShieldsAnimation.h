@@ -15,9 +15,10 @@ class ShieldsIndicator;
 class StreakRestorationViaShieldsAnimation final : public Component {
 public:
     /// Before the page is shown: draws the restored days without their links, and the shields before they were spent.
-    void PrepareForAnimation(CalendarItem& calendar, const LevelDescription& todayLevel, int days);
+    /// The shields are the player's now, after the restoration spent them.
+    void PrepareForAnimation(CalendarItem& calendar, const LevelDescription& todayLevel, int days, int shields);
     /// Ends as the last shield lands, or after a frame when there is nothing to fly.
-    Task<> Play(LevelDescription todayLevel, int days);
+    Task<> Play(LevelDescription todayLevel, int days, int shields);
 
 private:
     /// The restored days that this page shows, oldest first.
