@@ -5,8 +5,10 @@
 #include "Game/Debug/Pages/FriendsBoardPageParts.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Friends/FriendsEventService.h"
 #include "Game/Services/Friends/IFriendsService.h"
 
@@ -16,19 +18,21 @@ namespace {
 constexpr int kMostEnlisted = 100;
 constexpr float kLongestRun = 240.0f;
 
-const EventsConfig& Config() {
-    return Services::Get<LiveEventsManager>().config();
-}
-
 /// Edits the local mock's boards of the current event, and what the end of an event erases.
 class EventsLeaderboardsDebug final : public ADebugMenu {
     std::string Name() const override { return "Event Leaderboards"; }
 
     void Construct(IContainer& page) override {
         m_friendsEventService = &Services::Get<FriendsEventService>();
-        page.ShowIf(IsLocalApiWithEvent, [this](IContainer& shown) {
-            shown.WithBackground([this](IContainer& block) { ConstructEventLeaderboards(block); });
-        });
+        m_player = &Services::Get<PlayerProgress>();
+        m_events = &Services::Get<LiveEventsManager>();
+        m_boards = &Services::Get<OrvaneLeaderboards>();
+        m_friends = &Services::Get<IFriendsService>();
+        m_controller = &Services::Get<OrvaneController>();
+        page.ShowIf([this] { return IsLocalApiWithEvent(m_player->GetProgress()); },
+                    [this](IContainer& shown) {
+                        shown.WithBackground([this](IContainer& block) { ConstructEventLeaderboards(block); });
+                    });
     }
 
     void ConstructEventLeaderboards(IContainer& block) {
@@ -40,7 +44,7 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
         block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(Config().friendLeaderboardName()); });
         block.Separator();
         block.Label("End event erase settings:");
-        EraseAtEndSwitches(block, &LiveEventData::eraseLocalDataAtEnd, &LiveEventData::eraseOnlyUserData);
+        EraseAtEndSwitches(block, *m_player, &LiveEventData::eraseLocalDataAtEnd, &LiveEventData::eraseOnlyUserData);
         block.Separator();
         block.Button("Print friends data to log").OnClick([this] { m_routines.Run(PrintFriendsData()); });
         block.Label("Enlist more friends:");
@@ -56,17 +60,19 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
         block.Button("Enlist").OnClick([this] { m_routines.Run(EnlistFriends()); });
     }
 
+    const EventsConfig& Config() const { return m_events->config(); }
+
     void InvalidateCache() const {
-        Services::Get<OrvaneLeaderboards>().ResetCache();
-        Services::Get<IFriendsService>().InvalidateCache();
+        m_boards->ResetCache();
+        m_friends->InvalidateCache();
         m_friendsEventService->InvalidateCache();
     }
 
     void ErasePlayerFromData(const std::string& leaderboardName) const {
         LocalApiData data = LocalApiDataStorage::GetData();
-        ErasePlayerRecords(data.GetLeaderboardData(leaderboardName));
+        ErasePlayerRecords(data.GetLeaderboardData(leaderboardName), *m_controller);
         LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult();
+        ResetBestEventResult(*m_player);
         InvalidateCache();
     }
 
@@ -74,7 +80,7 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
         LocalApiData data = LocalApiDataStorage::GetData();
         data.GetLeaderboardData(leaderboardName).records.clear();
         LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult();
+        ResetBestEventResult(*m_player);
         InvalidateCache();
     }
 
@@ -108,6 +114,11 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
     }
 
     FriendsEventService* m_friendsEventService = nullptr;
+    PlayerProgress* m_player = nullptr;
+    const LiveEventsManager* m_events = nullptr;
+    OrvaneLeaderboards* m_boards = nullptr;
+    IFriendsService* m_friends = nullptr;
+    const OrvaneController* m_controller = nullptr;
     int m_friendsToEnlist = 1;
     int m_maxStarsForGenerate = 40;
     float m_maxTime = kLongestRun;

@@ -22,8 +22,7 @@ void UpsertRecord(LocalApiLeaderboardData& board, const std::string& id, int sco
     }
 }
 
-void ErasePlayerRecords(LocalApiLeaderboardData& board) {
-    const auto& controller = Services::Get<OrvaneController>();
+void ErasePlayerRecords(LocalApiLeaderboardData& board, const OrvaneController& controller) {
     const Orvane::Profile profile = controller.GetPlayerProfile();
     std::vector<std::string> identities{controller.PlayerId(), std::string(kStandInHandle)};
     for (const std::string& identity : {profile.playerId, profile.handle}) {
@@ -60,8 +59,7 @@ std::vector<FriendLeaderboardModel> FriendsWithoutScore(const std::vector<Friend
     return chosen;
 }
 
-void ResetBestEventResult() {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void ResetBestEventResult(PlayerProgress& player) {
     std::optional<EventData>& current = player.GetProgress().eventData.current;
     if (current && !current->bestLevelSequenceResult.IsEmpty()) {
         current->bestLevelSequenceResult = {};
@@ -69,13 +67,12 @@ void ResetBestEventResult() {
     }
 }
 
-bool IsLocalApiWithEvent() {
-    return ApiFactory::GetSelectedApiType() == ApiType::Local &&
-           Services::Get<PlayerProgress>().GetProgress().eventData.current.has_value();
+bool IsLocalApiWithEvent(const GameProgress& progress) {
+    return ApiFactory::GetSelectedApiType() == ApiType::Local && progress.eventData.current.has_value();
 }
 
-void EraseAtEndSwitches(IContainer& page, bool LiveEventData::*eraseLocalData, bool LiveEventData::*eraseOnlyUserData) {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void EraseAtEndSwitches(IContainer& page, PlayerProgress& player, bool LiveEventData::*eraseLocalData,
+                        bool LiveEventData::*eraseOnlyUserData) {
     for (const auto& [label, field] :
          {std::pair{"Erase local data", eraseLocalData}, {"Erase only user data", eraseOnlyUserData}}) {
         page.CheckBox(label, player.GetProgress().eventData.*field).OnValueChanged([field, &player](bool erase) {

@@ -14,19 +14,21 @@
 namespace Tandwick {
 namespace {
 
-LiveEventsManager& Events() {
-    return Services::Get<LiveEventsManager>();
-}
-
 /// Edits the local mock's friends board of the daily quest, its friend list, and what the end of a quest erases.
 class QuestLeaderboardDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Quest Leaderboards"; }
 
     void Construct(IContainer& page) override {
         m_friendsQuestService = &Services::Get<FriendsQuestService>();
-        page.ShowIf(IsLocalApiWithEvent, [this](IContainer& shown) {
-            shown.WithBackground([this](IContainer& block) { ConstructQuestLeaderboards(block); });
-        });
+        m_player = &Services::Get<PlayerProgress>();
+        m_events = &Services::Get<LiveEventsManager>();
+        m_boards = &Services::Get<OrvaneLeaderboards>();
+        m_friends = &Services::Get<IFriendsService>();
+        m_controller = &Services::Get<OrvaneController>();
+        page.ShowIf([this] { return IsLocalApiWithEvent(m_player->GetProgress()); },
+                    [this](IContainer& shown) {
+                        shown.WithBackground([this](IContainer& block) { ConstructQuestLeaderboards(block); });
+                    });
     }
 
     void ConstructQuestLeaderboards(IContainer& block) {
@@ -36,7 +38,8 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
         block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(); });
         block.Separator();
         block.Label("End quest erase settings:");
-        EraseAtEndSwitches(block, &LiveEventData::eraseQuestLocalDataAtEnd, &LiveEventData::eraseOnlyQuestUserData);
+        EraseAtEndSwitches(block, *m_player, &LiveEventData::eraseQuestLocalDataAtEnd,
+                           &LiveEventData::eraseOnlyQuestUserData);
         block.Separator();
         block.Button("Print friends data to log").OnClick([this] { m_routines.Run(PrintFriendsData()); });
         block.Label("Enlist more friends:");
@@ -52,23 +55,22 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
         block.Button("Add").OnClick([this] { AddFriendsFromEventLeaderboard(); });
     }
 
-    static const std::string& QuestBoardName() { return Events().quest.questLeaderboardName(); }
+    const std::string& QuestBoardName() const { return m_events->quest.questLeaderboardName(); }
 
     void InvalidateCache() const {
-        Services::Get<OrvaneLeaderboards>().ResetCache();
-        Services::Get<IFriendsService>().InvalidateCache();
+        m_boards->ResetCache();
+        m_friends->InvalidateCache();
         m_friendsQuestService->InvalidateCache();
     }
 
     /// Also forgets what the quest had counted, so that the board and the quest agree.
     void ErasePlayerFromData() const {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
         LocalApiData data = LocalApiDataStorage::GetData();
-        ErasePlayerRecords(data.GetLeaderboardData(QuestBoardName()));
+        ErasePlayerRecords(data.GetLeaderboardData(QuestBoardName()), *m_controller);
         LocalApiDataStorage::SetData(std::move(data));
-        if (std::optional<QuestData>& quest = player.GetProgress().eventData.quest) {
+        if (std::optional<QuestData>& quest = m_player->GetProgress().eventData.quest) {
             quest->badgeStageData = BadgeStageData{};
-            player.CommitProgress();
+            m_player->CommitProgress();
         }
         InvalidateCache();
     }
@@ -77,7 +79,7 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
         LocalApiData data = LocalApiDataStorage::GetData();
         data.GetLeaderboardData(QuestBoardName()).records.clear();
         LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult();
+        ResetBestEventResult(*m_player);
         InvalidateCache();
     }
 
@@ -85,12 +87,12 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
     void AddFriendsFromEventLeaderboard() {
         LocalApiData data = LocalApiDataStorage::GetData();
         std::vector<std::string> friends = data.GetFriends();
-        const Orvane::Profile self = Services::Get<OrvaneController>().GetPlayerProfile();
+        const Orvane::Profile self = m_controller->GetPlayerProfile();
         const auto isExcluded = [&](const std::string& id) {
             return id == self.playerId || id == self.handle || std::ranges::find(friends, id) != friends.end();
         };
         m_leaderboardEntryIds.clear();
-        for (const LocalApiRecord& record : data.GetLeaderboardData(Events().config().leaderboardName()).records) {
+        for (const LocalApiRecord& record : data.GetLeaderboardData(m_events->config().leaderboardName()).records) {
             if (!isExcluded(record.id) &&
                 std::ranges::find(m_leaderboardEntryIds, record.id) == m_leaderboardEntryIds.end()) {
                 m_leaderboardEntryIds.push_back(record.id);
@@ -136,6 +138,11 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
     }
 
     FriendsQuestService* m_friendsQuestService = nullptr;
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_events = nullptr;
+    OrvaneLeaderboards* m_boards = nullptr;
+    IFriendsService* m_friends = nullptr;
+    const OrvaneController* m_controller = nullptr;
     int m_friendsToEnlist = 1;
     int m_maxPointsToGenerate = 1;
     int m_minPointsToGenerate = 1;
