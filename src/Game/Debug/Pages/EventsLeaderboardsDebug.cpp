@@ -6,11 +6,9 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
-#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Friends/FriendsEventService.h"
-#include "Game/Services/Friends/IFriendsService.h"
 
 namespace Tandwick {
 namespace {
@@ -19,23 +17,11 @@ constexpr int kMostEnlisted = 100;
 constexpr float kLongestRun = 240.0f;
 
 /// Edits the local mock's boards of the current event, and what the end of an event erases.
-class EventsLeaderboardsDebug final : public ADebugMenu {
+class EventsLeaderboardsDebug final : public FriendsBoardPage {
     std::string Name() const override { return "Event Leaderboards"; }
 
-    void Construct(IContainer& page) override {
+    void ConstructBoard(IContainer& block) override {
         m_friendsEventService = &Services::Get<FriendsEventService>();
-        m_player = &Services::Get<PlayerProgress>();
-        m_events = &Services::Get<LiveEventsManager>();
-        m_boards = &Services::Get<OrvaneLeaderboards>();
-        m_friends = &Services::Get<IFriendsService>();
-        m_controller = &Services::Get<OrvaneController>();
-        page.ShowIf([this] { return IsLocalApiWithEvent(m_player->GetProgress()); },
-                    [this](IContainer& shown) {
-                        shown.WithBackground([this](IContainer& block) { ConstructEventLeaderboards(block); });
-                    });
-    }
-
-    void ConstructEventLeaderboards(IContainer& block) {
         block.Label("Clear user data:");
         block.Button("Erase from global").OnClick([this] { ErasePlayerFromData(Config().leaderboardName()); });
         block.Button("Erase from friends").OnClick([this] { ErasePlayerFromData(Config().friendLeaderboardName()); });
@@ -62,23 +48,11 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
 
     const EventsConfig& Config() const { return m_events->config(); }
 
-    void InvalidateCache() const {
-        m_boards->ResetCache();
-        m_friends->InvalidateCache();
-        m_friendsEventService->InvalidateCache();
-    }
+    void InvalidateOwnCache() const override { m_friendsEventService->InvalidateCache(); }
 
     void ErasePlayerFromData(const std::string& leaderboardName) const {
         LocalApiData data = LocalApiDataStorage::GetData();
         ErasePlayerRecords(data.GetLeaderboardData(leaderboardName), *m_controller);
-        LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult(*m_player);
-        InvalidateCache();
-    }
-
-    void EraseAllFromData(const std::string& leaderboardName) const {
-        LocalApiData data = LocalApiDataStorage::GetData();
-        data.GetLeaderboardData(leaderboardName).records.clear();
         LocalApiDataStorage::SetData(std::move(data));
         ResetBestEventResult(*m_player);
         InvalidateCache();
@@ -114,11 +88,6 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
     }
 
     FriendsEventService* m_friendsEventService = nullptr;
-    PlayerProgress* m_player = nullptr;
-    const LiveEventsManager* m_events = nullptr;
-    OrvaneLeaderboards* m_boards = nullptr;
-    IFriendsService* m_friends = nullptr;
-    const OrvaneController* m_controller = nullptr;
     int m_friendsToEnlist = 1;
     int m_maxStarsForGenerate = 40;
     float m_maxTime = kLongestRun;

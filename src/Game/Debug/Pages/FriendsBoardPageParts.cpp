@@ -1,9 +1,13 @@
 #include "Game/Debug/Pages/FriendsBoardPageParts.h"
 
 #include "Game/API/ApiFactory.h"
+#include "Game/Debug/LocalApi/LocalApiDataStorage.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Services/Friends/IFriendsService.h"
 
 namespace Tandwick {
 namespace {
@@ -80,6 +84,31 @@ void EraseAtEndSwitches(IContainer& page, PlayerProgress& player, bool LiveEvent
             player.CommitProgress();
         });
     }
+}
+
+void FriendsBoardPage::Construct(IContainer& page) {
+    m_player = &Services::Get<PlayerProgress>();
+    m_events = &Services::Get<LiveEventsManager>();
+    m_controller = &Services::Get<OrvaneController>();
+    m_boards = &Services::Get<OrvaneLeaderboards>();
+    m_friends = &Services::Get<IFriendsService>();
+    page.ShowIf(
+        [this] { return IsLocalApiWithEvent(m_player->GetProgress()); },
+        [this](IContainer& shown) { shown.WithBackground([this](IContainer& block) { ConstructBoard(block); }); });
+}
+
+void FriendsBoardPage::InvalidateCache() const {
+    m_boards->ResetCache();
+    m_friends->InvalidateCache();
+    InvalidateOwnCache();
+}
+
+void FriendsBoardPage::EraseAllFromData(const std::string& boardName) const {
+    LocalApiData data = LocalApiDataStorage::GetData();
+    data.GetLeaderboardData(boardName).records.clear();
+    LocalApiDataStorage::SetData(std::move(data));
+    ResetBestEventResult(*m_player);
+    InvalidateCache();
 }
 
 void SliderWithSteps(IContainer& page, int& value, int min, int max, std::initializer_list<int> steps) {

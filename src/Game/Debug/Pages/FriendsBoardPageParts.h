@@ -11,7 +11,10 @@
 namespace Tandwick {
 
 class GameProgress;
+class IFriendsService;
+class LiveEventsManager;
 class OrvaneController;
+class OrvaneLeaderboards;
 class PlayerProgress;
 
 /// Syncs a friends service unless it is synced, then waits, frame by frame and for as long as it takes, until it is.
@@ -48,5 +51,30 @@ void EraseAtEndSwitches(IContainer& page, PlayerProgress& player, bool LiveEvent
 
 /// A slider with a row of step buttons under it for each step size.
 void SliderWithSteps(IContainer& page, int& value, int min, int max, std::initializer_list<int> steps);
+
+/// A page on the local mock's friends board of the running event or of its quest. It shows while the mock serves the
+/// boards and the player takes part in an event, and finds the services that every such page uses when it is built.
+class FriendsBoardPage : public ADebugMenu {
+protected:
+    /// The page's own rows, on a background.
+    virtual void ConstructBoard(IContainer& block) = 0;
+    /// Forgets what the page's own friends service has loaded.
+    virtual void InvalidateOwnCache() const = 0;
+
+    /// Forgets the loaded boards and friends, so that the screens load the edited data afresh.
+    void InvalidateCache() const;
+    /// Empties the board, and the stored event's best run with it.
+    void EraseAllFromData(const std::string& boardName) const;
+
+    PlayerProgress* m_player = nullptr;
+    const LiveEventsManager* m_events = nullptr;
+    const OrvaneController* m_controller = nullptr;
+
+private:
+    void Construct(IContainer& page) final;
+
+    OrvaneLeaderboards* m_boards = nullptr;
+    IFriendsService* m_friends = nullptr;
+};
 
 }  // namespace Tandwick

@@ -6,36 +6,22 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
-#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
-#include "Game/Services/Friends/IFriendsService.h"
 
 namespace Tandwick {
 namespace {
 
 /// Edits the local mock's friends board of the daily quest, its friend list, and what the end of a quest erases.
-class QuestLeaderboardDebugMenu final : public ADebugMenu {
+class QuestLeaderboardDebugMenu final : public FriendsBoardPage {
     std::string Name() const override { return "Quest Leaderboards"; }
 
-    void Construct(IContainer& page) override {
+    void ConstructBoard(IContainer& block) override {
         m_friendsQuestService = &Services::Get<FriendsQuestService>();
-        m_player = &Services::Get<PlayerProgress>();
-        m_events = &Services::Get<LiveEventsManager>();
-        m_boards = &Services::Get<OrvaneLeaderboards>();
-        m_friends = &Services::Get<IFriendsService>();
-        m_controller = &Services::Get<OrvaneController>();
-        page.ShowIf([this] { return IsLocalApiWithEvent(m_player->GetProgress()); },
-                    [this](IContainer& shown) {
-                        shown.WithBackground([this](IContainer& block) { ConstructQuestLeaderboards(block); });
-                    });
-    }
-
-    void ConstructQuestLeaderboards(IContainer& block) {
         block.Label("Clear user data:");
         block.Button("Erase from friends").OnClick([this] { ErasePlayerFromData(); });
         block.Separator();
-        block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(); });
+        block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(QuestBoardName()); });
         block.Separator();
         block.Label("End quest erase settings:");
         EraseAtEndSwitches(block, *m_player, &LiveEventData::eraseQuestLocalDataAtEnd,
@@ -57,11 +43,7 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
 
     const std::string& QuestBoardName() const { return m_events->quest.questLeaderboardName(); }
 
-    void InvalidateCache() const {
-        m_boards->ResetCache();
-        m_friends->InvalidateCache();
-        m_friendsQuestService->InvalidateCache();
-    }
+    void InvalidateOwnCache() const override { m_friendsQuestService->InvalidateCache(); }
 
     /// Also forgets what the quest had counted, so that the board and the quest agree.
     void ErasePlayerFromData() const {
@@ -72,14 +54,6 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
             quest->badgeStageData = BadgeStageData{};
             m_player->CommitProgress();
         }
-        InvalidateCache();
-    }
-
-    void EraseAllFromData() const {
-        LocalApiData data = LocalApiDataStorage::GetData();
-        data.GetLeaderboardData(QuestBoardName()).records.clear();
-        LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult(*m_player);
         InvalidateCache();
     }
 
@@ -138,11 +112,6 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
     }
 
     FriendsQuestService* m_friendsQuestService = nullptr;
-    PlayerProgress* m_player = nullptr;
-    LiveEventsManager* m_events = nullptr;
-    OrvaneLeaderboards* m_boards = nullptr;
-    IFriendsService* m_friends = nullptr;
-    const OrvaneController* m_controller = nullptr;
     int m_friendsToEnlist = 1;
     int m_maxPointsToGenerate = 1;
     int m_minPointsToGenerate = 1;
