@@ -36,6 +36,13 @@ void ApplyToAllLevels(const LevelPackRegistry& registry, const std::function<voi
     });
 }
 
+/// Two buttons: one for every level, and one for all but today's.
+void WithAndWithoutToday(IContainer& page, std::string_view title,
+                         const std::function<void(bool exceptToday)>& action) {
+    page.Button(std::string(title)).OnClick([action] { action(false); });
+    page.Button(fmt::format("{} except today", title)).OnClick([action] { action(true); });
+}
+
 /// In memory only.
 void ShuffledLevelsMarkPlayed(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday) {
     ApplyToAllLevels(
@@ -157,23 +164,14 @@ class GameProgressDebugMenu final : public ADebugMenu {
         page.Button("Unlock All").OnClick(ProgressActions::UnlockAllLevels).HideMenuOnClick();
         page.Separator();
         page.Label("Shuffled Levels:");
-        page.Button("Mark all as played").OnClick([&player, &registry] {
-            ShuffledLevelsMarkPlayed(player, registry, false);
+        WithAndWithoutToday(page, "Mark all as played", [&player, &registry](bool exceptToday) {
+            ShuffledLevelsMarkPlayed(player, registry, exceptToday);
         });
-        page.Button("Mark all as played except today").OnClick([&player, &registry] {
-            ShuffledLevelsMarkPlayed(player, registry, true);
+        WithAndWithoutToday(page, "Mark all as selected", [&storage, &registry](bool exceptToday) {
+            ShuffledLevelsMarkSelected(storage, registry, exceptToday);
         });
-        page.Button("Mark all as selected").OnClick([&storage, &registry] {
-            ShuffledLevelsMarkSelected(storage, registry, false);
-        });
-        page.Button("Mark all as selected except today").OnClick([&storage, &registry] {
-            ShuffledLevelsMarkSelected(storage, registry, true);
-        });
-        page.Button("10 stars all").OnClick([&player, &registry] {
-            ShuffledLevelsMarkCompleted(player, registry, false);
-        });
-        page.Button("10 stars all except today").OnClick([&player, &registry] {
-            ShuffledLevelsMarkCompleted(player, registry, true);
+        WithAndWithoutToday(page, "10 stars all", [&player, &registry](bool exceptToday) {
+            ShuffledLevelsMarkCompleted(player, registry, exceptToday);
         });
         page.Button("Reset selected levels").OnClick([&shuffled] { shuffled.Reset(); });
         page.Label("");

@@ -157,10 +157,7 @@ class MissionDebugMenu final : public ADebugMenu {
         SliderFor(page, m_selectedGoal, 1, 100).ShowValue(true);
         page.Label("Crate with balance:");
         page.Button("Create custom").OnClick([this] {
-            StartMission({.goalValue = m_selectedGoal,
-                          .missionId = m_missionTypeIdToCreate,
-                          .progress = -1,
-                          .activeUntil = CreateMission({}, Services::Get<ProtectedTime>().UtcNow()).activeUntil});
+            StartMission({.missionId = m_missionTypeIdToCreate, .goalValue = m_selectedGoal});
         });
         page.Button("Create default").OnClick([this] { CreateDefault(); });
         page.Button("Create from current index").OnClick([this] {
@@ -171,7 +168,7 @@ class MissionDebugMenu final : public ADebugMenu {
                 Log::Error("[MissionDebugMenu] The pool has no entry {}", index);
                 return;
             }
-            StartMission(CreateMission(pool[index], Services::Get<ProtectedTime>().UtcNow()));
+            StartMission(pool[index]);
         });
     }
 
@@ -183,11 +180,12 @@ class MissionDebugMenu final : public ADebugMenu {
                        EnumName(m_missionTypeIdToCreate));
             return;
         }
-        StartMission(CreateMission(*found, Services::Get<ProtectedTime>().UtcNow()));
+        StartMission(*found);
     }
 
-    /// Committed, with no cooldown before it.
-    void StartMission(EventMission mission) const {
+    /// From now until the end of the mission's day. Committed, with no cooldown before it.
+    void StartMission(MissionPoolItem item) const {
+        const EventMission mission = CreateMission(item, Services::Get<ProtectedTime>().UtcNow());
         MissionData& record = EnsureMissionRecord();
         record.nextMissionCooldownDate.reset();
         record.current = mission;

@@ -34,21 +34,21 @@ std::optional<LevelDescription> DayBefore(const LevelDescription& level) {
     return before && !before->isPractice() ? before : std::nullopt;
 }
 
-/// Fakes plays of the calendar on the player's record in memory, by the clock of the moment it is made.
+/// Fakes plays of the calendar on the player's record in memory, by the trusted clock.
 class FakePlays {
 public:
     FakePlays(GameProgress& progress, const LevelPackRegistry& registry, const WinStreakRewards& rewards,
               const ProtectedTime& clock)
-        : progress(progress), m_registry(registry), m_rewards(rewards), m_clock(clock), m_now(clock.UtcNow()) {}
+        : progress(progress), m_registry(registry), m_rewards(rewards), m_clock(clock) {}
 
     LevelDescription Today() const { return m_registry.GetTodayLevel(m_clock); }
 
     std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) const {
-        return OriginalSaveState::Create(level, progress, m_rewards, m_registry, m_now);
+        return OriginalSaveState::Create(level, progress, m_rewards, m_registry, m_clock.UtcNow());
     }
 
     CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) const {
-        return CollectionUnlockStatus::Create(pack, progress, m_registry, m_now);
+        return CollectionUnlockStatus::Create(pack, progress, m_registry, m_clock.UtcNow());
     }
 
     void Complete(const LevelDescription& level, int stars, bool isDaily, int multiplier = 1) const {
@@ -61,7 +61,6 @@ private:
     const LevelPackRegistry& m_registry;
     const WinStreakRewards& m_rewards;
     const ProtectedTime& m_clock;
-    DateTime m_now;
 };
 
 /// What the calendar's screens fake their plays with. Every service outlives the page; the clock does not, as the
