@@ -39,8 +39,8 @@ void TitledSlider(IContainer& page, std::string title, float min, float max, std
     page.FloatSlider(std::move(getter)).MinMax(min, max).OnValueChanged(std::move(setter));
 }
 
-void ForEachConfiguredLevel(const std::function<void(const LevelDescription&)>& action) {
-    const auto& registry = Services::Get<LevelPackRegistry>();
+void ForEachConfiguredLevel(const LevelPackRegistry& registry,
+                            const std::function<void(const LevelDescription&)>& action) {
     const LevelDescription last = registry.GetLastLevelPack().GetLastLevel();
     std::optional<LevelDescription> level = registry.GetFirstLevelPack().GetFirstLevel();
     for (; level && level->isValid(); level = level->TryGetNextLevel()) {

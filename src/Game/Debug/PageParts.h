@@ -7,6 +7,7 @@
 namespace Tandwick {
 
 class LevelDescription;
+class LevelPackRegistry;
 
 /// Widgets that edit a variable in place. `field` finds it afresh for each read and write.
 void FieldCheckBox(IContainer& page, std::string title, std::function<bool&()> field);
@@ -24,7 +25,8 @@ void TitledSlider(IContainer& page, std::string title, float min, float max, std
 
 /// Every level of the calendar from its first day to the last day of its last configured pack. A looping calendar
 /// goes on for ever, so the walk ends there.
-void ForEachConfiguredLevel(const std::function<void(const LevelDescription&)>& action);
+void ForEachConfiguredLevel(const LevelPackRegistry& registry,
+                            const std::function<void(const LevelDescription&)>& action);
 
 /// Replaces the trusted clock by one that reads `utc` now and runs on, and announces it.
 void TravelTo(DateTime utc);

@@ -23,8 +23,7 @@ bool Happens(float chance) {
 
 }  // namespace
 
-void SetRandomProgress(float chanceOfCompletion, float chanceOfDaily, float chanceOfAllStars) {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void SetRandomProgress(PlayerProgress& player, float chanceOfCompletion, float chanceOfDaily, float chanceOfAllStars) {
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     const auto* protectedTime = Services::TryGet<ProtectedTime>();
     if (!registry || !protectedTime) {
@@ -50,17 +49,14 @@ void SetRandomProgress(float chanceOfCompletion, float chanceOfDaily, float chan
     RefreshCalendarDaysVisuals();
 }
 
-void ResetProgress() {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
-    auto& storage = Services::Get<IStorage>();
+void ResetProgress(PlayerProgress& player, IStorage& storage) {
     storage.Override(NotificationsPromptData{});
     storage.Override(ShuffledLevelsData{});
     player.GetProgress().Reset();
     player.CommitProgress();
 }
 
-void ResetTutorial() {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void ResetTutorial(PlayerProgress& player) {
     player.GetProgress().ResetTutorial();
     player.CommitProgress();
 }

@@ -48,12 +48,8 @@ struct FakeNames {
     }
 };
 
-OrvaneLeaderboards& Boards() {
-    return Services::Get<OrvaneLeaderboards>();
-}
-
 LocalApiLeaderboardData& CompletedBoard(LocalApiData& data) {
-    return data.GetLeaderboardData(Boards().leaderboardTodayLevelCompleted().name());
+    return data.GetLeaderboardData(Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted().name());
 }
 
 std::vector<std::string> GenerateNames(int count, RandomGenerator& random, std::set<std::string> taken = {}) {
@@ -68,8 +64,15 @@ std::vector<std::string> GenerateNames(int count, RandomGenerator& random, std::
 /// One generation of the daily, streak and weekly boards.
 class DayGeneration {
 public:
-    DayGeneration(const LocalApiGenerationParams& parameters, LocalApiData& data, RandomGenerator& random)
-        : m_params(parameters), m_data(data), m_random(random) {}
+    /// The weekly boards hold the days of the week up to `now`'s; the players' leagues go up to `highestLeague`.
+    DayGeneration(const LocalApiGenerationParams& parameters, LocalApiData& data, RandomGenerator& random,
+                  OrvaneLeaderboards& boards, int highestLeague, DateTime now)
+        : m_params(parameters),
+          m_data(data),
+          m_random(random),
+          m_boards(boards),
+          m_highestLeague(highestLeague),
+          m_now(now) {}
 
     void Run() {
         GeneratePlayers();
@@ -93,22 +96,22 @@ private:
             score.crownEarned = m_random.Value() <= m_params.tenStarsChance;
             score.starsCollected = score.crownEarned ? kAllStars : Between(1, kAllStars - 1);
             score.attempts = Between(m_params.minAttempts, m_params.maxAttempts);
-            score.leagueLevel = Between(1, Services::Get<ILeaguesService>().MaxLeagueLevel());
+            score.leagueLevel = Between(1, m_highestLeague);
             m_players.emplace_back(std::move(name), score);
         }
     }
 
     void PopulateDailyCompletedLeaderboards() {
         for (const auto& [name, score] : m_players) {
-            Add(Boards().leaderboardTodayLevelCompleted().name(), name, score.leaderboardRawScore());
+            Add(m_boards.leaderboardTodayLevelCompleted().name(), name, score.leaderboardRawScore());
             if (score.crownEarned) {
-                Add(Boards().leaderboardTodayLevelCompletedAllStars().name(), name, score.leaderboardRawScore());
+                Add(m_boards.leaderboardTodayLevelCompletedAllStars().name(), name, score.leaderboardRawScore());
             }
         }
     }
 
     void PopulateLaunchedLeaderboard() {
-        const std::string board = Boards().leaderboardTodayLevelLaunched().name();
+        const std::string board = m_boards.leaderboardTodayLevelLaunched().name();
         for (const auto& [name, score] : m_players) {
             Add(board, name, score.finalScore());
         }
@@ -121,12 +124,12 @@ private:
         for (const auto& [name, score] : m_players) {
             const int regular = Between(m_params.minStreak, m_params.maxStreak);
             const LeaderboardStreakScore streak{regular, Between(score.crownEarned, regular), score.leagueLevel};
-            Add(Boards().leaderboardTodayStreak().name(), name, streak.leaderboardRawScore());
+            Add(m_boards.leaderboardTodayStreak().name(), name, streak.leaderboardRawScore());
         }
     }
 
     void PopulateWeeklyLeaderboards() {
-        const int allDays = (1 << GetDayNumberFromMonday(Services::Get<ProtectedTime>().UtcNow())) - 1;
+        const int allDays = (1 << GetDayNumberFromMonday(m_now)) - 1;
         for (const auto& [name, score] : m_players) {
             const int days = m_random.Value() <= m_params.allDaysWeeklyChance ? allDays : m_random.Range(1, allDays);
             const LeaderboardWeeklyScore week{days, score.finalScore() * std::popcount(static_cast<unsigned>(days))};
@@ -138,6 +141,9 @@ private:
     const LocalApiGenerationParams& m_params;
     LocalApiData& m_data;
     RandomGenerator& m_random;
+    OrvaneLeaderboards& m_boards;
+    int m_highestLeague;
+    DateTime m_now;
     std::vector<std::pair<std::string, LeaderboardLevelScore>> m_players;
 };
 
@@ -145,7 +151,9 @@ private:
 
 void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, bool includeEvents) {
     RandomGenerator random(parameters.randomSeed);
-    DayGeneration(parameters, data, random).Run();
+    DayGeneration(parameters, data, random, Services::Get<OrvaneLeaderboards>(),
+                  Services::Get<ILeaguesService>().MaxLeagueLevel(), Services::Get<ProtectedTime>().UtcNow())
+        .Run();
     if (includeEvents) {
         GenerateEventLeaderboard({}, data, random);
     }
@@ -153,7 +161,8 @@ void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, bo
 
 void GenerateEventLeaderboard(const LocalApiEventGenerationParams& parameters, LocalApiData& data,
                               RandomGenerator& random) {
-    LocalApiLeaderboardData& board = data.GetLeaderboardData(Boards().leaderboardEvent().name());
+    LocalApiLeaderboardData& board =
+        data.GetLeaderboardData(Services::Get<OrvaneLeaderboards>().leaderboardEvent().name());
     for (std::string& name : GenerateNames(parameters.PlayersCount, random)) {
         const int stars = random.Range(parameters.MinStars, parameters.MaxStars);
         const float seconds = random.Range(parameters.MinTime, parameters.MaxTime);

@@ -28,7 +28,10 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Calendar Menu"; }
 
     void Construct(IContainer& page) override {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+        m_player = &Services::Get<PlayerProgress>();
+        m_storage = &Services::Get<IStorage>();
+        m_dailyBonuses = &Services::Get<DailyBonuses>();
+        PlayerProgress& player = *m_player;
         page.LabelValue("Remembered month index:", [&player] { return player.GetProgress().rememberedLevelPackIndex; });
         page.Button("Reset remembered month").OnClick([&player] {
             player.GetProgress().rememberedLevelPackIndex = -1;
@@ -79,15 +82,15 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
         if (!level.isValid() || !level.IsUnlocked(Services::Get<ProtectedTime>())) {
             return;
         }
-        const int multiplier = Services::Get<DailyBonuses>().StarsMultiplier(level.levelDate());
-        LevelRecord& record = Services::Get<PlayerProgress>().GetProgress().GetLevelProgress(level.levelDate());
+        const int multiplier = m_dailyBonuses->StarsMultiplier(level.levelDate());
+        LevelRecord& record = m_player->GetProgress().GetLevelProgress(level.levelDate());
         record.Reset();
         if (m_calendarLevelCompleted) {
             record.OnLevelCompletedDebug(m_calendarOverrideStars, kAllStars, m_calendarOverrideDaily, multiplier);
         }
         record.streakRestoredDaily = m_calendarLevelStreakRestored;
         record.streakRestoredMedal = m_calendarLevelStreakRestored && m_calendarLevelStreakRestoredDaily;
-        Services::Get<IStorage>().Commit<AllPlayersProgress>();
+        m_storage->Commit<AllPlayersProgress>();
         RefreshCalendarDaysVisuals();
     }
 
@@ -105,6 +108,9 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
         Scenes::SwitchTo<MainMenuController>();
     }
 
+    PlayerProgress* m_player = nullptr;
+    IStorage* m_storage = nullptr;
+    DailyBonuses* m_dailyBonuses = nullptr;
     bool m_calendarLevelCompleted = true;
     bool m_calendarLevelStreakRestored = false;
     /// Only counts together with the daily streak's restoration.

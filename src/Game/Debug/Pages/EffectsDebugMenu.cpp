@@ -31,29 +31,29 @@ class EffectsDebugMenu final : public ADebugMenu {
     }
 
     static void ConstructAnimationSpeedUpConfig(IContainer& block) {
-        FieldSlider(block, "Speed Up Factor", 1, 4,
-                    []() -> float& { return Services::Get<AnimationSpeedUpConfig>().factor; });
-        FieldSlider(block, "Persist Time", 0, 2,
-                    []() -> float& { return Services::Get<AnimationSpeedUpConfig>().persistTime; });
+        auto& speedUp = Services::Get<AnimationSpeedUpConfig>();
+        FieldSlider(block, "Speed Up Factor", 1, 4, [&speedUp]() -> float& { return speedUp.factor; });
+        FieldSlider(block, "Persist Time", 0, 2, [&speedUp]() -> float& { return speedUp.persistTime; });
     }
 
     static void ConstructSeasonalVisualsConfig(IContainer& block) {
         using Config = VisualsContextConfig;
+        Config& config = Services::Get<Config>();
         const auto addScreen = [&](const char* title, bool Config::*onEnter, bool Config::*onScrolling) {
             block.Label(title);
-            FieldCheckBox(block, "Switch on Enter", [=]() -> bool& { return Services::Get<Config>().*onEnter; });
+            FieldCheckBox(block, "Switch on Enter", [&config, onEnter]() -> bool& { return config.*onEnter; });
             FieldCheckBox(block, "Switch on Scrolling",
-                          [=]() -> bool& { return Services::Get<Config>().*onScrolling; });
+                          [&config, onScrolling]() -> bool& { return config.*onScrolling; });
             block.Separator();
         };
         addScreen("Main Menu", &Config::switchInMainMenuOnEnter, &Config::switchInMainMenuOnScrolling);
         addScreen("Outfits Menu", &Config::switchInCollectionsOnEnable, &Config::switchInCollectionsOnScrolling);
         addScreen("Calendar Menu", &Config::switchInCalendarOnEnter, &Config::switchInCalendarOnScrolling);
 
-        block.Button("Reset to default Android").OnClick([] {
-            Services::Get<Config>() = {.switchInCalendarOnScrolling = false, .switchInMainMenuOnScrolling = false};
+        block.Button("Reset to default Android").OnClick([&config] {
+            config = {.switchInCalendarOnScrolling = false, .switchInMainMenuOnScrolling = false};
         });
-        block.Button("Reset to default iOS").OnClick([] { Services::Get<Config>() = {}; });
+        block.Button("Reset to default iOS").OnClick([&config] { config = {}; });
     }
 
     static void ConstructRopeWheelEffectsConfig(IContainer& block) {

@@ -11,6 +11,7 @@
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
 #include "Game/Scenes/Menu/EventResult/EventResultController.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
@@ -39,6 +40,8 @@ class EventsDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Events"; }
 
     void Construct(IContainer& page) override {
+        m_player = &Services::Get<PlayerProgress>();
+        m_manager = &Services::Get<LiveEventsManager>();
         m_events = LoadEventNames();
         const std::vector<std::string> levels = CurrentEventLevels();
         if (!levels.empty()) {
@@ -55,17 +58,17 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void ConstructCurrentEvent(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+        PlayerProgress& player = *m_player;
         page.LabelValue("CurrentEventId:", [&player] {
             const LiveEventData& events = player.GetProgress().eventData;
             return events.current ? std::to_string(events.current->eventId) : std::string("NONE");
         });
         page.Separator();
-        page.Button("ResetProgress").OnClick([] {
+        page.Button("ResetProgress").OnClick([this] {
             ChangeCurrentEvent([](EventData& event) { event.bestLevelSequenceResult = {}; });
         });
         page.Separator();
-        page.Button("ResetEventState").OnClick([&player] {
+        page.Button("ResetEventState").OnClick([this, &player] {
             ChangeCurrentEvent([&player](EventData& event) {
                 event.isEventTutorialPassed = false;
                 event.isEventScreenAnnounced = false;
@@ -79,45 +82,44 @@ class EventsDebugMenu final : public ADebugMenu {
     void ConstructLevelSequence(IContainer& page) {
         page.Separator();
         page.Label("Create level sequence:");
-        page.Dropdown(m_cheatLevelSelected, CurrentEventLevels).OnValueChanged([this](const std::string& level) {
-            m_cheatLevelSelected = level;
-        });
+        page.Dropdown(m_cheatLevelSelected, [this] { return CurrentEventLevels(); })
+            .OnValueChanged([this](const std::string& level) { m_cheatLevelSelected = level; });
         page.Button("Add Level").OnClick([this] { AddCheatLevel(); });
-        page.Button("Clear Level").OnClick([] { Manager().cheatLevels.clear(); });
+        page.Button("Clear Level").OnClick([this] { m_manager->cheatLevels.clear(); });
         page.Separator();
         page.Label("Add level to result");
         page.Label("Stars Collected");
         SliderFor(page, m_levelToAdd.collectedStars, 0, 15).ShowValue(true);
         page.Label("Seconds");
         SliderFor(page, m_levelToAdd.totalSeconds, 0.0f, 70.0f).ShowValue(true, 2);
-        page.LabelValue("Points:", [this] { return Manager().run.CalculatePointsByLevel(m_levelToAdd); });
+        page.LabelValue("Points:", [this] { return m_manager->run.CalculatePointsByLevel(m_levelToAdd); });
         page.Button("Add Level Result").OnClick([this] {
             ++m_levelsAdded;
-            Manager().run.AddLevelPassResult(fmt::format("test_{}", m_levelsAdded), m_levelToAdd.collectedStars,
-                                             m_levelToAdd.totalSeconds);
+            m_manager->run.AddLevelPassResult(fmt::format("test_{}", m_levelsAdded), m_levelToAdd.collectedStars,
+                                              m_levelToAdd.totalSeconds);
         });
         page.LabelValue("Levels Added:", [this] { return m_levelsAdded; });
         page.Button("Clear levels").OnClick([this] {
             m_levelsAdded = 0;
-            Manager().run.ClearCachedEventResult();
+            m_manager->run.ClearCachedEventResult();
         });
         page.Separator();
-        page.LabelValue("TotalPoints:", [] { return Manager().run.GetTotalPoints(); });
-        page.Button("Submit as best").OnClick([] {
-            const EventRun& run = Manager().run;
+        page.LabelValue("TotalPoints:", [this] { return m_manager->run.GetTotalPoints(); });
+        page.Button("Submit as best").OnClick([this] {
+            const EventRun& run = m_manager->run;
             const LevelSequenceData best{.score = run.GetTotalPoints(),
                                          .stars = run.GetLevelSequenceCollectedStars(),
                                          .totalTime = run.GetLevelSequenceTimeSpend(),
                                          .IsNew = true};
             ChangeCurrentEvent([&best](EventData& event) { event.bestLevelSequenceResult = best; });
         });
-        page.Button("Test Encoding").OnClick(TestEncoding);
+        page.Button("Test Encoding").OnClick([this] { TestEncoding(); });
     }
 
     /// Those of the event that the player takes part in now, which may have changed since the page was built.
-    static std::vector<std::string> CurrentEventLevels() {
-        const std::optional<EventData>& current = Services::Get<PlayerProgress>().GetProgress().eventData.current;
-        const EventConfig* config = current ? Manager().GetConfig(current->eventId) : nullptr;
+    std::vector<std::string> CurrentEventLevels() const {
+        const std::optional<EventData>& current = m_player->GetProgress().eventData.current;
+        const EventConfig* config = current ? m_manager->GetConfig(current->eventId) : nullptr;
         return config ? config->levelPack().levelTemplateNames : std::vector<std::string>{};
     }
 
@@ -125,7 +127,7 @@ class EventsDebugMenu final : public ADebugMenu {
         if (m_cheatLevelSelected.empty()) {
             return;
         }
-        std::vector<std::string>& levels = Manager().cheatLevels;
+        std::vector<std::string>& levels = m_manager->cheatLevels;
         levels.push_back(m_cheatLevelSelected);
         Log::Warning("LevelAdded: {}", m_cheatLevelSelected);
         std::string sequence;
@@ -135,18 +137,18 @@ class EventsDebugMenu final : public ADebugMenu {
         Log::Error("Levels in sequence: {}", sequence);
     }
 
-    static void TestEncoding() {
-        const EventRun& run = Manager().run;
+    void TestEncoding() const {
+        const EventRun& run = m_manager->run;
         const float time = run.GetLevelSequenceTimeSpend();
         const int stars = run.GetLevelSequenceCollectedStars();
-        const LeaderboardEventScore score = LeaderboardEventScore::CreateFromLevelData(run, Manager().config());
+        const LeaderboardEventScore score = LeaderboardEventScore::CreateFromLevelData(run, m_manager->config());
         if (score.isEmpty()) {
             Log::Error("[EventsDebugMenu] The run has no time to encode; add a level result with some seconds");
             return;
         }
         const int raw = score.leaderboardRawScore();
         const LeaderboardEventScore::Decoded decoded =
-            LeaderboardEventScore::DecodeRawScore(raw, Manager().config().pointsForStar());
+            LeaderboardEventScore::DecodeRawScore(raw, m_manager->config().pointsForStar());
         Log::Error(
             "Encoding: TotalTime = {}, TotalStars = {}, ScoreDisplay = {} PrecisiveScore = {} EncodedResult = {}", time,
             stars, run.GetTotalPoints(), score.TestCalculateTotalScore(), raw);
@@ -155,15 +157,15 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void ConstructEventEnd(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+        PlayerProgress& player = *m_player;
         page.Separator();
         page.LabelValue("Current Time To End:", [&player] {
             const LiveEventData& events = player.GetProgress().eventData;
             if (!events.HasData()) {
                 return std::string("No active event");
             }
-            return TimeSpanLocalization::ToLocalizedString(events.current->endDate - Now(),
-                                                           TimeFormatOptions::Default());
+            return TimeSpanLocalization::ToLocalizedString(
+                events.current->endDate - Services::Get<ProtectedTime>().UtcNow(), TimeFormatOptions::Default());
         });
         page.Label("Add/Reduce event duration");
         page.Label("Hours");
@@ -178,14 +180,14 @@ class EventsDebugMenu final : public ADebugMenu {
             const TimeSpan span = Shift();
             ChangeCurrentEvent([span](EventData& event) { event.endDate = event.endDate - span; });
         });
-        page.Button("Set one minute to end").OnClick([] { SetEndIn(TimeSpan::FromMinutes(1)); });
-        page.Button("Set 10 sec. to end").OnClick([] { SetEndIn(TimeSpan::FromSeconds(10)); });
+        page.Button("Set one minute to end").OnClick([this] { SetEndIn(TimeSpan::FromMinutes(1)); });
+        page.Button("Set 10 sec. to end").OnClick([this] { SetEndIn(TimeSpan::FromSeconds(10)); });
     }
 
     TimeSpan Shift() const { return TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes); }
 
-    static void SetEndIn(TimeSpan span) {
-        const DateTime end = Now() + span;
+    void SetEndIn(TimeSpan span) const {
+        const DateTime end = Services::Get<ProtectedTime>().UtcNow() + span;
         ChangeCurrentEvent([end](EventData& event) { event.endDate = end; });
     }
 
@@ -197,17 +199,16 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void CreateEvent() const {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
-        const EventConfig* config = Manager().GetConfig(m_eventIdToCreate);
+        const EventConfig* config = m_manager->GetConfig(m_eventIdToCreate);
         if (!config) {
             Log::Error("[EventsDebugMenu] No event has the id {}", m_eventIdToCreate);
             return;
         }
-        LiveEventData& events = player.GetProgress().eventData;
-        events.current =
-            EventData{.eventId = m_eventIdToCreate, .endDate = Now() + kCreatedEventLength, .starDate = Now()};
-        events.mission = MissionData{.missionPoolByRank = Manager().mission.GeneratePool(config->eventName)};
-        player.CommitProgress();
+        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+        LiveEventData& events = m_player->GetProgress().eventData;
+        events.current = EventData{.eventId = m_eventIdToCreate, .endDate = now + kCreatedEventLength, .starDate = now};
+        events.mission = MissionData{.missionPoolByRank = m_manager->mission.GeneratePool(config->eventName)};
+        m_player->CommitProgress();
     }
 
     void ConstructSchedule(IContainer& page) {
@@ -218,7 +219,7 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void PrintSchedule() const {
-        const LiveEventsManager& manager = Manager();
+        const LiveEventsManager& manager = *m_manager;
         const EventsConfig& config = manager.config();
         const DateTime start = config.StartDate();
         const double spanDays = (start.AddMonths(m_scheduleMonth) - start).TotalDays();
@@ -261,8 +262,8 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void OpenEventResult() const {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
-        LiveEventData& events = player.GetProgress().eventData;
+        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+        LiveEventData& events = m_player->GetProgress().eventData;
         events.previous = EventData{
             .eventId = m_eventIdToClaimBadge,
             .bestLevelSequenceResult = {.score = 10000, .stars = 40, .totalTime = 240.0f},
@@ -271,15 +272,15 @@ class EventsDebugMenu final : public ADebugMenu {
             .isEventTutorialPassed = true,
             .isEventScreenAnnounced = true,
             .completedMissions = events.current ? events.current->completedMissions : 0,
-            .endDate = Now() - TimeSpan::FromHours(1),
-            .starDate = Now() - TimeSpan::FromHours(2),
+            .endDate = now - TimeSpan::FromHours(1),
+            .starDate = now - TimeSpan::FromHours(2),
         };
-        player.CommitProgress();
+        m_player->CommitProgress();
         Scenes::SwitchTo<EventResultController>();
     }
 
     void ConstructBadges(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+        PlayerProgress& player = *m_player;
         page.Separator();
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
@@ -288,15 +289,17 @@ class EventsDebugMenu final : public ADebugMenu {
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
         page.Button("Add Badge").OnClick([this, &player] {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Manager().CollectBadge(player.GetProgress().eventData, Now(), m_eventIdToCreate, m_placeForRankRibbon,
-                                   static_cast<float>(ThresholdOf(m_rankToDisplay)));
+            m_manager->CollectBadge(player.GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
+                                    m_eventIdToCreate, m_placeForRankRibbon,
+                                    static_cast<float>(ThresholdOf(m_rankToDisplay)));
             player.CommitProgress();
         });
         page.Button("Add All")
             .OnClick([this, &player] {
+                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
                 for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    Manager().CollectBadge(player.GetProgress().eventData, Now(), id, 0,
-                                           static_cast<float>(Random::Range(1, 100)));
+                    m_manager->CollectBadge(player.GetProgress().eventData, now, id, 0,
+                                            static_cast<float>(Random::Range(1, 100)));
                 }
                 player.CommitProgress();
             })
@@ -309,8 +312,8 @@ class EventsDebugMenu final : public ADebugMenu {
             .HideMenuOnClick();
     }
 
-    static int ThresholdOf(EventRankTypeId rank) {
-        const RankThresholds& thresholds = Manager().config().rankThresholds();
+    int ThresholdOf(EventRankTypeId rank) const {
+        const RankThresholds& thresholds = m_manager->config().rankThresholds();
         switch (rank) {
             case EventRankTypeId::Gold:
                 return thresholds.GoldPercentThreshold;
@@ -352,14 +355,15 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     /// Changes the stored current event and commits it; without one there is nothing to change.
-    static void ChangeCurrentEvent(const std::function<void(EventData&)>& change) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
-        if (std::optional<EventData>& current = player.GetProgress().eventData.current) {
+    void ChangeCurrentEvent(const std::function<void(EventData&)>& change) const {
+        if (std::optional<EventData>& current = m_player->GetProgress().eventData.current) {
             change(*current);
-            player.CommitProgress();
+            m_player->CommitProgress();
         }
     }
 
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_manager = nullptr;
     EventNames m_events;
     EventLevelResult m_levelToAdd{.isCompleted = true};
     std::string m_cheatLevelSelected;

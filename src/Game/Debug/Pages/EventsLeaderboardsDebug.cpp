@@ -5,10 +5,10 @@
 #include "Game/Debug/Pages/FriendsBoardPageParts.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
-#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
+#include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Friends/FriendsEventService.h"
-#include "Game/Services/Friends/IFriendsService.h"
 
 namespace Tandwick {
 namespace {
@@ -16,22 +16,12 @@ namespace {
 constexpr int kMostEnlisted = 100;
 constexpr float kLongestRun = 240.0f;
 
-const EventsConfig& Config() {
-    return Services::Get<LiveEventsManager>().config();
-}
-
 /// Edits the local mock's boards of the current event, and what the end of an event erases.
-class EventsLeaderboardsDebug final : public ADebugMenu {
+class EventsLeaderboardsDebug final : public FriendsBoardPage {
     std::string Name() const override { return "Event Leaderboards"; }
 
-    void Construct(IContainer& page) override {
+    void ConstructBoard(IContainer& block) override {
         m_friendsEventService = &Services::Get<FriendsEventService>();
-        page.ShowIf(IsLocalApiWithEvent, [this](IContainer& shown) {
-            shown.WithBackground([this](IContainer& block) { ConstructEventLeaderboards(block); });
-        });
-    }
-
-    void ConstructEventLeaderboards(IContainer& block) {
         block.Label("Clear user data:");
         block.Button("Erase from global").OnClick([this] { ErasePlayerFromData(Config().leaderboardName()); });
         block.Button("Erase from friends").OnClick([this] { ErasePlayerFromData(Config().friendLeaderboardName()); });
@@ -40,7 +30,7 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
         block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(Config().friendLeaderboardName()); });
         block.Separator();
         block.Label("End event erase settings:");
-        EraseAtEndSwitches(block, &LiveEventData::eraseLocalDataAtEnd, &LiveEventData::eraseOnlyUserData);
+        EraseAtEndSwitches(block, *m_player, &LiveEventData::eraseLocalDataAtEnd, &LiveEventData::eraseOnlyUserData);
         block.Separator();
         block.Button("Print friends data to log").OnClick([this] { m_routines.Run(PrintFriendsData()); });
         block.Label("Enlist more friends:");
@@ -56,25 +46,15 @@ class EventsLeaderboardsDebug final : public ADebugMenu {
         block.Button("Enlist").OnClick([this] { m_routines.Run(EnlistFriends()); });
     }
 
-    void InvalidateCache() const {
-        Services::Get<OrvaneLeaderboards>().ResetCache();
-        Services::Get<IFriendsService>().InvalidateCache();
-        m_friendsEventService->InvalidateCache();
-    }
+    const EventsConfig& Config() const { return m_events->config(); }
+
+    void InvalidateOwnCache() const override { m_friendsEventService->InvalidateCache(); }
 
     void ErasePlayerFromData(const std::string& leaderboardName) const {
         LocalApiData data = LocalApiDataStorage::GetData();
-        ErasePlayerRecords(data.GetLeaderboardData(leaderboardName));
+        ErasePlayerRecords(data.GetLeaderboardData(leaderboardName), *m_controller);
         LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult();
-        InvalidateCache();
-    }
-
-    void EraseAllFromData(const std::string& leaderboardName) const {
-        LocalApiData data = LocalApiDataStorage::GetData();
-        data.GetLeaderboardData(leaderboardName).records.clear();
-        LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult();
+        ResetBestEventResult(*m_player);
         InvalidateCache();
     }
 

@@ -1,9 +1,13 @@
 #include "Game/Debug/Pages/FriendsBoardPageParts.h"
 
 #include "Game/API/ApiFactory.h"
+#include "Game/Debug/LocalApi/LocalApiDataStorage.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
+#include "Game/Services/Friends/IFriendsService.h"
 
 namespace Tandwick {
 namespace {
@@ -22,8 +26,7 @@ void UpsertRecord(LocalApiLeaderboardData& board, const std::string& id, int sco
     }
 }
 
-void ErasePlayerRecords(LocalApiLeaderboardData& board) {
-    const auto& controller = Services::Get<OrvaneController>();
+void ErasePlayerRecords(LocalApiLeaderboardData& board, const OrvaneController& controller) {
     const Orvane::Profile profile = controller.GetPlayerProfile();
     std::vector<std::string> identities{controller.PlayerId(), std::string(kStandInHandle)};
     for (const std::string& identity : {profile.playerId, profile.handle}) {
@@ -60,8 +63,7 @@ std::vector<FriendLeaderboardModel> FriendsWithoutScore(const std::vector<Friend
     return chosen;
 }
 
-void ResetBestEventResult() {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void ResetBestEventResult(PlayerProgress& player) {
     std::optional<EventData>& current = player.GetProgress().eventData.current;
     if (current && !current->bestLevelSequenceResult.IsEmpty()) {
         current->bestLevelSequenceResult = {};
@@ -69,13 +71,12 @@ void ResetBestEventResult() {
     }
 }
 
-bool IsLocalApiWithEvent() {
-    return ApiFactory::GetSelectedApiType() == ApiType::Local &&
-           Services::Get<PlayerProgress>().GetProgress().eventData.current.has_value();
+bool IsLocalApiWithEvent(const GameProgress& progress) {
+    return ApiFactory::GetSelectedApiType() == ApiType::Local && progress.eventData.current.has_value();
 }
 
-void EraseAtEndSwitches(IContainer& page, bool LiveEventData::*eraseLocalData, bool LiveEventData::*eraseOnlyUserData) {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void EraseAtEndSwitches(IContainer& page, PlayerProgress& player, bool LiveEventData::*eraseLocalData,
+                        bool LiveEventData::*eraseOnlyUserData) {
     for (const auto& [label, field] :
          {std::pair{"Erase local data", eraseLocalData}, {"Erase only user data", eraseOnlyUserData}}) {
         page.CheckBox(label, player.GetProgress().eventData.*field).OnValueChanged([field, &player](bool erase) {
@@ -83,6 +84,31 @@ void EraseAtEndSwitches(IContainer& page, bool LiveEventData::*eraseLocalData, b
             player.CommitProgress();
         });
     }
+}
+
+void FriendsBoardPage::Construct(IContainer& page) {
+    m_player = &Services::Get<PlayerProgress>();
+    m_events = &Services::Get<LiveEventsManager>();
+    m_controller = &Services::Get<OrvaneController>();
+    m_boards = &Services::Get<OrvaneLeaderboards>();
+    m_friends = &Services::Get<IFriendsService>();
+    page.ShowIf(
+        [this] { return IsLocalApiWithEvent(m_player->GetProgress()); },
+        [this](IContainer& shown) { shown.WithBackground([this](IContainer& block) { ConstructBoard(block); }); });
+}
+
+void FriendsBoardPage::InvalidateCache() const {
+    m_boards->ResetCache();
+    m_friends->InvalidateCache();
+    InvalidateOwnCache();
+}
+
+void FriendsBoardPage::EraseAllFromData(const std::string& boardName) const {
+    LocalApiData data = LocalApiDataStorage::GetData();
+    data.GetLeaderboardData(boardName).records.clear();
+    LocalApiDataStorage::SetData(std::move(data));
+    ResetBestEventResult(*m_player);
+    InvalidateCache();
 }
 
 void SliderWithSteps(IContainer& page, int& value, int min, int max, std::initializer_list<int> steps) {

@@ -22,6 +22,7 @@ class FriendsDailyLeaderboardDebugMenu final : public ADebugMenu {
 
     void Construct(IContainer& page) override {
         m_friendsService = &Services::Get<IFriendsService>();
+        m_boards = &Services::Get<OrvaneLeaderboards>();
         page.ShowIf([] { return ApiFactory::GetSelectedApiType() == ApiType::Local; },
                     [this](IContainer& shown) {
                         shown.WithBackground([this](IContainer& block) { ConstructDailyFriendsLeaderboard(block); });
@@ -34,7 +35,7 @@ class FriendsDailyLeaderboardDebugMenu final : public ADebugMenu {
         block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(); });
         block.Separator();
         block.Button("Open daily friends data wizard")
-            .OnClick([] { LocalApiDataViewer::Open(DailyFriendsLeaderboardName()); })
+            .OnClick([this] { LocalApiDataViewer::Open(DailyFriendsLeaderboardName()); })
             .HideMenuOnClick();
         block.Separator();
         block.Label("Add friend from daily leaderboard:");
@@ -60,11 +61,11 @@ class FriendsDailyLeaderboardDebugMenu final : public ADebugMenu {
         block.Button("Set all friend scores").OnClick([this] { SetAllFriendScores(); });
     }
 
-    static std::string DailyFriendsLeaderboardName() {
-        return fmt::format("{}_FRIENDS", Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted().name());
+    std::string DailyFriendsLeaderboardName() const {
+        return fmt::format("{}_FRIENDS", m_boards->leaderboardTodayLevelCompleted().name());
     }
 
-    static LocalApiLeaderboardData& FriendsBoard(LocalApiData& data) {
+    LocalApiLeaderboardData& FriendsBoard(LocalApiData& data) const {
         return data.GetLeaderboardData(DailyFriendsLeaderboardName());
     }
 
@@ -75,7 +76,7 @@ class FriendsDailyLeaderboardDebugMenu final : public ADebugMenu {
     }
 
     void InvalidateCache() const {
-        Services::Get<OrvaneLeaderboards>().ResetCache();
+        m_boards->ResetCache();
         m_friendsService->InvalidateCache();
     }
 
@@ -99,7 +100,7 @@ class FriendsDailyLeaderboardDebugMenu final : public ADebugMenu {
     void AddFriendsFromDailyLeaderboard() const {
         LocalApiData data = LocalApiDataStorage::GetData();
         std::vector<std::string> friends = data.GetFriends();
-        const std::string todayName = Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted().name();
+        const std::string todayName = m_boards->leaderboardTodayLevelCompleted().name();
         const std::vector<LocalApiRecord> today = data.GetLeaderboardData(todayName).records;
         int added = 0;
         for (const LocalApiRecord& record : today) {
@@ -159,6 +160,7 @@ class FriendsDailyLeaderboardDebugMenu final : public ADebugMenu {
     }
 
     IFriendsService* m_friendsService = nullptr;
+    OrvaneLeaderboards* m_boards = nullptr;
     int m_friendsToAddFromLeaderboard = 1;
     int m_friendsToEnlist = 1;
     int m_leagueLevelToSet = 1;

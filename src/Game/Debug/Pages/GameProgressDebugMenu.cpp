@@ -26,19 +26,27 @@ constexpr int kAllStars = 10;
 constexpr TimeSpan kBeforeNextUnlock = TimeSpan::FromSeconds(5);
 
 /// Every configured level, today's too unless `exceptToday`.
-void ApplyToAllLevels(const std::function<void(const LevelDescription&)>& action, bool exceptToday) {
+void ApplyToAllLevels(const LevelPackRegistry& registry, const std::function<void(const LevelDescription&)>& action,
+                      bool exceptToday) {
     const auto& clock = Services::Get<ProtectedTime>();
-    ForEachConfiguredLevel([&](const LevelDescription& level) {
+    ForEachConfiguredLevel(registry, [&](const LevelDescription& level) {
         if (!exceptToday || !level.IsToday(clock)) {
             action(level);
         }
     });
 }
 
+/// Two buttons: one for every level, and one for all but today's.
+void WithAndWithoutToday(IContainer& page, std::string_view title,
+                         const std::function<void(bool exceptToday)>& action) {
+    page.Button(std::string(title)).OnClick([action] { action(false); });
+    page.Button(fmt::format("{} except today", title)).OnClick([action] { action(true); });
+}
+
 /// In memory only.
-void ShuffledLevelsMarkPlayed(bool exceptToday) {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void ShuffledLevelsMarkPlayed(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday) {
     ApplyToAllLevels(
+        registry,
         [&player](const LevelDescription& level) {
             player.GetProgress().GetLevelProgress(level.levelDate()).OnLevelStarted();
         },
@@ -46,9 +54,9 @@ void ShuffledLevelsMarkPlayed(bool exceptToday) {
 }
 
 /// In memory only.
-void ShuffledLevelsMarkCompleted(bool exceptToday) {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday) {
     ApplyToAllLevels(
+        registry,
         [&player](const LevelDescription& level) {
             LevelRecord& record = player.GetProgress().GetLevelProgress(level.levelDate());
             record.OnLevelStarted();
@@ -59,11 +67,11 @@ void ShuffledLevelsMarkCompleted(bool exceptToday) {
 }
 
 /// Committed: the marks replace the earlier ones.
-void ShuffledLevelsMarkSelected(bool exceptToday) {
-    auto& storage = Services::Get<IStorage>();
+void ShuffledLevelsMarkSelected(IStorage& storage, const LevelPackRegistry& registry, bool exceptToday) {
     auto& marks = storage.GetRef<ShuffledLevelsData>();
     marks.Reset();
     ApplyToAllLevels(
+        registry,
         [&marks](const LevelDescription& level) {
             marks.markedLevels.push_back(ShuffledLevelsData::GetLevelId(level));
         },
@@ -72,15 +80,15 @@ void ShuffledLevelsMarkSelected(bool exceptToday) {
 }
 
 /// The picker commits its mark; the attempt stays in memory.
-void ShuffledLevelsSelectWithoutLaunching() {
-    const LevelDescription picked = Services::Get<ShuffledLevels>().SelectNextLevel();
+void ShuffledLevelsSelectWithoutLaunching(ShuffledLevels& shuffled, PlayerProgress& player) {
+    const LevelDescription picked = shuffled.SelectNextLevel();
     if (picked.isValid()) {
-        Services::Get<PlayerProgress>().GetProgress().GetLevelProgress(picked.levelDate()).OnLevelStarted();
+        player.GetProgress().GetLevelProgress(picked.levelDate()).OnLevelStarted();
     }
 }
 
-void ShuffledLevelsLaunchNext() {
-    const LevelDescription picked = Services::Get<ShuffledLevels>().SelectNextLevel();
+void ShuffledLevelsLaunchNext(ShuffledLevels& shuffled) {
+    const LevelDescription picked = shuffled.SelectNextLevel();
     if (!picked.isValid() || !picked.IsUnlocked(Services::Get<ProtectedTime>())) {
         return;
     }
@@ -93,12 +101,8 @@ void ShuffledLevelsLaunchNext() {
 }
 
 /// Committed. Future levels too, as far as the calendar is configured.
-void CompleteEveryLevel() {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
-    if (!Services::TryGet<LevelPackRegistry>()) {
-        return;
-    }
-    ForEachConfiguredLevel([&player](const LevelDescription& level) {
+void CompleteEveryLevel(PlayerProgress& player, const LevelPackRegistry& registry) {
+    ForEachConfiguredLevel(registry, [&player](const LevelDescription& level) {
         LevelRecord& record = player.GetProgress().GetLevelProgress(level.levelDate());
         record.Reset();
         record.OnLevelCompletedDebug(kAllStars, kAllStars, true, 1);
@@ -106,20 +110,16 @@ void CompleteEveryLevel() {
     player.CommitProgress();
 }
 
-void ClearCloudSave() {
-    Services::Get<OrvaneController>().ClearCloudSave();
-}
-
 /// Forgets every preference. The controller reads the progress afresh from the emptied storage at its next use, so
 /// the old progress is neither kept nor uploaded again.
-void FullReset() {
-    ClearCloudSave();
-    Services::Get<IStorage>().ResetAll();
+void FullReset(OrvaneController& controller, IStorage& storage) {
+    controller.ClearCloudSave();
+    storage.ResetAll();
 }
 
-void UnlockNextLevelSoon() {
+void UnlockNextLevelSoon(const LevelPackRegistry& registry) {
     auto& clock = ProtectedTimeHelpers::SetNewProtectedTime<TimeTravelerTime>();
-    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(clock);
+    const LevelDescription today = registry.GetTodayLevel(clock);
     if (const std::optional<LevelDescription> next = today.TryGetNextLevel()) {
         clock.SetCurrentTime(next->levelDate() - kBeforeNextUnlock);
         clock.SynchroniseTime();
@@ -142,6 +142,12 @@ class GameProgressDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Game Progress"; }
 
     void Construct(IContainer& page) override {
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        const auto& registry = Services::Get<LevelPackRegistry>();
+        auto& storage = Services::Get<IStorage>();
+        auto& shuffled = Services::Get<ShuffledLevels>();
+        auto& controller = Services::Get<OrvaneController>();
+        auto& analytics = Services::Get<Analytics>();
         page.Separator();
         page.Label("Chance of level completion:");
         SliderFor(page, m_chanceOfCompletion, 0.0f, 1.0f);
@@ -149,35 +155,42 @@ class GameProgressDebugMenu final : public ADebugMenu {
         SliderFor(page, m_chanceOfDaily, 0.0f, 1.0f);
         page.Label("Chance of collecting all stars:");
         SliderFor(page, m_chanceOfAllStars, 0.0f, 1.0f);
-        page.Button("Set Random Progress").OnClick([this] {
-            ProgressActions::SetRandomProgress(m_chanceOfCompletion, m_chanceOfDaily, m_chanceOfAllStars);
+        page.Button("Set Random Progress").OnClick([this, &player] {
+            ProgressActions::SetRandomProgress(player, m_chanceOfCompletion, m_chanceOfDaily, m_chanceOfAllStars);
         });
         page.Separator();
         page.Label("Time Hacks:");
-        page.Button("Unlock Next Level Soon").OnClick(UnlockNextLevelSoon).HideMenuOnClick();
+        page.Button("Unlock Next Level Soon").OnClick([&registry] { UnlockNextLevelSoon(registry); }).HideMenuOnClick();
         page.Button("Unlock All").OnClick(ProgressActions::UnlockAllLevels).HideMenuOnClick();
         page.Separator();
         page.Label("Shuffled Levels:");
-        page.Button("Mark all as played").OnClick([] { ShuffledLevelsMarkPlayed(false); });
-        page.Button("Mark all as played except today").OnClick([] { ShuffledLevelsMarkPlayed(true); });
-        page.Button("Mark all as selected").OnClick([] { ShuffledLevelsMarkSelected(false); });
-        page.Button("Mark all as selected except today").OnClick([] { ShuffledLevelsMarkSelected(true); });
-        page.Button("10 stars all").OnClick([] { ShuffledLevelsMarkCompleted(false); });
-        page.Button("10 stars all except today").OnClick([] { ShuffledLevelsMarkCompleted(true); });
-        page.Button("Reset selected levels").OnClick([] { Services::Get<ShuffledLevels>().Reset(); });
+        WithAndWithoutToday(page, "Mark all as played", [&player, &registry](bool exceptToday) {
+            ShuffledLevelsMarkPlayed(player, registry, exceptToday);
+        });
+        WithAndWithoutToday(page, "Mark all as selected", [&storage, &registry](bool exceptToday) {
+            ShuffledLevelsMarkSelected(storage, registry, exceptToday);
+        });
+        WithAndWithoutToday(page, "10 stars all", [&player, &registry](bool exceptToday) {
+            ShuffledLevelsMarkCompleted(player, registry, exceptToday);
+        });
+        page.Button("Reset selected levels").OnClick([&shuffled] { shuffled.Reset(); });
         page.Label("");
-        page.Button("Select Without Launching").OnClick(ShuffledLevelsSelectWithoutLaunching);
-        page.Button("Launch Next").OnClick(ShuffledLevelsLaunchNext);
-        page.LabelValue("Previously selected:", [] {
-            return static_cast<int>(Services::Get<IStorage>().GetRef<ShuffledLevelsData>().markedLevels.size());
+        page.Button("Select Without Launching").OnClick([&shuffled, &player] {
+            ShuffledLevelsSelectWithoutLaunching(shuffled, player);
+        });
+        page.Button("Launch Next").OnClick([&shuffled] { ShuffledLevelsLaunchNext(shuffled); });
+        page.LabelValue("Previously selected:", [&storage] {
+            return static_cast<int>(storage.GetRef<ShuffledLevelsData>().markedLevels.size());
         });
         page.Separator();
-        page.Button("Complete Everything").OnClick(CompleteEveryLevel);
-        page.Button("Reset Progress").OnClick(ProgressActions::ResetProgress);
-        page.Button("Clear Cloud Save").OnClick(ClearCloudSave);
-        page.Button("Clear Analytics Data").OnClick([] { Services::Get<Analytics>().ResetData(); });
+        page.Button("Complete Everything").OnClick([&player, &registry] { CompleteEveryLevel(player, registry); });
+        page.Button("Reset Progress").OnClick([&player, &storage] { ProgressActions::ResetProgress(player, storage); });
+        page.Button("Clear Cloud Save").OnClick([&controller] { controller.ClearCloudSave(); });
+        page.Button("Clear Analytics Data").OnClick([&analytics] { analytics.ResetData(); });
         page.Separator();
-        page.Button("[FULL RESET]").OnClick(FullReset).HideMenuOnClick();
+        page.Button("[FULL RESET]")
+            .OnClick([&controller, &storage] { FullReset(controller, storage); })
+            .HideMenuOnClick();
         page.Separator();
         page.Button("Log player progress").OnClick(LogPlayerProgress).HideMenuOnClick();
     }

@@ -9,9 +9,9 @@ namespace Tandwick {
 namespace {
 
 /// Marks the calendar's levels, from the first on, as solved with a free hint, for as long as `goOn` says.
-void UseFreeHintsWhile(const std::function<bool(int used)>& goOn) {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
-    std::optional<LevelDescription> level = Services::Get<LevelPackRegistry>().GetFirstLevelPack().GetFirstLevel();
+void UseFreeHintsWhile(PlayerProgress& player, const LevelPackRegistry& registry,
+                       const std::function<bool(int used)>& goOn) {
+    std::optional<LevelDescription> level = registry.GetFirstLevelPack().GetFirstLevel();
     for (int used = 0; level && level->isValid() && goOn(used); ++used, level = level->TryGetNextLevel()) {
         LevelRecord& record = player.GetProgress().GetLevelProgress(level->levelDate());
         record.hintUsed = true;
@@ -27,6 +27,7 @@ class HintsDebugMenu final : public ADebugMenu {
 
     void Construct(IContainer& page) override {
         PlayerProgress& player = Services::Get<PlayerProgress>();
+        const auto& registry = Services::Get<LevelPackRegistry>();
         page.LabelValue("Hints", [&player] { return player.GetProgress().GetHintsCurrent(); });
         page.Separator();
         page.LabelValue("Hints Initial", GameProgress::kHintsInitial);
@@ -39,31 +40,29 @@ class HintsDebugMenu final : public ADebugMenu {
         page.LabelValue("Hints Tooltip Shown", [&player] { return player.GetProgress().freeHintTooltipShown.size(); });
         page.Separator();
         page.Label("Set to:");
-        page.Horizontal([](IContainer& row) {
+        page.Horizontal([&player](IContainer& row) {
             for (const int count : {0, 5, 25, 200}) {
-                row.Button(std::to_string(count)).OnClick([count] { SetHints(count); });
+                row.Button(std::to_string(count)).OnClick([&player, count] { SetHints(player.GetProgress(), count); });
             }
         });
         page.Separator();
-        page.Button("Spend all free hints").OnClick(SpendAllFreeHints);
-        page.Button("Reset all hints uses").OnClick(ResetAllHintsUses);
-        page.Button("Last free hint").OnClick(SimulateLastFreeHintLeft);
+        page.Button("Spend all free hints").OnClick([&player, &registry] { SpendAllFreeHints(player, registry); });
+        page.Button("Reset all hints uses").OnClick([&player] { ResetAllHintsUses(player); });
+        page.Button("Last free hint").OnClick([&player, &registry] { SimulateLastFreeHintLeft(player, registry); });
         page.Button("Fail hint").OnClick(SimulateFailHint);
     }
 
     /// Not committed.
-    static void SetHints(int count) {
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    static void SetHints(GameProgress& progress, int count) {
         progress.AddHintsDebug(count - progress.GetHintsCurrent());
     }
 
-    static void SpendAllFreeHints() {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
-        UseFreeHintsWhile([&player](int) { return player.GetProgress().IsInfiniteHintsModeActive(); });
+    static void SpendAllFreeHints(PlayerProgress& player, const LevelPackRegistry& registry) {
+        UseFreeHintsWhile(player, registry,
+                          [&player](int) { return player.GetProgress().IsInfiniteHintsModeActive(); });
     }
 
-    static void ResetAllHintsUses() {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+    static void ResetAllHintsUses(PlayerProgress& player) {
         GameProgress& progress = player.GetProgress();
         progress.DebugResetHintsUsages();
         progress.AddHintsDebug(-progress.CurrentHintsAdjustment());
@@ -72,10 +71,10 @@ class HintsDebugMenu final : public ADebugMenu {
         player.CommitProgress();
     }
 
-    static void SimulateLastFreeHintLeft() {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+    static void SimulateLastFreeHintLeft(PlayerProgress& player, const LevelPackRegistry& registry) {
         player.GetProgress().DebugResetHintsUsages();
-        UseFreeHintsWhile([&player](int used) { return used < player.GetProgress().freeHintsCountTotal() - 1; });
+        UseFreeHintsWhile(player, registry,
+                          [&player](int used) { return used < player.GetProgress().freeHintsCountTotal() - 1; });
     }
 
     static void SimulateFailHint() {

@@ -62,6 +62,8 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
 
     void Construct(IContainer& page) override {
         auto& boards = Services::Get<OrvaneLeaderboards>();
+        PlayerProgress& player = Services::Get<PlayerProgress>();
+        auto& storage = Services::Get<IStorage>();
         const std::pair<std::string_view, ILeaderboard*> kBoards[] = {
             {"Today: Completed", &boards.leaderboardTodayLevelCompleted()},
             {"Today: All Stars", &boards.leaderboardTodayLevelCompletedAllStars()},
@@ -80,11 +82,11 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
             entries.push_back(entry.get());
         }
         page.ShowForEach(
-                entries, [](IContainer& block, Entry* entry) { ShowLeaderboard(block, *entry); }, true)
+                entries, [&player](IContainer& block, Entry* entry) { ShowLeaderboard(block, *entry, player); }, true)
             .CustomNaming([](Entry* entry) { return entry->name; });
         page.Separator();
-        page.Button("Reset ALL").OnClick([this] {
-            Services::Get<IStorage>().Erase<AllLeaderboardsStorageData>();
+        page.Button("Reset ALL").OnClick([this, &storage] {
+            storage.Erase<AllLeaderboardsStorageData>();
             for (const auto& entry : m_leaderboards) {
                 entry->leaderboard->Reset();
                 entry->Forget();
@@ -101,24 +103,24 @@ class LeaderboardsDebugMenu final : public ADebugMenu {
             });
         }
         page.Separator();
-        ConstructDebugContexts(page);
+        ConstructDebugContexts(page, boards);
     }
 
     /// The settings of simulated requests, one for each kind of board that has an editor.
-    void ConstructDebugContexts(IContainer& page) {
+    void ConstructDebugContexts(IContainer& page, OrvaneLeaderboards& boards) {
         page.Label("Simulated requests:");
-        page.Section("Level score request",
-                     [this](IContainer& block) { LeaderboardDebugContextDebugMenu::Construct(block, m_levelContext); });
-        page.Section("Streak request", [this](IContainer& block) {
-            LeaderboardDebugContextDebugMenu::Construct(block, m_streakContext);
+        page.Section("Level score request", [this, &boards](IContainer& block) {
+            LeaderboardDebugContextDebugMenu::Construct(block, m_levelContext, boards);
         });
-        page.Section("Weekly request", [this](IContainer& block) {
-            LeaderboardDebugContextDebugMenu::Construct(block, m_weeklyContext);
+        page.Section("Streak request", [this, &boards](IContainer& block) {
+            LeaderboardDebugContextDebugMenu::Construct(block, m_streakContext, boards);
+        });
+        page.Section("Weekly request", [this, &boards](IContainer& block) {
+            LeaderboardDebugContextDebugMenu::Construct(block, m_weeklyContext, boards);
         });
     }
 
-    static void ShowLeaderboard(IContainer& block, Entry& entry) {
-        PlayerProgress& playerProgress = Services::Get<PlayerProgress>();
+    static void ShowLeaderboard(IContainer& block, Entry& entry, PlayerProgress& playerProgress) {
         LeaderboardMetadataList(block, entry);
         ILeaderboard& board = *entry.leaderboard;
         block.Button("Update data above").OnClick([&entry, &board] {

@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kMostMockPlayers = 1000;
 
-ILeaguesService& Leagues() {
-    return Services::Get<ILeaguesService>();
-}
-
-/// The leagues service when it stages season ends, as it does while content is being made.
-EditorLeaguesServiceDecorator* EditorService() {
-    return dynamic_cast<EditorLeaguesServiceDecorator*>(&Leagues());
-}
-
 void Report(std::string_view message) {
     Log::Info("[LeaguesDebugMenu] {}", message);
 }
@@ -33,23 +24,28 @@ class LeaguesDebugMenu final : public ADebugMenu {
 
     void Construct(IContainer& page) override {
         PlayerProgress& player = Services::Get<PlayerProgress>();
-        page.LabelValue("Player league level", [] { return Leagues().CurrentLeagueLevel(); });
+        ILeaguesService& leagues = Services::Get<ILeaguesService>();
+        // The leagues service stages season ends when it is made for content work.
+        auto* editor = dynamic_cast<EditorLeaguesServiceDecorator*>(&leagues);
+        page.LabelValue("Player league level", [&leagues] { return leagues.CurrentLeagueLevel(); });
         page.LabelValue("Current league season",
                         [] { return LeaguesExtensions::GetSeasonId(Services::Get<ProtectedTime>().UtcNow()); });
         page.LabelValue("Joined league", [&player] {
             return Services::Has<OrvaneController>() ? std::optional(player.GetProgress().joinedLeagueSeason)
                                                      : std::nullopt;
         });
-        page.ShowIf([] { return EditorService() != nullptr; }, ConstructMock);
-        page.Button("Increase league").OnClick([] {
-            Report(Leagues().TryPromote() ? "Promoted" : "Wasn't able to promote");
+        if (editor) {
+            ConstructMock(page, *editor);
+        }
+        page.Button("Increase league").OnClick([&leagues] {
+            Report(leagues.TryPromote() ? "Promoted" : "Wasn't able to promote");
         });
-        page.Button("Decrease league").OnClick([] {
-            Report(Leagues().TryDemote() ? "Demoted" : "Wasn't able to demote");
+        page.Button("Decrease league").OnClick([&leagues] {
+            Report(leagues.TryDemote() ? "Demoted" : "Wasn't able to demote");
         });
-        page.Button("Ensure joined current season").OnClick([] { Leagues().EnsureJoinedCurrentSeason(); });
-        page.Button("Set season to previous").OnClick([] {
-            Leagues().SetSeasonToPrevious();
+        page.Button("Ensure joined current season").OnClick([&leagues] { leagues.EnsureJoinedCurrentSeason(); });
+        page.Button("Set season to previous").OnClick([&leagues] {
+            leagues.SetSeasonToPrevious();
             LeaguesExtensions::ForgetLeaguesPopupOpened();
         });
         page.Button("Open Confirmation Screen").OnClick([] { Scenes::SwitchTo<LeaguesConfirmController>(); });
@@ -64,34 +60,33 @@ class LeaguesDebugMenu final : public ADebugMenu {
             .HideMenuOnClick();
     }
 
-    static void ConstructMock(IContainer& block) {
-        block.CheckBox("Mock last league results", [] { return EditorService()->MockLeagueResults; })
-            .OnValueChanged([](bool mock) { EditorService()->MockLeagueResults = mock; });
+    static void ConstructMock(IContainer& block, EditorLeaguesServiceDecorator& editor) {
+        block.CheckBox("Mock last league results", [&editor] { return editor.MockLeagueResults; })
+            .OnValueChanged([&editor](bool mock) { editor.MockLeagueResults = mock; });
+        LeagueSeasonOutcome& outcome = editor.LastLeagueResultsReturnValue;
         block.ShowIf(
-            [] { return EditorService() && EditorService()->MockLeagueResults; },
-            [](IContainer& mock) {
-                mock.Dropdown([] { return Outcome().result; }).OnValueChanged([](LeagueSeasonResult result) {
-                    Outcome().result = result;
-                });
+            [&editor] { return editor.MockLeagueResults; },
+            [&editor, &outcome](IContainer& mock) {
+                mock.Dropdown([&outcome] { return outcome.result; })
+                    .OnValueChanged([&outcome](LeagueSeasonResult result) { outcome.result = result; });
                 mock.Label("Total players");
-                mock.IntSlider([] { return Data().totalPlayers; })
+                mock.IntSlider([&outcome] { return Data(outcome).totalPlayers; })
                     .MinMax(1, kMostMockPlayers)
-                    .OnValueChanged([](int count) { Data().totalPlayers = std::max(1, count); });
+                    .OnValueChanged([&outcome](int count) { Data(outcome).totalPlayers = std::max(1, count); });
                 mock.Label("Position");
-                mock.IntSlider([] { return Data().playerEntry.position; })
+                mock.IntSlider([&outcome] { return Data(outcome).playerEntry.position; })
                     .MinMax(1, kMostMockPlayers)
-                    .OnValueChanged([](int position) {
-                        Data().playerEntry.position = position < 1 ? 1 : std::min(position, Data().totalPlayers);
+                    .OnValueChanged([&outcome](int position) {
+                        LeagueSeasonResultData& data = Data(outcome);
+                        data.playerEntry.position = position < 1 ? 1 : std::min(position, data.totalPlayers);
                     });
-                mock.CheckBox("Simulate unavailable service", [] { return EditorService()->SimulateUnavailable; })
-                    .OnValueChanged([](bool unavailable) { EditorService()->SimulateUnavailable = unavailable; });
+                mock.CheckBox("Simulate unavailable service", [&editor] { return editor.SimulateUnavailable; })
+                    .OnValueChanged([&editor](bool unavailable) { editor.SimulateUnavailable = unavailable; });
             });
     }
 
-    static LeagueSeasonOutcome& Outcome() { return EditorService()->LastLeagueResultsReturnValue; }
-
-    static LeagueSeasonResultData& Data() {
-        std::optional<LeagueSeasonResultData>& data = Outcome().data;
+    static LeagueSeasonResultData& Data(LeagueSeasonOutcome& outcome) {
+        std::optional<LeagueSeasonResultData>& data = outcome.data;
         return data ? *data : data.emplace();
     }
 };

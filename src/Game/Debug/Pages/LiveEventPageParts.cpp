@@ -2,8 +2,6 @@
 
 #include "Engine/Data/Resources.h"
 #include "Game/Events/EventsConfig.h"
-#include "Game/Events/LiveEventsManager.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 
 namespace Tandwick {
 
@@ -13,14 +11,6 @@ EventNames LoadEventNames() {
         names.emplace_back(event.eventName, event.eventId);
     }
     return names;
-}
-
-LiveEventsManager& Manager() {
-    return Services::Get<LiveEventsManager>();
-}
-
-DateTime Now() {
-    return Services::Get<ProtectedTime>().UtcNow();
 }
 
 void EventDropdown(IContainer& page, const EventNames& events, int& eventId) {

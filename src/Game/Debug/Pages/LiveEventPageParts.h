@@ -6,17 +6,11 @@
 
 namespace Tandwick {
 
-class LiveEventsManager;
-
 /// The configured events, by name and id, in configuration order.
 using EventNames = std::vector<std::pair<std::string, int>>;
 
 /// Reads them from the events configuration as it is packaged.
 EventNames LoadEventNames();
-
-LiveEventsManager& Manager();
-/// By the trusted clock.
-DateTime Now();
 
 /// A dropdown of event names that starts on the first one and writes the chosen event's id to `eventId`.
 void EventDropdown(IContainer& page, const EventNames& events, int& eventId);

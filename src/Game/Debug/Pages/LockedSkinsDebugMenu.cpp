@@ -38,8 +38,10 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
     void OnShown() override { m_cachedAccessors.clear(); }
 
     void Construct(IContainer& page) override {
+        m_player = &Services::Get<PlayerProgress>();
+        m_registry = &Services::Get<LevelPackRegistry>();
         // The months after the configured ones repeat their looks, so these are all there are.
-        m_allPacks = Services::Get<LevelPackRegistry>().GetUniqueLevelPacks();
+        m_allPacks = m_registry->GetUniqueLevelPacks();
         std::vector<int> packIndices(m_allPacks.size());
         std::iota(packIndices.begin(), packIndices.end(), 0);
         page.ShowForEach(
@@ -48,12 +50,7 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
             .CustomNaming(
                 [this](int index) { return m_allPacks[index].levelPack().seasonalVisuals->nameForAnalytics; });
         page.Separator();
-        page.Label("Trace skins:");
-        for (const std::string& id : Services::Get<TraceSkinsConfig>().GetIds()) {
-            ConstructTraceSkinCheckbox(page, id);
-        }
-        page.Button("Lock all trace skins").OnClick(LockAllTraces);
-        page.Button("Unlock all trace skins").OnClick(UnlockAllTraces);
+        ConstructTraceSkins(page);
         page.Separator();
         ConstructStarSkins(page);
     }
@@ -75,66 +72,78 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
     const LockedSkinsAccessor& GetAccessor(int packIndex) {
         auto found = m_cachedAccessors.find(packIndex);
         if (found == m_cachedAccessors.end()) {
-            const LockedSkinsAccessor skins(m_allPacks[packIndex], Services::Get<PlayerProgress>().GetProgress(),
-                                            Services::Get<LevelPackRegistry>(),
+            const LockedSkinsAccessor skins(m_allPacks[packIndex], m_player->GetProgress(), *m_registry,
                                             Services::Get<ProtectedTime>().UtcNow());
             found = m_cachedAccessors.emplace(packIndex, skins).first;
         }
         return found->second;
     }
 
-    static void ConstructTraceSkinCheckbox(IContainer& page, const std::string& id) {
-        page.CheckBox(id, [id] { return Services::Get<ITracesService>().GetCurrentTraceId() == id; })
-            .OnValueChanged([id](bool equipped) {
-                Services::Get<ITracesService>().SetCurrentTraceId(equipped ? id : kDefaultTrace);
-            });
-    }
-
-    static void LockAllTraces() {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
-        GameProgress& progress = player.GetProgress();
-        progress.unlockedTraceSkins.clear();
-        progress.traceSkinId = kDefaultTrace;
-        player.CommitProgress();
-        EventBus::Post(OnSomeSkinsChanged{});
-    }
-
-    static void UnlockAllTraces() {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
-        GameProgress& progress = player.GetProgress();
-        for (const std::string& id : Services::Get<TraceSkinsConfig>().GetIds()) {
-            AddUnique(progress.unlockedTraceSkins, id);
+    void ConstructTraceSkins(IContainer& page) {
+        const auto& config = Services::Get<TraceSkinsConfig>();
+        auto& traces = Services::Get<ITracesService>();
+        page.Label("Trace skins:");
+        for (const std::string& id : config.GetIds()) {
+            page.CheckBox(id, [id, &traces] { return traces.GetCurrentTraceId() == id; })
+                .OnValueChanged(
+                    [id, &traces](bool equipped) { traces.SetCurrentTraceId(equipped ? id : kDefaultTrace); });
         }
-        player.CommitProgress();
+        page.Button("Lock all trace skins").OnClick([this] {
+            GameProgress& progress = m_player->GetProgress();
+            progress.unlockedTraceSkins.clear();
+            progress.traceSkinId = kDefaultTrace;
+            CommitSkins();
+        });
+        page.Button("Unlock all trace skins").OnClick([this, &config] {
+            GameProgress& progress = m_player->GetProgress();
+            for (const std::string& id : config.GetIds()) {
+                AddUnique(progress.unlockedTraceSkins, id);
+            }
+            CommitSkins();
+        });
+    }
+
+    void CommitSkins() const {
+        m_player->CommitProgress();
         EventBus::Post(OnSomeSkinsChanged{});
     }
 
-    static void ConstructStarSkins(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+    void ConstructStarSkins(IContainer& page) {
+        PlayerProgress& player = *m_player;
+        const LevelPackRegistry& registry = *m_registry;
         const auto& rewards = Services::Get<WinStreakRewards>();
+        // The storage replaces its records when it is reset, so they are found afresh at each use.
+        auto& storage = Services::Get<IStorage>();
         page.Label("Star skins:");
         for (const int id : rewards.GetValidStarSkinIds()) {
             const WinStreakRewards::StarEntry* entry = rewards.GetStarSkin(id);
-            ConstructStarSkinCheckbox(page, id,
+            ConstructStarSkinCheckbox(page, player, id,
                                       entry ? fmt::format("#{} - {} streak", id, entry->streakValue) : "default");
         }
         page.Separator();
         page.LabelValue("Star skins total", rewards.starSkinsCount());
-        page.LabelValue("Star skins unlocked", [&player] {
-            return GetUnlockedStarSkinsCount(player.GetProgress(), Services::Get<WinStreakRewards>(),
-                                             Services::Get<LevelPackRegistry>(),
+        page.LabelValue("Star skins unlocked", [&player, &rewards, &registry] {
+            return GetUnlockedStarSkinsCount(player.GetProgress(), rewards, registry,
                                              Services::Get<ProtectedTime>().UtcNow());
         });
-        page.LabelValue("Star skins viewed", [] { return StarBadges().GetStarSkinsSeenCount(); });
-        page.LabelValue("Items seen amount:", [] { return ItemBadges().TryGetItemsSeenAmount().value_or(0); });
-        page.Button("Mark star skins as seen").OnClick([] { StarBadges().OnStarSkinsScreenShown(); });
-        page.Button("Reset star skins views").OnClick([] { StarBadges().DebugReset(); });
-        page.Button("Reset item unlocked views").OnClick([] { ItemBadges().DebugReset(); });
+        page.LabelValue("Star skins viewed",
+                        [&storage] { return storage.GetRef<NewStarUnlockedBadgeData>().GetStarSkinsSeenCount(); });
+        page.LabelValue("Items seen amount:", [&storage] {
+            return storage.GetRef<NewItemUnlockedBadgeLogic>().TryGetItemsSeenAmount().value_or(0);
+        });
+        page.Button("Mark star skins as seen").OnClick([&storage] {
+            storage.GetRef<NewStarUnlockedBadgeData>().OnStarSkinsScreenShown();
+        });
+        page.Button("Reset star skins views").OnClick([&storage] {
+            storage.GetRef<NewStarUnlockedBadgeData>().DebugReset();
+        });
+        page.Button("Reset item unlocked views").OnClick([&storage] {
+            storage.GetRef<NewItemUnlockedBadgeLogic>().DebugReset();
+        });
     }
 
     /// Committed at once.
-    static void ConstructStarSkinCheckbox(IContainer& page, int id, std::string title) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+    static void ConstructStarSkinCheckbox(IContainer& page, PlayerProgress& player, int id, std::string title) {
         page.CheckBox(std::move(title), [id, &player] { return player.GetProgress().starSkinId == id; })
             .OnValueChanged([id, &player](bool equipped) {
                 GameProgress& progress = player.GetProgress();
@@ -148,13 +157,8 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
             });
     }
 
-    static NewStarUnlockedBadgeData& StarBadges() {
-        return Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>();
-    }
-    static NewItemUnlockedBadgeLogic& ItemBadges() {
-        return Services::Get<IStorage>().GetRef<NewItemUnlockedBadgeLogic>();
-    }
-
+    PlayerProgress* m_player = nullptr;
+    const LevelPackRegistry* m_registry = nullptr;
     std::vector<LevelPackDescription> m_allPacks;
     std::map<int, LockedSkinsAccessor> m_cachedAccessors;
 };

@@ -7,6 +7,7 @@
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 
 namespace Tandwick {
@@ -15,66 +16,19 @@ namespace {
 constexpr std::string_view kMissionPrefix = "EVENT_MISSION_";
 constexpr int kMostRandomMissions = 10;
 
-EventMissionManager& Missions() {
-    return Manager().mission;
-}
-
-LiveEventData& Events() {
-    return Services::Get<PlayerProgress>().GetProgress().eventData;
-}
-
-std::optional<MissionData>& MissionRecord() {
-    return Events().mission;
-}
-
-MissionData& EnsureMissionRecord() {
-    std::optional<MissionData>& record = MissionRecord();
-    return record ? *record : record.emplace();
-}
-
-std::optional<EventMission>* RunningMission() {
-    std::optional<MissionData>& record = MissionRecord();
-    return record && record->current ? &record->current : nullptr;
-}
-
-const MissionBadgeConfig* BadgeConfigOfRank(EventRankTypeId rank) {
-    const std::vector<MissionBadgeConfig>& badges = Missions().GetBadgeConfigs();
-    const auto found = std::ranges::find(badges, rank, &MissionBadgeConfig::Rank);
-    return found == badges.end() ? nullptr : &*found;
-}
-
-int CompletedMissions() {
-    const std::optional<EventData>& current = Events().current;
-    return current ? current->completedMissions : 0;
-}
-
-/// Changes the stored mission record, when there is one, and commits.
-void ChangeMissionRecord(const std::function<void(MissionData&)>& change) {
-    if (std::optional<MissionData>& record = MissionRecord()) {
-        change(*record);
-        Services::Get<PlayerProgress>().CommitProgress();
-    }
-}
-
-/// Changes the running mission, when there is one, and commits.
-void ChangeRunningMission(const std::function<void(EventMission&)>& change) {
-    if (std::optional<EventMission>* mission = RunningMission()) {
-        change(**mission);
-        Services::Get<PlayerProgress>().CommitProgress();
-    }
-}
-
 /// Edits the event's timed missions: pools, the running mission, its end, the cooldown and mission badges.
 class MissionDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "EventMissions"; }
 
     void Construct(IContainer& page) override {
+        m_player = &Services::Get<PlayerProgress>();
+        m_manager = &Services::Get<LiveEventsManager>();
         const std::optional<EventMission>* running = RunningMission();
         page.LabelValue("Current Mission:", running ? std::string(EnumName((*running)->missionId)) : "None");
         for (const auto& [name, type] : Enumerators<EventMissionTypeId>()) {
             m_missionNames.emplace_back(std::string(name).substr(kMissionPrefix.size()), type);
         }
-        page.Button("PrintCurrentMissionData").OnClick(PrintCurrentMission);
+        page.Button("PrintCurrentMissionData").OnClick([this] { PrintCurrentMission(); });
         ConstructPool(page);
         m_events = LoadEventNames();
         ConstructSchedule(page);
@@ -91,7 +45,7 @@ class MissionDebugMenu final : public ADebugMenu {
         ConstructBadges(page);
     }
 
-    static void PrintCurrentMission() {
+    void PrintCurrentMission() const {
         const std::optional<EventMission>* running = RunningMission();
         if (!running) {
             Log::Error("Current mission is null");
@@ -107,29 +61,29 @@ class MissionDebugMenu final : public ADebugMenu {
 
     static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
-    static void ConstructPool(IContainer& page) {
+    void ConstructPool(IContainer& page) {
         page.Separator();
         page.Label("Pool:");
-        page.LabelValue("Current Pool Value", [] {
+        page.LabelValue("Current Pool Value", [this] {
             const std::optional<MissionData>& record = MissionRecord();
             return record ? fmt::format("{} {}", EnumName(record->currentPoolPosition.Key),
                                         record->currentPoolPosition.Value)
                           : std::string(" ");
         });
-        page.Button("Increase Index").OnClick([] {
+        page.Button("Increase Index").OnClick([this] {
             ChangeMissionRecord([](MissionData& record) {
                 MissionData::PoolPosition& position = record.currentPoolPosition;
                 const int last = static_cast<int>(PoolOf(record, position.Key).size()) - 1;
                 position.Value = std::max(0, std::min(last, position.Value + 1));
             });
         });
-        page.Button("Decrease Index").OnClick([] {
+        page.Button("Decrease Index").OnClick([this] {
             ChangeMissionRecord([](MissionData& record) {
                 record.currentPoolPosition.Value = std::max(0, record.currentPoolPosition.Value - 1);
             });
         });
-        page.Button("Reset Pool To Progress").OnClick([] {
-            ChangeMissionRecord([](MissionData& record) {
+        page.Button("Reset Pool To Progress").OnClick([this] {
+            ChangeMissionRecord([this](MissionData& record) {
                 if (const MissionBadgeConfig* badge =
                         Missions().GetBadgeConfigByCompletedMissions(CompletedMissions() + 1)) {
                     record.currentPoolPosition = {badge->Rank, 0};
@@ -147,14 +101,14 @@ class MissionDebugMenu final : public ADebugMenu {
         return found == record.missionPoolByRank->end() ? kNone : found->second;
     }
 
-    static void ConstructSchedule(IContainer& page) {
+    void ConstructSchedule(IContainer& page) {
         page.Separator();
         page.Label("Mission Schedule:");
-        page.Button("Print").OnClick(PrintSchedule);
-        page.Button("Recreate From Balance").OnClick(RecreateFromBalance);
+        page.Button("Print").OnClick([this] { PrintSchedule(); });
+        page.Button("Recreate From Balance").OnClick([this] { RecreateFromBalance(); });
     }
 
-    static void PrintSchedule() {
+    void PrintSchedule() const {
         const std::optional<MissionData>& record = MissionRecord();
         if (!record || !record->missionPoolByRank) {
             Log::Info("No mission pools");
@@ -172,9 +126,9 @@ class MissionDebugMenu final : public ADebugMenu {
         Log::Info("{}", text);
     }
 
-    static void RecreateFromBalance() {
-        const std::optional<EventData>& current = Events().current;
-        const EventConfig* config = current ? Manager().GetConfig(current->eventId) : nullptr;
+    void RecreateFromBalance() const {
+        const std::optional<EventData>& current = PlayerEvents().current;
+        const EventConfig* config = current ? m_manager->GetConfig(current->eventId) : nullptr;
         if (!config) {
             Log::Error("[MissionDebugMenu] No current event to build the pools for");
             return;
@@ -185,7 +139,7 @@ class MissionDebugMenu final : public ADebugMenu {
         if (badge && record.currentPoolPosition.Key < badge->Rank) {
             record.currentPoolPosition = {badge->Rank, 0};
         }
-        Services::Get<PlayerProgress>().CommitProgress();
+        m_player->CommitProgress();
     }
 
     void ConstructCreation(IContainer& page) {
@@ -203,13 +157,10 @@ class MissionDebugMenu final : public ADebugMenu {
         SliderFor(page, m_selectedGoal, 1, 100).ShowValue(true);
         page.Label("Crate with balance:");
         page.Button("Create custom").OnClick([this] {
-            StartMission({.goalValue = m_selectedGoal,
-                          .missionId = m_missionTypeIdToCreate,
-                          .progress = -1,
-                          .activeUntil = CreateMission({}, Now()).activeUntil});
+            StartMission({.missionId = m_missionTypeIdToCreate, .goalValue = m_selectedGoal});
         });
         page.Button("Create default").OnClick([this] { CreateDefault(); });
-        page.Button("Create from current index").OnClick([] {
+        page.Button("Create from current index").OnClick([this] {
             const MissionData& record = EnsureMissionRecord();
             const std::vector<MissionPoolItem>& pool = PoolOf(record, record.currentPoolPosition.Key);
             const int index = record.currentPoolPosition.Value;
@@ -217,7 +168,7 @@ class MissionDebugMenu final : public ADebugMenu {
                 Log::Error("[MissionDebugMenu] The pool has no entry {}", index);
                 return;
             }
-            StartMission(CreateMission(pool[index], Now()));
+            StartMission(pool[index]);
         });
     }
 
@@ -229,22 +180,22 @@ class MissionDebugMenu final : public ADebugMenu {
                        EnumName(m_missionTypeIdToCreate));
             return;
         }
-        StartMission(CreateMission(*found, Now()));
+        StartMission(*found);
     }
 
-    /// Committed, with no cooldown before it.
-    static void StartMission(EventMission mission) {
+    /// From now until the end of the mission's day. Committed, with no cooldown before it.
+    void StartMission(MissionPoolItem item) const {
+        const EventMission mission = CreateMission(item, Services::Get<ProtectedTime>().UtcNow());
         MissionData& record = EnsureMissionRecord();
         record.nextMissionCooldownDate.reset();
         record.current = mission;
-        Services::Get<PlayerProgress>().CommitProgress();
+        m_player->CommitProgress();
     }
 
-    static void ConstructResets(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+    void ConstructResets(IContainer& page) {
         page.Separator();
-        page.Button("ResetMissionProgress").OnClick([] {
-            LiveEventData& events = Events();
+        page.Button("ResetMissionProgress").OnClick([this] {
+            LiveEventData& events = PlayerEvents();
             if (!events.current) {
                 return;
             }
@@ -256,54 +207,58 @@ class MissionDebugMenu final : public ADebugMenu {
             }
         });
         page.Separator();
-        page.Button("Erase mission data").OnClick([&player] {
-            Events().mission.reset();
-            Events().missionBadge = LiveEventData::Badges{};
-            player.CommitProgress();
+        page.Button("Erase mission data").OnClick([this] {
+            LiveEventData& events = PlayerEvents();
+            events.mission.reset();
+            events.missionBadge = LiveEventData::Badges{};
+            m_player->CommitProgress();
         });
         page.Separator();
-        page.LabelValue("Completed Missions:", CompletedMissions);
-        page.IntSlider(CompletedMissions).MinMax(0, 15).ShowValue(true).OnValueChanged([](int count) {
-            if (MissionRecord() && Events().current) {
-                Events().current->completedMissions = count;
-            }
-        });
-        page.Button("Save").OnClick([&player] { player.CommitProgress(); });
+        page.LabelValue("Completed Missions:", [this] { return CompletedMissions(); });
+        page.IntSlider([this] { return CompletedMissions(); })
+            .MinMax(0, 15)
+            .ShowValue(true)
+            .OnValueChanged([this](int count) {
+                LiveEventData& events = PlayerEvents();
+                if (events.mission && events.current) {
+                    events.current->completedMissions = count;
+                }
+            });
+        page.Button("Save").OnClick([this] { m_player->CommitProgress(); });
     }
 
     /// Stages an event that ended with the missions of the chosen badge, and opens its result screen.
     void ConstructMissionResult(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
         page.Button("Open Mission Result")
-            .OnClick([this, &player] {
+            .OnClick([this] {
                 const MissionBadgeConfig* badge = BadgeConfigOfRank(m_rankToDisplay);
                 if (!badge) {
                     Log::Error("[MissionDebugMenu] No mission badge of rank {}", EnumName(m_rankToDisplay));
                     return;
                 }
-                Events().previous =
+                PlayerEvents().previous =
                     EventData{.eventId = m_eventIdToCreate, .completedMissions = badge->MissionToComplete};
-                player.CommitProgress();
+                m_player->CommitProgress();
                 Scenes::SwitchTo<MissionResultController>();
             })
             .HideMenuOnClick();
     }
 
     void ConstructProgress(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
-        page.LabelValue("Mission Progress", [] {
+        page.LabelValue("Mission Progress", [this] {
             const std::optional<EventMission>* running = RunningMission();
             return running ? (*running)->progress : 0;
         });
         SliderFor(page, m_progressToAdd, 0, 100).ShowValue(true);
-        page.Button("Add to current").OnClick([this, &player] {
+        page.Button("Add to current").OnClick([this] {
             if (const std::optional<EventMission>* running = RunningMission()) {
-                if (Missions().SetCurrentProgress(Events(), Now(), (*running)->missionId, m_progressToAdd)) {
-                    player.CommitProgress();
+                if (Missions().SetCurrentProgress(PlayerEvents(), Services::Get<ProtectedTime>().UtcNow(),
+                                                  (*running)->missionId, m_progressToAdd)) {
+                    m_player->CommitProgress();
                 }
             }
         });
@@ -311,10 +266,11 @@ class MissionDebugMenu final : public ADebugMenu {
 
     void ConstructEnd(IContainer& page) {
         page.Separator();
-        page.LabelValue("Mission active until", [] {
+        page.LabelValue("Mission active until", [this] {
             const std::optional<EventMission>* running = RunningMission();
-            return running ? TimeSpanLocalization::ToLocalizedString((*running)->activeUntil - Now(),
-                                                                     TimeFormatOptions::Default())
+            return running ? TimeSpanLocalization::ToLocalizedString(
+                                 (*running)->activeUntil - Services::Get<ProtectedTime>().UtcNow(),
+                                 TimeFormatOptions::Default())
                            : std::string("None");
         });
         page.Label("Add/Reduce event duration");
@@ -330,31 +286,32 @@ class MissionDebugMenu final : public ADebugMenu {
             const TimeSpan span = TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes);
             ChangeRunningMission([span](EventMission& mission) { mission.activeUntil = mission.activeUntil - span; });
         });
-        EndButtons(page, [](DateTime end) {
+        EndButtons(page, [this](DateTime end) {
             ChangeRunningMission([end](EventMission& mission) { mission.activeUntil = end; });
         });
         page.Separator();
     }
 
-    static void ConstructCooldown(IContainer& page) {
+    void ConstructCooldown(IContainer& page) {
         page.Separator();
-        page.LabelValue("Next mission cooldown", [] {
+        page.LabelValue("Next mission cooldown", [this] {
             const std::optional<MissionData>& record = MissionRecord();
             return record ? record->nextMissionCooldownDate : std::nullopt;
         });
-        EndButtons(page, [](DateTime end) {
+        EndButtons(page, [this](DateTime end) {
             ChangeMissionRecord([end](MissionData& record) { record.nextMissionCooldownDate = end; });
         });
     }
 
     /// "Set one minute to end" and "Set 10 sec. to end", with the end they set.
     static void EndButtons(IContainer& page, const std::function<void(DateTime)>& setEnd) {
-        page.Button("Set one minute to end").OnClick([setEnd] { setEnd(Now() + TimeSpan::FromMinutes(1)); });
-        page.Button("Set 10 sec. to end").OnClick([setEnd] { setEnd(Now() + TimeSpan::FromSeconds(10)); });
+        for (const auto& [title, left] : {std::pair{"Set one minute to end", TimeSpan::FromMinutes(1)},
+                                          std::pair{"Set 10 sec. to end", TimeSpan::FromSeconds(10)}}) {
+            page.Button(title).OnClick([setEnd, left] { setEnd(Services::Get<ProtectedTime>().UtcNow() + left); });
+        }
     }
 
     void ConstructBadges(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
@@ -365,24 +322,74 @@ class MissionDebugMenu final : public ADebugMenu {
                 return;
             }
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Missions().CollectBadge(Events(), Now(), badge->MissionToComplete, m_eventIdToCreate);
+            Missions().CollectBadge(PlayerEvents(), Services::Get<ProtectedTime>().UtcNow(), badge->MissionToComplete,
+                                    m_eventIdToCreate);
         });
         page.Button("Add All")
             .OnClick([this] {
+                LiveEventData& events = PlayerEvents();
+                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
                 for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    Missions().CollectBadge(Events(), Now(), Random::Range(1, kMostRandomMissions + 1), id);
+                    Missions().CollectBadge(events, now, Random::Range(1, kMostRandomMissions + 1), id);
                 }
             })
             .HideMenuOnClick();
         page.Button("Clear All")
-            .OnClick([&player] {
-                Events().missionBadge = LiveEventData::Badges{};
-                player.CommitProgress();
+            .OnClick([this] {
+                PlayerEvents().missionBadge = LiveEventData::Badges{};
+                m_player->CommitProgress();
             })
             .HideMenuOnClick();
     }
 
+    EventMissionManager& Missions() const { return m_manager->mission; }
+
+    /// The player may change, so the record is found afresh at each use.
+    LiveEventData& PlayerEvents() const { return m_player->GetProgress().eventData; }
+
+    std::optional<MissionData>& MissionRecord() const { return PlayerEvents().mission; }
+
+    MissionData& EnsureMissionRecord() const {
+        std::optional<MissionData>& record = MissionRecord();
+        return record ? *record : record.emplace();
+    }
+
+    std::optional<EventMission>* RunningMission() const {
+        std::optional<MissionData>& record = MissionRecord();
+        return record && record->current ? &record->current : nullptr;
+    }
+
+    const MissionBadgeConfig* BadgeConfigOfRank(EventRankTypeId rank) const {
+        const std::vector<MissionBadgeConfig>& badges = Missions().GetBadgeConfigs();
+        const auto found = std::ranges::find(badges, rank, &MissionBadgeConfig::Rank);
+        return found == badges.end() ? nullptr : &*found;
+    }
+
+    int CompletedMissions() const {
+        const std::optional<EventData>& current = PlayerEvents().current;
+        return current ? current->completedMissions : 0;
+    }
+
+    /// Changes the stored mission record, when there is one, and commits.
+    void ChangeMissionRecord(const std::function<void(MissionData&)>& change) const {
+        if (std::optional<MissionData>& record = MissionRecord()) {
+            change(*record);
+            m_player->CommitProgress();
+        }
+    }
+
+    /// Changes the running mission, when there is one, and commits.
+    void ChangeRunningMission(const std::function<void(EventMission&)>& change) const {
+        if (std::optional<EventMission>* mission = RunningMission()) {
+            change(**mission);
+            m_player->CommitProgress();
+        }
+    }
+
     using MissionNames = std::vector<std::pair<std::string, EventMissionTypeId>>;
+
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_manager = nullptr;
 
     EventNames m_events;
     int m_eventIdToCreate = 1;

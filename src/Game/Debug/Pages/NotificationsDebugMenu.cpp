@@ -14,18 +14,6 @@ namespace {
 
 using Scheduler = CalendarNotificationsScheduler;
 
-ILocalNotificationsManager& Notifications() {
-    return Services::Get<ILocalNotificationsManager>();
-}
-
-const NotificationsPromptData& PromptData() {
-    return Services::Get<IStorage>().GetRef<NotificationsPromptData>();
-}
-
-const EventsConfig& Events() {
-    return Services::Get<LiveEventsManager>().config();
-}
-
 /// Arms a burst of sample reminders for the next time the game is minimised, and shows the permission's state.
 class NotificationsDebugMenu final : public ADebugMenu {
     /// One kind of reminder that takes no event.
@@ -40,20 +28,31 @@ class NotificationsDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Local Notifications"; }
 
     void Construct(IContainer& page) override {
+        m_notifications = &Services::Get<ILocalNotificationsManager>();
+        m_events = &Services::Get<LiveEventsManager>();
+        ILocalNotificationsManager& notifications = *m_notifications;
+        // The storage replaces its records when it is reset, so the prompt's is found afresh at each use.
+        auto& storage = Services::Get<IStorage>();
         m_onReschedule = EventBus::Subscribe<NotificationsRescheduleEvent>([this] { ScheduleSequence(); });
         ConstructTests(page);
         page.Separator();
-        page.Button("Reschedule notifications").OnClick([] { Notifications().RescheduleAll(); }).HideMenuOnClick();
+        page.Button("Reschedule notifications")
+            .OnClick([&notifications] { notifications.RescheduleAll(); })
+            .HideMenuOnClick();
         page.Button("Log scheduled notifications").OnClick(LogScheduled).HideMenuOnClick();
-        page.LabelValue("Prompt shown times", [] { return PromptData().streakPromptShowTimes; });
-        page.LabelValue("Last prompt time [UTC]", [] { return PromptData().lastPromptTimestamp; })
+        page.LabelValue("Prompt shown times",
+                        [&storage] { return storage.GetRef<NotificationsPromptData>().streakPromptShowTimes; });
+        page.LabelValue("Last prompt time [UTC]",
+                        [&storage] { return storage.GetRef<NotificationsPromptData>().lastPromptTimestamp; })
             .CustomNaming(BeautifyTimestamp);
         page.LabelValue("Prompt pending", [] { return PendingNotificationsPrompt::ShouldShow().has_value(); });
-        page.Button("Reset prompt popup").OnClick([] { Services::Get<IStorage>().Erase<NotificationsPromptData>(); });
+        page.Button("Reset prompt popup").OnClick([&storage] { storage.Erase<NotificationsPromptData>(); });
         page.Separator();
-        page.LabelValue("Authorization in process", [] { return Notifications().authorizationInProcess(); });
-        page.LabelValue("Request result", [] { return Notifications().userRequestResult(); });
-        page.LabelValue("Are notifications enabled", [] { return Notifications().AreNotificationsEnabled(); });
+        page.LabelValue("Authorization in process",
+                        [&notifications] { return notifications.authorizationInProcess(); });
+        page.LabelValue("Request result", [&notifications] { return notifications.userRequestResult(); });
+        page.LabelValue("Are notifications enabled",
+                        [&notifications] { return notifications.AreNotificationsEnabled(); });
         page.Separator();
         page.Button("Show prompt popup")
             .OnClick([] { Scenes::SwitchTo<NotificationsPromptController>(); })
@@ -80,7 +79,7 @@ class NotificationsDebugMenu final : public ADebugMenu {
             eventIds.push_back(event.eventId);
         }
         page.Dropdown(m_eventId, eventIds)
-            .CustomNaming([](int id) { return Events().GetConfig(id)->eventName; })
+            .CustomNaming([this](int id) { return Events().GetConfig(id)->eventName; })
             .OnValueChanged([this](int id) { m_eventId = id; });
         FieldCheckBox(page, "Test All Event Types", [this]() -> bool& { return m_testAllEventNotification; });
     }
@@ -107,15 +106,15 @@ class NotificationsDebugMenu final : public ADebugMenu {
         }
     }
 
-    static void ScheduleEventEnd(const EventConfig& event, int secondsDelay) {
+    void ScheduleEventEnd(const EventConfig& event, int secondsDelay) const {
         const NotificationData data = Scheduler::randomEventEndNotification();
         const std::string eventTitle = Localization::GetTranslation(event.titleLocalizationIdentifier);
         ScheduleTest(data.GetTranslatedTitle(eventTitle), data.GetTranslatedMessage(), secondsDelay);
     }
 
-    static void ScheduleTest(std::string title, std::string message, int secondsDelay) {
+    void ScheduleTest(std::string title, std::string message, int secondsDelay) const {
         const DateTime delivery = DateTime::UtcNow().ToLocalTime().AddSeconds(secondsDelay);
-        Notifications().ScheduleNotification({std::move(title), std::move(message), delivery});
+        m_notifications->ScheduleNotification({std::move(title), std::move(message), delivery});
     }
 
     static void LogScheduled() {
@@ -143,6 +142,10 @@ class NotificationsDebugMenu final : public ADebugMenu {
         {"Special Hint Day", Scheduler::randomNotificationDataSpecialHintDay},
         {"Streak Last Chance", Scheduler::randomNotificationDataRecoverStreakLastChance, 55},
     }};
+    const EventsConfig& Events() const { return m_events->config(); }
+
+    ILocalNotificationsManager* m_notifications = nullptr;
+    const LiveEventsManager* m_events = nullptr;
     bool m_testEventEndNotification = false;
     bool m_testAllEventNotification = false;
     int m_eventId = 1;

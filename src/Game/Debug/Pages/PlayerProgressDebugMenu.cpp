@@ -60,6 +60,9 @@ class PlayerProgressDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "General"; }
 
     void Construct(IContainer& page) override {
+        auto& audio = Services::Get<IAudioManager>();
+        auto& haptics = Services::Get<IHapticManager>();
+        auto& analytics = Services::Get<Analytics>();
         page.Button("Toggle UI visibility").OnClick(InvisibleUI::ToggleInvisible);
         page.Separator();
         page.Button("Toggle FPS & Memory")
@@ -71,17 +74,18 @@ class PlayerProgressDebugMenu final : public ADebugMenu {
             .HideMenuOnClick();
         page.Button("Show LogConsole").OnClick(ShowLogConsole).HideMenuOnClick();
         page.Separator();
-        page.CheckBox("Music", [] { return Audio().musicEnabled(); }).OnValueChanged([](bool on) {
-            Audio().SetMusicEnabled(on);
+        page.CheckBox("Music", [&audio] { return audio.musicEnabled(); }).OnValueChanged([&audio](bool on) {
+            audio.SetMusicEnabled(on);
         });
-        page.CheckBox("Sounds", [] { return Audio().soundEnabled(); }).OnValueChanged([](bool on) {
-            Audio().SetSoundEnabled(on);
+        page.CheckBox("Sounds", [&audio] { return audio.soundEnabled(); }).OnValueChanged([&audio](bool on) {
+            audio.SetSoundEnabled(on);
         });
-        page.CheckBox("Ambient", [] { return Audio().ambientEnabled(); }).OnValueChanged([](bool on) {
-            Audio().SetAmbientEnabled(on);
+        page.CheckBox("Ambient", [&audio] { return audio.ambientEnabled(); }).OnValueChanged([&audio](bool on) {
+            audio.SetAmbientEnabled(on);
         });
-        page.CheckBox("Haptics", [] { return Services::Get<IHapticManager>().hapticsEnabled(); })
-            .OnValueChanged([](bool on) { Services::Get<IHapticManager>().SetHapticsEnabled(on); });
+        page.CheckBox("Haptics", [&haptics] { return haptics.hapticsEnabled(); }).OnValueChanged([&haptics](bool on) {
+            haptics.SetHapticsEnabled(on);
+        });
         page.Separator();
         page.Label("FPS Throttle:");
         page.FloatSlider(0.0f).MinMax(0.0f, 0.99f).ShowValue(false, 2).OnValueChanged([](float position) {
@@ -99,16 +103,14 @@ class PlayerProgressDebugMenu final : public ADebugMenu {
         page.Button("Show Log Console").OnClick(ShowLogConsole);
         page.Separator();
         page.Label("Analytics");
-        page.Button("Copy UserID to Clipboard").OnClick([] {
-            Application::SetClipboard(Services::Get<Analytics>().userId());
+        page.Button("Copy UserID to Clipboard").OnClick([&analytics] {
+            Application::SetClipboard(analytics.userId());
         });
-        page.Button("Clear Analytics Data").OnClick([] { Services::Get<Analytics>().ResetData(); });
-        page.CheckBox("Should Log Events", [] { return Services::Get<Analytics>().GetShouldLog(); })
-            .OnValueChanged([](bool on) { Services::Get<Analytics>().SetShouldLog(on); });
+        page.Button("Clear Analytics Data").OnClick([&analytics] { analytics.ResetData(); });
+        page.CheckBox("Should Log Events", [&analytics] { return analytics.GetShouldLog(); })
+            .OnValueChanged([&analytics](bool on) { analytics.SetShouldLog(on); });
         // The audio device change that needs mending happens on phones only, so the desktop has no button for it.
     }
-
-    static IAudioManager& Audio() { return Services::Get<IAudioManager>(); }
 };
 
 REGISTER_DEBUG_MENU(PlayerProgressDebugMenu);

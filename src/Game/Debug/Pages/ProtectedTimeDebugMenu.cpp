@@ -6,13 +6,9 @@
 namespace Tandwick {
 namespace {
 
-ProtectedTime& TrustedClock() {
-    return Services::Get<ProtectedTime>();
-}
-
 /// Empty unless the trusted clock is one.
 Ref<TimeTravelerTime> Traveler() {
-    return Ref(TrustedClock()).As<TimeTravelerTime>();
+    return Ref(Services::Get<ProtectedTime>()).As<TimeTravelerTime>();
 }
 
 std::string Beautify(DateTime time) {
@@ -23,17 +19,18 @@ std::string Beautify(DateTime time) {
 class ProtectedTimeDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Protected Time"; }
 
+    /// The page replaces the trusted clock, so each of its rows finds the clock of the moment.
     void Construct(IContainer& page) override {
         page.Label("UTC time:");
         page.LabelValue("System", [] { return Beautify(DateTime::UtcNow()); });
-        page.LabelValue("Protected", [] { return Beautify(TrustedClock().UtcNow()); });
+        page.LabelValue("Protected", [] { return Beautify(Services::Get<ProtectedTime>().UtcNow()); });
         page.Separator();
-        page.LabelValue("Is time protected", [] { return TrustedClock().isProtected(); });
-        page.LabelValue("Is time skip detected", [] { return TrustedClock().IsTimeSkipDetected(); });
-        page.LabelValue("Time skip", [] { return TrustedClock().TimeSkip(); });
+        page.LabelValue("Is time protected", [] { return Services::Get<ProtectedTime>().isProtected(); });
+        page.LabelValue("Is time skip detected", [] { return Services::Get<ProtectedTime>().IsTimeSkipDetected(); });
+        page.LabelValue("Time skip", [] { return Services::Get<ProtectedTime>().TimeSkip(); });
         page.Separator();
-        page.Button("Sync Protected Time").OnClick([] { TrustedClock().SynchroniseTime(); });
-        page.Button("Reset Protected Time").OnClick([] { TrustedClock().InvalidateProtection(); });
+        page.Button("Sync Protected Time").OnClick([] { Services::Get<ProtectedTime>().SynchroniseTime(); });
+        page.Button("Reset Protected Time").OnClick([] { Services::Get<ProtectedTime>().InvalidateProtection(); });
         page.Separator();
         page.Button("Disable Protected Time").OnClick(ProtectedTimeHelpers::Disable);
         page.Separator();
@@ -49,7 +46,7 @@ class ProtectedTimeDebugMenu final : public ADebugMenu {
             ProtectedTimeHelpers::SetNewProtectedTime<OrvaneProtectedTime>();
             return;
         }
-        const DateTime now = TrustedClock().UtcNow();
+        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
         auto& traveler = ProtectedTimeHelpers::SetNewProtectedTime<TimeTravelerTime>();
         traveler.SetCurrentTime(now);
         traveler.Toggle();
@@ -68,7 +65,7 @@ class ProtectedTimeDebugMenu final : public ADebugMenu {
     }
 
     static void IntStepper(IContainer& block, const char* name, int largeStep, const char* pattern, TimeSpan unit) {
-        block.LabelValue(name, [pattern] { return TrustedClock().UtcNow().ToString(pattern); });
+        block.LabelValue(name, [pattern] { return Services::Get<ProtectedTime>().UtcNow().ToString(pattern); });
         block.Horizontal([&](IContainer& row) {
             const std::pair<const char*, int> steps[] = {{"--", -largeStep}, {"-", -1}, {"+", 1}, {"++", largeStep}};
             for (const auto& [title, count] : steps) {

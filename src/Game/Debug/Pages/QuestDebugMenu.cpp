@@ -14,6 +14,7 @@
 #include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
 #include "Modules/Storage/IStorage.h"
 
@@ -24,30 +25,21 @@ constexpr int kScheduleMonths = 6;
 constexpr int kFirstScheduleYear = 2026;
 constexpr int kLastScheduleYear = 2030;
 
-QuestManager& Quests() {
-    return Manager().quest;
-}
-
-LiveEventData& Events() {
-    return Services::Get<PlayerProgress>().GetProgress().eventData;
-}
-
 std::string DateText(DateTime date) {
     return fmt::format("{}/{}/{}", date.Day(), date.Month(), date.Year());
 }
 
 /// Resets the friends' quest board, so that the next quest screen loads fresh results.
-void InvalidateQuestLeaderboardCache() {
-    Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard().Reset();
-    auto& friends = Services::Get<FriendsQuestService>();
+void InvalidateQuestLeaderboardCache(OrvaneLeaderboards& boards, FriendsQuestService& friends) {
+    boards.friendsQuestLeaderboard().Reset();
     friends.InvalidateCache();
     friends.InvalidatePreviousCache();
 }
 
 /// The local mock's quest board with the player's own row replaced.
-void UpdateLocalQuestLeaderboardPlayerRecord(int playerPoints) {
+void UpdateLocalQuestLeaderboardPlayerRecord(const std::string& boardName, int playerPoints) {
     LocalApiData data = LocalApiDataStorage::GetData();
-    LocalApiLeaderboardData& board = data.GetLeaderboardData(Quests().questLeaderboardName());
+    LocalApiLeaderboardData& board = data.GetLeaderboardData(boardName);
     board.RemoveLocalPlayer();
     if (playerPoints > 0) {
         board.records.push_back(LocalApiRecord::CreateSelf(playerPoints));
@@ -55,49 +47,8 @@ void UpdateLocalQuestLeaderboardPlayerRecord(int playerPoints) {
     LocalApiDataStorage::SetData(std::move(data));
 }
 
-/// Changes the player's collected items by `pointsDelta`, never below 0, and lets the boards know.
-void EditPlayerPoints(int pointsDelta) {
-    std::optional<QuestData>& quest = Events().quest;
-    if (!quest || !quest->badgeStageData) {
-        return;
-    }
-    const BadgeStageData stage = *quest->badgeStageData;
-    const int playerPoints = std::max(0, stage.elementCollectedByPlayer + pointsDelta);
-    const int friendsItems = std::max(0, stage.elementsCollected - stage.elementCollectedByPlayer);
-    if (Quests().UpdateFriendsInfo(Events(), std::max(1, stage.activePlayersCount), friendsItems, false,
-                                   playerPoints)) {
-        Services::Get<PlayerProgress>().CommitProgress();
-    }
-    if (ApiFactory::GetSelectedApiType() == ApiType::Local) {
-        UpdateLocalQuestLeaderboardPlayerRecord(playerPoints);
-        InvalidateQuestLeaderboardCache();
-    } else if (playerPoints > stage.elementCollectedByPlayer) {
-        InvalidateQuestLeaderboardCache();
-        Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard().ReportMetric(LeaderboardIntScore{playerPoints});
-    }
-}
-
-/// The local mock's quest board holds the player and one friend with these scores, and the friend is on the list.
-void SeedLocalQuestLeaderboard(int playerScore, const std::string& friendId, int friendScore) {
-    if (ApiFactory::GetSelectedApiType() != ApiType::Local) {
-        Log::Warning("Quest result cheat seeds Local API data. Select Local API to use seeded leaderboard.");
-    }
-    LocalApiData data = LocalApiDataStorage::GetData();
-    LocalApiLeaderboardData& board = data.GetLeaderboardData(Quests().questLeaderboardName());
-    board.RemoveLocalPlayer();
-    std::erase_if(board.records, [&friendId](const LocalApiRecord& record) { return record.id == friendId; });
-    board.records.push_back(LocalApiRecord::CreateSelf(playerScore));
-    board.records.push_back({friendId, friendScore});
-    std::vector<std::string> friends = data.GetFriends();
-    std::erase(friends, friendId);
-    friends.push_back(friendId);
-    data.SetFriends(std::move(friends));
-    LocalApiDataStorage::SetData(std::move(data));
-    InvalidateQuestLeaderboardCache();
-}
-
-void EraseQuestScreenState(std::string_view message) {
-    Services::Get<IStorage>().Erase<QuestScreenStorageData>();
+void EraseQuestScreenState(IStorage& storage, std::string_view message) {
+    storage.Erase<QuestScreenStorageData>();
     Log::Info("{}", message);
 }
 
@@ -107,7 +58,11 @@ class QuestDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Events Quest"; }
 
     void Construct(IContainer& page) override {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+        m_player = &Services::Get<PlayerProgress>();
+        m_manager = &Services::Get<LiveEventsManager>();
+        m_friends = &Services::Get<FriendsQuestService>();
+        m_boards = &Services::Get<OrvaneLeaderboards>();
+        auto& storage = Services::Get<IStorage>();
         for (const auto& [name, type] : Enumerators<QuestElementTypeId>()) {
             m_questNames.emplace_back(std::string(name), type);
         }
@@ -119,31 +74,77 @@ class QuestDebugMenu final : public ADebugMenu {
 
         ConstructBalance(page);
         page.Separator();
-        page.Button("Recreate Quest Elements").OnClick(RecreateQuestElements);
+        page.Button("Recreate Quest Elements").OnClick([this] { RecreateQuestElements(); });
         ConstructQuestType(page);
         ConstructPlayerItems(page);
         ConstructBadges(page);
         page.Separator();
-        page.Button("Reset Badge State").OnClick(ResetBadgeState);
-        page.Button("Reset Quest Screen Saved State").OnClick([] {
-            EraseQuestScreenState("Quest screen saved state erased.");
+        page.Button("Reset Badge State").OnClick([this] { ResetBadgeState(); });
+        page.Button("Reset Quest Screen Saved State").OnClick([&storage] {
+            EraseQuestScreenState(storage, "Quest screen saved state erased.");
         });
         ConstructSchedule(page);
         ConstructQuestResult(page);
         page.Button("Unmark Result as Processed")
-            .OnClick([&player] {
-                std::optional<EventData>& previous = Events().previous;
+            .OnClick([this] {
+                std::optional<EventData>& previous = m_player->GetProgress().eventData.previous;
                 (previous ? *previous : previous.emplace()).isQuestResultProcessed = false;
-                Services::Get<FriendsQuestService>().InvalidatePreviousCache();
-                player.CommitProgress();
+                m_friends->InvalidatePreviousCache();
+                m_player->CommitProgress();
             })
             .HideMenuOnClick();
         page.Separator();
-        page.Button("Erase Last Seen Badge Data").OnClick([] { EraseQuestScreenState("Last seen badge data erased"); });
+        page.Button("Erase Last Seen Badge Data").OnClick([&storage] {
+            EraseQuestScreenState(storage, "Last seen badge data erased");
+        });
+    }
+
+    QuestManager& Quests() const { return m_manager->quest; }
+
+    /// Changes the player's collected items by `pointsDelta`, never below 0, and lets the boards know.
+    void EditPlayerPoints(int pointsDelta) const {
+        LiveEventData& events = m_player->GetProgress().eventData;
+        std::optional<QuestData>& quest = events.quest;
+        if (!quest || !quest->badgeStageData) {
+            return;
+        }
+        const BadgeStageData stage = *quest->badgeStageData;
+        const int playerPoints = std::max(0, stage.elementCollectedByPlayer + pointsDelta);
+        const int friendsItems = std::max(0, stage.elementsCollected - stage.elementCollectedByPlayer);
+        if (Quests().UpdateFriendsInfo(events, std::max(1, stage.activePlayersCount), friendsItems, false,
+                                       playerPoints)) {
+            m_player->CommitProgress();
+        }
+        if (ApiFactory::GetSelectedApiType() == ApiType::Local) {
+            UpdateLocalQuestLeaderboardPlayerRecord(Quests().questLeaderboardName(), playerPoints);
+            InvalidateQuestLeaderboardCache(*m_boards, *m_friends);
+        } else if (playerPoints > stage.elementCollectedByPlayer) {
+            InvalidateQuestLeaderboardCache(*m_boards, *m_friends);
+            m_boards->friendsQuestLeaderboard().ReportMetric(LeaderboardIntScore{playerPoints});
+        }
+    }
+
+    /// The local mock's quest board holds the player and one friend with these scores, and the friend is on the list.
+    void SeedLocalQuestLeaderboard(int playerScore, const std::string& friendId, int friendScore) const {
+        if (ApiFactory::GetSelectedApiType() != ApiType::Local) {
+            Log::Warning("Quest result cheat seeds Local API data. Select Local API to use seeded leaderboard.");
+        }
+        LocalApiData data = LocalApiDataStorage::GetData();
+        LocalApiLeaderboardData& board = data.GetLeaderboardData(Quests().questLeaderboardName());
+        board.RemoveLocalPlayer();
+        std::erase_if(board.records, [&friendId](const LocalApiRecord& record) { return record.id == friendId; });
+        board.records.push_back(LocalApiRecord::CreateSelf(playerScore));
+        board.records.push_back({friendId, friendScore});
+        std::vector<std::string> friends = data.GetFriends();
+        std::erase(friends, friendId);
+        friends.push_back(friendId);
+        data.SetFriends(std::move(friends));
+        LocalApiDataStorage::SetData(std::move(data));
+        InvalidateQuestLeaderboardCache(*m_boards, *m_friends);
     }
 
     /// Outside a level only the remembered placement goes, so that the next level places its items anew.
-    static void RecreateQuestElements() {
+    void RecreateQuestElements() const {
         const Ref<QuestGameplayManager> placer = ObjectTracker::GetAny<QuestGameplayManager>();
         if (!placer) {
             Log::Error("QuestElementsManager not found. Cannot recreate quest elements.");
@@ -165,10 +166,10 @@ class QuestDebugMenu final : public ADebugMenu {
             for (QuestConfig& quest : copy->quests) {
                 quest.elementsPerLevel = m_questElementsOnLevel;
             }
-            Manager().InjectQuestsConfig(std::move(copy));
+            m_manager->InjectQuestsConfig(std::move(copy));
         });
-        page.Button("Reset Balance").OnClick([] {
-            Manager().InjectQuestsConfig(Resources::Load<QuestsConfig>("QuestsConfig"));
+        page.Button("Reset Balance").OnClick([this] {
+            m_manager->InjectQuestsConfig(Resources::Load<QuestsConfig>("QuestsConfig"));
         });
     }
 
@@ -186,8 +187,8 @@ class QuestDebugMenu final : public ADebugMenu {
 
     /// Only while the current event runs, and only for a kind that is configured.
     void CreateQuest() const {
-        LiveEventData& events = Events();
-        if (!events.current || events.current->endDate < Now()) {
+        LiveEventData& events = m_player->GetProgress().eventData;
+        if (!events.current || events.current->endDate < Services::Get<ProtectedTime>().UtcNow()) {
             return;
         }
         const QuestConfig* config = Quests().GetConfig(m_selectedQuest);
@@ -201,7 +202,7 @@ class QuestDebugMenu final : public ADebugMenu {
                                  .badgeStageData = BadgeStageData{.requiredElements = bronze->elementsToCollect},
                                  .activeUntil = events.current->endDate};
         Quests().ClearElementPositionSettings();
-        Services::Get<PlayerProgress>().CommitProgress();
+        m_player->CommitProgress();
     }
 
     void ConstructPlayerItems(IContainer& page) {
@@ -224,28 +225,30 @@ class QuestDebugMenu final : public ADebugMenu {
     }
 
     void ConstructBadges(IContainer& page) {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
         page.Separator();
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
         page.Button("Add Badge").OnClick([this] {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Quests().CollectBadge(Events(), Now(), m_eventIdToCreate, m_rankToDisplay);
+            Quests().CollectBadge(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
+                                  m_eventIdToCreate, m_rankToDisplay);
         });
         page.Button("Add All")
             .OnClick([this] {
                 const std::vector<QuestBadgeConfig>& badges = Quests().GetBadgeConfigs();
+                LiveEventData& events = m_player->GetProgress().eventData;
+                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
                 for (int id = 1; id <= static_cast<int>(m_events.size()) && !badges.empty(); ++id) {
-                    Quests().CollectBadge(Events(), Now(), id,
+                    Quests().CollectBadge(events, now, id,
                                           badges[Random::Range(0, static_cast<int>(badges.size()))].rank);
                 }
             })
             .HideMenuOnClick();
         page.Button("Clear All")
-            .OnClick([&player] {
-                Events().questBadge = LiveEventData::Badges{};
-                player.CommitProgress();
+            .OnClick([this] {
+                m_player->GetProgress().eventData.questBadge = LiveEventData::Badges{};
+                m_player->CommitProgress();
             })
             .HideMenuOnClick();
     }
@@ -272,30 +275,32 @@ class QuestDebugMenu final : public ADebugMenu {
                                    .elementCollectedByPlayer = playerItems,
                                    .requiredElements = Quests().GetElementsToCollectBadge(kPlayers, next),
                                    .rank = next};
-        std::optional<EventData>& previous = Events().previous;
+        LiveEventData& events = m_player->GetProgress().eventData;
+        std::optional<EventData>& previous = events.previous;
         EventData& ended = previous ? *previous : previous.emplace();
         ended.lastKnownQuestBadgeStage = stage;
         ended.eventId = m_eventIdToCreate;
         ended.isQuestResultProcessed = false;
-        if (!Events().quest) {
-            Events().quest = QuestData{.eventId = m_eventIdToCreate,
-                                       .badgeStageData = stage,
-                                       .activeUntil = Now() - TimeSpan::FromSeconds(10)};
+        if (!events.quest) {
+            events.quest =
+                QuestData{.eventId = m_eventIdToCreate,
+                          .badgeStageData = stage,
+                          .activeUntil = Services::Get<ProtectedTime>().UtcNow() - TimeSpan::FromSeconds(10)};
         }
         SeedLocalQuestLeaderboard(playerItems, "quest_result_friend", friendItems);
-        Services::Get<FriendsQuestService>().InvalidatePreviousCache();
-        Services::Get<PlayerProgress>().CommitProgress();
+        m_friends->InvalidatePreviousCache();
+        m_player->CommitProgress();
         Scenes::SwitchTo<QuestResultController>();
     }
 
-    static void ResetBadgeState() {
-        std::optional<QuestData>& quest = Events().quest;
+    void ResetBadgeState() const {
+        std::optional<QuestData>& quest = m_player->GetProgress().eventData.quest;
         if (!quest) {
             return;
         }
         quest->badgeStageData =
             BadgeStageData{.requiredElements = Quests().GetElementsToCollectBadge(0, EventRankTypeId::Bronze)};
-        Services::Get<PlayerProgress>().CommitProgress();
+        m_player->CommitProgress();
     }
 
     void ConstructSchedule(IContainer& page) {
@@ -322,7 +327,7 @@ class QuestDebugMenu final : public ADebugMenu {
         const DateTime last = first.AddMonths(kScheduleMonths);
         std::string lines;
         for (DateTime day = first; day <= last; day = day.AddDays(1)) {
-            const EventConfig* event = Manager().schedule.GetEventByScheduleFor(day);
+            const EventConfig* event = m_manager->schedule.GetEventByScheduleFor(day);
             lines += fmt::format("{}; QuestId: {}; EventId: {}\n", DateText(day),
                                  EnumName(Quests().GetQuestIdForDate(day)), event ? event->eventName : "");
         }
@@ -331,6 +336,10 @@ class QuestDebugMenu final : public ADebugMenu {
 
     using QuestNames = std::vector<std::pair<std::string, QuestElementTypeId>>;
 
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_manager = nullptr;
+    FriendsQuestService* m_friends = nullptr;
+    OrvaneLeaderboards* m_boards = nullptr;
     EventNames m_events;
     QuestNames m_questNames;
     int m_day = 1;

@@ -6,37 +6,26 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
-#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
-#include "Game/Services/Friends/IFriendsService.h"
 
 namespace Tandwick {
 namespace {
 
-LiveEventsManager& Events() {
-    return Services::Get<LiveEventsManager>();
-}
-
 /// Edits the local mock's friends board of the daily quest, its friend list, and what the end of a quest erases.
-class QuestLeaderboardDebugMenu final : public ADebugMenu {
+class QuestLeaderboardDebugMenu final : public FriendsBoardPage {
     std::string Name() const override { return "Quest Leaderboards"; }
 
-    void Construct(IContainer& page) override {
+    void ConstructBoard(IContainer& block) override {
         m_friendsQuestService = &Services::Get<FriendsQuestService>();
-        page.ShowIf(IsLocalApiWithEvent, [this](IContainer& shown) {
-            shown.WithBackground([this](IContainer& block) { ConstructQuestLeaderboards(block); });
-        });
-    }
-
-    void ConstructQuestLeaderboards(IContainer& block) {
         block.Label("Clear user data:");
         block.Button("Erase from friends").OnClick([this] { ErasePlayerFromData(); });
         block.Separator();
-        block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(); });
+        block.Button("Erase all friends data").OnClick([this] { EraseAllFromData(QuestBoardName()); });
         block.Separator();
         block.Label("End quest erase settings:");
-        EraseAtEndSwitches(block, &LiveEventData::eraseQuestLocalDataAtEnd, &LiveEventData::eraseOnlyQuestUserData);
+        EraseAtEndSwitches(block, *m_player, &LiveEventData::eraseQuestLocalDataAtEnd,
+                           &LiveEventData::eraseOnlyQuestUserData);
         block.Separator();
         block.Button("Print friends data to log").OnClick([this] { m_routines.Run(PrintFriendsData()); });
         block.Label("Enlist more friends:");
@@ -52,32 +41,19 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
         block.Button("Add").OnClick([this] { AddFriendsFromEventLeaderboard(); });
     }
 
-    static const std::string& QuestBoardName() { return Events().quest.questLeaderboardName(); }
+    const std::string& QuestBoardName() const { return m_events->quest.questLeaderboardName(); }
 
-    void InvalidateCache() const {
-        Services::Get<OrvaneLeaderboards>().ResetCache();
-        Services::Get<IFriendsService>().InvalidateCache();
-        m_friendsQuestService->InvalidateCache();
-    }
+    void InvalidateOwnCache() const override { m_friendsQuestService->InvalidateCache(); }
 
     /// Also forgets what the quest had counted, so that the board and the quest agree.
     void ErasePlayerFromData() const {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
         LocalApiData data = LocalApiDataStorage::GetData();
-        ErasePlayerRecords(data.GetLeaderboardData(QuestBoardName()));
+        ErasePlayerRecords(data.GetLeaderboardData(QuestBoardName()), *m_controller);
         LocalApiDataStorage::SetData(std::move(data));
-        if (std::optional<QuestData>& quest = player.GetProgress().eventData.quest) {
+        if (std::optional<QuestData>& quest = m_player->GetProgress().eventData.quest) {
             quest->badgeStageData = BadgeStageData{};
-            player.CommitProgress();
+            m_player->CommitProgress();
         }
-        InvalidateCache();
-    }
-
-    void EraseAllFromData() const {
-        LocalApiData data = LocalApiDataStorage::GetData();
-        data.GetLeaderboardData(QuestBoardName()).records.clear();
-        LocalApiDataStorage::SetData(std::move(data));
-        ResetBestEventResult();
         InvalidateCache();
     }
 
@@ -85,12 +61,12 @@ class QuestLeaderboardDebugMenu final : public ADebugMenu {
     void AddFriendsFromEventLeaderboard() {
         LocalApiData data = LocalApiDataStorage::GetData();
         std::vector<std::string> friends = data.GetFriends();
-        const Orvane::Profile self = Services::Get<OrvaneController>().GetPlayerProfile();
+        const Orvane::Profile self = m_controller->GetPlayerProfile();
         const auto isExcluded = [&](const std::string& id) {
             return id == self.playerId || id == self.handle || std::ranges::find(friends, id) != friends.end();
         };
         m_leaderboardEntryIds.clear();
-        for (const LocalApiRecord& record : data.GetLeaderboardData(Events().config().leaderboardName()).records) {
+        for (const LocalApiRecord& record : data.GetLeaderboardData(m_events->config().leaderboardName()).records) {
             if (!isExcluded(record.id) &&
                 std::ranges::find(m_leaderboardEntryIds, record.id) == m_leaderboardEntryIds.end()) {
                 m_leaderboardEntryIds.push_back(record.id);

@@ -39,9 +39,9 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Shields & Streaks"; }
 
     void OnFrame() override {
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+        GameProgress& progress = m_player->GetProgress();
         const int shields = progress.GetShieldsCurrent();
-        const auto& registry = Services::Get<LevelPackRegistry>();
+        const LevelPackRegistry& registry = *m_registry;
         const DateTime now = Services::Get<ProtectedTime>().UtcNow();
         m_medal.Refresh(GetLostMedalStreakInfo(progress, registry, now),
                         GetWinStreakCurrentMedals(progress, registry, now), shields);
@@ -50,10 +50,12 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
     }
 
     void Construct(IContainer& page) override {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
+        m_player = &Services::Get<PlayerProgress>();
+        m_registry = &Services::Get<LevelPackRegistry>();
+        PlayerProgress& player = *m_player;
         page.LabelValue("Ignore lost streak", [&player] { return player.GetProgress().ignoreLostStreak; });
-        page.LabelValue("Should show popup", [&player] {
-            return ShouldShowRestoreStreakPopup(player.GetProgress(), Services::Get<LevelPackRegistry>(),
+        page.LabelValue("Should show popup", [this] {
+            return ShouldShowRestoreStreakPopup(m_player->GetProgress(), *m_registry,
                                                 Services::Get<ProtectedTime>().UtcNow());
         });
         page.Button("Reset ignore lost streak").OnClick([&player] {
@@ -73,7 +75,7 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         page.IntSlider([&player] { return player.GetProgress().GetShieldsCurrent(); })
             .MinMax(0, GameProgress::kShieldsMax)
             .ShowValue(false)
-            .OnValueChanged(SetShields);
+            .OnValueChanged([&player](int shields) { SetShields(player.GetProgress(), shields); });
         page.Separator();
         page.Separator();
         page.Label("Streak restoration imitation:");
@@ -106,23 +108,21 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
     static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
     /// In memory only.
-    static void SetShields(int shieldsNew) {
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    static void SetShields(GameProgress& progress, int shieldsNew) {
         const int wanted = Clamp(shieldsNew, 0, GameProgress::kShieldsMax);
         progress.AddShieldsExtra(wanted - progress.GetShieldsCurrent());
     }
 
     /// Empties today and the missed days, and completes the days of the streak before them. In memory only.
     bool PrepareForRestoration() const {
-        PlayerProgress& player = Services::Get<PlayerProgress>();
-        GameProgress& progress = player.GetProgress();
+        GameProgress& progress = m_player->GetProgress();
+        const ProtectedTime& clock = Services::Get<ProtectedTime>();
         const auto resetIfPlayed = [&progress](const LevelDescription& level) {
             if (progress.TryGetLevelProgress(level.levelDate())) {
                 progress.GetLevelProgress(level.levelDate()).Reset();
             }
         };
-        std::optional<LevelDescription> level =
-            Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+        std::optional<LevelDescription> level = m_registry->GetTodayLevel(clock);
         resetIfPlayed(*level);
         level = level->TryGetPreviousLevel();
         for (int missed = 0; missed < m_restoreStreakDays && level; ++missed) {
@@ -144,8 +144,7 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
             progress.AddShieldsExtra(GameProgress::kShieldsMax);
         }
         progress.ignoreLostStreak = false;
-        if (ShouldShowRestoreStreakPopup(progress, Services::Get<LevelPackRegistry>(),
-                                         Services::Get<ProtectedTime>().UtcNow())) {
+        if (ShouldShowRestoreStreakPopup(progress, *m_registry, clock.UtcNow())) {
             return true;
         }
         Log::Error("For some unknown case we can't show the streak restoration popup. WTF?");
@@ -158,6 +157,8 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         }
     }
 
+    PlayerProgress* m_player = nullptr;
+    const LevelPackRegistry* m_registry = nullptr;
     StreakState m_medal;
     StreakState m_daily;
     int m_restoreStreakPrevious = 2;

@@ -10,8 +10,7 @@ namespace Tandwick {
 namespace {
 
 /// Changes the progress and commits it.
-void Committing(const std::function<void(GameProgress&)>& change) {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+void Committing(PlayerProgress& player, const std::function<void(GameProgress&)>& change) {
     change(player.GetProgress());
     player.CommitProgress();
 }
@@ -32,38 +31,39 @@ class TutorialDebugMenu final : public ADebugMenu {
         page.LabelValue("Calendar bookmarks:", [&player] { return player.GetProgress().tutorialBookmarksPassed; });
         page.LabelValue("Leagues info passed:", [&player] { return player.GetProgress().leaguesInfoPassed; });
         page.Separator();
-        page.Button("Show calendar tutorial").OnClick(ShowCalendarTutorial).HideMenuOnClick();
-        page.Button("Show restart tutorial").OnClick(ShowRestartTutorial).HideMenuOnClick();
+        page.Button("Show calendar tutorial").OnClick([&player] { ShowCalendarTutorial(player); }).HideMenuOnClick();
+        page.Button("Show restart tutorial").OnClick([&player] { ShowRestartTutorial(player); }).HideMenuOnClick();
         page.Separator();
-        page.Button("Reset game hints").OnClick([] {
-            Committing([](GameProgress& progress) {
+        page.Button("Reset game hints").OnClick([&player] {
+            Committing(player, [](GameProgress& progress) {
                 progress.levelZoomPressed = false;
                 progress.levelScrollUsed = false;
                 progress.freeHintTooltipShown.clear();
             });
         });
-        page.Button("Reset full tutorial").OnClick(ProgressActions::ResetTutorial);
-        ResetButton(page, "Reset calendar tutorial", &GameProgress::tutorialCalendarUsagePassed);
-        ResetButton(page, "Reset calendar swipe month tutorial", &GameProgress::tutorialCalendarSwipeMonthPassed);
-        ResetButton(page, "Reset restart tutorial", &GameProgress::tutorialResultScreenRestartPassed);
-        ResetButton(page, "Reset bookmarks tutorial", &GameProgress::tutorialBookmarksPassed);
-        ResetButton(page, "Reset leagues tutorial", &GameProgress::leaguesInfoPassed);
+        page.Button("Reset full tutorial").OnClick([&player] { ProgressActions::ResetTutorial(player); });
+        ResetButton(page, player, "Reset calendar tutorial", &GameProgress::tutorialCalendarUsagePassed);
+        ResetButton(page, player, "Reset calendar swipe month tutorial",
+                    &GameProgress::tutorialCalendarSwipeMonthPassed);
+        ResetButton(page, player, "Reset restart tutorial", &GameProgress::tutorialResultScreenRestartPassed);
+        ResetButton(page, player, "Reset bookmarks tutorial", &GameProgress::tutorialBookmarksPassed);
+        ResetButton(page, player, "Reset leagues tutorial", &GameProgress::leaguesInfoPassed);
     }
 
-    static void ResetButton(IContainer& page, std::string title, bool GameProgress::*flag) {
-        page.Button(std::move(title)).OnClick([flag] {
-            Committing([flag](GameProgress& progress) { progress.*flag = false; });
+    static void ResetButton(IContainer& page, PlayerProgress& player, std::string title, bool GameProgress::*flag) {
+        page.Button(std::move(title)).OnClick([&player, flag] {
+            Committing(player, [flag](GameProgress& progress) { progress.*flag = false; });
         });
     }
 
-    static void ShowCalendarTutorial() {
-        Committing([](GameProgress& progress) { progress.tutorialCalendarUsagePassed = false; });
+    static void ShowCalendarTutorial(PlayerProgress& player) {
+        Committing(player, [](GameProgress& progress) { progress.tutorialCalendarUsagePassed = false; });
         Scenes::SwitchTo<CalendarMenuController>();
     }
 
     /// Leaves exactly one practice level done, and the first one unplayed.
-    static void ShowRestartTutorial() {
-        Committing([](GameProgress& progress) {
+    static void ShowRestartTutorial(PlayerProgress& player) {
+        Committing(player, [](GameProgress& progress) {
             progress.tutorialResultScreenRestartPassed = false;
             progress.practiceLevelsCompleted = 1;
             progress.GetLevelProgress(GameProgress::GetPracticeLevelId(1)).Reset();

@@ -45,6 +45,7 @@ void CompleteForOutfit(GameProgress& progress, const LevelPackDescription& pack)
 }  // namespace
 
 void OrvaneDebugSceneController::OnAwake() {
+    m_player = &Services::Get<PlayerProgress>();
     m_slowMotionSlider->SetValueWithoutNotify(Time::Scale());
 }
 
@@ -53,8 +54,9 @@ void OrvaneDebugSceneController::OnSlowMotionSliderChanged(float value) {
 }
 
 void OrvaneDebugSceneController::OnResetProgressPressed() {
-    ProgressActions::ResetProgress();
-    ProgressActions::ResetTutorial();
+    auto& storage = Services::Get<IStorage>();
+    ProgressActions::ResetProgress(*m_player, storage);
+    ProgressActions::ResetTutorial(*m_player);
     auto& controller = Services::Get<OrvaneController>();
     GameOptions& options = controller.GetOptions();
     options.reduceVisualsEnabled = false;
@@ -65,18 +67,17 @@ void OrvaneDebugSceneController::OnResetProgressPressed() {
     if (auto* rateMe = Services::TryGet<RateMeManager>()) {
         rateMe->ResetCounters();
     }
-    auto& storage = Services::Get<IStorage>();
     storage.Erase<NotificationsPromptData>();
     storage.CommitEverything();
     Scenes::SwitchTo<MainMenuController>();
 }
 
 void OrvaneDebugSceneController::OnSetRandomProgressPressed() {
-    ProgressActions::SetRandomProgress(kRandomChance, kRandomChance, kRandomChance);
+    ProgressActions::SetRandomProgress(*m_player, kRandomChance, kRandomChance, kRandomChance);
 }
 
 void OrvaneDebugSceneController::OnResetTutorialPressed() {
-    ProgressActions::ResetTutorial();
+    ProgressActions::ResetTutorial(*m_player);
 }
 
 void OrvaneDebugSceneController::OnUnlockAllLevelsPressed() {
@@ -84,7 +85,7 @@ void OrvaneDebugSceneController::OnUnlockAllLevelsPressed() {
 }
 
 void OrvaneDebugSceneController::OnUnlockAllHatsPressed() {
-    PlayerProgress& player = Services::Get<PlayerProgress>();
+    PlayerProgress& player = *m_player;
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     if (!registry) {
         return;

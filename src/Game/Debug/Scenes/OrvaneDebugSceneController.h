@@ -4,6 +4,7 @@
 
 namespace Tandwick {
 
+class PlayerProgress;
 class Slider;
 
 struct OrvaneDebugSceneSettings : SceneSettings {};
@@ -25,6 +26,7 @@ private:
     void OnAwake() override;
 
     Ref<Slider> m_slowMotionSlider;
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(OrvaneDebugSceneController, SceneController, (m_slowMotionSlider),
               (OnSlowMotionSliderChanged, OnResetProgressPressed, OnSetRandomProgressPressed, OnResetTutorialPressed,

@@ -146,7 +146,8 @@ int FirstDaysMask(int days) {
     return (1 << days) - 1;
 }
 
-void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLevelScore> context) {
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLevelScore> context,
+               OrvaneLeaderboards& boards) {
     ConstructBase<LeaderboardLevelScore>(container, context);
     LeaderboardLevelScore& score = context->leaderboardScore;
     FieldSlider(container, "Stars collected:", context, score.starsCollected, 0, 10);
@@ -156,18 +157,20 @@ void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLev
         .OnValueChanged([context](bool crown) { context->leaderboardScore.crownEarned = crown; });
     FieldSlider(container, "League level:", context, score.leagueLevel, 1, kHighestLeague);
     ConstructSimulateButton<LeaderboardLevelScore>(
-        container, context, [] { return Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted().name(); });
+        container, context, [&boards] { return boards.leaderboardTodayLevelCompleted().name(); });
 }
 
-void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextStreak> context) {
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextStreak> context,
+               OrvaneLeaderboards& boards) {
     ConstructBase<LeaderboardStreakScore>(container, context);
     FieldSlider(container, "Medal streak:", context, context->leaderboardScore.medal, 0, kMostStreakDays);
     FieldSlider(container, "Regular streak:", context, context->leaderboardScore.regular, 0, kMostStreakDays);
-    ConstructSimulateButton<LeaderboardStreakScore>(
-        container, context, [] { return Services::Get<OrvaneLeaderboards>().leaderboardTodayStreak().name(); });
+    ConstructSimulateButton<LeaderboardStreakScore>(container, context,
+                                                    [&boards] { return boards.leaderboardTodayStreak().name(); });
 }
 
-void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWeekly> context) {
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWeekly> context,
+               OrvaneLeaderboards& boards) {
     ConstructBase<LeaderboardWeeklyScore>(container, context);
     const int weekLimit = LeaderboardWeeklyScore::GetScoreLimit().weeklyScore;
     FieldSlider(container, "Week score:", context, context->leaderboardScore.weeklyScore, 0, weekLimit);
@@ -176,8 +179,8 @@ void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWee
         .MinMax(1, LeaderboardWeeklyScore::kDaysInWeek)
         .ShowValue(true)
         .OnValueChanged([context](int days) { context->leaderboardScore.levelsCompletedMask = FirstDaysMask(days); });
-    ConstructSimulateButton<LeaderboardWeeklyScore>(
-        container, context, [] { return Services::Get<OrvaneLeaderboards>().leaderboardCurrentWeek().name(); });
+    ConstructSimulateButton<LeaderboardWeeklyScore>(container, context,
+                                                    [&boards] { return boards.leaderboardCurrentWeek().name(); });
 }
 
 }  // namespace Tandwick::LeaderboardDebugContextDebugMenu

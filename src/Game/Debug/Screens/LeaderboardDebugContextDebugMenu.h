@@ -7,13 +7,18 @@
 
 namespace Tandwick {
 
+class OrvaneLeaderboards;
+
 /// Editors of the simulated board requests: sliders and check boxes that write straight into a context's fields. Each
 /// editor keeps its context alive as long as its widgets are.
 namespace LeaderboardDebugContextDebugMenu {
 
-void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLevelScore> context);
-void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextStreak> context);
-void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWeekly> context);
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextLevelScore> context,
+               OrvaneLeaderboards& boards);
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextStreak> context,
+               OrvaneLeaderboards& boards);
+void Construct(IContainer& container, std::shared_ptr<LeaderboardDebugContextWeekly> context,
+               OrvaneLeaderboards& boards);
 
 /// Makes the local mock answer the next requests for the board as the context says: after its delay, or with an
 /// outage, and with a board of made-up opponents and cheaters around the player's own score at the wanted place.

@@ -28,37 +28,52 @@ constexpr int kAllStars = 10;
 /// Into the anniversary, so that it has begun whatever the time of day.
 constexpr TimeSpan kIntoAnniversary = TimeSpan::FromDays(14) + TimeSpan::FromHours(2);
 
-const ProtectedTime& Clock() {
-    return Services::Get<ProtectedTime>();
-}
-
-LevelDescription TodayLevel() {
-    return Services::Get<LevelPackRegistry>().GetTodayLevel(Clock());
-}
-
 /// The calendar's day before, or none on its first day, before which come the practice levels, which have no day.
 std::optional<LevelDescription> DayBefore(const LevelDescription& level) {
     std::optional<LevelDescription> before = level.TryGetPreviousLevel();
     return before && !before->isPractice() ? before : std::nullopt;
 }
 
-std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) {
-    return OriginalSaveState::Create(level, Services::Get<PlayerProgress>().GetProgress(),
-                                     Services::Get<WinStreakRewards>(), Services::Get<LevelPackRegistry>(),
-                                     Clock().UtcNow());
-}
+/// Fakes plays of the calendar on the player's record in memory, by the trusted clock.
+class FakePlays {
+public:
+    FakePlays(GameProgress& progress, const LevelPackRegistry& registry, const WinStreakRewards& rewards,
+              const ProtectedTime& clock)
+        : progress(progress), m_registry(registry), m_rewards(rewards), m_clock(clock) {}
 
-CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) {
-    return CollectionUnlockStatus::Create(pack, Services::Get<PlayerProgress>().GetProgress(),
-                                          Services::Get<LevelPackRegistry>(), Clock().UtcNow());
-}
+    LevelDescription Today() const { return m_registry.GetTodayLevel(m_clock); }
 
-void CompleteLevel(const LevelDescription& level, int stars, bool isDaily, int multiplier = 1) {
-    Services::Get<PlayerProgress>()
-        .GetProgress()
-        .GetLevelProgress(level.levelDate())
-        .OnLevelCompletedDebug(stars, kAllStars, isDaily, multiplier);
-}
+    std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) const {
+        return OriginalSaveState::Create(level, progress, m_rewards, m_registry, m_clock.UtcNow());
+    }
+
+    CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) const {
+        return CollectionUnlockStatus::Create(pack, progress, m_registry, m_clock.UtcNow());
+    }
+
+    void Complete(const LevelDescription& level, int stars, bool isDaily, int multiplier = 1) const {
+        progress.GetLevelProgress(level.levelDate()).OnLevelCompletedDebug(stars, kAllStars, isDaily, multiplier);
+    }
+
+    GameProgress& progress;
+
+private:
+    const LevelPackRegistry& m_registry;
+    const WinStreakRewards& m_rewards;
+    const ProtectedTime& m_clock;
+};
+
+/// What the calendar's screens fake their plays with. Every service outlives the page; the clock does not, as the
+/// page travels in time, so it is read at each play.
+struct CalendarPlayer {
+    PlayerProgress& player;
+    const LevelPackRegistry& registry;
+    const WinStreakRewards& rewards;
+
+    FakePlays Begin() const {
+        return FakePlays(player.GetProgress(), registry, rewards, Services::Get<ProtectedTime>());
+    }
+};
 
 /// Opens the calendar as a level's end would, so that it plays its rewards from `before` to the progress of now.
 void ShowCalendarAfter(const LevelDescription& level, std::shared_ptr<const OriginalSaveState> before) {
@@ -77,6 +92,8 @@ public:
 /// Shortcuts inside a level, and its notifications on demand.
 class ScreensTestDebugMenuGameplay final : public IScreen {
 public:
+    explicit ScreensTestDebugMenuGameplay(PlayerProgress& player) : m_player(player) {}
+
     enum class TestNotificationType { EventLevelIndicator, MissionFail, MissionSuccess, MissionActive, FruitEaten };
     BOOST_DESCRIBE_NESTED_ENUM(TestNotificationType, EventLevelIndicator, MissionFail, MissionSuccess, MissionActive,
                                FruitEaten)
@@ -84,7 +101,7 @@ public:
     std::string title() const override { return "Gameplay"; }
 
     void Construct(IContainer& page) override {
-        page.LabelValue("Level attempt:", GetLevelAttemptNumber);
+        page.LabelValue("Level attempt:", [this] { return GetLevelAttemptNumber(); });
         page.Button("Collect one star").OnClick(GameHacks::CollectOneStar).HideMenuOnClick();
         page.Button("Collect stars").OnClick(GameHacks::CollectAllStars).HideMenuOnClick();
         page.Button("Collect stars and eat candy").OnClick(GameHacks::CollectAllStarsAndEatCandy).HideMenuOnClick();
@@ -115,7 +132,7 @@ public:
     }
 
 private:
-    static std::string GetLevelAttemptNumber() {
+    std::string GetLevelAttemptNumber() const {
         // Tutorial and practice levels are launched by their number, without a day of the calendar.
         const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
         if (!game || (!game->isTutorialOrPractice() && !game->settings().level.isValid())) {
@@ -124,7 +141,7 @@ private:
         if (game->settings().isTutorial) {
             return "tutorial";
         }
-        const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+        const GameProgress& progress = m_player.GetProgress();
         const LevelRecord* record = game->isPractice()
                                         ? progress.TryGetPracticeLevelProgress(game->practiceLevelId())
                                         : progress.TryGetLevelProgress(game->settings().level.levelDate());
@@ -176,6 +193,7 @@ private:
         }
     }
 
+    PlayerProgress& m_player;
     EventMissionTypeId m_eventMissionTypeIdForNotification = EventMissionTypeId::EVENT_MISSION_ALL_STARS;
     int m_quantityParamForNotification = 0;
     QuestElementTypeId m_questElementTypeIdForNotification = QuestElementTypeId::Apple;
@@ -185,6 +203,8 @@ private:
 /// The calendar's rewards after today's level, with whatever the level gave.
 class ScreensTestDebugMenuCalendarOpenAnimation final : public IScreen {
 public:
+    explicit ScreensTestDebugMenuCalendarOpenAnimation(CalendarPlayer calendar) : m_calendar(calendar) {}
+
     std::string title() const override { return "Calendar - Open"; }
 
     void Construct(IContainer& page) override {
@@ -209,26 +229,26 @@ public:
 private:
     /// In memory only: the progress as after the faked play, and a snapshot of the state before it.
     void ShowCalendarOpenAnimation() const {
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-        const LevelDescription today = TodayLevel();
+        const FakePlays plays = m_calendar.Begin();
+        const LevelDescription today = plays.Today();
         if (const auto yesterday = DayBefore(today); yesterday && m_showStreakIncrease) {
-            progress.GetLevelProgress(yesterday->levelDate()).Reset();
-            CompleteLevel(*yesterday, kAllStars, true);
+            plays.progress.GetLevelProgress(yesterday->levelDate()).Reset();
+            plays.Complete(*yesterday, kAllStars, true);
         }
-        LevelRecord& record = progress.GetLevelProgress(today.levelDate());
+        LevelRecord& record = plays.progress.GetLevelProgress(today.levelDate());
         record.Reset();
         if (m_calendarPreviousStars > 0) {
-            CompleteLevel(today, m_calendarPreviousStars, false);
+            plays.Complete(today, m_calendarPreviousStars, false);
         }
-        const CollectionUnlockStatus collectionBefore = UnlockStatusOf(today.levelPack());
-        CompleteLevel(today, m_calendarNewStars, m_calendarAsDaily, m_starsMultiplier);
+        const CollectionUnlockStatus collectionBefore = plays.UnlockStatusOf(today.levelPack());
+        plays.Complete(today, m_calendarNewStars, m_calendarAsDaily, m_starsMultiplier);
         record.shieldsAcquired = m_showShieldAcquired ? 1 : 0;
         record.hintsAcquired = m_showHintAcquired ? 1 : 0;
         if (m_crownCollected) {
             record.daily.maxStarsCollectedOneTry = record.daily.starsTotal;
             record.any.maxStarsCollectedOneTry = record.any.starsTotal;
         }
-        auto before = std::make_shared<OriginalSaveState>(*SnapshotBefore(today));
+        auto before = std::make_shared<OriginalSaveState>(*plays.SnapshotBefore(today));
         before->bookmarkState = {m_dailyPlayAcquired, m_monthCompleteAcquired, m_perfectMonthAcquired};
         before->levelProgress = {.completed = m_calendarPreviousStars > 0,
                                  .starsTotal = kAllStars,
@@ -255,6 +275,7 @@ private:
         ShowCalendarAfter(today, std::move(before));
     }
 
+    CalendarPlayer m_calendar;
     bool m_calendarAsDaily = true;
     bool m_crownCollected = true;
     int m_calendarPreviousStars = 0;
@@ -271,10 +292,12 @@ private:
 /// The unlock of one of a month's looks, from just below its stars to just above.
 class ScreensTestDebugMenuCalendarSkinUnlock final : public IScreen {
 public:
+    explicit ScreensTestDebugMenuCalendarSkinUnlock(CalendarPlayer calendar) : m_calendar(calendar) {}
+
     std::string title() const override { return "Calendar - Glumph skin"; }
 
     void Construct(IContainer& page) override {
-        m_allPacks = Services::Get<LevelPackRegistry>().GetUniqueLevelPacks();
+        m_allPacks = m_calendar.registry.GetUniqueLevelPacks();
         if (m_allPacks.empty()) {
             return;
         }
@@ -295,25 +318,27 @@ public:
 
 private:
     void ShowCalendarSkinUnlock() const {
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+        const FakePlays plays = m_calendar.Begin();
         const LevelDescription first = m_selectedPack.GetFirstLevel();
         const int month = first.levelDate().Month();
         for (std::optional<LevelDescription> level = first;
              level && level->isValid() && level->levelDate().Month() == month; level = level->TryGetNextLevel()) {
-            progress.GetLevelProgress(level->levelDate()).Reset();
+            plays.progress.GetLevelProgress(level->levelDate()).Reset();
         }
-        const int total = UnlockStatusOf(m_selectedPack).GetSlotStatus(m_slotType).starsRequiredAbsolute + m_extraStars;
+        const int total =
+            plays.UnlockStatusOf(m_selectedPack).GetSlotStatus(m_slotType).starsRequiredAbsolute + m_extraStars;
         std::optional<LevelDescription> level = first;
         for (int remaining = total; remaining > 0 && level; remaining = std::max(0, remaining - kAllStars)) {
-            CompleteLevel(*level, std::min(remaining, kAllStars), false);
+            plays.Complete(*level, std::min(remaining, kAllStars), false);
             level = level->TryGetNextLevel();
         }
-        progress.GetLevelProgress(first.levelDate()).Reset();
-        const std::shared_ptr<const OriginalSaveState> before = SnapshotBefore(first);
-        CompleteLevel(first, std::min(total, kAllStars), false);
+        plays.progress.GetLevelProgress(first.levelDate()).Reset();
+        const std::shared_ptr<const OriginalSaveState> before = plays.SnapshotBefore(first);
+        plays.Complete(first, std::min(total, kAllStars), false);
         ShowCalendarAfter(first, before);
     }
 
+    CalendarPlayer m_calendar;
     LevelPackDescription m_selectedPack;
     std::vector<LevelPackDescription> m_allPacks;
     CollectionUnlockStatus::SlotType m_slotType = CollectionUnlockStatus::SlotType::GlumphOutfit;
@@ -323,10 +348,12 @@ private:
 /// The unlock of a star skin by a medal streak that reaches it today.
 class ScreensTestDebugMenuCalendarStarSkinUnlock final : public IScreen {
 public:
+    explicit ScreensTestDebugMenuCalendarStarSkinUnlock(CalendarPlayer calendar) : m_calendar(calendar) {}
+
     std::string title() const override { return "Calendar - Star skin"; }
 
     void Construct(IContainer& page) override {
-        const auto& rewards = Services::Get<WinStreakRewards>();
+        const WinStreakRewards& rewards = m_calendar.rewards;
         m_starSkinIds = rewards.GetValidStarSkinIds();
         // Without a star skin there is nothing to unlock, and no button that would reset the progress for nothing.
         if (m_starSkinIds.empty()) {
@@ -348,26 +375,26 @@ private:
 
     /// Starts the player afresh, with a medal streak one day short of the skin.
     void ShowCalendarStarSkinUnlock() const {
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-        progress.Reset();
-        const LevelDescription today = TodayLevel();
+        const FakePlays plays = m_calendar.Begin();
+        plays.progress.Reset();
+        const LevelDescription today = plays.Today();
         // Days enough before today, the calendar's first among them, make the streak; one day short shows nothing.
         std::optional<LevelDescription> day = DayBefore(today);
-        for (int counter = StreakOf(Services::Get<WinStreakRewards>(), m_selectedStarSkin) - 1; counter > 0;
-             --counter) {
+        for (int counter = StreakOf(m_calendar.rewards, m_selectedStarSkin) - 1; counter > 0; --counter) {
             if (!day) {
                 return;
             }
-            progress.GetLevelProgress(day->levelDate()).OnLevelStarted();
-            CompleteLevel(*day, kAllStars, true);
+            plays.progress.GetLevelProgress(day->levelDate()).OnLevelStarted();
+            plays.Complete(*day, kAllStars, true);
             day = DayBefore(*day);
         }
-        const std::shared_ptr<const OriginalSaveState> before = SnapshotBefore(today);
-        progress.GetLevelProgress(today.levelDate()).OnLevelStarted();
-        CompleteLevel(today, kAllStars, true);
+        const std::shared_ptr<const OriginalSaveState> before = plays.SnapshotBefore(today);
+        plays.progress.GetLevelProgress(today.levelDate()).OnLevelStarted();
+        plays.Complete(today, kAllStars, true);
         ShowCalendarAfter(today, before);
     }
 
+    CalendarPlayer m_calendar;
     int m_selectedStarSkin = 0;
     std::vector<int> m_starSkinIds;
 };
@@ -375,10 +402,12 @@ private:
 /// The anniversary screen of the main menu.
 class ScreensTestDebugMenuAnniversary final : public IScreen {
 public:
+    explicit ScreensTestDebugMenuAnniversary(CalendarPlayer calendar) : m_calendar(calendar) {}
+
     std::string title() const override { return "Anniversary"; }
 
     void Construct(IContainer& page) override {
-        PlayerProgress& playerProgress = Services::Get<PlayerProgress>();
+        PlayerProgress& playerProgress = m_calendar.player;
         page.Label("Years unlocked:");
         page.IntSlider([&playerProgress] { return playerProgress.GetProgress().anniversaryYearsUnlocked; })
             .MinMax(0, 5)
@@ -393,9 +422,10 @@ public:
         page.LabelValue("Tried to show:", MainMenuController::AlreadyTriedToShowAnniversaryDebug);
         page.Separator();
         page.Label("Time stuff:");
-        page.LabelValue("Now:", [] { return Clock().UtcNow().ToString("dd/MM/y HH:mm:ss"); });
-        page.LabelValue("Years passed:", [] { return GetAnniversaryYearsCount(Clock()); });
-        page.LabelValue("Is anniversary:", [] { return IsAnniversaryActiveNow(Clock()); });
+        // The page travels in time, which replaces the clock, so each label finds the clock of the moment.
+        page.LabelValue("Now:", [] { return Services::Get<ProtectedTime>().UtcNow().ToString("dd/MM/y HH:mm:ss"); });
+        page.LabelValue("Years passed:", [] { return GetAnniversaryYearsCount(Services::Get<ProtectedTime>()); });
+        page.LabelValue("Is anniversary:", [] { return IsAnniversaryActiveNow(Services::Get<ProtectedTime>()); });
         page.Separator();
         page.Label("Set fake time with X years anniversary:");
         SliderFor(page, m_years, 0, 5);
@@ -405,19 +435,20 @@ public:
 
 private:
     void SetTimeOnly() const {
-        const DateTime start = Services::Get<LevelPackRegistry>().GetFirstLevelPack().GetFirstLevel().levelDate();
+        const DateTime start = m_calendar.registry.GetFirstLevelPack().GetFirstLevel().levelDate();
         TravelTo(start.AddYears(m_years) + kIntoAnniversary);
     }
 
     void SetAndGo() const {
         SetTimeOnly();
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+        GameProgress& progress = m_calendar.player.GetProgress();
         progress.anniversaryYearsUnlocked = 0;
         progress.anniversaryYearsPresented = 0;
         MainMenuController::AllowToShowAnniversaryStuffAgainDebug();
         Scenes::SwitchTo<MainMenuController>();
     }
 
+    CalendarPlayer m_calendar;
     int m_years = 1;
 };
 
@@ -426,11 +457,14 @@ class ScreensTestDebugMenu final : public ADebugMenu {
     std::string Name() const override { return "Screens"; }
 
     void Construct(IContainer& page) override {
-        m_screens.push_back(std::make_unique<ScreensTestDebugMenuGameplay>());
-        m_screens.push_back(std::make_unique<ScreensTestDebugMenuCalendarOpenAnimation>());
-        m_screens.push_back(std::make_unique<ScreensTestDebugMenuCalendarSkinUnlock>());
-        m_screens.push_back(std::make_unique<ScreensTestDebugMenuCalendarStarSkinUnlock>());
-        m_screens.push_back(std::make_unique<ScreensTestDebugMenuAnniversary>());
+        const CalendarPlayer calendar{.player = Services::Get<PlayerProgress>(),
+                                      .registry = Services::Get<LevelPackRegistry>(),
+                                      .rewards = Services::Get<WinStreakRewards>()};
+        m_screens.push_back(std::make_unique<ScreensTestDebugMenuGameplay>(calendar.player));
+        m_screens.push_back(std::make_unique<ScreensTestDebugMenuCalendarOpenAnimation>(calendar));
+        m_screens.push_back(std::make_unique<ScreensTestDebugMenuCalendarSkinUnlock>(calendar));
+        m_screens.push_back(std::make_unique<ScreensTestDebugMenuCalendarStarSkinUnlock>(calendar));
+        m_screens.push_back(std::make_unique<ScreensTestDebugMenuAnniversary>(calendar));
         std::vector<IScreen*> screens;
         for (const auto& screen : m_screens) {
             screens.push_back(screen.get());
