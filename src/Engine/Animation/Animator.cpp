@@ -146,7 +146,8 @@ void Animator::Enter(std::string state, float fadeSeconds) {
         m_head.reset();
     }
     if (clip) {
-        m_head.emplace(m_pose.Bind(clip, Object()), clip->Wrap());
+        const Pose::Linking linking = WaitsForPicture() ? Pose::Linking::WhenSampled : Pose::Linking::Now;
+        m_head.emplace(m_pose.Bind(clip, Object(), linking), clip->Wrap());
         m_pose.BeginFade(m_head->Bound(), fadeSeconds);
     }
     m_state = std::move(state);
@@ -199,8 +200,12 @@ void Animator::OnPrepareDraw() {
     }
 }
 
+bool Animator::WaitsForPicture() const {
+    return cosmetic && !Runtime::Settings().drawsEveryFrame;
+}
+
 void Animator::Show(float elapsed) {
-    if (cosmetic && !Runtime::Settings().drawsEveryFrame) {
+    if (WaitsForPicture()) {
         m_isPoseBehind = true;
         m_unshownSeconds += elapsed;
         return;

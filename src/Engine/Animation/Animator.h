@@ -83,7 +83,9 @@ private:
     bool Applies(const Transition& transition) const;
     bool IsTrigger(std::string_view name) const;
     const Asset<Clip>& ClipOf(const std::string& state) const;
-    /// Poses now, or for a cosmetic animator in a runtime that does not draw every frame, before the next picture.
+    /// Whether it is cosmetic in a runtime that does not draw every frame, so that it poses only before a picture.
+    bool WaitsForPicture() const;
+    /// Poses now, or if it waits for a picture, before the next one.
     void Show(float elapsed);
     void ApplyPose(float elapsed);
 

@@ -15,18 +15,40 @@ void Within(const Asset<Clip>& clip, std::string_view part, const std::function<
 
 }  // namespace
 
-const BoundClip& Pose::Bind(const Asset<Clip>& clip, SceneObject& owner) {
+const BoundClip& Pose::Bind(const Asset<Clip>& clip, SceneObject& owner, Linking linking) {
     if (const auto known = std::ranges::find(m_clips, clip.Get(), &BoundClip::clip); known != m_clips.end()) {
+        if (linking == Linking::Now) {
+            LinksOf(*known);
+        }
         return *known;
     }
     BoundClip bound{.clip = clip.Get()};
-    for (const Clip::Track& track : clip->Tracks()) {
-        Within(clip, track.label, [&] { BindTrack(track, owner, bound); });
+    if (linking == Linking::Now) {
+        BindTracks(clip, owner, bound);
+    } else {
+        bound.unlinked = BoundClip::Unlinked{clip, Ref<SceneObject>(owner)};
     }
     for (const Clip::Event& event : clip->Events()) {
         Within(clip, "events", [&] { bound.calls.emplace_back(event.call, AnimationScope(owner)); });
     }
     return m_clips.emplace_back(std::move(bound));
+}
+
+void Pose::BindTracks(const Asset<Clip>& clip, SceneObject& owner, BoundClip& bound) {
+    for (const Clip::Track& track : clip->Tracks()) {
+        Within(clip, track.label, [&] { BindTrack(track, owner, bound); });
+    }
+}
+
+const std::vector<BoundClip::Link>& Pose::LinksOf(const BoundClip& clip) {
+    if (clip.unlinked) {
+        BoundClip& bound = *std::ranges::find(m_clips, clip.clip, &BoundClip::clip);
+        const BoundClip::Unlinked unlinked = *std::exchange(bound.unlinked, std::nullopt);
+        if (unlinked.owner) {
+            BindTracks(unlinked.asset, *unlinked.owner, bound);
+        }
+    }
+    return clip.links;
 }
 
 void Pose::Check(const Asset<Clip>& clip, SceneObject& owner) {
@@ -66,6 +88,9 @@ size_t Pose::ChannelFor(const Property& property, int lane) {
 }
 
 void Pose::BeginFade(const BoundClip& clip, float seconds) {
+    if (clip.unlinked) {
+        return;
+    }
     for (const auto& [track, index] : clip.links) {
         Channel& channel = m_channels[index];
         channel.shownText = nullptr;
@@ -77,7 +102,7 @@ void Pose::BeginFade(const BoundClip& clip, float seconds) {
 }
 
 void Pose::Sample(const BoundClip& clip, float time) {
-    for (const auto& [track, index] : clip.links) {
+    for (const auto& [track, index] : LinksOf(clip)) {
         Channel& channel = m_channels[index];
         channel.isSampled = true;
         if (track->isText) {

@@ -22,7 +22,7 @@ void Skeleton::AddAnimation(int index, std::string_view name, bool loop) {
         SetAnimation(index, name, loop);
         return;
     }
-    m_pose.Bind(ClipOf(name), Object());
+    m_pose.Bind(ClipOf(name), Object(), TrackLinking());
     track.queue.push_back({std::string(name), loop});
 }
 
@@ -96,17 +96,13 @@ void Skeleton::Advance(float seconds) {
         for (const int index : m_tracks | std::views::keys) {
             AdvanceTrack(index, seconds);
         }
-        if (Runtime::Settings().drawsEveryFrame) {
-            Show(seconds);
-        } else {
-            m_unshownSeconds += seconds;
-        }
+        Show(seconds);
     }
 }
 
 void Skeleton::OnPrepareDraw() {
-    if (m_unshownSeconds > 0) {
-        Show(std::exchange(m_unshownSeconds, 0.0f));
+    if (std::exchange(m_isPoseBehind, false)) {
+        ApplyPose(std::exchange(m_unshownSeconds, 0.0f));
     }
 }
 
@@ -138,7 +134,7 @@ void Skeleton::AdvanceTrack(int index, float seconds) {
 }
 
 void Skeleton::Begin(Track& track, Entry entry) {
-    const BoundClip& bound = m_pose.Bind(ClipOf(entry.name), Object());
+    const BoundClip& bound = m_pose.Bind(ClipOf(entry.name), Object(), TrackLinking());
     // There is nothing to mix from until something has been seen to play.
     const bool mixes = track.head && track.head->NormalizedTime() > 0 && IsActiveAndEnabled();
     const float mixSeconds = mixes ? bound.clip->MixSeconds().value_or(m_mixSeconds) : 0;
@@ -153,6 +149,19 @@ void Skeleton::Begin(Track& track, Entry entry) {
 }
 
 void Skeleton::Show(float elapsed) {
+    if (!Runtime::Settings().drawsEveryFrame) {
+        m_isPoseBehind = true;
+        m_unshownSeconds += elapsed;
+        return;
+    }
+    ApplyPose(elapsed);
+}
+
+Pose::Linking Skeleton::TrackLinking() {
+    return Runtime::Settings().drawsEveryFrame ? Pose::Linking::Now : Pose::Linking::WhenSampled;
+}
+
+void Skeleton::ApplyPose(float elapsed) {
     for (const Track& track : m_tracks | std::views::values) {
         if (track.head) {
             m_pose.Sample(track.head->Bound(), track.head->Time());

@@ -73,7 +73,11 @@ private:
 
     void AdvanceTrack(int index, float seconds);
     void Begin(Track& track, Entry entry);
+    /// Poses now, or in a runtime that does not draw every frame, before the next picture.
     void Show(float elapsed);
+    void ApplyPose(float elapsed);
+    /// Whether the pose binds what it drives at once, or when it is first shown.
+    static Pose::Linking TrackLinking();
     void Dress();
     const Asset<Clip>& ClipOf(std::string_view name) const;
     const SlotSprites& SpritesOf(std::string_view skin) const;
@@ -89,7 +93,9 @@ private:
 
     Pose m_pose{Pose::Unkeyed::ReturnsToRest};
     std::map<int, Track> m_tracks;
-    /// Played since the pose was last shown, in a runtime that does not draw every frame.
+    /// Whether the pose waits for a picture, and the seconds played since it was last shown, in a runtime that does
+    /// not draw every frame.
+    bool m_isPoseBehind = false;
     float m_unshownSeconds = 0;
 
     COMPONENT(Skeleton, AnimationPlayer,

@@ -147,10 +147,12 @@ void ParticleSystem::Reseed() {
 
 void ParticleSystem::Step(float seconds) {
     const Mat4 emitter = EmitterToSpace();
-    const Vec2 down =
-        Space() ? Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity) : gravity;
-    for (Particle& particle : m_particles) {
-        Move(particle, seconds, down, emitter[3]);
+    if (!m_particles.empty()) {
+        const Vec2 down =
+            Space() ? Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity) : gravity;
+        for (Particle& particle : m_particles) {
+            Move(particle, seconds, down, emitter[3]);
+        }
     }
     if (m_isEmitting && seconds > 0) {
         EmitDuring(seconds, emitter);

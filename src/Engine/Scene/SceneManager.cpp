@@ -85,8 +85,8 @@ void SceneManager::OnPhase(FramePhase phase) {
             });
             if (Runtime::Settings().drawsEveryFrame) {
                 PrepareDraw();
-            } else {
-                // Only drops those that are gone, so that the list does not grow between pictures.
+            } else if (m_drawPreparations.HasNewcomers()) {
+                // Drops those that are gone as others join, so that the list does not grow between pictures.
                 m_drawPreparations.Walk([](Component&) { return true; });
             }
             break;

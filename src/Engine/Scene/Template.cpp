@@ -5,7 +5,13 @@
 namespace Tandwick {
 namespace {
 
-using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
+struct ComponentPair {
+    Component* original;
+    Component* twin;
+    const ComponentType* type;
+};
+
+using ComponentPairs = std::vector<ComponentPair>;
 
 std::unique_ptr<SceneObject> CloneStructure(const SceneObject& original, CloneMap& clones, ComponentPairs& pairs) {
     auto copy = std::make_unique<SceneObject>(original.Name());
@@ -14,9 +20,10 @@ std::unique_ptr<SceneObject> CloneStructure(const SceneObject& original, CloneMa
     clones.Add(original, *copy);
     for (const auto& component : original.OwnedComponents()) {
         if (!component->IsDestroyed()) {
-            Component& twin = copy->Attach(ComponentType::Of(*component).Create());
+            const ComponentType& type = ComponentType::Of(*component);
+            Component& twin = copy->Attach(type.Create());
             clones.Add(*component, twin);
-            pairs.emplace_back(component.get(), &twin);
+            pairs.push_back({component.get(), &twin, &type});
         }
     }
     for (const auto& child : original.OwnedChildren()) {
@@ -40,16 +47,16 @@ std::unique_ptr<SceneObject> CloneTree(const SceneObject& original) {
     CloneMap clones;
     ComponentPairs pairs;
     std::unique_ptr<SceneObject> copy = CloneStructure(original, clones, pairs);
-    for (const auto& [from, to] : pairs) {
-        const FieldList source = from->Fields();
-        const FieldList target = to->Fields();
+    for (const auto& [original, twin, type] : pairs) {
+        const FieldList source = type->FieldsOf(*original);
+        const FieldList target = type->FieldsOf(*twin);
         for (std::size_t i = 0; i < source.size(); ++i) {
             target[i].type->copy(source[i].value, target[i].value);
         }
         RelinkFields(target, clones);
     }
-    for (const auto& pair : pairs) {
-        pair.second->NotifyFieldsChanged();
+    for (const ComponentPair& pair : pairs) {
+        pair.twin->NotifyFieldsChanged();
     }
     return copy;
 }

@@ -31,6 +31,8 @@ REGISTER_COMPONENT(Puppet);
 
 class AnimationTest : public EngineTest {
 protected:
+    using EngineTest::EngineTest;
+
     /// A puppet with a child "Arm" at (1, 2), and a component of type T with these fields.
     template <class T>
     T& Make(std::string_view fields) {
@@ -204,6 +206,50 @@ TEST_F(SkeletonTest, GlumphChangesOutfitsAndLeavesNoExpressionBehind) {
     RunSeconds(2);
     EXPECT_EQ(shown("Mouth"), "Glumph/Parts/MouthSmile");
     EXPECT_EQ(shown("Fx1"), "");
+}
+
+/// A runtime that draws only when asked, as the level tool's does.
+class UndrawnAnimationTest : public AnimationTest {
+protected:
+    UndrawnAnimationTest() : AnimationTest({.drawsEveryFrame = false}) {}
+};
+
+TEST_F(UndrawnAnimationTest, PosesOnlyForAPictureButKeepsItsEventsAndEndings) {
+    Skeleton& skeleton = Make<Skeleton>(R"j({"mixSeconds": 0, "animations": {
+        "Hop": {"length": 0.1, "tracks": {"Arm.shift.y": 5}, "events": [[0.05, "Note(e)"]]},
+        "Idle": {"length": 0.08, "tracks": {"level": 1}}}})j");
+    skeleton.onComplete.Connect(skeleton, [&](int, std::string_view name) { m_puppet->notes += name; });
+    skeleton.SetAnimation(0, "Hop", false);
+    skeleton.AddAnimation(0, "Idle", true);
+    EXPECT_EQ(m_arm->LocalPosition().y, 2);
+    RunFrame(0.3f);
+    EXPECT_EQ(m_puppet->notes, "eHopIdleIdle");
+    EXPECT_EQ(m_puppet->level, 0);
+
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(m_puppet->level, 1);
+    EXPECT_EQ(m_arm->LocalPosition().y, 2);
+    skeleton.SetToSetupPose();
+    EXPECT_EQ(m_puppet->level, 0);
+}
+
+TEST_F(UndrawnAnimationTest, OnlyACosmeticAnimatorWaitsForAPicture) {
+    const std::string_view states = R"({"parameters": {"IsOn": false},
+        "states": {"Idle": null, "On": {"length": 1, "tracks": {"level": [[0, 0], [1, 8]]}}},
+        "transitions": [{"from": "Idle", "to": "On", "when": "IsOn"}], "cosmetic": )";
+    Animator& cosmetic = Make<Animator>(fmt::format("{}true}}", states));
+    const Ref<Puppet> shown = m_puppet;
+    Animator& played = Make<Animator>(fmt::format("{}false}}", states));
+    cosmetic.SetBool("IsOn", true);
+    played.SetBool("IsOn", true);
+    RunFrame(0.25f);
+    RunFrame(0.25f);
+    EXPECT_EQ(cosmetic.CurrentState(), "On");
+    EXPECT_EQ(shown->level, 0);
+    EXPECT_NEAR(m_puppet->level, 4, 1e-4f);
+
+    SceneManager::Get().PrepareDraw();
+    EXPECT_NEAR(shown->level, 4, 1e-4f);
 }
 
 using FeedbackTest = AnimationTest;

@@ -42,8 +42,10 @@ void MagicPath::OnStart() {
     if (Application::IsAuthoring()) {
         DrawBand();
     }
-    CreateSparks();
-    MoveSparks(0.0f);
+    // A runtime that draws only now and then makes them for its first picture.
+    if (Runtime::Settings().drawsEveryFrame) {
+        CreateSparks();
+    }
 }
 
 void MagicPath::OnUpdate() {
@@ -53,6 +55,9 @@ void MagicPath::OnUpdate() {
 }
 
 void MagicPath::OnPrepareDraw() {
+    if (!m_hasSparks && !geometry().IsEmpty()) {
+        CreateSparks();
+    }
     MoveSparks(std::exchange(m_sparksBehind, 0.0f));
 }
 
@@ -87,6 +92,8 @@ void MagicPath::CreateSparks() {
             m_sparks.emplace_back(kind.Instantiate(m_sparksContainer))->Scatter(geometry());
         }
     }
+    m_hasSparks = true;
+    MoveSparks(0.0f);
 }
 
 void MagicPath::MoveSparks(float seconds) {

@@ -54,6 +54,7 @@ private:
     float m_maxSpeedWhenCaptured = 0.4f;
 
     std::vector<Ref<MagicPathSpark>> m_sparks;
+    bool m_hasSparks = false;
     /// That the sparks have yet to travel, in seconds.
     float m_sparksBehind = 0.0f;
     std::vector<Ref<MagicPathTarget>> m_targets;
