@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/Quests/QuestTally.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"

@@ -3,7 +3,6 @@
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Controls/Toggle.h"
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -13,6 +12,7 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
 #include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -77,7 +77,7 @@ void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
     }
     auto& player = Services::Get<PlayerProgress>();
     Services::Get<LiveEventsManager>().SaveLastOpenedLeaderboardTab(player.GetProgress().eventData,
-                                                                    EventProgress::Now(), tab);
+                                                                    Services::Get<ProtectedTime>().UtcNow(), tab);
     player.CommitProgress();
 }
 

@@ -1,13 +1,13 @@
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
 
 #include "Engine/Ui/Image.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/MissionHoldState.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -25,7 +25,7 @@ void MoveMissionsOn(bool countCompleted) {
     auto& player = Services::Get<PlayerProgress>();
     LiveEventData& record = player.GetProgress().eventData;
     bool isChanged = countCompleted && Missions().CountCompletedMission(record);
-    isChanged |= Missions().TryProcessMissionStart(record, EventProgress::Now());
+    isChanged |= Missions().TryProcessMissionStart(record, Services::Get<ProtectedTime>().UtcNow());
     if (isChanged) {
         player.CommitProgress();
     }
@@ -71,7 +71,7 @@ MissionPanelState EventMissionInfoPanel::DetermineState() {
     if (data->HasCooldown()) {
         return Hold;
     }
-    const bool isRunning = mission.activeUntil > EventProgress::Now();
+    const bool isRunning = mission.activeUntil > Services::Get<ProtectedTime>().UtcNow();
     if (isRunning && (mission.goalValue == 0 || mission.progress < mission.goalValue)) {
         return Active;
     }
@@ -104,7 +104,7 @@ void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
         m_endTime = mission.activeUntil;
     } else if (state == MissionPanelState::Hold) {
         const auto& end = data->nextMissionCooldownDate;
-        m_missionHoldState->SetEndTime(end > EventProgress::Now() ? end : std::nullopt);
+        m_missionHoldState->SetEndTime(end > Services::Get<ProtectedTime>().UtcNow() ? end : std::nullopt);
     }
     if (state != MissionPanelState::None) {
         SetIcons(BadgeOnShow());
@@ -141,7 +141,7 @@ void EventMissionInfoPanel::OnLateUpdate() {
 }
 
 void EventMissionInfoPanel::TrackTimeToRefresh() {
-    if (m_timerStopped || !m_endTime || *m_endTime >= EventProgress::Now()) {
+    if (m_timerStopped || !m_endTime || *m_endTime >= Services::Get<ProtectedTime>().UtcNow()) {
         return;
     }
     m_timerStopped = true;

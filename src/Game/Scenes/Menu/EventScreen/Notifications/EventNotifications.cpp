@@ -1,7 +1,6 @@
 #include "Game/Scenes/Menu/EventScreen/Notifications/EventNotifications.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestScreenStorageData.h"
 #include "Game/GameProgress/PlayerProgress.h"
@@ -10,6 +9,7 @@
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 
@@ -26,7 +26,7 @@ void NewEventStartedBadgeLogic::OnEnable() {
 
 bool NewEventStartedBadgeLogic::ShouldShowBadge() const {
     const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
-    return data.HasActive(EventProgress::Now()) && !data.current->isEventScreenAnnounced;
+    return data.HasActive(Services::Get<ProtectedTime>().UtcNow()) && !data.current->isEventScreenAnnounced;
 }
 
 void EventBadgeNotificationLogic::OnEnable() {
