@@ -8,6 +8,7 @@
 #include "Game/GameProgress/GameProgressExtensions.h"
 #include "Game/GameProgress/JuneLostStreakFiasco.h"
 #include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/Levels/MonthlyContext/VisualsContextConfig.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -76,7 +77,8 @@ void MainMenuController::OnStart() {
     ConnectCarousel();
     m_animationHelper->onAppeared.Connect(*m_statisticsButtonIndicator, &StatisticsButtonIndicator::ShakeWinStreaks);
     m_animationHelper->onAppeared.Connect(*this, [] { Launch::Reached("Main menu takes taps"); });
-    JuneLostStreakFiasco::TryToRestoreStreak();
+    JuneLostStreakFiasco::TryToRestoreStreak(Services::Get<PlayerProgress>(), Services::Get<LevelPackRegistry>(),
+                                             Services::Get<ProtectedTime>());
 
     if (Task<> flow = StartDueFlow(); flow.IsValid()) {
         Run(std::move(flow));
