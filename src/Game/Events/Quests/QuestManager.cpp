@@ -15,10 +15,6 @@ namespace {
 
 constexpr TimeSpan kMainMenuQuestLeaderboardRefreshCooldown = std::chrono::hours(1);
 
-LeaderboardInt& QuestBoard() {
-    return Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
-}
-
 EventRankTypeId Step(EventRankTypeId rank, int steps) {
     return static_cast<EventRankTypeId>(static_cast<int>(rank) + steps);
 }
@@ -213,8 +209,9 @@ bool QuestManager::ApplyFriendsStanding(LiveEventData& record, const FriendsQues
 }
 
 Task<std::optional<FriendsQuestStanding>> QuestManager::RefreshQuestLeaderboardData() const {
-    QuestBoard().service().MarkToResync();
-    const ILeaderboard::Info standing = co_await QuestBoard().GetLeaderboardInfoTaskCached();
+    LeaderboardInt& board = Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
+    board.service().MarkToResync();
+    const ILeaderboard::Info standing = co_await board.GetLeaderboardInfoTaskCached();
     if (standing.error) {
         co_return std::nullopt;
     }
@@ -238,8 +235,9 @@ Task<std::optional<FriendsQuestStanding>> QuestManager::RefreshQuestLeaderboardD
 }
 
 void QuestManager::ReportToQuestLeaderboard(int itemsCollected) {
-    QuestBoard().service().MarkToResync();
-    QuestBoard().ReportMetric({itemsCollected});
+    LeaderboardInt& board = Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
+    board.service().MarkToResync();
+    board.ReportMetric({itemsCollected});
     Log::Info("[LB] Reporting quest leaderboard score: {}", itemsCollected);
 }
 
