@@ -30,13 +30,8 @@ std::string LevelName(const LevelDescription& level) {
     return root ? root->metadata.originalTemplateName : level.levelTemplateName();
 }
 
-bool IsDaily(const LevelDescription& level) {
-    return level.IsToday(Services::Get<ProtectedTime>());
-}
-
-int LatestStarSkinId(const GameProgress& progress) {
-    return GetLatestUnlockedStarSkinId(progress, Services::Get<WinStreakRewards>(), Services::Get<LevelPackRegistry>(),
-                                       Services::Get<ProtectedTime>().UtcNow());
+int LatestStarSkinId(const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
+    return GetLatestUnlockedStarSkinId(progress, Services::Get<WinStreakRewards>(), registry, now);
 }
 
 std::string CalendarName(const LevelPackDescription& pack) {
@@ -56,9 +51,7 @@ void AddDay(AnalyticsEvent& event, const LevelDescription& level, bool isDaily) 
                 {"levelYear", day.Year()}});
 }
 
-void AddStreaks(AnalyticsEvent& event, const GameProgress& progress) {
-    const auto& registry = Services::Get<LevelPackRegistry>();
-    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+void AddStreaks(AnalyticsEvent& event, const GameProgress& progress, const LevelPackRegistry& registry, DateTime now) {
     const int longestDaily = GetWinStreakLongestDaily(progress, registry, now);
     const int currentDaily = GetWinStreakCurrentDaily(progress, registry, now).days;
     Add(event, {{"maxWinStreak", longestDaily},
@@ -97,7 +90,13 @@ LevelRecord RecordOf(const GameProgress& progress, const LevelDescription& level
 
 REGISTER_COMPONENT(Analytics);
 
+void Analytics::OnCreate() {
+    AnalyticsClient::OnCreate();
+    m_registry = &Services::Get<LevelPackRegistry>();
+}
+
 void Analytics::OnStart() {
+    m_telemetry = &Services::Get<Telemetry>();
     UpdateUserId();
     EventBus::Listen<OnPlayerLoggedIn>(*this, &Analytics::OnOrvaneLogin);
     EventBus::Listen<OnPlayerLoggedOut>(*this, &Analytics::UpdateUserId);
@@ -107,7 +106,7 @@ void Analytics::OnStart() {
 }
 
 void Analytics::OnApplicationPause(bool paused) {
-    Services::Get<Telemetry>().LeaveCrashReportingBreadcrumb(paused ? "OnApplicationPaused" : "OnApplicationResumed");
+    m_telemetry->LeaveCrashReportingBreadcrumb(paused ? "OnApplicationPaused" : "OnApplicationResumed");
 }
 
 void Analytics::Send(std::string_view logLabel, AnalyticsEvent event) {
@@ -126,7 +125,7 @@ void Analytics::UpdateUserId() {
     if (const std::string oldUserId = BindToCurrentPlayer(); !oldUserId.empty()) {
         PostOrvaneAccountSwitched(oldUserId);
     }
-    Services::Get<Telemetry>().OnUserIdUpdated();
+    m_telemetry->OnUserIdUpdated();
 }
 
 void Analytics::PostOrvaneAccountSwitched(const std::string& oldUserId) {
@@ -144,7 +143,7 @@ void Analytics::ReportInstall() {
         return;
     }
     if (!std::exchange(UserData().reportedInstall, true)) {
-        PostNewUserLogin(HasPlayedAtLeastOneLevel(Services::Get<PlayerProgress>().GetProgress()));
+        PostNewUserLogin(HasPlayedAtLeastOneLevel(m_player->GetProgress()));
         SaveData();
     }
 }
@@ -157,11 +156,12 @@ void Analytics::PostNewUserLogin(bool hasProgress) {
 
 void Analytics::OnLevelStarted(const LevelDescription& level, const std::string& levelLaunchedFrom,
                                LevelStartReason startReason, bool crownModeUnlocked, bool crownGained) {
+    const auto& clock = Services::Get<ProtectedTime>();
     if (startReason == LevelStartReason::NewLevel) {
-        GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+        GameProgress& progress = m_player->GetProgress();
         m_levelContext = {
             .starsInMonth = GetCollectedStarsInMonth(progress, level.packDate()),
-            .unlockedStarSkinId = LatestStarSkinId(progress),
+            .unlockedStarSkinId = LatestStarSkinId(progress, *m_registry, clock.UtcNow()),
             .hints = progress.GetHintsCurrent(),
         };
     }
@@ -169,7 +169,7 @@ void Analytics::OnLevelStarted(const LevelDescription& level, const std::string&
 
     const auto& visuals = level.levelPack().levelPack().seasonalVisuals;
     AnalyticsEvent event{"levelStarted", {{"levelId", LevelId(level)}}};
-    AddDay(event, level, IsDaily(level));
+    AddDay(event, level, level.IsToday(clock));
     Add(event, {{"levelStartReason", Name(startReason)},
                 {"levelLaunchedFrom", levelLaunchedFrom},
                 {"levelTheme", visuals ? visuals->nameForAnalytics : ""},
@@ -179,7 +179,8 @@ void Analytics::OnLevelStarted(const LevelDescription& level, const std::string&
 }
 
 void Analytics::OnLevelFinished(const LevelDescription& level, const LevelOutcome& outcome) {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
     const LevelRecord record = RecordOf(progress, level);
     const bool earnsBonus = outcome.isDaily && outcome.reason == LevelFinishReason::Success;
 
@@ -194,7 +195,7 @@ void Analytics::OnLevelFinished(const LevelDescription& level, const LevelOutcom
                 {"maxBonusStars", record.bonusStars},
                 {"levelAttemptsCount", record.attemptsTotal},
                 {"timesSucceed", record.successfulAttempts}});
-    AddStreaks(event, progress);
+    AddStreaks(event, progress, *m_registry, now);
     Add(event, {{"levelShieldsReward", outcome.levelShields},
                 {"gainedShields", outcome.shieldsReceived},
                 {"currentShields", progress.GetShieldsCurrent()},
@@ -207,7 +208,7 @@ void Analytics::OnLevelFinished(const LevelDescription& level, const LevelOutcom
                 {"finalScore", outcome.finalScore}});
     Send("levelCompleted", std::move(event));
 
-    ReportStarSkinUnlock(level.levelPack());
+    ReportStarSkinUnlock(level.levelPack(), now);
     ReportMonthSkinUnlocks(level.levelPack());
 }
 
@@ -243,7 +244,7 @@ void Analytics::OnLevelFinished(const std::string& levelId, const std::string& l
 
 void Analytics::OnHintStarted(const LevelDescription& level) {
     m_isHintFailed = false;
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     ++HintData(level).hintAttemptsCount;
     SaveData();
     Send("OnHintStarted", {"hintStarted",
@@ -257,7 +258,7 @@ void Analytics::OnHintFailed(const LevelDescription& level, const std::string& e
     if (std::exchange(m_isHintFailed, true)) {
         return;
     }
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     AnalyticsLevelData& hint = HintData(level);
     ++hint.hintFailedCount;
     SaveData();
@@ -272,7 +273,7 @@ void Analytics::OnHintFailed(const LevelDescription& level, const std::string& e
 }
 
 void Analytics::OnHintCompleted(const LevelDescription& level) {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     const AnalyticsLevelData& hint = HintData(level);
     Send("OnHintCompleted", {"hintCompleted",
                              {{"levelId", LevelId(level)},
@@ -289,8 +290,8 @@ AnalyticsLevelData& Analytics::HintData(const LevelDescription& level) {
 
 // Skins
 
-void Analytics::ReportStarSkinUnlock(const LevelPackDescription& pack) {
-    const int skinId = LatestStarSkinId(Services::Get<PlayerProgress>().GetProgress());
+void Analytics::ReportStarSkinUnlock(const LevelPackDescription& pack, DateTime now) {
+    const int skinId = LatestStarSkinId(m_player->GetProgress(), *m_registry, now);
     if (skinId == m_levelContext.unlockedStarSkinId || !AddUnique(MonthData(pack).unlockedStars, skinId)) {
         return;
     }
@@ -313,7 +314,7 @@ void Analytics::ReportMonthSkinUnlocks(const LevelPackDescription& pack) {
     if (!visuals) {
         return;
     }
-    const int stars = GetCollectedStarsInMonth(Services::Get<PlayerProgress>().GetProgress(), pack.packDate());
+    const int stars = GetCollectedStarsInMonth(m_player->GetProgress(), pack.packDate());
     for (const auto& [type, starsRequired] :
          {std::pair(Outfit, visuals->glumphSkin.starsRequired),
           std::pair(Accessory, visuals->accessorySprite.starsRequired),
@@ -379,7 +380,7 @@ void Analytics::OnScreenShown(const std::string& screenName) {
     if (screenName == m_previousScreen) {
         return;
     }
-    Services::Get<Telemetry>().LeaveCrashReportingBreadcrumb(screenName);
+    m_telemetry->LeaveCrashReportingBreadcrumb(screenName);
     Send("ScreenViewed", {"screenViewed", {{"previousScreen", m_previousScreen}, {"screenName", screenName}}});
     m_previousScreen = screenName;
 }
@@ -394,7 +395,7 @@ void Analytics::OnLevelResultShared(const std::string& screenName, const LevelDe
                 {"screenName", screenName},
                 {"levelId", LevelId(level)},
                 {"levelName", LevelName(level)},
-                {"isDaily", IsDaily(level)}}});
+                {"isDaily", level.IsToday(Services::Get<ProtectedTime>())}}});
 }
 
 void Analytics::OnRestoreWinStreakPopupShown(int dailyStreak, int medalStreak, int shieldsPrice) {
@@ -407,7 +408,7 @@ void Analytics::OnRestoreWinStreakPopupClosed(bool userAgreed) {
                 {"currentDailyStreak", m_restorePopup.dailyStreak},
                 {"currentMedalStreak", m_restorePopup.medalStreak},
                 {"streakRecoveryShieldsPrice", m_restorePopup.shieldsPrice},
-                {"currentShields", Services::Get<PlayerProgress>().GetProgress().GetShieldsCurrent()}}});
+                {"currentShields", m_player->GetProgress().GetShieldsCurrent()}}});
 }
 
 void Analytics::DifficultyIndicatorChanged(LevelDifficulty previous, LevelDifficulty newTier) {

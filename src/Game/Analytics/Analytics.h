@@ -13,6 +13,9 @@
 
 namespace Tandwick {
 
+class LevelPackRegistry;
+class Telemetry;
+
 enum class LevelFinishReason { Success, Restart, Fail, Exit };
 BOOST_DESCRIBE_ENUM(LevelFinishReason, Success, Restart, Fail, Exit)
 
@@ -112,6 +115,7 @@ private:
         int shieldsPrice = 0;
     };
 
+    void OnCreate() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
 
@@ -123,13 +127,15 @@ private:
     void PostOrvaneAccountSwitched(const std::string& oldUserId);
     void OnSkinSlotEquipped(const OnSomeSkinSlotEquippedStatusChanged& change);
 
-    void ReportStarSkinUnlock(const LevelPackDescription& pack);
+    void ReportStarSkinUnlock(const LevelPackDescription& pack, DateTime now);
     void ReportMonthSkinUnlocks(const LevelPackDescription& pack);
     void OnStarSkinUnlocked(const LevelPackDescription& pack, int skinId);
     void PostCustomizationUnlocked(CustomizationType type, const LevelPackDescription& pack, int starsRequired);
     AnalyticsMonthlyData& MonthData(const LevelPackDescription& pack);
     AnalyticsLevelData& HintData(const LevelDescription& level);
 
+    const LevelPackRegistry* m_registry = nullptr;
+    Telemetry* m_telemetry = nullptr;
     LevelContext m_levelContext;
     std::string m_levelLaunchedFrom;
     bool m_isHintFailed = false;

@@ -11,18 +11,20 @@ namespace {
 
 constexpr std::string_view kEnvironment = "production";
 
-IAnalyticsService& Service() {
-    return Services::Get<IAnalyticsService>();
-}
-
-bool ServiceIsInitialized() {
-    return Service().state() == AnalyticsServiceState::Initialized;
+bool IsInitialized(const IAnalyticsService& service) {
+    return service.state() == AnalyticsServiceState::Initialized;
 }
 
 }  // namespace
 
+void AnalyticsClient::OnCreate() {
+    m_service = &Services::Get<IAnalyticsService>();
+    m_storage = &Services::Get<IStorage>();
+    m_player = &Services::Get<PlayerProgress>();
+}
+
 bool AnalyticsClient::fullyInitialized() const {
-    return !m_currentUser.empty() && m_collectingData && ServiceIsInitialized();
+    return !m_currentUser.empty() && m_collectingData && IsInitialized(*m_service);
 }
 
 std::string AnalyticsClient::BindToCurrentPlayer() {
@@ -42,35 +44,35 @@ std::string AnalyticsClient::BindToCurrentPlayer() {
 }
 
 void AnalyticsClient::StopCollecting() {
-    if (!ServiceIsInitialized()) {
+    if (!IsInitialized(*m_service)) {
         return;
     }
-    Log::Info("[Analytics] Stop | User ID: '{}'", Service().externalUserId());
+    Log::Info("[Analytics] Stop | User ID: '{}'", m_service->externalUserId());
     if (std::exchange(m_collectingData, false)) {
-        Service().StopDataCollection();
+        m_service->StopDataCollection();
         Log::Info("[Analytics] Data collection stopped");
     }
 }
 
 Task<> AnalyticsClient::StartService(std::string userId) {
-    Service().SetExternalUserId(userId);
-    if (ServiceIsInitialized()) {
+    m_service->SetExternalUserId(userId);
+    if (IsInitialized(*m_service)) {
         Log::Info("[Analytics] SDK already initialized. User ID: '{}' | Environment: '{}'", userId, kEnvironment);
     } else {
         Log::Info("[Analytics] Starting SDK. User ID: '{}' | Environment: '{}'", userId, kEnvironment);
-        co_await Service().Initialize(std::string(kEnvironment));
-        Log::Info("[Analytics] SDK State: '{}'", EnumName(Service().state()));
+        co_await m_service->Initialize(std::string(kEnvironment));
+        Log::Info("[Analytics] SDK State: '{}'", EnumName(m_service->state()));
     }
-    Service().StartDataCollection();
+    m_service->StartDataCollection();
     m_collectingData = true;
     Log::Info("[Analytics] Data collection started");
-    Log::Info("[Analytics] Start | User ID: {})", Service().externalUserId());
+    Log::Info("[Analytics] Start | User ID: {})", m_service->externalUserId());
 }
 
 void AnalyticsClient::PostEvent(AnalyticsEvent event) {
     AddCommonProperties(event);
     if (fullyInitialized()) {
-        Service().RecordEvent(event);
+        m_service->RecordEvent(event);
         return;
     }
     Log::Info("[Analytics] {}", WhyNotReady());
@@ -85,7 +87,7 @@ std::string_view AnalyticsClient::WhyNotReady() const {
     if (m_currentUser.empty()) {
         return "Tried to post event before orvane initialization.";
     }
-    if (!ServiceIsInitialized()) {
+    if (!IsInitialized(*m_service)) {
         return "Tried to post event before services initialization.";
     }
     return "Tried to post event before data collection started.";
@@ -96,12 +98,12 @@ Task<> AnalyticsClient::FlushWhenInitialized() {
     co_await Until([this] { return fullyInitialized(); });
     Log::Info("[Analytics] Successfully waited for initialization. Posting {} enqueued events", m_pendingEvents.size());
     for (; !m_pendingEvents.empty(); m_pendingEvents.pop_front()) {
-        Service().RecordEvent(m_pendingEvents.front());
+        m_service->RecordEvent(m_pendingEvents.front());
     }
 }
 
 void AnalyticsClient::AddCommonProperties(AnalyticsEvent& event) {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_player->GetProgress();
     const AnalyticsUserData& user = UserData();
     const LiveEventData& events = progress.eventData;
     event.parameters.insert(event.parameters.end(),
@@ -137,9 +139,8 @@ void AnalyticsClient::UpdateFriendsCount(int count) {
 }
 
 void AnalyticsClient::ResetData() {
-    auto& storage = Services::Get<IStorage>();
-    storage.Erase<AnalyticsStorageData>();
-    storage.CommitEverything();
+    m_storage->Erase<AnalyticsStorageData>();
+    m_storage->CommitEverything();
 }
 
 void AnalyticsClient::SetShouldLog(bool shouldLog) {
@@ -148,11 +149,11 @@ void AnalyticsClient::SetShouldLog(bool shouldLog) {
 }
 
 AnalyticsUserData& AnalyticsClient::UserData() {
-    return Services::Get<IStorage>().GetRef<AnalyticsStorageData>().allData[m_controller->PlayerId()];
+    return m_storage->GetRef<AnalyticsStorageData>().allData[m_controller->PlayerId()];
 }
 
 void AnalyticsClient::SaveData() {
-    Services::Get<IStorage>().Commit<AnalyticsStorageData>();
+    m_storage->Commit<AnalyticsStorageData>();
 }
 
 }  // namespace Tandwick

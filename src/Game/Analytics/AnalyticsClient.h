@@ -10,7 +10,9 @@
 namespace Tandwick {
 
 class GameProgress;
+class IStorage;
 class OrvaneController;
+class PlayerProgress;
 
 /// The half of Analytics that knows no particular event. It binds the analytics service to the player, adds their
 /// common properties to every event, and holds events back until the service is ready.
@@ -31,6 +33,8 @@ public:
     const std::string& userId() const { return m_currentUser; }
 
 protected:
+    void OnCreate() override;
+
     /// Follows the controller's player. Returns the id of the player that it let go of, if any.
     std::string BindToCurrentPlayer();
 
@@ -38,6 +42,8 @@ protected:
     bool hasController() const { return static_cast<bool>(m_controller); }
     AnalyticsUserData& UserData();
     void SaveData();
+
+    PlayerProgress* m_player = nullptr;
 
 private:
     void StopCollecting();
@@ -47,6 +53,8 @@ private:
     void AddCommonProperties(AnalyticsEvent& event);
 
     Ref<OrvaneController> m_controller;
+    IAnalyticsService* m_service = nullptr;
+    IStorage* m_storage = nullptr;
 
     std::deque<AnalyticsEvent> m_pendingEvents;
     bool m_collectingData = false;

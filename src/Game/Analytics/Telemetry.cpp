@@ -16,15 +16,17 @@ using enum Orvane::TelemetryEventType;
 constexpr int kStepBeforePractice = 10;
 constexpr int kAboutScreenStep = 15;
 
-void Send(const Orvane::TelemetryEvent& event) {
-    Services::Get<Orvane::IPlatform>().LogEvent(event);
-}
-
-void Commit() {
-    Services::Get<IStorage>().Commit<TelemetryStorageData>();
-}
-
 }  // namespace
+
+Telemetry::Telemetry() : m_platform(Services::Get<Orvane::IPlatform>()), m_storage(Services::Get<IStorage>()) {}
+
+void Telemetry::Send(const Orvane::TelemetryEvent& event) {
+    m_platform.LogEvent(event);
+}
+
+void Telemetry::Commit() {
+    m_storage.Commit<TelemetryStorageData>();
+}
 
 void Telemetry::OnUserIdUpdated() {
     const std::string& playerId = Services::Get<OrvaneController>().PlayerId();
@@ -88,11 +90,11 @@ void Telemetry::OnLevelCompleted() {
 
 void Telemetry::LeaveCrashReportingBreadcrumb(const std::string& breadcrumb) {
     Log::Info("Crash reporting breadcrumb: {}", breadcrumb);
-    Services::Get<Orvane::IPlatform>().LeaveBreadcrumb(breadcrumb);
+    m_platform.LeaveBreadcrumb(breadcrumb);
 }
 
 TelemetryUserData& Telemetry::UserData() {
-    return Services::Get<IStorage>().GetRef<TelemetryStorageData>().users[m_userId];
+    return m_storage.GetRef<TelemetryStorageData>().users[m_userId];
 }
 
 void Telemetry::StartFtueOnce() {

@@ -8,6 +8,13 @@
 
 namespace Tandwick {
 
+class IStorage;
+
+namespace Orvane {
+class IPlatform;
+struct TelemetryEvent;
+}  // namespace Orvane
+
 /// The milestones that have been reported of one player.
 struct TelemetryUserData {
     bool gameStarted = false;
@@ -31,6 +38,8 @@ struct TelemetryStorageData : IStorageData {
 /// Tells the platform of each player's milestones, once each, and leaves breadcrumbs for crash reports.
 class Telemetry {
 public:
+    Telemetry();
+
     void OnUserIdUpdated();
     void OnTutorialLevelStarted();
     /// Level numbers count from 1.
@@ -42,9 +51,13 @@ public:
 
 private:
     TelemetryUserData& UserData();
+    void Send(const Orvane::TelemetryEvent& event);
+    void Commit();
     void StartFtueOnce();
     void OnFtueStageCompleted(int id, const std::string& name);
 
+    Orvane::IPlatform& m_platform;
+    IStorage& m_storage;
     std::string m_userId;
 };
 

@@ -11,10 +11,6 @@ namespace {
 constexpr float kFaintestVolume = 0.001f;
 constexpr float kShortestDelay = 0.001f;
 
-GameOptions& Options() {
-    return Services::Get<OrvaneController>().GetOptions();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(EngineAudioManager);
@@ -25,6 +21,7 @@ float EngineAudioManager::NormalizedToMixerVolume(float volume) {
 }
 
 void EngineAudioManager::OnCreate() {
+    m_controller = &Services::Get<OrvaneController>();
     Keep(EventBus::Subscribe<OnPlayerStateChanged>([this] { ApplyAudioSettings(); }));
     GameAudio::OnAudioConfigurationChanged().Connect(*this, [this](bool) { ApplyAudioSettings(); });
 }
@@ -45,11 +42,11 @@ void EngineAudioManager::SetSoundEnabled(bool enabled) {
 }
 
 float EngineAudioManager::soundVolume() const {
-    return Options().soundVolume();
+    return m_controller->GetOptions().soundVolume();
 }
 
 void EngineAudioManager::SetSoundVolume(float volume) {
-    Options().SetSoundVolume(volume);
+    m_controller->GetOptions().SetSoundVolume(volume);
     AudioMixer::SetDecibels("SoundVolume", NormalizedToMixerVolume(volume));
 }
 
@@ -63,11 +60,11 @@ void EngineAudioManager::SetMusicEnabled(bool enabled) {
 }
 
 float EngineAudioManager::musicVolume() const {
-    return Options().musicVolume();
+    return m_controller->GetOptions().musicVolume();
 }
 
 void EngineAudioManager::SetMusicVolume(float volume) {
-    Options().SetMusicVolume(volume);
+    m_controller->GetOptions().SetMusicVolume(volume);
     AudioMixer::SetDecibels("MusicVolume", NormalizedToMixerVolume(volume));
 }
 
@@ -81,16 +78,16 @@ void EngineAudioManager::SetAmbientEnabled(bool enabled) {
 }
 
 float EngineAudioManager::ambientVolume() const {
-    return Options().ambientVolume();
+    return m_controller->GetOptions().ambientVolume();
 }
 
 void EngineAudioManager::SetAmbientVolume(float volume) {
-    Options().SetAmbientVolume(volume);
+    m_controller->GetOptions().SetAmbientVolume(volume);
     AudioMixer::SetDecibels("AmbientVolume", NormalizedToMixerVolume(volume));
 }
 
 void EngineAudioManager::SaveSettings() {
-    Services::Get<OrvaneController>().CommitOptions();
+    m_controller->CommitOptions();
 }
 
 void EngineAudioManager::PlaySoundTemplate(const SoundTemplate& sound, float delay) {

@@ -8,6 +8,8 @@
 
 namespace Tandwick {
 
+class OrvaneController;
+
 /// Keeps the mixer in line with the current player's options, and one source for each sound that was played lately.
 class EngineAudioManager final : public Component, public IAudioManager {
 public:
@@ -38,6 +40,7 @@ private:
     void TrimIdleSounds();
 
     Ref<SceneObject> m_soundsContainer;
+    OrvaneController* m_controller = nullptr;
     int m_maxCachedSounds = 20;
 
     /// By the sound's name.

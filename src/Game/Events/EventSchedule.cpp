@@ -1,8 +1,8 @@
 #include "Game/Events/EventSchedule.h"
 
-#include "Game/Events/EventProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -30,7 +30,7 @@ EventSchedule::Validity EventSchedule::IsEventValid(const EventConfig& scheduled
 }
 
 DateTime EventSchedule::GetStarDateBySchedule() const {
-    const DateTime today = EventProgress::Now().Date();
+    const DateTime today = Services::Get<ProtectedTime>().UtcNow().Date();
     return today.AddDays(-(DayOfCycle(today) % m_config.eventDaysDuration()));
 }
 
@@ -48,7 +48,7 @@ const EventConfig* EventSchedule::GetActiveConfig() const {
 }
 
 std::optional<EventSchedule::CompletedEvent> EventSchedule::TryGetLatestCompletedScheduledEvent() const {
-    if (!EventProgress::IsClockTrusted()) {
+    if (!Services::Get<ProtectedTime>().isProtected()) {
         return std::nullopt;
     }
     const DateTime start = GetStarDateBySchedule().AddDays(-m_config.eventDaysDuration());

@@ -74,8 +74,8 @@ void LiveEventsManager::InjectQuestsConfig(std::shared_ptr<const QuestsConfig> q
     quest = QuestManager(std::move(questsConfig), m_config->StartDate());
 }
 
-EventProgressUpdate LiveEventsManager::ProcessCurrentEventProgress(LiveEventData& record, DateTime now,
-                                                                   bool isClockTrusted) {
+EventRecordUpdate LiveEventsManager::ProcessCurrentEventProgress(LiveEventData& record, DateTime now,
+                                                                 bool isClockTrusted) {
     if (!isClockTrusted) {
         return {};
     }

@@ -27,7 +27,7 @@ struct DueEventResults {
 };
 
 /// What moving the player's record on to the present did.
-struct EventProgressUpdate {
+struct EventRecordUpdate {
     bool isChanged = false;
     DueEventResults due;
 };
@@ -57,8 +57,8 @@ public:
 
     /// Once the stored event has ended, makes it the previous one and stores today's; until then keeps its quest up to
     /// date. Does nothing under an untrusted clock.
-    [[nodiscard]] EventProgressUpdate ProcessCurrentEventProgress(LiveEventData& record, DateTime now,
-                                                                  bool isClockTrusted);
+    [[nodiscard]] EventRecordUpdate ProcessCurrentEventProgress(LiveEventData& record, DateTime now,
+                                                                bool isClockTrusted);
     // These results are offered for the slot just before today's, and for no older one.
     bool ShouldCheckMissionResult(const std::optional<EventData>& eventData) const;
     bool ShouldCheckQuestResult(const std::optional<EventData>& eventData) const;

@@ -4,7 +4,6 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick::JuneLostStreakFiasco {
 namespace {
@@ -12,9 +11,9 @@ namespace {
 constexpr double kMostDaysToRepair = 30.0;
 
 /// The level of the last day before the loss. A calendar that starts later has none.
-std::optional<LevelDescription> FindLastGoodLevel() {
+std::optional<LevelDescription> FindLastGoodLevel(const LevelPackRegistry& registry) {
     const DateTime lastGoodDay(2024, 6, 3);
-    std::optional level = Services::Get<LevelPackRegistry>().GetFirstLevelPack().GetFirstLevel();
+    std::optional level = registry.GetFirstLevelPack().GetFirstLevel();
     while (level && level->levelDate().Date() < lastGoodDay) {
         level = level->TryGetNextLevel();
     }
@@ -37,8 +36,9 @@ void RestoreDaysAfter(const LevelDescription& lastGood, GameProgress& progress, 
     progress.AddShieldsExtra(std::max(shields - progress.GetShieldsCurrent(), 0));
 }
 
-void TryToPerformActualSteakRestoration(GameProgress& progress, const ProtectedTime& time) {
-    const auto level = FindLastGoodLevel();
+void TryToPerformActualSteakRestoration(GameProgress& progress, const LevelPackRegistry& registry,
+                                        const ProtectedTime& time) {
+    const auto level = FindLastGoodLevel(registry);
     if (!level) {
         return;
     }
@@ -56,14 +56,12 @@ void TryToPerformActualSteakRestoration(GameProgress& progress, const ProtectedT
 
 }  // namespace
 
-void TryToRestoreStreak() {
-    auto& player = Services::Get<PlayerProgress>();
-    const auto& time = Services::Get<ProtectedTime>();
+void TryToRestoreStreak(PlayerProgress& player, const LevelPackRegistry& registry, const ProtectedTime& time) {
     GameProgress& progress = player.GetProgress();
     if (progress.juneLostStreakFiascoRestored || !time.isProtected()) {
         return;
     }
-    TryToPerformActualSteakRestoration(progress, time);
+    TryToPerformActualSteakRestoration(progress, registry, time);
     progress.juneLostStreakFiascoRestored = true;
     player.CommitProgress();
 }

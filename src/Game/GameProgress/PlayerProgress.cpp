@@ -1,18 +1,13 @@
 #include "Game/GameProgress/PlayerProgress.h"
 
 #include "Game/GameProgress/AllPlayersProgress.h"
-#include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 
 namespace Tandwick {
-namespace {
 
-/// Read from the disk on first use.
-AllPlayersProgress& Everyone() {
-    return Services::Get<IStorage>().GetRef<AllPlayersProgress>();
+AllPlayersProgress& PlayerProgress::Everyone() {
+    return m_storage.GetRef<AllPlayersProgress>();
 }
-
-}  // namespace
 
 GameProgress& PlayerProgress::GetProgress() {
     const std::string& owner = m_owner.Follow(m_playerId);
@@ -21,7 +16,7 @@ GameProgress& PlayerProgress::GetProgress() {
 }
 
 void PlayerProgress::CommitProgress() {
-    Services::Get<IStorage>().Commit(Everyone());
+    m_storage.Commit(Everyone());
     onCommitted.Emit();
 }
 

@@ -28,7 +28,7 @@ struct Category {
     bool IsAllMarked() const { return oldest && !oldestUnmarked; }
 };
 
-LevelDescription Choose(const Category& played, const Category& allStars, ShuffledLevelsData& data) {
+LevelDescription Choose(const Category& played, const Category& allStars, ShuffledLevelsData& data, IStorage& storage) {
     if (played.IsAllMarked() || allStars.IsAllMarked()) {
         Log::Info("[ShuffledLevels] All {} levels are marked, resetting the markings...",
                   played.IsAllMarked() ? played.label : allStars.label);
@@ -40,7 +40,7 @@ LevelDescription Choose(const Category& played, const Category& allStars, Shuffl
     }
     const LevelDescription level = category.oldestUnmarked.value_or(*category.oldest);
     data.markedLevels.push_back(ShuffledLevelsData::GetLevelId(level));
-    Services::Get<IStorage>().Commit(data);
+    storage.Commit(data);
     Log::Info("[ShuffledLevels] A level was selected [{}]: {}", category.label, level.levelDate());
     return level;
 }
@@ -52,15 +52,20 @@ int ShuffledLevelsData::GetLevelId(const LevelDescription& level) {
     return day.Year() * 10000 + day.Month() * 100 + day.Day();
 }
 
+ShuffledLevels::ShuffledLevels()
+    : m_storage(Services::Get<IStorage>()),
+      m_player(Services::Get<PlayerProgress>()),
+      m_registry(Services::Get<LevelPackRegistry>()) {}
+
 LevelDescription ShuffledLevels::SelectNextLevel() {
     const auto& time = Services::Get<ProtectedTime>();
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    auto& data = Services::Get<IStorage>().GetRef<ShuffledLevelsData>();
+    const GameProgress& progress = m_player.GetProgress();
+    auto& data = m_storage.GetRef<ShuffledLevelsData>();
     const std::set marked(data.markedLevels.begin(), data.markedLevels.end());
 
     Category played{.label = "played"};
     Category allStars{.label = "10 stars"};
-    std::optional level = Services::Get<LevelPackRegistry>().GetFirstLevelPack().GetFirstLevel();
+    std::optional level = m_registry.GetFirstLevelPack().GetFirstLevel();
     for (; level && level->isValid() && level->IsUnlocked(time); level = level->TryGetNextLevel()) {
         const GameProgress::Level* record = progress.TryGetLevelProgress(level->levelDate());
         if (!record || record->attemptsTotal <= 0) {
@@ -70,14 +75,13 @@ LevelDescription ShuffledLevels::SelectNextLevel() {
         Category& category = record->any.allStarsCollected() ? allStars : played;
         category.Add(*level, marked.contains(ShuffledLevelsData::GetLevelId(*level)));
     }
-    return Choose(played, allStars, data);
+    return Choose(played, allStars, data, m_storage);
 }
 
 void ShuffledLevels::Reset() {
-    auto& storage = Services::Get<IStorage>();
-    auto& data = storage.GetRef<ShuffledLevelsData>();
+    auto& data = m_storage.GetRef<ShuffledLevelsData>();
     data.Reset();
-    storage.Commit(data);
+    m_storage.Commit(data);
 }
 
 }  // namespace Tandwick

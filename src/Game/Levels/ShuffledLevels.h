@@ -9,6 +9,10 @@
 
 namespace Tandwick {
 
+class IStorage;
+class LevelPackRegistry;
+class PlayerProgress;
+
 /// The levels that the replay button has already offered.
 struct ShuffledLevelsData : IStorageData {
     std::vector<int> markedLevels;
@@ -23,9 +27,16 @@ struct ShuffledLevelsData : IStorageData {
 /// Chooses a past level to replay: one never tried, else those that lack stars, else the rest, each in turn.
 class ShuffledLevels {
 public:
+    ShuffledLevels();
+
     /// Invalid when no level is unlocked.
     LevelDescription SelectNextLevel();
     void Reset();
+
+private:
+    IStorage& m_storage;
+    PlayerProgress& m_player;
+    const LevelPackRegistry& m_registry;
 };
 
 }  // namespace Tandwick

@@ -34,6 +34,7 @@ public:
     ReminderRound(GameProgress& progress, const ProtectedTime& clock)
         : m_progress(progress),
           m_registry(Services::Get<LevelPackRegistry>()),
+          m_bonuses(Services::Get<DailyBonuses>()),
           m_now(clock.UtcNow()),
           m_today(m_registry.GetTodayLevel(m_now)),
           m_timetable(clock.isProtected() ? clock.UtcNow() : DateTime::UtcNow()) {}
@@ -85,15 +86,14 @@ private:
 
     void RemindOfSpecialDay(int (DailyBonuses::*bonus)(DateTime), const NotificationData& texts) {
         FindDay(m_today, kSpecialDaySearchDays, [&](DateTime day) {
-            return (Services::Get<DailyBonuses>().*bonus)(day) > 0 && !IsCompleted(day) && TryRemind(day, texts);
+            return (m_bonuses.*bonus)(day) > 0 && !IsCompleted(day) && TryRemind(day, texts);
         });
     }
 
     void RemindOfStarMultiplier() {
         const NotificationData texts = Wordings::randomNotificationDataDailyBonus();
-        FindDay(m_today.TryGetNextLevel(), kLongestSearchDays, [&](DateTime day) {
-            return Services::Get<DailyBonuses>().StarsMultiplier(day) > 1 && TryRemind(day, texts);
-        });
+        FindDay(m_today.TryGetNextLevel(), kLongestSearchDays,
+                [&](DateTime day) { return m_bonuses.StarsMultiplier(day) > 1 && TryRemind(day, texts); });
     }
 
     void RemindOfNewSeason() {
@@ -136,6 +136,7 @@ private:
 
     GameProgress& m_progress;
     const LevelPackRegistry& m_registry;
+    DailyBonuses& m_bonuses;
     DateTime m_now;
     LevelDescription m_today;
     ReminderTimetable m_timetable;

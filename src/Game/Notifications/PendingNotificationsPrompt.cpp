@@ -18,10 +18,6 @@ struct Mark final : System {
     DateTime scheduleTime;
 };
 
-DateTime Now() {
-    return Services::Get<ProtectedTime>().UtcNow();
-}
-
 bool IsSettled() {
     const auto& notifications = Services::Get<ILocalNotificationsManager>();
     return notifications.AreNotificationsEnabled() || notifications.userRequestResult() != UserRequestResult::None;
@@ -35,7 +31,7 @@ void SetPending(NotificationsPromptType newType) {
         return;
     }
     Log::Info("Setting pending notifications prompt: {}.", EnumName(newType));
-    mark.scheduleTime = Now();
+    mark.scheduleTime = Services::Get<ProtectedTime>().UtcNow();
     mark.pending = newType;
 }
 
@@ -44,13 +40,14 @@ std::optional<NotificationsPromptType> ShouldShow() {
     if (!mark.pending || IsSettled()) {
         return std::nullopt;
     }
-    if (Now() - mark.scheduleTime > kFreshFor) {
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    if (now - mark.scheduleTime > kFreshFor) {
         Log::Info("Won't show notifications prompt - too late, user is out of context.");
         return std::nullopt;
     }
     const auto& data = Services::Get<IStorage>().GetRef<NotificationsPromptData>();
     const DateTime lastPrompt = DateTime::TryFromUnixSeconds(data.lastPromptTimestamp).value_or(DateTime::UnixEpoch());
-    if (const TimeSpan left = kCooldown - (Now() - lastPrompt); left > TimeSpan::Zero()) {
+    if (const TimeSpan left = kCooldown - (now - lastPrompt); left > TimeSpan::Zero()) {
         Log::Info("Won't show notifications prompt - cooldown ({} left).", left);
         return std::nullopt;
     }
@@ -64,7 +61,7 @@ std::optional<NotificationsPromptType> ShouldShow() {
 void MarkShown(NotificationsPromptType type) {
     auto& storage = Services::Get<IStorage>();
     auto& data = storage.GetRef<NotificationsPromptData>();
-    data.lastPromptTimestamp = Now().ToUnixSeconds();
+    data.lastPromptTimestamp = Services::Get<ProtectedTime>().UtcNow().ToUnixSeconds();
     if (type == NotificationsPromptType::StreakIncrease) {
         ++data.streakPromptShowTimes;
     }

@@ -32,7 +32,8 @@ void LogOutcome(std::string_view operation, const std::optional<Orvane::Error>& 
 REGISTER_COMPONENT(CloudSaves);
 
 void CloudSaves::OnCreate() {
-    Services::Get<PlayerProgress>().onCommitted.Connect(*this, &CloudSaves::OnProgressCommitted);
+    m_player = &Services::Get<PlayerProgress>();
+    m_player->onCommitted.Connect(*this, &CloudSaves::OnProgressCommitted);
 }
 
 void CloudSaves::OnProgressCommitted() {
@@ -178,7 +179,7 @@ bool CloudSaves::MergeBlob(ByteSpan blob) {
                      copy->playerId, m_controller->PlayerId());
         return true;
     }
-    Services::Get<PlayerProgress>().GetProgress().Merge(std::move(copy->progress));
+    m_player->GetProgress().Merge(std::move(copy->progress));
     return true;
 }
 

@@ -10,6 +10,7 @@
 namespace Tandwick {
 
 class OrvaneController;
+class PlayerProgress;
 
 /// Mirrors the player's progress in a slot of the platform's, one operation at a time. Whatever the slot holds is
 /// merged into the local copy, which then wins. An answer that comes after its player has left is ignored.
@@ -45,6 +46,7 @@ private:
     bool MergeBlob(ByteSpan blob);
 
     Ref<OrvaneController> m_controller;
+    PlayerProgress* m_player = nullptr;
     std::string m_slotName = "main_save";
 
     /// Keeps the compressor as it stood after the front of the last blob, which the next one mostly shares.

@@ -22,18 +22,20 @@ constexpr float kButtonTimeAfterLogin = 5.0f;
 constexpr float kButtonTimeAfterSheet = 3.0f;
 constexpr float kShortestButtonTime = 0.1f;
 
-Orvane::IPlatform& Platform() {
-    return Services::Get<Orvane::IPlatform>();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(OrvaneController);
 
+void OrvaneController::OnCreate() {
+    m_platform = &Services::Get<Orvane::IPlatform>();
+    m_storage = &Services::Get<IStorage>();
+    m_player = &Services::Get<PlayerProgress>();
+}
+
 void OrvaneController::OnStart() {
-    Platform().OnOrvaneUIHidden.Connect(*this, &OrvaneController::OnOrvaneUIHidden);
-    Platform().OnOrvaneUIShown.Connect(*this, &OrvaneController::OnOrvaneUIVisible);
-    Platform().OnPlayerAccessChanged.Connect(*this, &OrvaneController::OnUserStateChange);
+    m_platform->OnOrvaneUIHidden.Connect(*this, &OrvaneController::OnOrvaneUIHidden);
+    m_platform->OnOrvaneUIShown.Connect(*this, &OrvaneController::OnOrvaneUIVisible);
+    m_platform->OnPlayerAccessChanged.Connect(*this, &OrvaneController::OnUserStateChange);
 }
 
 void OrvaneController::OnUpdate() {
@@ -42,23 +44,22 @@ void OrvaneController::OnUpdate() {
     }
     m_accessButtonTimer -= Time::Delta();
     if (m_accessButtonTimer <= 0.0f && !m_showUIButton) {
-        Platform().HideOrvaneAccessButton();
+        m_platform->HideOrvaneAccessButton();
     }
 }
 
 GameOptions& OrvaneController::GetOptions() {
     const std::string& owner = m_optionsOwner.Follow(m_playerId);
-    auto& everyone = Services::Get<IStorage>().GetRef<AllGameOptions>();
+    auto& everyone = m_storage->GetRef<AllGameOptions>();
     return owner.empty() ? m_detachedOptions : everyone.GetGameOptions(owner);
 }
 
 void OrvaneController::CommitOptions() {
-    auto& storage = Services::Get<IStorage>();
-    storage.Commit(storage.GetRef<AllGameOptions>());
+    m_storage->Commit(m_storage->GetRef<AllGameOptions>());
 }
 
 bool OrvaneController::TutorialIsPassed() {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_player->GetProgress();
     return progress.tutorialLevelsCompleted >= Services::Get<TutorialLevels>().LevelsCount() &&
            progress.practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount();
 }
@@ -76,9 +77,9 @@ ShouldWaitForCloudSave OrvaneController::IsImportantToLoadCloudSaves() {
     }
     auto& bonuses = Services::Get<DailyBonuses>();
     const DateTime now = time.UtcNow();
-    const bool matters = ShouldShowRestoreStreakPopup(Services::Get<PlayerProgress>().GetProgress(),
-                                                      Services::Get<LevelPackRegistry>(), now) ||
-                         bonuses.ShieldsValue(now) > 0 || bonuses.HintsValue(now) > 0;
+    const bool matters =
+        ShouldShowRestoreStreakPopup(m_player->GetProgress(), Services::Get<LevelPackRegistry>(), now) ||
+        bonuses.ShieldsValue(now) > 0 || bonuses.HintsValue(now) > 0;
     return matters ? ShouldWaitForCloudSave::Yes : ShouldWaitForCloudSave::No;
 }
 
@@ -91,7 +92,7 @@ void OrvaneController::ClearCloudSave() {
 }
 
 Orvane::Profile OrvaneController::GetPlayerProfile() const {
-    return Platform().GetCurrentProfile().data.value_or(Orvane::Profile());
+    return m_platform->GetCurrentProfile().data.value_or(Orvane::Profile());
 }
 
 void OrvaneController::LoginIfNecessary() {
@@ -151,7 +152,7 @@ void OrvaneController::OnNewPlayerIdReceived(std::string playerId) {
     }
 
     if (IsLoggedIn() && (changed || m_showUIButton)) {
-        Platform().ShowOrvaneAccessButton();
+        m_platform->ShowOrvaneAccessButton();
     }
     if (IsLoggedIn() && changed) {
         m_accessButtonTimer = kButtonTimeAfterLogin;
@@ -161,11 +162,11 @@ void OrvaneController::OnNewPlayerIdReceived(std::string playerId) {
 
 void OrvaneController::SetPlayerId(std::string playerId) {
     m_playerId = playerId;
-    Services::Get<PlayerProgress>().SetPlayer(std::move(playerId));
+    m_player->SetPlayer(std::move(playerId));
 }
 
 std::string OrvaneController::ReadPreferredLanguage() const {
-    const auto profile = Platform().GetCurrentProfile();
+    const auto profile = m_platform->GetCurrentProfile();
     if (profile.error) {
         Log::Warning("[AccessRequests] Failed to get current profile: {} ({})", profile.error->message,
                      profile.error->code);
@@ -201,7 +202,7 @@ void OrvaneController::OnUserStateChange(const Orvane::AccessChange& change) {
         SetPlayerId({});
         EventBus::Post(OnPlayerStateChanged{});
         EventBus::Post(OnPlayerLoggedOut{});
-    } else if (Platform().GetCurrentProfile().error) {
+    } else if (m_platform->GetCurrentProfile().error) {
         Log::Warning("[AccessRequests] OnUserStateChange profile == null");
     } else {
         OnNewPlayerIdReceived(change.currentPlayerId);
@@ -233,13 +234,13 @@ void OrvaneController::OnOrvaneUIHidden() {
 void OrvaneController::SetOrvaneUIButtonVisible(bool visible) {
     m_showUIButton = visible;
     if (visible) {
-        Platform().ShowOrvaneAccessButton();
+        m_platform->ShowOrvaneAccessButton();
     } else if (m_orvaneUIVisible) {
         Log::Info(
             "[AccessRequests] OrvaneController::SetOrvaneUIButtonVisible wait for the fullscreen orvane UI to hide.");
         m_accessButtonTimer = std::max(m_accessButtonTimer, kShortestButtonTime);
     } else if (m_accessButtonTimer <= 0.0f) {
-        Platform().HideOrvaneAccessButton();
+        m_platform->HideOrvaneAccessButton();
     }
 }
 

@@ -12,6 +12,12 @@
 namespace Tandwick {
 
 class CloudSaves;
+class IStorage;
+class PlayerProgress;
+
+namespace Orvane {
+class IPlatform;
+}  // namespace Orvane
 
 /// Whether the cloud copy could change what the player is shown first.
 enum class ShouldWaitForCloudSave { Yes, No, Unknown };
@@ -43,6 +49,7 @@ public:
     bool orvaneUIVisible() const { return m_orvaneUIVisible; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -57,6 +64,9 @@ private:
     void OnOrvaneUIHidden();
 
     Ref<CloudSaves> m_cloudSaves;
+    Orvane::IPlatform* m_platform = nullptr;
+    IStorage* m_storage = nullptr;
+    PlayerProgress* m_player = nullptr;
 
     std::string m_playerId;
     bool m_accessRequestPending = false;

@@ -1,6 +1,7 @@
 #include "Game/Services/CompetitionServices.h"
 
 #include "Engine/Core/Application.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Services/Friends/FriendRecommendService.h"
 #include "Game/Services/Friends/FriendsEventService.h"
@@ -16,13 +17,12 @@ void RegisterFriendsAndLeagues() {
     Services::Emplace<IFriendsService, FriendsService>();
     Services::Emplace<FriendsEventService>();
     Services::Emplace<FriendsQuestService>();
-    if (Application::IsAuthoring()) {
-        Services::Emplace<ILeaguesService, EditorLeaguesServiceDecorator>();
-    } else {
-        Services::Emplace<ILeaguesService, LeaguesService>();
-    }
+    auto& player = Services::Get<PlayerProgress>();
+    const ILeaguesService& leagues = Application::IsAuthoring()
+                                         ? Services::Emplace<ILeaguesService, EditorLeaguesServiceDecorator>(player)
+                                         : Services::Emplace<ILeaguesService, LeaguesService>(player);
     Services::Emplace<FriendRecommendService>();
-    Services::Emplace<LeagueRewardsService>();
+    Services::Emplace<LeagueRewardsService>(leagues, player);
 }
 
 void RegisterLeaderboards() {

@@ -1,6 +1,5 @@
 #include "Game/Services/LiveEventsResultService.h"
 
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestTally.h"
 #include "Game/GameProgress/PlayerProgress.h"
@@ -8,17 +7,13 @@
 #include "Game/Services/Friends/FriendsQuestService.h"
 #include "Game/Services/Leagues/LeaguesExtensions.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 
 namespace Tandwick {
 namespace {
 
-LiveEventsManager& Events() {
-    return Services::Get<LiveEventsManager>();
-}
-
-Task<bool> SyncPreviousQuest() {
+Task<bool> SyncPreviousQuest(FriendsQuestService& friends) {
     constexpr int kTimeout = LiveEventsResultService::kResultLoadingTimeoutSeconds;
-    auto& friends = Services::Get<FriendsQuestService>();
     friends.InvalidatePreviousCache();
     Task<> sync = friends.SyncPrevious();
     const bool isInTime = co_await FinishesWithin(sync, kTimeout);
@@ -40,8 +35,7 @@ struct SettledQuest {
     bool isChanged = false;
 };
 
-SettledQuest SettlePreviousQuest(LiveEventData& stored) {
-    const auto& friends = Services::Get<FriendsQuestService>();
+SettledQuest SettlePreviousQuest(LiveEventsManager& events, const FriendsQuestService& friends, LiveEventData& stored) {
     const QuestTally tally = QuestTally::Of(friends.previous());
     auto& stage = stored.previous.value().lastKnownQuestBadgeStage;
     const int own =
@@ -49,9 +43,9 @@ SettledQuest SettlePreviousQuest(LiveEventData& stored) {
     if (own <= 0) {
         return {};
     }
-    QuestManager& quest = Events().quest;
+    QuestManager& quest = events.quest;
     if (!stage) {
-        stage = LiveEventsResultService::CreateRestoredQuestBadgeStage(Events(), tally.activePlayers(), own,
+        stage = LiveEventsResultService::CreateRestoredQuestBadgeStage(events, tally.activePlayers(), own,
                                                                        tally.friendsItems);
     }
     const bool isChanged = quest.UpdateFriendsInfo(stored, tally.activePlayers(), tally.friendsItems, true, own);
@@ -62,21 +56,6 @@ SettledQuest SettlePreviousQuest(LiveEventData& stored) {
         return {std::nullopt, isChanged};
     }
     return {CachedQuestResult{earned, tally.activeFriends}, isChanged};
-}
-
-/// Settles the previous quest once its board has been read, marks it as processed when it leaves no result, and
-/// stores what changed. Ask for it after a wait, as the player may have changed.
-std::optional<CachedQuestResult> ConcludePreviousQuest(bool isBoardRead) {
-    auto& player = Services::Get<PlayerProgress>();
-    LiveEventData& record = player.GetProgress().eventData;
-    SettledQuest settled = isBoardRead ? SettlePreviousQuest(record) : SettledQuest();
-    if (!settled.result) {
-        settled.isChanged |= Events().MarkQuestResultAsProcessed(record);
-    }
-    if (settled.isChanged) {
-        player.CommitProgress();
-    }
-    return settled.result;
 }
 
 }  // namespace
@@ -96,45 +75,47 @@ BadgeStageData LiveEventsResultService::CreateRestoredQuestBadgeStage(const Live
 }
 
 LiveEventsResultService::LiveEventsResultService()
-    : m_onPlayerChanged(EventBus::Subscribe<OnPlayerStateChanged>([this] { Forget(); })) {}
+    : m_events(Services::Get<LiveEventsManager>()),
+      m_player(Services::Get<PlayerProgress>()),
+      m_friends(Services::Get<FriendsQuestService>()),
+      m_onPlayerChanged(EventBus::Subscribe<OnPlayerStateChanged>([this] { Forget(); })) {}
 
 bool LiveEventsResultService::CheckForPossibleResults() {
-    if (IsCheckDue()) {
-        auto& player = Services::Get<PlayerProgress>();
-        LiveEventData& record = player.GetProgress().eventData;
-        const bool isMigrated = Events().mission.TryMigrate(record, Events().GetActiveConfig());
-        const auto [isChanged, due] =
-            Events().ProcessCurrentEventProgress(record, EventProgress::Now(), EventProgress::IsClockTrusted());
+    const auto& clock = Services::Get<ProtectedTime>();
+    if (IsCheckDue(clock.UtcNow())) {
+        LiveEventData& record = m_player.GetProgress().eventData;
+        const bool isMigrated = m_events.mission.TryMigrate(record, m_events.GetActiveConfig());
+        const auto [isChanged, due] = m_events.ProcessCurrentEventProgress(record, clock.UtcNow(), clock.isProtected());
         if (isMigrated || isChanged) {
-            player.CommitProgress();
+            m_player.CommitProgress();
         }
         ShouldShowEventResultPopup = due.shouldShowEventResultPopup;
         ShouldShowMissionResultPopup = due.shouldShowMissionResultPopup;
         ShouldShowQuestResultPopup = due.shouldShowQuestResultPopup;
-        ShouldShowLeaguesPopup = LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(player.GetProgress());
+        ShouldShowLeaguesPopup = LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(m_player.GetProgress());
         // Under an untrusted clock nothing was really checked, so the next call must try again.
-        m_lastCheck = EventProgress::IsClockTrusted() ? std::optional(CaptureCheckSnapshot()) : std::nullopt;
+        m_lastCheck = clock.isProtected() ? std::optional(CaptureCheckSnapshot(clock.UtcNow())) : std::nullopt;
     }
     return HasAnyResultToShow();
 }
 
-LiveEventsResultService::CheckSnapshot LiveEventsResultService::CaptureCheckSnapshot() {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+LiveEventsResultService::CheckSnapshot LiveEventsResultService::CaptureCheckSnapshot(DateTime now) const {
+    const GameProgress& progress = m_player.GetProgress();
     const EventData event = progress.eventData.current.value_or(EventData());
     return {.realTime = Time::RealtimeSinceStartup(),
-            .hadActiveEvent = progress.eventData.HasActive(EventProgress::Now()),
+            .hadActiveEvent = progress.eventData.HasActive(now),
             .eventId = event.eventId,
             .eventEndDate = event.endDate,
-            .leagueSeason = LeaguesExtensions::GetSeasonId(EventProgress::Now()),
+            .leagueSeason = LeaguesExtensions::GetSeasonId(now),
             .joinedLeagueSeason = progress.joinedLeagueSeason};
 }
 
-bool LiveEventsResultService::IsCheckDue() const {
+bool LiveEventsResultService::IsCheckDue(DateTime time) const {
     if (!m_lastCheck) {
         return true;
     }
     const CheckSnapshot& then = *m_lastCheck;
-    const CheckSnapshot now = CaptureCheckSnapshot();
+    const CheckSnapshot now = CaptureCheckSnapshot(time);
     const bool hasEventEnded = then.hadActiveEvent && !now.hadActiveEvent && now.eventId == then.eventId &&
                                now.eventEndDate == then.eventEndDate;
     return now.realTime - then.realTime >= kMinDelayBetweenChecksSeconds || hasEventEnded ||
@@ -162,7 +143,7 @@ Task<> LiveEventsResultService::CacheEventResult() {
     if (!ShouldShowEventResultPopup || eventResult) {
         co_return;
     }
-    const EventOutcome outcome = co_await Events().ProcessLastEvent();
+    const EventOutcome outcome = co_await m_events.ProcessLastEvent();
     // Not marked as processed, so the next check offers it again.
     if (outcome.result == EventResult::Error) {
         Log::Warning("Could not load the previous event's result; it is offered again at the next check");
@@ -183,19 +164,30 @@ Task<> LiveEventsResultService::CacheQuestResult() {
     if (!ShouldShowQuestResultPopup || questResult) {
         co_return;
     }
-    if (Events().schedule.IsLatestCompletedScheduledEvent(
-            Services::Get<PlayerProgress>().GetProgress().eventData.previous)) {
-        const bool isSynced = co_await SyncPreviousQuest();
+    if (m_events.schedule.IsLatestCompletedScheduledEvent(m_player.GetProgress().eventData.previous)) {
+        const bool isSynced = co_await SyncPreviousQuest(m_friends);
         if (isSynced) {
             questResult = ConcludePreviousQuest(true);
         }
-    } else if (EventProgress::IsClockTrusted()) {
+    } else if (Services::Get<ProtectedTime>().isProtected()) {
         Log::Warning("Previous quest result does not match latest completed scheduled event");
         questResult = ConcludePreviousQuest(false);
     }
     if (!questResult) {
         ShouldShowQuestResultPopup = false;
     }
+}
+
+std::optional<CachedQuestResult> LiveEventsResultService::ConcludePreviousQuest(bool isBoardRead) {
+    LiveEventData& record = m_player.GetProgress().eventData;
+    SettledQuest settled = isBoardRead ? SettlePreviousQuest(m_events, m_friends, record) : SettledQuest();
+    if (!settled.result) {
+        settled.isChanged |= m_events.MarkQuestResultAsProcessed(record);
+    }
+    if (settled.isChanged) {
+        m_player.CommitProgress();
+    }
+    return settled.result;
 }
 
 void LiveEventsResultService::DiscardUncachedResultPopups() {

@@ -9,7 +9,9 @@
 
 namespace Tandwick {
 
+class FriendsQuestService;
 class LiveEventsManager;
+class PlayerProgress;
 
 /// The badge that the last event's quest came to.
 struct CachedQuestResult {
@@ -66,14 +68,20 @@ private:
         int joinedLeagueSeason = 0;
     };
 
-    static CheckSnapshot CaptureCheckSnapshot();
-    bool IsCheckDue() const;
+    CheckSnapshot CaptureCheckSnapshot(DateTime now) const;
+    bool IsCheckDue(DateTime now) const;
     void Forget();
+    /// Settles the previous quest once its board has been read, marks it as processed when it leaves no result, and
+    /// stores what changed. Ask for it after a wait, as the player may have changed.
+    std::optional<CachedQuestResult> ConcludePreviousQuest(bool isBoardRead);
 
     Task<> CacheEventResult();
     Task<> CacheLeagueResult();
     Task<> CacheQuestResult();
 
+    LiveEventsManager& m_events;
+    PlayerProgress& m_player;
+    FriendsQuestService& m_friends;
     std::optional<CheckSnapshot> m_lastCheck;
     std::optional<Completion<>> m_currentCacheTask;
     Subscription m_onPlayerChanged;

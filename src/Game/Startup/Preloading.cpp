@@ -233,8 +233,8 @@ void RegisterFoundation() {
     Preferences::Open();
     Services::Emplace<IEventBus, DefaultEventBus>();
     Services::Emplace<SessionTracker>();
-    Services::Emplace<IStorage, DefaultJsonStorage>();
-    Services::Emplace<PlayerProgress>();
+    IStorage& storage = Services::Emplace<IStorage, DefaultJsonStorage>();
+    Services::Emplace<PlayerProgress>(storage);
     Services::SetUnowned<Orvane::IPlatform>(Orvane::EmbeddedPlatform::Get());
     Services::Emplace<IAnalyticsService, AnalyticsLog>();
 }

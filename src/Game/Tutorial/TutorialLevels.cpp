@@ -6,19 +6,22 @@
 
 namespace Tandwick {
 
+ITutorialLevels::ITutorialLevels()
+    : m_registry(Services::Get<LevelPackRegistry>()), m_loader(Services::Get<LevelLoader>()) {}
+
 int ITutorialLevels::LevelsCount() const {
     return static_cast<int>(LevelNames().size());
 }
 
 void ITutorialLevels::PreloadLevel(int id) const {
     if (const std::string name = LevelName(id); !name.empty()) {
-        Services::Get<LevelLoader>().LoadAsync(name);
+        m_loader.LoadAsync(name);
     }
 }
 
 Template<LevelInfo> ITutorialLevels::GetLevel(int id) const {
     const std::string name = LevelName(id);
-    return name.empty() ? Template<LevelInfo>() : Services::Get<LevelLoader>().LoadSync(name);
+    return name.empty() ? Template<LevelInfo>() : m_loader.LoadSync(name);
 }
 
 std::string ITutorialLevels::LevelName(int id) const {
@@ -27,15 +30,14 @@ std::string ITutorialLevels::LevelName(int id) const {
 }
 
 std::vector<std::string> TutorialLevels::LevelNames() const {
-    const auto& registry = Services::Get<LevelPackRegistry>();
-    const LevelPack& month = registry.GetTodayLevelPack(Services::Get<ProtectedTime>()).levelPack();
-    std::vector<std::string> names = registry.levelPackTutorial.levelTemplateNames;
+    const LevelPack& month = m_registry.GetTodayLevelPack(Services::Get<ProtectedTime>()).levelPack();
+    std::vector<std::string> names = m_registry.levelPackTutorial.levelTemplateNames;
     names.insert(names.end(), month.additionalTutorialLevelNames.begin(), month.additionalTutorialLevelNames.end());
     return names;
 }
 
 std::vector<std::string> PracticeLevels::LevelNames() const {
-    return Services::Get<LevelPackRegistry>().levelPackPractice.levelTemplateNames;
+    return m_registry.levelPackPractice.levelTemplateNames;
 }
 
 }  // namespace Tandwick

@@ -7,9 +7,12 @@
 
 namespace Tandwick {
 
+class LevelPackRegistry;
+
 /// A run of levels that a new player goes through by index, before the calendar.
 class ITutorialLevels {
 public:
+    ITutorialLevels();
     virtual ~ITutorialLevels() = default;
 
     int LevelsCount() const;
@@ -17,9 +20,14 @@ public:
     void PreloadLevel(int id) const;
     Template<LevelInfo> GetLevel(int id) const;
 
+protected:
+    const LevelPackRegistry& m_registry;
+
 private:
     virtual std::vector<std::string> LevelNames() const = 0;
     std::string LevelName(int id) const;
+
+    LevelLoader& m_loader;
 };
 
 /// The tutorial pack, followed by the lessons that this month's levels need.

@@ -11,7 +11,14 @@ namespace {
 
 using testing::ElementsAre;
 using MergeTest = PlayerTest;
-using MigrationTest = PlayerTest;
+
+class MigrationTest : public PlayerTest {
+protected:
+    static void RepairJune() {
+        JuneLostStreakFiasco::TryToRestoreStreak(Services::Get<PlayerProgress>(), Registry(),
+                                                 Services::Get<ProtectedTime>());
+    }
+};
 
 GameProgress Merged(std::string_view local, std::string_view other) {
     auto progress = FromJson<GameProgress>(local);
@@ -134,18 +141,18 @@ TEST_F(MigrationTest, TheJuneRepairBridgesTheLostDaysForNothing) {
     Registry().startDateTimestamp = DateTime(2024, 5, 1, 2).ToUnixSeconds();
     SetDate({2024, 6, 10, 12});
     Pass(7);
-    JuneLostStreakFiasco::TryToRestoreStreak();
+    RepairJune();
     EXPECT_EQ(GetWinStreakCurrentMedals(Progress(), Registry(), Now()).days, 7);
     EXPECT_EQ(Progress().GetShieldsCurrent(), 2);
 }
 
 TEST_F(MigrationTest, TheJuneRepairWaitsForATrustedClockAndEndsQuietlyInALaterCalendar) {
     ProtectedTimeHelpers::Unprotected();
-    JuneLostStreakFiasco::TryToRestoreStreak();
+    RepairJune();
     EXPECT_FALSE(Progress().juneLostStreakFiascoRestored);
 
     ProtectedTimeHelpers::Disable();
-    JuneLostStreakFiasco::TryToRestoreStreak();
+    RepairJune();
     EXPECT_TRUE(Progress().juneLostStreakFiascoRestored);
     EXPECT_TRUE(Progress().levels.empty());
     EXPECT_FALSE(Logged("[JuneLostStreakFiasco]"));

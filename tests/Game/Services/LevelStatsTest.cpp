@@ -26,41 +26,42 @@ TEST_F(LevelStatsTest, TheBoundsOfARatingAreInclusiveAndHalvesRoundToEven) {
 
 TEST_F(LevelStatsTest, APlayerWhoHasPassedSeesTheStatsOnlyWhenTheRatingHasChanged) {
     const LevelDescription level = TodayLevel();
-    EXPECT_EQ(SelectState(level, {1000, 2}), (GlobalStats{SomePlayersCompleted, 1, 0, Extreme}));
+    EXPECT_EQ(SelectState(Progress(), level, {1000, 2}), (GlobalStats{SomePlayersCompleted, 1, 0, Extreme}));
     Pass(0);
-    EXPECT_EQ(SelectState(level, {1000, 1000}), (GlobalStats{Changed, 99, 1, Easy}));
-    EXPECT_EQ(SelectState(level, {1000, 900}).state, Hidden);
+    EXPECT_EQ(SelectState(Progress(), level, {1000, 1000}), (GlobalStats{Changed, 99, 1, Easy}));
+    EXPECT_EQ(SelectState(Progress(), level, {1000, 900}).state, Hidden);
     Progress().leagueLevel = 7;
-    EXPECT_EQ(SelectState(level, {1000, 900}).state, SomePlayersCompleted);
-    EXPECT_EQ(SelectState(level, {1000, 0}).state, NotCompleted);
+    EXPECT_EQ(SelectState(Progress(), level, {1000, 900}).state, SomePlayersCompleted);
+    EXPECT_EQ(SelectState(Progress(), level, {1000, 0}).state, NotCompleted);
     EXPECT_FALSE(Progress().savedGlobalStats);
 }
 
 TEST_F(LevelStatsTest, AFailedSyncKeepsWhatTheCardShowedLast) {
     const LevelDescription level = TodayLevel();
-    const GlobalStats shown = SelectState(level, {1000, 125});
+    const GlobalStats shown = SelectState(Progress(), level, {1000, 125});
     ASSERT_EQ(shown, (GlobalStats{SomePlayersCompleted, 12, 0, Extreme}));
 
     ServiceConditions::Get().Fail(PlatformService::Leaderboards, -7);
     const PlayerCounts failed = Finish(LoadTodayCounts());
     EXPECT_TRUE(failed.failed);
-    EXPECT_EQ(SelectState(level, failed), shown);
-    EXPECT_EQ(SelectState(level, failed), shown) << "and again on the next visit";
+    EXPECT_EQ(SelectState(Progress(), level, failed), shown);
+    EXPECT_EQ(SelectState(Progress(), level, failed), shown) << "and again on the next visit";
     ASSERT_TRUE(Progress().savedGlobalStats);
     EXPECT_EQ(Progress().savedGlobalStats->percentage, 12);
 
     Pass(0);
-    EXPECT_EQ(SelectState(level, failed).state, Hidden) << "a player who has passed sees the badges, as before";
+    EXPECT_EQ(SelectState(Progress(), level, failed).state, Hidden)
+        << "a player who has passed sees the badges, as before";
     Progress().savedGlobalStats.reset();
-    EXPECT_EQ(SelectState(level, failed).state, NotCompleted);
+    EXPECT_EQ(SelectState(Progress(), level, failed).state, NotCompleted);
 }
 
 TEST_F(LevelStatsTest, TheFirstMinutesOfADayAskNoBoard) {
     SetDate({2024, 10, 16, 2, 4});
     Crowd(Boards().leaderboardTodayLevelLaunched(), 5, 1);
-    EXPECT_EQ(Finish(LoadCountsUnlessJustStarted(TodayLevel())).launched, 0);
+    EXPECT_EQ(Finish(LoadCountsUnlessJustStarted(TodayLevel(), Progress(), Now())).launched, 0);
     SetDate({2024, 10, 16, 2, 5});
-    EXPECT_EQ(Finish(LoadCountsUnlessJustStarted(TodayLevel())).launched, 5);
+    EXPECT_EQ(Finish(LoadCountsUnlessJustStarted(TodayLevel(), Progress(), Now())).launched, 5);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/Quests/QuestTally.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
@@ -15,10 +14,6 @@ namespace Tandwick {
 namespace {
 
 constexpr TimeSpan kMainMenuQuestLeaderboardRefreshCooldown = std::chrono::hours(1);
-
-LeaderboardInt& QuestBoard() {
-    return Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
-}
 
 EventRankTypeId Step(EventRankTypeId rank, int steps) {
     return static_cast<EventRankTypeId>(static_cast<int>(rank) + steps);
@@ -214,8 +209,9 @@ bool QuestManager::ApplyFriendsStanding(LiveEventData& record, const FriendsQues
 }
 
 Task<std::optional<FriendsQuestStanding>> QuestManager::RefreshQuestLeaderboardData() const {
-    QuestBoard().service().MarkToResync();
-    const ILeaderboard::Info standing = co_await QuestBoard().GetLeaderboardInfoTaskCached();
+    LeaderboardInt& board = Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
+    board.service().MarkToResync();
+    const ILeaderboard::Info standing = co_await board.GetLeaderboardInfoTaskCached();
     if (standing.error) {
         co_return std::nullopt;
     }
@@ -239,8 +235,9 @@ Task<std::optional<FriendsQuestStanding>> QuestManager::RefreshQuestLeaderboardD
 }
 
 void QuestManager::ReportToQuestLeaderboard(int itemsCollected) {
-    QuestBoard().service().MarkToResync();
-    QuestBoard().ReportMetric({itemsCollected});
+    LeaderboardInt& board = Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
+    board.service().MarkToResync();
+    board.ReportMetric({itemsCollected});
     Log::Info("[LB] Reporting quest leaderboard score: {}", itemsCollected);
 }
 

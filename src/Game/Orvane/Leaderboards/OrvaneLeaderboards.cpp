@@ -1,6 +1,8 @@
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 
 #include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/LeaderboardModel.h"
 #include "Game/Orvane/Leaderboards/LeaguesLeaderboardModel.h"
 #include "Game/Orvane/Leaderboards/ProgressScores.h"
@@ -9,35 +11,28 @@
 #include "Platform/Orvane/IPlatform.h"
 
 namespace Tandwick {
-namespace {
-
-const QuestManager& Quest() {
-    return Services::Get<LiveEventsManager>().quest;
-}
-
-const EventsConfig& Events() {
-    return Services::Get<LiveEventsManager>().config();
-}
-
-}  // namespace
 
 OrvaneLeaderboards::OrvaneLeaderboards()
-    : m_launched(CreateModel({"TWKD_LB_TODAY_LAUNCHED_U8", "TWKD_STAT_TODAY_LAUNCHED_U8"}),
-                 ProgressScores::TodayLaunched),
+    : m_events(Services::Get<LiveEventsManager>()),
+      m_scores(Services::Get<PlayerProgress>(), Services::Get<LevelPackRegistry>(), m_events),
+      m_launched(CreateModel({"TWKD_LB_TODAY_LAUNCHED_U8", "TWKD_STAT_TODAY_LAUNCHED_U8"}),
+                 [this] { return m_scores.TodayLaunched(); }),
       m_allStars(CreateModel({"TWKD_LB_TODAY_10_STARS_U8", "TWKD_STAT_TODAY_10_STARS_U8"}),
-                 ProgressScores::TodayLevelAllStars),
+                 [this] { return m_scores.TodayLevelAllStars(); }),
       m_completed(CreateModel({"TWKD_LB_TODAY_COMPLETED_U8", "TWKD_STAT_TODAY_COMPLETED_U8"}),
-                  ProgressScores::TodayLevel),
-      m_week(CreateLeaguesModel(), ProgressScores::Week),
-      m_streak(CreateModel({"TWKD_LB_TODAY_STREAK_U8", "TWKD_STAT_TODAY_STREAK_U8"}), ProgressScores::TodayStreak),
-      m_event(CreateEventModel(Events().leaderboardName(), Events().leaderboardStats(), /*friendsOnly=*/false),
-              ProgressScores::Event),
-      m_friendsEvent(
-          CreateEventModel(Events().friendLeaderboardName(), Events().friendLeaderboardStats(), /*friendsOnly=*/true),
-          ProgressScores::Event),
-      m_friendsQuest(
-          CreateEventModel(Quest().questLeaderboardName(), Quest().questLeaderboardParamName(), /*friendsOnly=*/true),
-          ProgressScores::Quest),
+                  [this] { return m_scores.TodayLevel(); }),
+      m_week(CreateLeaguesModel(), [this] { return m_scores.Week(); }),
+      m_streak(CreateModel({"TWKD_LB_TODAY_STREAK_U8", "TWKD_STAT_TODAY_STREAK_U8"}),
+               [this] { return m_scores.TodayStreak(); }),
+      m_event(CreateEventModel(m_events.config().leaderboardName(), m_events.config().leaderboardStats(),
+                               /*friendsOnly=*/false),
+              [this] { return m_scores.Event(); }),
+      m_friendsEvent(CreateEventModel(m_events.config().friendLeaderboardName(),
+                                      m_events.config().friendLeaderboardStats(), /*friendsOnly=*/true),
+                     [this] { return m_scores.Event(); }),
+      m_friendsQuest(CreateEventModel(m_events.quest.questLeaderboardName(), m_events.quest.questLeaderboardParamName(),
+                                      /*friendsOnly=*/true),
+                     [this] { return m_scores.Quest(); }),
       m_subscription(EventBus::Subscribe<OnPlayerStateChanged>([this] { ResetCache(); })) {}
 
 std::array<ILeaderboard*, 8> OrvaneLeaderboards::All() {
@@ -58,7 +53,8 @@ std::shared_ptr<ILeaderboardModel> OrvaneLeaderboards::CreateModel(Orvane::Board
 std::shared_ptr<ILeaderboardModel> OrvaneLeaderboards::CreateEventModel(std::string name, std::string statName,
                                                                         bool friendsOnly) {
     Log::Info("[Leaderboard] Create event model with name: {} and stats {}", name, statName);
-    const Orvane::BoardSchedule eventSlots{Events().StartDate(), Events().eventDaysDuration()};
+    const EventsConfig& config = m_events.config();
+    const Orvane::BoardSchedule eventSlots{config.StartDate(), config.eventDaysDuration()};
     return CreateModel({std::move(name), std::move(statName), eventSlots, friendsOnly});
 }
 

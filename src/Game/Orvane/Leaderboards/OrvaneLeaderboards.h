@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "Game/Orvane/Leaderboards/Leaderboard.h"
+#include "Game/Orvane/Leaderboards/ProgressScores.h"
 
 namespace Tandwick {
 
 class LeaderboardModel;
+class LiveEventsManager;
 
 /// The game's eight boards, which it also makes known to the platform. They forget all when the player changes.
 /// The leagues and the live events must be registered first, as they name some of them.
@@ -38,6 +40,9 @@ private:
     std::shared_ptr<ILeaderboardModel> CreateEventModel(std::string name, std::string statName, bool friendsOnly);
     std::shared_ptr<ILeaderboardModel> CreateLeaguesModel();
 
+    /// Before the boards, which are made from them.
+    const LiveEventsManager& m_events;
+    ProgressScores m_scores;
     /// Before the boards, which fill it as they are made.
     std::vector<std::shared_ptr<LeaderboardModel>> m_models;
     LeaderboardInt m_launched;

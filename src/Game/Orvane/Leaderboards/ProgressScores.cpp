@@ -6,7 +6,7 @@
 #include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
-namespace Tandwick::ProgressScores {
+namespace Tandwick {
 namespace {
 
 template <ILeaderboardScore TScore>
@@ -15,70 +15,70 @@ std::optional<TScore> UnlessEmpty(const TScore& score) {
 }
 
 /// An event stays in the progress after its end, until the menu rotates it. By then the boards are the next one's.
-bool IsStoredEventOver(const GameProgress& progress) {
+bool IsStoredEventOver(const GameProgress& progress, DateTime now) {
     const LiveEventData& events = progress.eventData;
-    return events.HasData() && !events.HasActive(Services::Get<ProtectedTime>().UtcNow());
+    return events.HasData() && !events.HasActive(now);
 }
 
 }  // namespace
 
-std::optional<LeaderboardLevelScore> TodayLevel() {
-    const auto& time = Services::Get<ProtectedTime>();
-    if (!time.isProtected()) {
+std::optional<LeaderboardLevelScore> ProgressScores::TodayLevel() const {
+    return TodayLevel(m_player.GetProgress(), Services::Get<ProtectedTime>());
+}
+
+std::optional<LeaderboardLevelScore> ProgressScores::TodayLevel(const GameProgress& progress,
+                                                                const ProtectedTime& clock) const {
+    if (!clock.isProtected()) {
         return std::nullopt;
     }
-    const LevelDescription level = Services::Get<LevelPackRegistry>().GetTodayLevel(time);
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const LevelDescription level = m_registry.GetTodayLevel(clock);
     const LevelRecord* record = progress.TryGetLevelProgress(level.levelDate());
-    if (!level.IsToday(time) || !record || !record->daily.completed) {
+    if (!level.IsToday(clock) || !record || !record->daily.completed) {
         return std::nullopt;
     }
     return UnlessEmpty(LeaderboardLevelScore::FromLevelScore(record->bestScore, progress.leagueLevel));
 }
 
-std::optional<LeaderboardLevelScore> TodayLevelAllStars() {
+std::optional<LeaderboardLevelScore> ProgressScores::TodayLevelAllStars() const {
     const auto score = TodayLevel();
     return score && score->starsCollected >= LeaderboardLevelScore::GetScoreLimit().starsCollected ? score
                                                                                                    : std::nullopt;
 }
 
-std::optional<LeaderboardIntScore> TodayLaunched() {
+std::optional<LeaderboardIntScore> ProgressScores::TodayLaunched() const {
     const auto score = TodayLevel();
     return score ? std::optional(LeaderboardIntScore{score->finalScore()}) : std::nullopt;
 }
 
-std::optional<LeaderboardStreakScore> TodayStreak() {
-    if (!TodayLevel()) {
+std::optional<LeaderboardStreakScore> ProgressScores::TodayStreak() const {
+    const GameProgress& progress = m_player.GetProgress();
+    const auto& clock = Services::Get<ProtectedTime>();
+    if (!TodayLevel(progress, clock)) {
         return std::nullopt;
     }
-    const auto score = LeaderboardStreakScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(),
-                                                                  Services::Get<LevelPackRegistry>(),
-                                                                  Services::Get<ProtectedTime>().UtcNow());
-    return UnlessEmpty(score);
+    return UnlessEmpty(LeaderboardStreakScore::CreateFromProgress(progress, m_registry, clock.UtcNow()));
 }
 
-std::optional<LeaderboardWeeklyScore> Week() {
-    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
-    return UnlessEmpty(
-        LeaderboardWeeklyScore::CreateFromProgress(Services::Get<PlayerProgress>().GetProgress(), today));
+std::optional<LeaderboardWeeklyScore> ProgressScores::Week() const {
+    const LevelDescription today = m_registry.GetTodayLevel(Services::Get<ProtectedTime>());
+    return UnlessEmpty(LeaderboardWeeklyScore::CreateFromProgress(m_player.GetProgress(), today));
 }
 
-std::optional<LeaderboardEventScore> Event() {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    if (IsStoredEventOver(progress)) {
+std::optional<LeaderboardEventScore> ProgressScores::Event() const {
+    const GameProgress& progress = m_player.GetProgress();
+    if (IsStoredEventOver(progress, Services::Get<ProtectedTime>().UtcNow())) {
         return std::nullopt;
     }
-    const EventsConfig& config = Services::Get<LiveEventsManager>().config();
-    return UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData(progress, config));
+    return UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData(progress, m_events.config()));
 }
 
-std::optional<LeaderboardQuestScore> Quest() {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+std::optional<LeaderboardQuestScore> ProgressScores::Quest() const {
+    const GameProgress& progress = m_player.GetProgress();
     const auto& quest = progress.eventData.quest;
-    if (!quest || !quest->badgeStageData || IsStoredEventOver(progress)) {
+    if (!quest || !quest->badgeStageData || IsStoredEventOver(progress, Services::Get<ProtectedTime>().UtcNow())) {
         return std::nullopt;
     }
     return LeaderboardQuestScore{quest->badgeStageData->elementCollectedByPlayer};
 }
 
-}  // namespace Tandwick::ProgressScores
+}  // namespace Tandwick

@@ -4,16 +4,35 @@
 
 #include "Game/Orvane/Leaderboards/Leaderboard.h"
 
+namespace Tandwick {
+
+class GameProgress;
+class LevelPackRegistry;
+class LiveEventsManager;
+class PlayerProgress;
+class ProtectedTime;
+
 /// What the player's progress says that they have scored in the running period of each board, if anything.
-namespace Tandwick::ProgressScores {
+class ProgressScores final {
+public:
+    ProgressScores(PlayerProgress& player, const LevelPackRegistry& registry, const LiveEventsManager& events)
+        : m_player(player), m_registry(registry), m_events(events) {}
 
-/// The best try of today's level, once it is passed.
-std::optional<LeaderboardLevelScore> TodayLevel();
-std::optional<LeaderboardLevelScore> TodayLevelAllStars();
-std::optional<LeaderboardIntScore> TodayLaunched();
-std::optional<LeaderboardStreakScore> TodayStreak();
-std::optional<LeaderboardWeeklyScore> Week();
-std::optional<LeaderboardEventScore> Event();
-std::optional<LeaderboardQuestScore> Quest();
+    /// The best try of today's level, once it is passed.
+    std::optional<LeaderboardLevelScore> TodayLevel() const;
+    std::optional<LeaderboardLevelScore> TodayLevelAllStars() const;
+    std::optional<LeaderboardIntScore> TodayLaunched() const;
+    std::optional<LeaderboardStreakScore> TodayStreak() const;
+    std::optional<LeaderboardWeeklyScore> Week() const;
+    std::optional<LeaderboardEventScore> Event() const;
+    std::optional<LeaderboardQuestScore> Quest() const;
 
-}  // namespace Tandwick::ProgressScores
+private:
+    std::optional<LeaderboardLevelScore> TodayLevel(const GameProgress& progress, const ProtectedTime& clock) const;
+
+    PlayerProgress& m_player;
+    const LevelPackRegistry& m_registry;
+    const LiveEventsManager& m_events;
+};
+
+}  // namespace Tandwick

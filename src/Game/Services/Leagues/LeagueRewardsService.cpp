@@ -8,17 +8,14 @@
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
-namespace {
 
-int HighestLeaguePassed() {
-    int passed = Services::Get<ILeaguesService>().CurrentLeagueLevel() - 1;
-    for (const int level : Services::Get<PlayerProgress>().GetProgress().wonLeagueLevels) {
+int LeagueRewardsService::HighestLeaguePassed() const {
+    int passed = m_leagues.CurrentLeagueLevel() - 1;
+    for (const int level : m_player.GetProgress().wonLeagueLevels) {
         passed = std::max(passed, level);
     }
     return passed;
 }
-
-}  // namespace
 
 std::vector<LeagueReward> LeagueRewardsService::GetRewards() const {
     std::vector<LeagueReward> rewards;

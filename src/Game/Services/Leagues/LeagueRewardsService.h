@@ -7,6 +7,9 @@
 
 namespace Tandwick {
 
+class ILeaguesService;
+class PlayerProgress;
+
 /// A trace skin, and the league that must be passed for it.
 struct LeagueReward {
     std::string id;
@@ -19,6 +22,9 @@ enum class TraceRewardState { Locked, NotEquipped, Equipped };
 /// Hands out the trace skins that leagues earn: the first after the default for league 1, and so on.
 class LeagueRewardsService {
 public:
+    LeagueRewardsService(const ILeaguesService& leagues, PlayerProgress& player)
+        : m_leagues(leagues), m_player(player) {}
+
     std::vector<LeagueReward> GetRewards() const;
     /// Those of every league that the player has risen above or passed a season in.
     void UnlockAvailableRewards();
@@ -34,7 +40,10 @@ public:
 
 private:
     void SetAttention(bool attention);
+    int HighestLeaguePassed() const;
 
+    const ILeaguesService& m_leagues;
+    PlayerProgress& m_player;
     bool m_attention = false;
 };
 

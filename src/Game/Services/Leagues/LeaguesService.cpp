@@ -53,7 +53,7 @@ LeagueSeasonOutcome Judge(const LeagueInfo& league, const ApiResult<LeaderboardI
 }  // namespace
 
 int LeaguesService::CurrentLeagueLevel() const {
-    return std::clamp(Services::Get<PlayerProgress>().GetProgress().leagueLevel, 1, MaxLeagueLevel());
+    return std::clamp(m_player.GetProgress().leagueLevel, 1, MaxLeagueLevel());
 }
 
 int LeaguesService::MaxLeagueLevel() const {
@@ -65,21 +65,18 @@ const LeagueInfo& LeaguesService::CurrentLeagueInfo() const {
 }
 
 void LeaguesService::EnsureJoinedCurrentSeason() {
-    auto& player = Services::Get<PlayerProgress>();
-    if (JoinSeason(player.GetProgress(), /*seasonsAgo=*/0)) {
-        player.CommitProgress();
+    if (JoinSeason(m_player.GetProgress(), /*seasonsAgo=*/0)) {
+        m_player.CommitProgress();
     }
 }
 
 void LeaguesService::SetSeasonToPrevious() {
-    auto& player = Services::Get<PlayerProgress>();
-    JoinSeason(player.GetProgress(), /*seasonsAgo=*/1);
-    player.CommitProgress();
+    JoinSeason(m_player.GetProgress(), /*seasonsAgo=*/1);
+    m_player.CommitProgress();
 }
 
 Task<LeagueSeasonOutcome> LeaguesService::ProcessLastSeason() {
-    const LeagueInfo* league =
-        LeaguesConfig::instance().GetLeagueInfo(Services::Get<PlayerProgress>().GetProgress().leagueLevel);
+    const LeagueInfo* league = LeaguesConfig::instance().GetLeagueInfo(m_player.GetProgress().leagueLevel);
     if (!league) {
         co_return kFailed;
     }
@@ -95,13 +92,12 @@ Task<LeagueSeasonOutcome> LeaguesService::ProcessLastSeason() {
 }
 
 void LeaguesService::CommitSeasonCompletion(bool passed) {
-    auto& player = Services::Get<PlayerProgress>();
-    GameProgress& progress = player.GetProgress();
+    GameProgress& progress = m_player.GetProgress();
     if (passed) {
         AddUnique(progress.wonLeagueLevels, progress.leagueLevel);
     }
     AddUnique(progress.completedLeagueSeasons, progress.joinedLeagueSeason);
-    player.CommitProgress();
+    m_player.CommitProgress();
 }
 
 std::vector<std::pair<int, LeagueInfo>> LeaguesService::AllLeagues() const {
@@ -119,11 +115,10 @@ bool LeaguesService::TryMoveTo(int leagueLevel) {
     // What the weekly board holds is the old league's.
     LeaderboardService& weekly = Services::Get<OrvaneLeaderboards>().leaderboardCurrentWeek().service();
     weekly.Reset();
-    auto& player = Services::Get<PlayerProgress>();
-    GameProgress& progress = player.GetProgress();
+    GameProgress& progress = m_player.GetProgress();
     progress.leagueLevel = leagueLevel;
     JoinSeason(progress, /*seasonsAgo=*/0);
-    player.CommitProgress();
+    m_player.CommitProgress();
     weekly.MarkToResync();
     return true;
 }

@@ -4,9 +4,13 @@
 
 namespace Tandwick {
 
+class PlayerProgress;
+
 /// The leagues of LeaguesConfig, on the platform's weekly boards.
 class LeaguesService : public ILeaguesService {
 public:
+    explicit LeaguesService(PlayerProgress& player) : m_player(player) {}
+
     int CurrentLeagueLevel() const override;
     int MaxLeagueLevel() const override;
     const LeagueInfo& CurrentLeagueInfo() const override;
@@ -23,11 +27,15 @@ public:
 
 private:
     bool TryMoveTo(int leagueLevel);
+
+    PlayerProgress& m_player;
 };
 
 /// Takes the place of the leagues service while content is being made, so that any end of a season can be staged.
 class EditorLeaguesServiceDecorator final : public LeaguesService {
 public:
+    using LeaguesService::LeaguesService;
+
     Task<LeagueSeasonOutcome> ProcessLastSeason() override;
 
     bool MockLeagueResults = true;

@@ -6,7 +6,6 @@
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Game/Services/LevelStats/DifficultyConfig.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick::LevelStats {
@@ -19,8 +18,8 @@ bool IsCompleted(const GameProgress& progress, const LevelDescription& level) {
     return record && record->any.completed;
 }
 
-bool IsJustStarted(const LevelDescription& level) {
-    const TimeSpan age = Services::Get<ProtectedTime>().UtcNow() - level.levelDate();
+bool IsJustStarted(const LevelDescription& level, DateTime now) {
+    const TimeSpan age = now - level.levelDate();
     return age > TimeSpan::Zero() && age < kJustStarted;
 }
 
@@ -68,15 +67,15 @@ Task<PlayerCounts> LoadTodayCounts() {
     co_return counts;
 }
 
-Task<PlayerCounts> LoadCountsUnlessJustStarted(const LevelDescription& level) {
-    if (IsJustStarted(level) && !IsCompleted(Services::Get<PlayerProgress>().GetProgress(), level)) {
+Task<PlayerCounts> LoadCountsUnlessJustStarted(const LevelDescription& level, const GameProgress& progress,
+                                               DateTime now) {
+    if (IsJustStarted(level, now) && !IsCompleted(progress, level)) {
         return Nobody();
     }
     return LoadTodayCounts();
 }
 
-GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts) {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+GlobalStats SelectState(GameProgress& progress, const LevelDescription& level, PlayerCounts counts) {
     if (counts.failed) {
         return ShowAgain(progress, level);
     }
@@ -98,8 +97,7 @@ GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts) {
     return stats;
 }
 
-void RecordDifficulty(const LevelDescription& level, LevelDifficulty difficulty) {
-    auto& player = Services::Get<PlayerProgress>();
+void RecordDifficulty(PlayerProgress& player, const LevelDescription& level, LevelDifficulty difficulty) {
     auto& saved = player.GetProgress().savedLevelDifficulty;
     const LevelDifficulty previous = saved ? saved->difficulty : LevelDifficulty::Unknown;
     if (difficulty == LevelDifficulty::Unknown || (previous == difficulty && saved->levelIndex == level.levelIndex())) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Engine/Calendar/DateTime.h"
 #include "Engine/Tasks/Task.h"
 #include "Game/GameProgress/LevelDifficulty.h"
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelDescription;
+class PlayerProgress;
 
 /// How all players are doing on today's level, as its card in the main menu tells it.
 namespace LevelStats {
@@ -42,13 +45,14 @@ struct GlobalStats {
 /// Syncs both boards at once, with retries.
 Task<PlayerCounts> LoadTodayCounts();
 /// The same, but nobody, and no request, for a level under five minutes old that the player has not passed.
-Task<PlayerCounts> LoadCountsUnlessJustStarted(const LevelDescription& level);
+Task<PlayerCounts> LoadCountsUnlessJustStarted(const LevelDescription& level, const GameProgress& progress,
+                                               DateTime now);
 
 /// Also notes in the progress what the player has now seen, for the next commit to save. After a failed load the card
 /// shows again what it showed last for this level, and the note is kept.
-GlobalStats SelectState(const LevelDescription& level, PlayerCounts counts);
+GlobalStats SelectState(GameProgress& progress, const LevelDescription& level, PlayerCounts counts);
 /// Stores a rating other than Unknown, and reports it when it differs from the last one of any level.
-void RecordDifficulty(const LevelDescription& level, LevelDifficulty difficulty);
+void RecordDifficulty(PlayerProgress& player, const LevelDescription& level, LevelDifficulty difficulty);
 
 }  // namespace LevelStats
 }  // namespace Tandwick

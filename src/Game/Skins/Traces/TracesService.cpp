@@ -8,32 +8,29 @@
 
 namespace Tandwick {
 void TracesService::Register() {
-    Services::LoadConfig<TraceSkinsConfig>();
-    Services::Emplace<ITracesService, TracesService>();
+    const auto& config = Services::LoadConfig<TraceSkinsConfig>();
+    Services::Emplace<ITracesService, TracesService>(Services::Get<PlayerProgress>(), config);
 }
 
 std::string TracesService::GetCurrentTraceId() const {
-    const std::string& id = Services::Get<PlayerProgress>().GetProgress().traceSkinId;
+    const std::string& id = m_player.GetProgress().traceSkinId;
     return id.empty() ? std::string(kDefaultTraceId) : id;
 }
 
 void TracesService::SetCurrentTraceId(std::string_view traceId) {
-    auto& player = Services::Get<PlayerProgress>();
-    player.GetProgress().traceSkinId = Services::Get<TraceSkinsConfig>().HasId(traceId) ? traceId : kDefaultTraceId;
-    player.CommitProgress();
+    m_player.GetProgress().traceSkinId = m_config.HasId(traceId) ? traceId : kDefaultTraceId;
+    m_player.CommitProgress();
 }
 
 bool TracesService::IsUnlocked(std::string_view traceId) const {
-    return traceId == kDefaultTraceId ||
-           Contains(Services::Get<PlayerProgress>().GetProgress().unlockedTraceSkins, std::string(traceId));
+    return traceId == kDefaultTraceId || Contains(m_player.GetProgress().unlockedTraceSkins, std::string(traceId));
 }
 
 bool TracesService::UnlockTrace(std::string_view traceId) {
-    auto& player = Services::Get<PlayerProgress>();
-    if (!AddUnique(player.GetProgress().unlockedTraceSkins, std::string(traceId))) {
+    if (!AddUnique(m_player.GetProgress().unlockedTraceSkins, std::string(traceId))) {
         return false;
     }
-    player.CommitProgress();
+    m_player.CommitProgress();
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include "Engine/Scene/SceneManager.h"
 
 #include "Engine/Text/Text.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
 #include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 #include "Modules/Scenes/Scenes.h"

@@ -1,6 +1,5 @@
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 
-#include "Game/Events/EventProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Play/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"

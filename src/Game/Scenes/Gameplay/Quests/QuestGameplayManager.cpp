@@ -4,7 +4,6 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Data/EnumNames.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelInfo.h"

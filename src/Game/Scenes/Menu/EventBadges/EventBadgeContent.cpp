@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/EventsConfig.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/Events/LiveEventData.h"

@@ -3,7 +3,6 @@
 #include "Engine/Text/TextElement.h"
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/LeaderboardsExtensions.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -11,6 +10,7 @@
 #include "Game/Services/Friends/FriendsEventService.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Modules/Localization/LocalizedText.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -27,7 +27,7 @@ void EventFriendsLeaderboardContent::SetSpecialState(LeaderboardSpecialState sta
 Task<> EventFriendsLeaderboardContent::SetupLeaderboard() {
     ClearRows();
     m_noFriendsBlock->SetActive(false);
-    if (!EventProgress::IsClockTrusted()) {
+    if (!Services::Get<ProtectedTime>().isProtected()) {
         SetSpecialState(LeaderboardSpecialState::Error);
         co_return;
     }

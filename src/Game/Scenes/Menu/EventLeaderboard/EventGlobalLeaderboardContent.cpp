@@ -4,7 +4,6 @@
 
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/EventLeaderboardExtensions.h"
@@ -13,6 +12,7 @@
 #include "Game/Scenes/Menu/EventLeaderboard/EventLeaderboardEntry.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -33,7 +33,7 @@ LeaderboardEntry EventGlobalLeaderboardContent::CreatePlayerEntry(std::int64_t s
 Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
     ClearRows();
     m_selfEntry = {};
-    if (!EventProgress::IsClockTrusted()) {
+    if (!Services::Get<ProtectedTime>().isProtected()) {
         SetSpecialState(LeaderboardSpecialState::Error);
         co_return;
     }

@@ -1,7 +1,6 @@
 #include "Game/Scenes/Menu/EventLeaderboard/LeaderboardEventHeader.h"
 
 #include "Engine/Ui/Image.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Widgets/DaysCountdown.h"

@@ -3,7 +3,6 @@
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Controls/Toggle.h"
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/OrvaneController.h"
@@ -13,6 +12,7 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
 #include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -79,7 +79,7 @@ void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
     } else {
         Log::Error("No leaderboard content for tab: {}", EnumName(tab));
     }
-    m_events->SaveLastOpenedLeaderboardTab(m_player->GetProgress().eventData, EventProgress::Now(), tab);
+    m_events->SaveLastOpenedLeaderboardTab(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(), tab);
     m_player->CommitProgress();
 }
 

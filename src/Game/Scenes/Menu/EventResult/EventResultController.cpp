@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/EventResult/EventResultView.h"
@@ -11,6 +10,7 @@
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
 #include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
 #include "Game/Services/LiveEventsResultService.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -83,7 +83,7 @@ Task<> EventResultController::Open() {
 void EventResultController::ShowAndAward(const LiveEventsManager& events, LiveEventData& record,
                                          const EventResultData& result, int eventId) {
     m_resultView->UpdateView(result, eventId, BadgeOf(record, eventId), events.config());
-    events.CollectBadge(record, EventProgress::Now(), eventId, result.playerEntry.place, result.Percent);
+    events.CollectBadge(record, Services::Get<ProtectedTime>().UtcNow(), eventId, result.playerEntry.place, result.Percent);
     m_mainScreenAnimationHelper->PlayAppearance();
 }
 

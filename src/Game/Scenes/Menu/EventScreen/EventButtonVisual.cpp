@@ -1,12 +1,12 @@
 #include "Game/Scenes/Menu/EventScreen/EventButtonVisual.h"
 
 #include "Engine/Ui/Image.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/PlayerEvents.h"
 #include "Game/Scenes/Menu/Widgets/DaysCountdown.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -33,7 +33,7 @@ void EventButtonVisual::UpdateButtonState() {
 
 void EventButtonVisual::TryStartTimer() {
     const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData;
-    if (data.HasActive(EventProgress::Now())) {
+    if (data.HasActive(Services::Get<ProtectedTime>().UtcNow())) {
         m_timerHolder->SetActive(data.current->isEventScreenAnnounced);
         m_countdown->Start(data.current->endDate);
     } else {

@@ -3,7 +3,6 @@
 #include "Engine/Animation/FeedbackPlayer.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/FeaturedElementsResources.h"
@@ -27,6 +26,7 @@
 #include "Game/Scenes/Shared/Transitions/FullscreenTransitionLauncher.h"
 #include "Modules/Localization/LocalizedText.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -191,7 +191,7 @@ void EventScreenController::ShowNotifications() {
 bool EventScreenController::TryCheckConnection() {
     // An event is stored only under a trusted clock.
     const bool isConnected =
-        EventProgress::IsClockTrusted() && m_player->GetProgress().eventData.HasData() && m_events->GetActiveConfig();
+        Services::Get<ProtectedTime>().isProtected() && m_player->GetProgress().eventData.HasData() && m_events->GetActiveConfig();
     if (!isConnected) {
         ShowStanding(Standing::NoConnection);
     }

@@ -1,12 +1,14 @@
 #include "Game/Scenes/Menu/Leaderboards/LevelGlobalStats.h"
 
 #include "Engine/Tasks/Wait.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuController.h"
 #include "Game/Scenes/Menu/Leaderboards/LevelGlobalStatsView.h"
 #include "Game/Scenes/Shared/MenuContext.h"
 #include "Game/Services/LevelStats/LevelStats.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -61,9 +63,11 @@ Task<> LevelGlobalStats::SetUp(LevelDescription level) {
         co_return;
     }
     RunUntilDestroyed(AppearAfterAWhile());
-    const LevelStats::PlayerCounts counts = co_await LevelStats::LoadCountsUnlessJustStarted(level);
+    const LevelStats::PlayerCounts counts = co_await LevelStats::LoadCountsUnlessJustStarted(
+        level, Services::Get<PlayerProgress>().GetProgress(), Services::Get<ProtectedTime>().UtcNow());
     co_await Until([this] { return IsAppeared(); });
-    const LevelStats::GlobalStats stats = LevelStats::SelectState(level, counts);
+    const LevelStats::GlobalStats stats =
+        LevelStats::SelectState(Services::Get<PlayerProgress>().GetProgress(), level, counts);
     using State = LevelStats::GlobalStats::State;
     switch (stats.state) {
         case State::Hidden:

@@ -82,7 +82,8 @@ void MainMenuController::OnStart() {
     ConnectCarousel();
     m_animationHelper->onAppeared.Connect(*m_statisticsButtonIndicator, &StatisticsButtonIndicator::ShakeWinStreaks);
     m_animationHelper->onAppeared.Connect(*this, [] { Launch::Reached("Main menu takes taps"); });
-    JuneLostStreakFiasco::TryToRestoreStreak();
+    JuneLostStreakFiasco::TryToRestoreStreak(Services::Get<PlayerProgress>(), Services::Get<LevelPackRegistry>(),
+                                             Services::Get<ProtectedTime>());
 
     if (Task<> flow = StartDueFlow(); flow.IsValid()) {
         Run(std::move(flow));

@@ -1,7 +1,6 @@
 #include "Game/Scenes/Menu/MissionResult/MissionResultController.h"
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
@@ -10,6 +9,7 @@
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
 #include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
 #include "Game/Services/LiveEventsResultService.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -42,7 +42,7 @@ void MissionResultController::Open() {
     (void)events.MarkMissionResultAsProcessed(record);
     const EventRankTypeId reported = !stored || badge->Rank >= stored->typeId ? badge->Rank : stored->typeId;
     m_animationHelper->PlayAppearance();
-    events.CollectMissionBadge(record, EventProgress::Now(), previous->eventId, *badge);
+    events.CollectMissionBadge(record, Services::Get<ProtectedTime>().UtcNow(), previous->eventId, *badge);
     player.CommitProgress();
     results.ConsumeMissionResult();
     analytics.MissionResultShown(previous->eventId, reported, previous->completedMissions);

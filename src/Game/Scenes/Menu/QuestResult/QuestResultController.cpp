@@ -1,7 +1,6 @@
 #include "Game/Scenes/Menu/QuestResult/QuestResultController.h"
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/MainMenu/MainMenuController.h"
@@ -9,6 +8,7 @@
 #include "Game/Scenes/Menu/Widgets/FlowScaleAnimation.h"
 #include "Game/Scenes/Menu/Widgets/LeaveScreen.h"
 #include "Game/Services/LiveEventsResultService.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -47,7 +47,8 @@ void QuestResultController::ShowAndCollect(const EventData& event, const CachedQ
 
     const EventRankTypeId reported = m_resultView->shownRank();
     if (!m_resultView->isPreviousBetterOrSame() || reported == result.CollectedBadge.rank) {
-        events.quest.CollectBadge(record, EventProgress::Now(), event.eventId, result.CollectedBadge.rank);
+        events.quest.CollectBadge(record, Services::Get<ProtectedTime>().UtcNow(), event.eventId,
+                                  result.CollectedBadge.rank);
     }
     // Stored whether or not a badge was collected, as a closed game makes no later commit.
     player.CommitProgress();

@@ -1,6 +1,5 @@
 #include "Game/Scenes/Menu/QuestResult/QuestResultView.h"
 
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/Events/LiveEventData.h"
 #include "Modules/Localization/LocalizedText.h"

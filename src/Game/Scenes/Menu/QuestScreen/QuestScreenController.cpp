@@ -4,7 +4,6 @@
 #include "Engine/Ui/Controls/ScrollView.h"
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestScreenStorageData.h"
 #include "Game/Events/Quests/QuestTally.h"
@@ -22,6 +21,7 @@
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Game/Services/Friends/FriendsQuestService.h"
 #include "Modules/Localization/LocalizedText.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 
@@ -79,7 +79,7 @@ Task<> QuestScreenController::Open() {
     m_coopWithFriendsDescription->SetActive(false);
     m_entriesContainer->DestroyChildren();
 
-    if (!EventProgress::IsClockTrusted() || !current) {
+    if (!Services::Get<ProtectedTime>().isProtected() || !current) {
         SetSpecialState(SpecialState::Error);
         co_return;
     }

@@ -1,13 +1,13 @@
 #include "Game/Scenes/Menu/QuestScreen/QuestTitleTooltipController.h"
 
 #include "Engine/Text/CompositeFormat.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/Localization/Localization.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -37,7 +37,7 @@ void QuestTitleTooltipController::Refresh() {
 
 bool QuestTitleTooltipController::isAvailable() const {
     const BadgeStageData* stage = Stage();
-    return EventProgress::IsClockTrusted() && !(stage && IsComplete(*stage));
+    return Services::Get<ProtectedTime>().isProtected() && !(stage && IsComplete(*stage));
 }
 
 void QuestTitleTooltipController::ShowTooltip() {

@@ -1,10 +1,10 @@
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Gameplay/EventMission/OnMissionStatusChanged.h"
 #include "Game/Scenes/Gameplay/GameHacks.h"
 #include "Modules/EventBus/EventBus.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Support/GameSceneTest.h"
 #include "Support/LiveEventTest.h"
@@ -20,7 +20,7 @@ TEST_F(MissionProcessorTest, AMissionIsLostWonBackAndCompletedOverTheScenesOfARu
     auto& events = Services::Get<LiveEventsManager>();
     MoveEventsOn();
     Services::Get<PlayerProgress>().GetProgress().eventData.mission->current =
-        CreateMission({EventMissionTypeId::EVENT_MISSION_AVOID_STARS, 1}, EventProgress::Now());
+        CreateMission({EventMissionTypeId::EVENT_MISSION_AVOID_STARS, 1}, Services::Get<ProtectedTime>().UtcNow());
     std::vector<MissionSequenceState> states;
     const Subscription listening = EventBus::Subscribe<OnMissionStatusChanged>(
         [&](const OnMissionStatusChanged& status) { states.push_back(status.state); });

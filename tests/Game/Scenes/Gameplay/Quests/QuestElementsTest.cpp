@@ -1,6 +1,5 @@
 #include "Engine/Data/EnumNames.h"
 #include "Engine/Text/TextElement.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/Quests/QuestReach.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelStartReason.h"

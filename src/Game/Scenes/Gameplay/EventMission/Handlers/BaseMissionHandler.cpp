@@ -1,12 +1,12 @@
 #include "Game/Scenes/Gameplay/EventMission/Handlers/BaseMissionHandler.h"
 
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/CleanRunMissionHandlers.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/ElementMissionHandlers.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/StarMissionHandlers.h"
 #include "Game/Scenes/Gameplay/EventMission/Handlers/TimeMissionHandler.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -87,7 +87,8 @@ void BaseMissionHandler::Complete(int progress) {
     SaveAs(Completed);
     Report(Completed, false);
     auto& player = Services::Get<PlayerProgress>();
-    if (Missions().ProcessSequenceEnd(player.GetProgress().eventData, EventProgress::Now(), *m_sequenceData)) {
+    if (Missions().ProcessSequenceEnd(player.GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
+                                      *m_sequenceData)) {
         player.CommitProgress();
     }
 }

@@ -1,13 +1,13 @@
 #include "Game/Scenes/Menu/EventScreen/Mission/EventMissionInfoPanel.h"
 
 #include "Engine/Ui/Image.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/EventScreen/Mission/MissionHoldState.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -74,7 +74,7 @@ void EventMissionInfoPanel::OnEnable() {
 }
 
 void EventMissionInfoPanel::Set() {
-    UpdateUI(DetermineState(*m_missions, m_player->GetProgress().eventData, EventProgress::Now()));
+    UpdateUI(DetermineState(*m_missions, m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow()));
 }
 
 void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
@@ -92,7 +92,7 @@ void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
         m_endTime = mission.activeUntil;
     } else if (state == MissionPanelState::Hold) {
         const auto& end = data->nextMissionCooldownDate;
-        m_missionHoldState->SetEndTime(end > EventProgress::Now() ? end : std::nullopt);
+        m_missionHoldState->SetEndTime(end > Services::Get<ProtectedTime>().UtcNow() ? end : std::nullopt);
     }
     if (state != MissionPanelState::None) {
         SetIcons(BadgeOnShow(*m_missions, record));
@@ -121,7 +121,7 @@ void EventMissionInfoPanel::ProcessNextMissionTimerEnd() {
 void EventMissionInfoPanel::MoveMissionsOn(bool countCompleted) {
     LiveEventData& record = m_player->GetProgress().eventData;
     bool isChanged = countCompleted && m_missions->CountCompletedMission(record);
-    isChanged |= m_missions->TryProcessMissionStart(record, EventProgress::Now());
+    isChanged |= m_missions->TryProcessMissionStart(record, Services::Get<ProtectedTime>().UtcNow());
     if (isChanged) {
         m_player->CommitProgress();
     }
@@ -138,7 +138,7 @@ void EventMissionInfoPanel::OnLateUpdate() {
 }
 
 void EventMissionInfoPanel::TrackTimeToRefresh() {
-    if (m_timerStopped || !m_endTime || *m_endTime >= EventProgress::Now()) {
+    if (m_timerStopped || !m_endTime || *m_endTime >= Services::Get<ProtectedTime>().UtcNow()) {
         return;
     }
     m_timerStopped = true;

@@ -1,8 +1,9 @@
 #include "Game/Scenes/Menu/EventScreen/Mission/MissionHoldState.h"
 
-#include "Game/Events/EventProgress.h"
 #include "Game/MoreLocalization/LocalizedTimeComponentWithFormat.h"
 #include "Game/MoreLocalization/TimeSpanExtensions.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -12,7 +13,7 @@ void MissionHoldState::SetEndTime(std::optional<DateTime> endTime) {
     m_endTime = endTime;
     m_timeComponent->Object().SetActive(endTime.has_value());
     if (endTime) {
-        m_timeComponent->SetTime(*endTime - EventProgress::Now());
+        m_timeComponent->SetTime(*endTime - Services::Get<ProtectedTime>().UtcNow());
     }
 }
 
@@ -20,7 +21,7 @@ void MissionHoldState::UpdateTimeLeftText() {
     if (!m_endTime) {
         return;
     }
-    const TimeSpan remaining = *m_endTime - EventProgress::Now();
+    const TimeSpan remaining = *m_endTime - Services::Get<ProtectedTime>().UtcNow();
     if (remaining <= TimeSpan()) {
         SetEndTime(std::nullopt);
         OnTimerStopped.Emit();

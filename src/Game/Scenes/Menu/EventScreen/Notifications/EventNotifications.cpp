@@ -1,7 +1,6 @@
 #include "Game/Scenes/Menu/EventScreen/Notifications/EventNotifications.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
-#include "Game/Events/EventProgress.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Events/Quests/QuestScreenStorageData.h"
 #include "Game/GameProgress/Events/LiveEventData.h"
@@ -10,6 +9,7 @@
 #include "Game/Scenes/Menu/EventScreen/EventScreenController.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 
@@ -25,7 +25,7 @@ void NewEventStartedBadgeLogic::OnEnable() {
 }
 
 bool NewEventStartedBadgeLogic::ShouldShowBadge(const LiveEventData& record) const {
-    return record.HasActive(EventProgress::Now()) && !record.current->isEventScreenAnnounced;
+    return record.HasActive(Services::Get<ProtectedTime>().UtcNow()) && !record.current->isEventScreenAnnounced;
 }
 
 void EventBadgeNotificationLogic::OnEnable() {

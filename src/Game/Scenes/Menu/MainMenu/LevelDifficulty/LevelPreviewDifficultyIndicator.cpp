@@ -1,8 +1,10 @@
 #include "Game/Scenes/Menu/MainMenu/LevelDifficulty/LevelPreviewDifficultyIndicator.h"
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/MainMenu/LevelDifficulty/DifficultyIndicatorAnimations.h"
 #include "Game/Services/LevelStats/DifficultyConfig.h"
 #include "Game/Services/LevelStats/LevelStats.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
@@ -29,7 +31,7 @@ void LevelPreviewDifficultyIndicator::Initialize(const LevelDescription& level) 
 }
 
 void LevelPreviewDifficultyIndicator::SetDifficulty(LevelDifficulty difficulty) {
-    LevelStats::RecordDifficulty(m_levelDescription, difficulty);
+    LevelStats::RecordDifficulty(Services::Get<PlayerProgress>(), m_levelDescription, difficulty);
     m_easyState->SetActive(difficulty == LevelDifficulty::Easy);
     m_mediumState->SetActive(difficulty == LevelDifficulty::Medium);
     m_hardState->SetActive(difficulty == LevelDifficulty::Hard);
