@@ -99,7 +99,6 @@ void SceneManager::OnPhase(FramePhase phase) {
 }
 
 void SceneManager::OnShutdown() {
-    m_tasks.End();
     for (const auto& scene : std::views::reverse(m_scenes)) {
         Empty(*scene);
     }

@@ -64,9 +64,6 @@ public:
         return found.empty() ? Ref<T>() : found.front();
     }
 
-    /// For tasks that belong to no object. They end with the runtime.
-    Scope& Tasks() { return m_tasks; }
-
     /// Emitted with the scene's name, after its objects were created and enabled and before they start.
     Signal<const std::string&> onSceneLoaded;
     Signal<const std::string&> onSceneUnloaded;
@@ -120,7 +117,6 @@ private:
     CallList m_lateUpdates;
     CallList m_drawPreparations;
     std::vector<ObjectId> m_doomed;
-    Scope m_tasks;
 };
 
 }  // namespace Tandwick

@@ -121,7 +121,7 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::Destroy(float delay) {
-    SceneManager::Get().Tasks().Run(DestroyAfter(*this, delay));
+    DestroyAfter(*this, delay).Detach();
 }
 
 void SceneObject::DestroyChildren() {

@@ -20,7 +20,19 @@ bool IsUnfinished(const std::weak_ptr<Task<>>& weakTask) {
     return task && !task->IsDone();
 }
 
+/// The owner of the tasks that were detached. Those still waiting end as the runtime shuts down.
+class DetachedTasks final : public System {
+public:
+    void OnShutdown() override { tasks.End(); }
+
+    Scope tasks;
+};
+
 }  // namespace
+
+void RunDetached(Task<> task) {
+    Runtime::Get<DetachedTasks>().tasks.Run(std::move(task));
+}
 
 TaskHandle& TaskHandle::operator=(TaskHandle&& other) noexcept {
     Cancel();

@@ -76,8 +76,14 @@ struct TaskResult<void> {
     void Take() {}
 };
 
+template <class T>
+class Task;
+
+/// Keeps a task that nothing owns running until it ends or the runtime does. Task::Detach calls it.
+void RunDetached(Task<void> task);
+
 /// A coroutine. It runs at once up to its first wait, and is cancelled when the Task is destroyed: await it, keep
-/// it, or hand it to an owner with Run. A failure is thrown to whoever awaits it, and logged if nobody does.
+/// it, hand it to an owner with Run, or Detach it. A failure is thrown to whoever awaits it, and logged if nobody does.
 template <class T = void>
 class [[nodiscard]] Task {
 public:
@@ -108,6 +114,10 @@ public:
             std::exchange(m_promise, nullptr)->Release();
         }
     }
+
+    /// Lets it run to its end on its own, for work that belongs to no object; a failure is logged. The runtime
+    /// cancels it if it is still waiting when the runtime ends.
+    void Detach() requires std::is_void_v<T> { RunDetached(std::move(*this)); }
 
     /// Takes what the finished task returned, or throws what it threw.
     T Result() {

@@ -92,6 +92,21 @@ TEST_F(TaskTest, AFailureReachesTheAwaiterOrElseTheLog) {
     EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("out of twine")));
 }
 
+TEST_F(TaskTest, ADetachedTaskRunsOnByItselfUntilItEndsOrTheRuntimeDoes) {
+    const auto hold = [](std::shared_ptr<int>) -> Task<> { co_await Seconds(100); };
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> alive = held;
+    hold(std::move(held)).Detach();
+    WhenAll(After(0.1f, 1)).Detach();
+    Fail().Detach();
+    RunSeconds(1);
+    EXPECT_THAT(trace, ElementsAre(1));
+    EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("out of twine")));
+    EXPECT_FALSE(alive.expired());
+    Relaunch();
+    EXPECT_TRUE(alive.expired());
+}
+
 TEST_F(TaskTest, ASharedTaskWakesEveryWaiterThatIsStillThere) {
     const Completion<int> shared = scope.Share(After(0.1f, 7));
     const auto waiter = [&](int offset) -> Task<> {

@@ -23,7 +23,7 @@ Task<> StartServicesAndPlay(std::function<GameSceneSettings()> makeSettings) {
 
 void LaunchIntoLevel(std::function<GameSceneSettings()> makeSettings) {
     Preloading::BeforeSceneLoad();
-    SceneManager::Get().Tasks().Run(StartServicesAndPlay(std::move(makeSettings)));
+    StartServicesAndPlay(std::move(makeSettings)).Detach();
 }
 
 GameSceneSettings TryOutSettings(const std::string& levelName) {
