@@ -79,7 +79,8 @@ void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
     } else {
         Log::Error("No leaderboard content for tab: {}", EnumName(tab));
     }
-    m_events->SaveLastOpenedLeaderboardTab(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(), tab);
+    m_events->SaveLastOpenedLeaderboardTab(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
+                                           tab);
     m_player->CommitProgress();
 }
 

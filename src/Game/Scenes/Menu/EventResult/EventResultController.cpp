@@ -83,7 +83,8 @@ Task<> EventResultController::Open() {
 void EventResultController::ShowAndAward(const LiveEventsManager& events, LiveEventData& record,
                                          const EventResultData& result, int eventId) {
     m_resultView->UpdateView(result, eventId, BadgeOf(record, eventId), events.config());
-    events.CollectBadge(record, Services::Get<ProtectedTime>().UtcNow(), eventId, result.playerEntry.place, result.Percent);
+    events.CollectBadge(record, Services::Get<ProtectedTime>().UtcNow(), eventId, result.playerEntry.place,
+                        result.Percent);
     m_mainScreenAnimationHelper->PlayAppearance();
 }
 

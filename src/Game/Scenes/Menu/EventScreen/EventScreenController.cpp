@@ -190,8 +190,8 @@ void EventScreenController::ShowNotifications() {
 
 bool EventScreenController::TryCheckConnection() {
     // An event is stored only under a trusted clock.
-    const bool isConnected =
-        Services::Get<ProtectedTime>().isProtected() && m_player->GetProgress().eventData.HasData() && m_events->GetActiveConfig();
+    const bool isConnected = Services::Get<ProtectedTime>().isProtected() &&
+                             m_player->GetProgress().eventData.HasData() && m_events->GetActiveConfig();
     if (!isConnected) {
         ShowStanding(Standing::NoConnection);
     }
