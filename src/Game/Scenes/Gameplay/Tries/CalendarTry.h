@@ -8,7 +8,7 @@ namespace Tandwick {
 /// nothing.
 class CalendarTry final : public ScoredTry {
 public:
-    explicit CalendarTry(TryScene scene) : ScoredTry(std::move(scene)) {}
+    CalendarTry(TryScene scene, PlayerProgress& player) : ScoredTry(std::move(scene), player) {}
 
     void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
     void RecordWin(const GameSceneSettings& play, const WonTry& win) override;
