@@ -174,14 +174,14 @@ void GameSceneController::OnAwake() {
             FallBackToFirstLevel(settings(), *m_registry);
         }
     }
-    m_try = Try::Of(settings(), {.levelNumber = m_levelNumber,
-                                 .levelNumberText = m_levelNumberText,
-                                 .tutorialCounter = m_tutorialCounterIndicator,
-                                 .eventIndicator = m_eventLevelIndicator,
-                                 .celebration = m_celebration,
-                                 .shareableProducer = m_shareableProducer,
-                                 .resultTransition = m_resultTransitionTemplate},
-                    *m_player);
+    m_try = Try::Of(settings(), *m_player, *m_registry,
+                    {.levelNumber = m_levelNumber,
+                     .levelNumberText = m_levelNumberText,
+                     .tutorialCounter = m_tutorialCounterIndicator,
+                     .eventIndicator = m_eventLevelIndicator,
+                     .celebration = m_celebration,
+                     .shareableProducer = m_shareableProducer,
+                     .resultTransition = m_resultTransitionTemplate});
     if (auto* dust = Services::TryGet<DustParticlesEffect>()) {
         dust->StopEffect(true);
     }
@@ -407,7 +407,7 @@ void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSett
 }
 
 void GameSceneController::TestNextHint() {
-    if (!m_exits.TestNextHint(settings())) {
+    if (!m_exits.TestNextHint(settings(), *m_registry)) {
         RestartLevel(LevelStartReason::ManualRestart);
     }
 }

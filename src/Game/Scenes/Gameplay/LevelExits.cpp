@@ -20,10 +20,6 @@ namespace Tandwick {
 
 namespace {
 
-EventRun& CurrentRun() {
-    return Services::Get<LiveEventsManager>().run;
-}
-
 bool HasRecordedHint(const LevelInfo& level) {
     return !level.hint.inputEvents.empty() && level.hint.recordLength > 0;
 }
@@ -69,9 +65,10 @@ void LevelExits::ShowNextTutorial(const GameSceneSettings& play) const {
 
 void LevelExits::ShowNextEventLevel(const GameSceneSettings& play) const {
     m_exitSound->Play();
-    if (const std::string lesson = play.isEventTutorial ? CurrentRun().GetNextTutorialLevel() : ""; !lesson.empty()) {
+    EventRun& run = Services::Get<LiveEventsManager>().run;
+    if (const std::string lesson = play.isEventTutorial ? run.GetNextTutorialLevel() : ""; !lesson.empty()) {
         LaunchLevel(GameSceneSettings::ForEventTutorial(lesson));
-    } else if (const std::string level = CurrentRun().GetNextLevel(); !level.empty()) {
+    } else if (const std::string level = run.GetNextLevel(); !level.empty()) {
         LaunchLevel(GameSceneSettings::ForEventLevel(level));
     } else {
         m_transition->Launch<EventScreenController>({.ShowRankAnimation = true});
@@ -93,8 +90,7 @@ void LevelExits::ShowResultScreen(const ResultScreenSettings& result,
     m_transition->Launch<ResultScreenController>(result, {.customTransitionTemplate = transition});
 }
 
-bool LevelExits::TestNextHint(const GameSceneSettings& play) const {
-    const auto& registry = Services::Get<LevelPackRegistry>();
+bool LevelExits::TestNextHint(const GameSceneSettings& play, const LevelPackRegistry& registry) const {
     GameSceneSettings next = play;
     next.shouldPlayHintTransitionFinalizer = false;
     while (const std::optional<LevelDescription> level = next.level.TryGetNextLevel()) {

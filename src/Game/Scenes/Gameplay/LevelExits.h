@@ -7,6 +7,7 @@ namespace Tandwick {
 class FeedbackPlayer;
 class FullscreenTransition;
 class FullscreenTransitionLauncher;
+class LevelPackRegistry;
 struct GameSceneSettings;
 struct ResultScreenSettings;
 
@@ -29,7 +30,7 @@ public:
     void ShowResultScreen(const ResultScreenSettings& result, const Template<FullscreenTransition>& transition) const;
     /// The next level of the registry that holds a recorded hint. False, and at normal speed again, when there is
     /// none: the batch test is over.
-    bool TestNextHint(const GameSceneSettings& play) const;
+    bool TestNextHint(const GameSceneSettings& play, const LevelPackRegistry& registry) const;
 
 private:
     void LaunchLevel(GameSceneSettings next) const;

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 
 #include "Game/Events/EventProgress.h"
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Play/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
@@ -16,9 +17,11 @@ REGISTER_STEP(MissionProcessor);
 void MissionProcessor::OnCreate() {
     ObjectTracker::Track(*this);
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-    const auto& missions = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
+    auto& player = Services::Get<PlayerProgress>();
+    const auto& missions = player.GetProgress().eventData.mission;
     if (game && game->settings().isEvent && missions && missions->current) {
-        m_handler = BaseMissionHandler::Create(*missions->current, *this, *this);
+        m_handler =
+            BaseMissionHandler::Create(*missions->current, *this, *this, Services::Get<LiveEventsManager>(), player);
     }
 }
 

@@ -33,11 +33,10 @@ void CalendarTry::ShowLabels(const GameSceneSettings& play, const LevelInfo&) {
 void CalendarTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     LevelCompletion::Outcome outcome;
     if (play.level.isValid()) {
-        const auto& registry = Services::Get<LevelPackRegistry>();
         const auto result = LevelCompletion::RecordCalendarLevel(
-            m_player.GetProgress(), Services::Get<DailyBonuses>(), registry, win.now,
+            m_player.GetProgress(), Services::Get<DailyBonuses>(), m_registry, win.now,
             {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry}, win.stars, win.seconds);
-        LevelReports::CommitAndReportCalendarLevel(m_player, registry, play, win, result);
+        LevelReports::CommitAndReportCalendarLevel(m_player, m_registry, play, win, result);
         outcome = result.outcome;
     }
     Conclude(play, win, outcome);

@@ -68,8 +68,8 @@ void EventTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
 
 void EventTry::ProcessEventLevelEnd(const GameSceneSettings& play, const WonTry& win) {
     const std::string levelName = play.eventLevelName();
-    const auto outcome = LevelCompletion::RecordEventLevel(m_player.GetProgress(), m_events, win.now, levelName,
-                                                           win.stars, win.seconds);
+    const auto outcome =
+        LevelCompletion::RecordEventLevel(m_player.GetProgress(), m_events, win.now, levelName, win.stars, win.seconds);
     LevelReports::CommitAndReportEventLevel(m_player, m_events, levelName, outcome);
     m_scene.celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
                                                      outcome.previousBestScore);

@@ -15,7 +15,8 @@
 
 namespace Tandwick {
 
-std::unique_ptr<Try> Try::Of(const GameSceneSettings& play, TryScene scene, PlayerProgress& player) {
+std::unique_ptr<Try> Try::Of(const GameSceneSettings& play, PlayerProgress& player, const LevelPackRegistry& registry,
+                             TryScene scene) {
     if (play.isTutorial) {
         return std::make_unique<LessonTry>(std::move(scene), player, Services::Get<TutorialLevels>());
     }
@@ -26,7 +27,7 @@ std::unique_ptr<Try> Try::Of(const GameSceneSettings& play, TryScene scene, Play
         return std::make_unique<EventTry>(std::move(scene), player, Services::Get<LiveEventsManager>(),
                                           play.isEventTutorial);
     }
-    return std::make_unique<CalendarTry>(std::move(scene), player);
+    return std::make_unique<CalendarTry>(std::move(scene), player, registry);
 }
 
 void Try::ForgetCollectedStars(const GameSceneSettings&) {

@@ -16,6 +16,7 @@ class FullscreenTransition;
 class ITutorialLevels;
 class LevelExits;
 class LevelInfo;
+class LevelPackRegistry;
 class PlayerProgress;
 class ShareableProducer;
 class Text;
@@ -63,7 +64,8 @@ struct TryIntro {
 class Try {
 public:
     /// The kind of try that the settings start.
-    static std::unique_ptr<Try> Of(const GameSceneSettings& play, TryScene scene, PlayerProgress& player);
+    static std::unique_ptr<Try> Of(const GameSceneSettings& play, PlayerProgress& player,
+                                   const LevelPackRegistry& registry, TryScene scene);
 
     virtual ~Try() = default;
 
