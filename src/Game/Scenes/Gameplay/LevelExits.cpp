@@ -1,7 +1,7 @@
 #include "Game/Scenes/Gameplay/LevelExits.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
-#include "Game/Events/LiveEventsManager.h"
+#include "Game/Events/EventLevels/EventRun.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -51,10 +51,10 @@ void LevelExits::GoBackToMenu(const GameSceneSettings& play) const {
     }
 }
 
-void LevelExits::ShowNextTutorial(const GameSceneSettings& play) const {
+void LevelExits::ShowNextTutorial(const GameSceneSettings& play, const TutorialLevels& lessons) const {
     m_exitSound->Play();
     const int nextId = play.tutorialLevelId + 1;
-    if (nextId >= Services::Get<TutorialLevels>().LevelsCount()) {
+    if (nextId >= lessons.LevelsCount()) {
         StartPractice(play);
         return;
     }
@@ -63,9 +63,8 @@ void LevelExits::ShowNextTutorial(const GameSceneSettings& play) const {
     LaunchLevel(std::move(next));
 }
 
-void LevelExits::ShowNextEventLevel(const GameSceneSettings& play) const {
+void LevelExits::ShowNextEventLevel(const GameSceneSettings& play, EventRun& run) const {
     m_exitSound->Play();
-    EventRun& run = Services::Get<LiveEventsManager>().run;
     if (const std::string lesson = play.isEventTutorial ? run.GetNextTutorialLevel() : ""; !lesson.empty()) {
         LaunchLevel(GameSceneSettings::ForEventTutorial(lesson));
     } else if (const std::string level = run.GetNextLevel(); !level.empty()) {

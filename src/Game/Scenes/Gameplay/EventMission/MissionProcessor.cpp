@@ -1,8 +1,6 @@
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 
 #include "Game/Events/EventProgress.h"
-#include "Game/Events/LiveEventsManager.h"
-#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Play/LevelCompletion.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/Logic/GameTime.h"
@@ -16,13 +14,10 @@ REGISTER_STEP(MissionProcessor);
 
 void MissionProcessor::OnCreate() {
     ObjectTracker::Track(*this);
-    const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-    auto& player = Services::Get<PlayerProgress>();
-    const auto& missions = player.GetProgress().eventData.mission;
-    if (game && game->settings().isEvent && missions && missions->current) {
-        m_handler =
-            BaseMissionHandler::Create(*missions->current, *this, *this, Services::Get<LiveEventsManager>(), player);
-    }
+}
+
+void MissionProcessor::Begin(const EventMission& mission, LiveEventsManager& events, PlayerProgress& player) {
+    m_handler = BaseMissionHandler::Create(mission, *this, *this, events, player);
 }
 
 void MissionProcessor::OnEnable() {

@@ -34,7 +34,7 @@ void EventTry::Prepare(SceneObject& scene) {
     }
     const LiveEventData& event = m_player.GetProgress().eventData;
     if (event.mission && event.mission->hasActive()) {
-        scene.Add<MissionProcessor>();
+        scene.Add<MissionProcessor>().Begin(*event.mission->current, m_events, m_player);
     }
     if (event.quest && !ObjectTracker::Exists<QuestGameplayManager>()) {
         scene.Add<QuestGameplayManager>();
@@ -83,7 +83,7 @@ void EventTry::ProcessEventTutorial(const GameSceneSettings& play, const WonTry&
 }
 
 void EventTry::LeaveWon(const GameSceneSettings& play, const LevelExits& exits) {
-    exits.ShowNextEventLevel(play);
+    exits.ShowNextEventLevel(play, m_events.run);
 }
 
 void EventTry::OnRestart(const GameSceneSettings& play, LevelStartReason reason, float seconds) {

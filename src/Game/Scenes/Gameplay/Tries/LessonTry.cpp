@@ -21,7 +21,7 @@ void LessonTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
 }
 
 void LessonTry::LeaveWon(const GameSceneSettings& play, const LevelExits& exits) {
-    exits.ShowNextTutorial(play);
+    exits.ShowNextTutorial(play, m_lessons);
 }
 
 std::optional<InGamePopupType> LessonTry::ExitConfirmation() const {
