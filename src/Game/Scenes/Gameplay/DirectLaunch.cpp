@@ -14,8 +14,9 @@ namespace {
 Task<> StartServicesAndPlay(std::function<GameSceneSettings()> makeSettings) {
     co_await Preloading::InitializeEarly();
     co_await Preloading::InitializeLate();
-    Services::Get<OrvaneController>().LoginIfNecessary();
-    co_await Until([] { return Services::Get<OrvaneController>().IsLoggedIn(); });
+    auto& orvane = Services::Get<OrvaneController>();
+    orvane.LoginIfNecessary();
+    co_await Until([&orvane] { return orvane.IsLoggedIn(); });
     Scenes::SwitchTo<GameSceneController>(makeSettings());
 }
 

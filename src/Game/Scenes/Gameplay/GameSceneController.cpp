@@ -79,9 +79,9 @@ float SecondsPlayed() {
 }
 
 /// It is played as a custom level, so that the day which lacks its own is not credited with it.
-void FallBackToFirstLevel(GameSceneSettings& play) {
+void FallBackToFirstLevel(GameSceneSettings& play, const LevelPackRegistry& registry) {
     Log::Error("No level found. Will try to use some fallback level...");
-    const LevelDescription first = Services::Get<LevelPackRegistry>().GetFirstLevelPack().GetFirstLevel();
+    const LevelDescription first = registry.GetFirstLevelPack().GetFirstLevel();
     play.level = LevelDescription::invalid();
     play.originalSaveState = nullptr;
     play.customLevelTemplate = GameSceneSettings{.level = first}.TryLoadLevelTemplate();
@@ -147,14 +147,13 @@ bool GameSceneController::IsActiveReplayOrRecording() const {
 }
 
 LevelDescription GameSceneController::levelDescription() const {
-    return isPractice() ? LevelDescription(Services::Get<LevelPackRegistry>(), practiceLevelId()) : settings().level;
+    return isPractice() ? LevelDescription(*m_registry, practiceLevelId()) : settings().level;
 }
 
 bool GameSceneController::IsProModeActive() {
     if (!m_isProModeActiveCached) {
         const bool isTodaysPlay = settings().isTodaysTry && !isReplay() && !settings().isRecording();
-        const LevelRecord* record =
-            Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(settings().level.levelDate());
+        const LevelRecord* record = m_player->GetProgress().TryGetLevelProgress(settings().level.levelDate());
         m_isProModeActiveCached = isTodaysPlay && record && record->any.crownCollected();
     }
     return *m_isProModeActiveCached;
@@ -164,22 +163,25 @@ bool GameSceneController::IsProModeActive() {
 
 void GameSceneController::OnAwake() {
     ObjectTracker::Track(*this);
+    m_player = &Services::Get<PlayerProgress>();
+    m_registry = &Services::Get<LevelPackRegistry>();
     m_exits = LevelExits(m_fullscreenTransition, m_levelExitFeedback);
     if (!settings().TryLoadLevelTemplate() && !Object().GetInChildren<LevelInfo>()) {
         // Only a scene that was given no level at all plays a stand-in: another day's level would pass for this one.
         if (settings().level.isValid()) {
             m_isDayUnplayable = true;
         } else {
-            FallBackToFirstLevel(settings());
+            FallBackToFirstLevel(settings(), *m_registry);
         }
     }
-    m_try = Try::Of(settings(), {.levelNumber = m_levelNumber,
-                                 .levelNumberText = m_levelNumberText,
-                                 .tutorialCounter = m_tutorialCounterIndicator,
-                                 .eventIndicator = m_eventLevelIndicator,
-                                 .celebration = m_celebration,
-                                 .shareableProducer = m_shareableProducer,
-                                 .resultTransition = m_resultTransitionTemplate});
+    m_try = Try::Of(settings(), *m_player, *m_registry,
+                    {.levelNumber = m_levelNumber,
+                     .levelNumberText = m_levelNumberText,
+                     .tutorialCounter = m_tutorialCounterIndicator,
+                     .eventIndicator = m_eventLevelIndicator,
+                     .celebration = m_celebration,
+                     .shareableProducer = m_shareableProducer,
+                     .resultTransition = m_resultTransitionTemplate});
     if (auto* dust = Services::TryGet<DustParticlesEffect>()) {
         dust->StopEffect(true);
     }
@@ -196,11 +198,11 @@ void GameSceneController::OnStart() {
         return;
     }
     GameSceneSettings& play = settings();
-    play.isTodaysTry = play.IsTodaysLevel();
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    play.isTodaysTry = play.IsTodaysLevel(now);
     if (!play.originalSaveState && play.level.isValid()) {
-        play.originalSaveState = OriginalSaveState::Create(
-            play.level, Services::Get<PlayerProgress>().GetProgress(), Services::Get<WinStreakRewards>(),
-            Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>().UtcNow());
+        play.originalSaveState = OriginalSaveState::Create(play.level, m_player->GetProgress(),
+                                                           Services::Get<WinStreakRewards>(), *m_registry, now);
     }
     if (const Template<LevelInfo> level = play.levelTemplate(); level && !ObjectTracker::Exists<LevelInfo>()) {
         m_levelNameParent->SetActive(Application::IsDebugBuild());
@@ -306,7 +308,10 @@ void GameSceneController::OnLevelPassed() {
     if (!settings().level.isValid()) {
         LevelReports::SendGameFinishedAnalytics(settings(), LevelFinishReason::Success, m_stars, seconds);
     }
-    m_try->RecordWin(settings(), {.stars = m_stars, .seconds = seconds, .isProMode = IsProModeActive()});
+    m_try->RecordWin(settings(), {.stars = m_stars,
+                                  .seconds = seconds,
+                                  .isProMode = IsProModeActive(),
+                                  .now = Services::Get<ProtectedTime>().UtcNow()});
 }
 
 void GameSceneController::ShowResultScreen() {
@@ -402,7 +407,7 @@ void GameSceneController::RawRestartLevel(const std::function<void(GameSceneSett
 }
 
 void GameSceneController::TestNextHint() {
-    if (!m_exits.TestNextHint(settings())) {
+    if (!m_exits.TestNextHint(settings(), *m_registry)) {
         RestartLevel(LevelStartReason::ManualRestart);
     }
 }
@@ -416,9 +421,8 @@ void GameSceneController::FinishPractice() {
     if (m_isWon) {
         return;
     }
-    auto& player = Services::Get<PlayerProgress>();
-    player.GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    player.CommitProgress();
+    m_player->GetProgress().practiceLevelsCompleted = GameProgress::kAllLevelsCompleted;
+    m_player->CommitProgress();
     GoBackToMenu();
 }
 
@@ -426,10 +430,9 @@ void GameSceneController::OnExitTutorialPressed() {
     if (m_isWon) {
         return;
     }
-    auto& player = Services::Get<PlayerProgress>();
-    GameProgress& progress = player.GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     progress.tutorialLevelsCompleted = GameProgress::kAllLevelsCompleted;
-    player.CommitProgress();
+    m_player->CommitProgress();
     if (progress.practiceLevelsCompleted >= Services::Get<PracticeLevels>().LevelsCount()) {
         GoBackToMenu();
         return;

@@ -25,7 +25,9 @@ class HintsTransitionFade;
 class InGameButton;
 class InGamePopup;
 class InLevelTips;
+class LevelPackRegistry;
 class LevelTimer;
+class PlayerProgress;
 class SeasonalDoodlesVisuals;
 class ShareableProducer;
 class Text;
@@ -115,6 +117,8 @@ private:
     /// The exit and the restart, which refuse a won try and look it.
     std::vector<Ref<InGameButton>> m_waysOutByHand;
 
+    PlayerProgress* m_player = nullptr;
+    const LevelPackRegistry* m_registry = nullptr;
     /// The kind of try: what it shows, records and leads to.
     std::unique_ptr<Try> m_try;
     bool m_allowBackButton = false;

@@ -46,6 +46,10 @@ bool Dismiss(SimpleAlphaContainer& box) {
 
 }  // namespace
 
+void InLevelTips::OnCreate() {
+    m_player = &Services::Get<PlayerProgress>();
+}
+
 GameSceneSettings& InLevelTips::settings() const {
     return m_gameSceneController->settings();
 }
@@ -102,7 +106,7 @@ bool InLevelTips::ShowFreeHintTooltip() {
     }
     const HintLevelRecord& hint = ObjectTracker::GetAny<LevelInfo>()->hint;
     const LevelRecord& record = *play.GetLevelRecord();
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     if (hint.recordLength < kShortestUsefulHint || hint.inputEvents.empty() || record.any.allStarsCollected() ||
         record.hintUsed || !Services::Get<FreeHintsLogic>().ShouldForceHintUsageInThisAttempt(progress, record)) {
         return false;
@@ -113,7 +117,7 @@ bool InLevelTips::ShowFreeHintTooltip() {
 }
 
 bool InLevelTips::ShowZoomLevelHint() {
-    if (Services::Get<PlayerProgress>().GetProgress().levelZoomPressed ||
+    if (m_player->GetProgress().levelZoomPressed ||
         (settings().level.isValid() && settings().GetLevelRecord()->hintUsed)) {
         return false;
     }
@@ -122,7 +126,7 @@ bool InLevelTips::ShowZoomLevelHint() {
 }
 
 bool InLevelTips::ShowScrollUsageHint() {
-    if (Services::Get<PlayerProgress>().GetProgress().levelScrollUsed) {
+    if (m_player->GetProgress().levelScrollUsed) {
         return false;
     }
     if (settings().isPractice) {
@@ -135,15 +139,14 @@ bool InLevelTips::ShowScrollUsageHint() {
 
 void InLevelTips::OnLateUpdate() {
     if (IsShown(*m_scrollUsageHint) && ObjectTracker::GetAny<InputManager>()->IsScrollModeActiveCheck()) {
-        auto& player = Services::Get<PlayerProgress>();
-        player.GetProgress().levelScrollUsed = true;
-        player.CommitProgress();
+        m_player->GetProgress().levelScrollUsed = true;
+        m_player->CommitProgress();
         m_scrollUsageHint->AnimateDisappearance();
     }
 }
 
 void InLevelTips::OnZoomLevelButtonPressed() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     if (Dismiss(*m_zoomLevelHint)) {
         progress.levelZoomPressed = true;
     }

@@ -5,6 +5,7 @@
 namespace Tandwick {
 
 class GameSceneController;
+class PlayerProgress;
 class SimpleAlphaContainer;
 struct GameSceneSettings;
 
@@ -16,6 +17,7 @@ public:
     void OnZoomLevelButtonPressed();
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
 
     GameSceneSettings& settings() const;
@@ -34,6 +36,8 @@ private:
     Ref<SimpleAlphaContainer> m_scrollUsageHint;
     /// Practice levels that show no tips, counted from 1.
     std::vector<int> m_practiceLevelsNoHints;
+    /// Keeps which tips the player has acted on.
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(InLevelTips, Component,
               (m_gameSceneController, m_allStarsResetHint, m_freeHintHint, m_zoomLevelHint, m_scrollUsageHint,

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Gameplay/LevelExits.h"
 
 #include "Engine/Animation/FeedbackPlayer.h"
-#include "Game/Events/LiveEventsManager.h"
+#include "Game/Events/EventLevels/EventRun.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -19,10 +19,6 @@
 namespace Tandwick {
 
 namespace {
-
-EventRun& CurrentRun() {
-    return Services::Get<LiveEventsManager>().run;
-}
 
 bool HasRecordedHint(const LevelInfo& level) {
     return !level.hint.inputEvents.empty() && level.hint.recordLength > 0;
@@ -55,10 +51,10 @@ void LevelExits::GoBackToMenu(const GameSceneSettings& play) const {
     }
 }
 
-void LevelExits::ShowNextTutorial(const GameSceneSettings& play) const {
+void LevelExits::ShowNextTutorial(const GameSceneSettings& play, const TutorialLevels& lessons) const {
     m_exitSound->Play();
     const int nextId = play.tutorialLevelId + 1;
-    if (nextId >= Services::Get<TutorialLevels>().LevelsCount()) {
+    if (nextId >= lessons.LevelsCount()) {
         StartPractice(play);
         return;
     }
@@ -67,11 +63,11 @@ void LevelExits::ShowNextTutorial(const GameSceneSettings& play) const {
     LaunchLevel(std::move(next));
 }
 
-void LevelExits::ShowNextEventLevel(const GameSceneSettings& play) const {
+void LevelExits::ShowNextEventLevel(const GameSceneSettings& play, EventRun& run) const {
     m_exitSound->Play();
-    if (const std::string lesson = play.isEventTutorial ? CurrentRun().GetNextTutorialLevel() : ""; !lesson.empty()) {
+    if (const std::string lesson = play.isEventTutorial ? run.GetNextTutorialLevel() : ""; !lesson.empty()) {
         LaunchLevel(GameSceneSettings::ForEventTutorial(lesson));
-    } else if (const std::string level = CurrentRun().GetNextLevel(); !level.empty()) {
+    } else if (const std::string level = run.GetNextLevel(); !level.empty()) {
         LaunchLevel(GameSceneSettings::ForEventLevel(level));
     } else {
         m_transition->Launch<EventScreenController>({.ShowRankAnimation = true});
@@ -93,8 +89,7 @@ void LevelExits::ShowResultScreen(const ResultScreenSettings& result,
     m_transition->Launch<ResultScreenController>(result, {.customTransitionTemplate = transition});
 }
 
-bool LevelExits::TestNextHint(const GameSceneSettings& play) const {
-    const auto& registry = Services::Get<LevelPackRegistry>();
+bool LevelExits::TestNextHint(const GameSceneSettings& play, const LevelPackRegistry& registry) const {
     GameSceneSettings next = play;
     next.shouldPlayHintTransitionFinalizer = false;
     while (const std::optional<LevelDescription> level = next.level.TryGetNextLevel()) {

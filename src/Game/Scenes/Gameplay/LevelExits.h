@@ -7,7 +7,10 @@ namespace Tandwick {
 class FeedbackPlayer;
 class FullscreenTransition;
 class FullscreenTransitionLauncher;
+class EventRun;
+class LevelPackRegistry;
 struct GameSceneSettings;
+class TutorialLevels;
 struct ResultScreenSettings;
 
 /// Where a level leads once it is left: back to the screen it was started from, on to the next lesson or to the next
@@ -21,15 +24,15 @@ public:
 
     void GoBackToMenu(const GameSceneSettings& play) const;
     /// The next level of the tutorial, and practice after the last.
-    void ShowNextTutorial(const GameSceneSettings& play) const;
+    void ShowNextTutorial(const GameSceneSettings& play, const TutorialLevels& lessons) const;
     /// The run's next lesson or level, and its screen once the run is over.
-    void ShowNextEventLevel(const GameSceneSettings& play) const;
+    void ShowNextEventLevel(const GameSceneSettings& play, EventRun& run) const;
     /// The first practice level.
     void StartPractice(const GameSceneSettings& play) const;
     void ShowResultScreen(const ResultScreenSettings& result, const Template<FullscreenTransition>& transition) const;
     /// The next level of the registry that holds a recorded hint. False, and at normal speed again, when there is
     /// none: the batch test is over.
-    bool TestNextHint(const GameSceneSettings& play) const;
+    bool TestNextHint(const GameSceneSettings& play, const LevelPackRegistry& registry) const;
 
 private:
     void LaunchLevel(GameSceneSettings next) const;

@@ -9,9 +9,9 @@
 #include "Game/Notifications/PendingNotificationsPrompt.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/RateMeManager/RateMeManager.h"
+#include "Game/Scenes/Gameplay/Tries/Try.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/EventBus/EventBus.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -85,6 +85,14 @@ void Report(Leaderboard<TScore>& board, std::string_view label, const TScore& sc
     }
 }
 
+/// The run that has just been finished.
+void ReportToEventLeaderboard(const LiveEventsManager& events) {
+    LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
+    board.service().MarkToResync();
+    Report(board, "Reporting event leaderboard score",
+           LeaderboardEventScore::CreateFromLevelData(events.run, events.config()));
+}
+
 }  // namespace
 
 void LevelReports::OnLevelStarted(const GameSceneSettings& settings) {
@@ -124,13 +132,14 @@ Analytics::LevelOutcome LevelReports::OutcomeOf(DailyBonuses* bonuses, const Gam
             .isDaily = settings.isTodaysTry};
 }
 
-void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& settings, const LevelScoreRecord& score,
-                                                      int starsTotal) {
+void LevelReports::ReportLevelCompletedToLeaderboards(const GameProgress& progress, const LevelPackRegistry& registry,
+                                                      DateTime now, const GameSceneSettings& settings,
+                                                      const LevelScoreRecord& score, int starsTotal) {
     auto& boards = Services::Get<OrvaneLeaderboards>();
     MarkTodaysBoardsToResync(boards);
     // The boards keep to the clock: once the day has turned they belong to the next level, whatever the try counts
     // for.
-    if (!settings.IsTodaysLevel()) {
+    if (!settings.IsTodaysLevel(now)) {
         return;
     }
     const int launchValue = std::max(score.finalScore(), kLowestCompletionScore);
@@ -144,26 +153,26 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameSceneSettings& s
         boards.leaderboardTodayLevelCompletedAllStars().ReportMetric(levelScore);
     }
     Log::Info("[LB] Reporting leaderboard score:");
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    const LevelDescription today = Services::Get<LevelPackRegistry>().GetTodayLevel(Services::Get<ProtectedTime>());
+    const LevelDescription today = registry.GetTodayLevel(now);
     Report(boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress(progress, today));
-    const auto streaks = LeaderboardStreakScore::CreateFromProgress(progress, Services::Get<LevelPackRegistry>(),
-                                                                    Services::Get<ProtectedTime>().UtcNow());
+    const auto streaks = LeaderboardStreakScore::CreateFromProgress(progress, registry, now);
     Report(boards.leaderboardTodayStreak(), "Streak", streaks);
     Report(boards.leaderboardTodayLevelCompleted(), "Level", levelScore);
     Report(boards.leaderboardTodayLevelLaunched(), "Launched", LeaderboardIntScore{launchValue});
 }
 
-void LevelReports::CommitAndReportCalendarLevel(const GameSceneSettings& settings, const StarTally& stars,
-                                                float seconds, const LevelCompletion::CalendarOutcome& result) {
+void LevelReports::CommitAndReportCalendarLevel(PlayerProgress& player, const LevelPackRegistry& registry,
+                                                const GameSceneSettings& settings, const WonTry& win,
+                                                const LevelCompletion::CalendarOutcome& result) {
     if (result.isFirstCompletion) {
         Services::Get<RateMeManager>().OnLevelFinished();
     }
-    ReportLevelCompletedToLeaderboards(settings, result.score, stars.total);
-    Services::Get<PlayerProgress>().CommitProgress();
+    ReportLevelCompletedToLeaderboards(player.GetProgress(), registry, win.now, settings, result.score,
+                                       win.stars.total);
+    player.CommitProgress();
 
     Analytics::LevelOutcome report =
-        OutcomeOf(Services::TryGet<DailyBonuses>(), settings, LevelFinishReason::Success, stars, seconds);
+        OutcomeOf(Services::TryGet<DailyBonuses>(), settings, LevelFinishReason::Success, win.stars, win.seconds);
     report.bonusMultiplier = result.bonusMultiplier;
     report.shieldsReceived = result.shieldsReceived;
     report.hintsReceived = result.hintsReceived;
@@ -175,12 +184,13 @@ void LevelReports::CommitAndReportCalendarLevel(const GameSceneSettings& setting
     Services::Get<Telemetry>().OnLevelCompleted();
 }
 
-void LevelReports::CommitAndReportEventLevel(const std::string& levelName,
+void LevelReports::CommitAndReportEventLevel(PlayerProgress& player, const LiveEventsManager& events,
+                                             const std::string& levelName,
                                              const LevelCompletion::EventOutcome& outcome) {
     if (outcome.isSequencePassed) {
         if (outcome.isNewBest) {
-            ReportToEventLeaderboard();
-            Services::Get<PlayerProgress>().CommitProgress();
+            ReportToEventLeaderboard(events);
+            player.CommitProgress();
         }
         const LevelSequenceData& run = outcome.run;
         const bool isBest = outcome.previousBestScore < run.score || outcome.previousBestScore == 0;
@@ -192,23 +202,15 @@ void LevelReports::CommitAndReportEventLevel(const std::string& levelName,
     }
 }
 
-void LevelReports::CommitAndReportTutorial(const GameSceneSettings& settings) {
+void LevelReports::CommitAndReportTutorial(PlayerProgress& player, const GameSceneSettings& settings) {
     Services::Get<Analytics>().OnTutorialFinished();
     Services::Get<Telemetry>().OnTutorialLevelFinished(settings.tutorialLevelId + 1);
-    Services::Get<PlayerProgress>().CommitProgress();
+    player.CommitProgress();
 }
 
-void LevelReports::CommitAndReportPractice(const GameSceneSettings& settings) {
+void LevelReports::CommitAndReportPractice(PlayerProgress& player, const GameSceneSettings& settings) {
     Services::Get<Telemetry>().OnPracticeLevelFinished(settings.tutorialLevelId + 1);
-    Services::Get<PlayerProgress>().CommitProgress();
-}
-
-void LevelReports::ReportToEventLeaderboard() {
-    LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
-    board.service().MarkToResync();
-    const auto& events = Services::Get<LiveEventsManager>();
-    Report(board, "Reporting event leaderboard score",
-           LeaderboardEventScore::CreateFromLevelData(events.run, events.config()));
+    player.CommitProgress();
 }
 
 }  // namespace Tandwick

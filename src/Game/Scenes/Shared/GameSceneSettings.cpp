@@ -4,7 +4,6 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Tutorial/TutorialLevels.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -71,8 +70,8 @@ std::string GameSceneSettings::eventLevelName() const {
     return customLevelTemplate ? LevelLoader::NameOf(customLevelTemplate) : std::string();
 }
 
-bool GameSceneSettings::IsTodaysLevel() const {
-    return level.isValid() && !isTutorialOrPractice() && level.IsToday(Services::Get<ProtectedTime>());
+bool GameSceneSettings::IsTodaysLevel(DateTime now) const {
+    return level.isValid() && !isTutorialOrPractice() && level.IsToday(now);
 }
 
 LevelRecord* GameSceneSettings::GetLevelRecord() const {

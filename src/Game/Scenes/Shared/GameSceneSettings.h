@@ -78,8 +78,8 @@ struct GameSceneSettings : SceneSettings {
     bool isReplay() const { return startReason == LevelStartReason::ReplayHintRequested || isTestReplay(); }
     /// The name of the custom level's template, which an event's run knows it by; empty without one.
     std::string eventLevelName() const;
-    /// Whether it is the calendar level of the present day, by the trusted clock at this moment.
-    bool IsTodaysLevel() const;
+    /// Whether it is the calendar level of the present day, by the trusted clock's `now`.
+    bool IsTodaysLevel(DateTime now) const;
     /// The player's record of a practice or calendar level, added if it is missing. Other levels have none.
     LevelRecord* GetLevelRecord() const;
 };

@@ -176,7 +176,7 @@ TEST_F(LeaderboardTest, AWinReachesFiveBoardsAndAScoreTooLargeToPackIsSkipped) {
     settings.level = TodayLevel();
     const int points = WinToday().finalScore();
     LevelScoreRecord& best = Progress().GetLevelProgress(settings.level.levelDate()).bestScore;
-    LevelReports::ReportLevelCompletedToLeaderboards(settings, best, 10);
+    LevelReports::ReportLevelCompletedToLeaderboards(Progress(), Registry(), Now(), settings, best, 10);
     RunSeconds(1);
     const int raw = LeaderboardLevelScore::EncodeRawScore(points, 12, 1);
     EXPECT_EQ(OwnScoreOn(m_board), raw);
@@ -186,7 +186,7 @@ TEST_F(LeaderboardTest, AWinReachesFiveBoardsAndAScoreTooLargeToPackIsSkipped) {
     EXPECT_EQ(OwnScoreOn(Boards().leaderboardTodayStreak()), LeaderboardStreakScore::EncodeRawScore(1, 1, 0));
 
     best.starsCollected = 40;
-    LevelReports::ReportLevelCompletedToLeaderboards(settings, best, 10);
+    LevelReports::ReportLevelCompletedToLeaderboards(Progress(), Registry(), Now(), settings, best, 10);
     EXPECT_EQ(Read().self.score, raw);
     EXPECT_TRUE(Logged("cannot be packed"));
 }

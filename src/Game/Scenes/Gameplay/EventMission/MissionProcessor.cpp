@@ -14,11 +14,10 @@ REGISTER_STEP(MissionProcessor);
 
 void MissionProcessor::OnCreate() {
     ObjectTracker::Track(*this);
-    const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-    const auto& missions = Services::Get<PlayerProgress>().GetProgress().eventData.mission;
-    if (game && game->settings().isEvent && missions && missions->current) {
-        m_handler = BaseMissionHandler::Create(*missions->current, *this, *this);
-    }
+}
+
+void MissionProcessor::Begin(const EventMission& mission, LiveEventsManager& events, PlayerProgress& player) {
+    m_handler = BaseMissionHandler::Create(mission, *this, *this, events, player);
 }
 
 void MissionProcessor::OnEnable() {

@@ -11,12 +11,14 @@ struct OnEventLevelCompleted;
 
 /// Tests the player's mission during one try of an event level, posts how it stands as OnMissionStatusChanged, and has
 /// the level's notifications tell the player.
-/// In any other level, or without a mission, it does nothing.
+/// Until it is given a mission, it does nothing.
 class MissionProcessor final : public Component,
                                public ISimulationStepHandler,
                                private IMissionNotificationHandler,
                                private IMissionLevel {
 public:
+    /// Tests `mission` from here on; its record is kept in `events`, and `player`'s progress gets it once completed.
+    void Begin(const EventMission& mission, LiveEventsManager& events, PlayerProgress& player);
     void ProcessSequenceStart();
     /// Before the run forgets the level's result.
     void ProcessRestart(LevelStartReason reason);

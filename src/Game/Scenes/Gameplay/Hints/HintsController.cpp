@@ -60,6 +60,7 @@ void HintsController::OnStart() {
     if (!m_gameSceneController || !ObjectTracker::Exists<LevelInfo>()) {
         return;
     }
+    m_playerProgress = &Services::Get<PlayerProgress>();
     if (m_gameSceneController->isReplay()) {
         StartReplay();
     }
@@ -88,7 +89,7 @@ void HintsController::StartReplay() {
 }
 
 void HintsController::ArrangeButtons() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_playerProgress->GetProgress();
     const bool isUsed = HasAlreadyUsedHintInThisLevel();
     const bool hasNoHint = !CanShowHint() && !m_gameSceneController->isTutorialOrPractice();
     const bool isOffered = CanShowHint() && !m_gameSceneController->isReplay() && !isUsed;
@@ -116,7 +117,7 @@ bool HintsController::CanShowHint() const {
 }
 
 bool HintsController::HasAlreadyUsedHintInThisLevel() const {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    const GameProgress& progress = m_playerProgress->GetProgress();
     if (IsPracticeLevel(m_gameSceneController)) {
         const LevelRecord* record = progress.TryGetPracticeLevelProgress(m_gameSceneController->practiceLevelId());
         return record && record->hintUsed;
@@ -142,7 +143,7 @@ void HintsController::ShowHint() {
 }
 
 bool HintsController::TrySpendHint() {
-    GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    GameProgress& progress = m_playerProgress->GetProgress();
     LevelRecord& record = *HintRecordOf(m_gameSceneController);
     if (record.hintUsed) {
         return true;
@@ -154,7 +155,7 @@ bool HintsController::TrySpendHint() {
     record.hintUsed = true;
     record.hintUsedForFree = isFree;
     progress.RecalculateHintsAmount();
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_playerProgress->CommitProgress();
     return true;
 }
 

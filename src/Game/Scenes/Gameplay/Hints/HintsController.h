@@ -13,6 +13,7 @@ class HintsRecorder;
 class HintsTransitionFade;
 class LocalizedText;
 class NotEnoughHintsPopup;
+class PlayerProgress;
 class Text;
 struct OnGameFinished;
 
@@ -73,6 +74,8 @@ private:
     Ref<SceneObject> m_noHintAvailableMessage;
 
     Ref<Candy> m_candy;
+    /// Keeps which levels' hints were taken, and how many are left; there once a level of the game scene starts.
+    PlayerProgress* m_playerProgress = nullptr;
 
     COMPONENT(HintsController, Component,
               (m_player, m_recorder, m_gameSceneController, m_notEnoughHintsPopup, m_overrideConfirmationPopup,

@@ -32,10 +32,6 @@ namespace {
 
 constexpr std::string_view kTag = "[QuestElementsManager] ";
 
-QuestManager& Quests() {
-    return Services::Get<LiveEventsManager>().quest;
-}
-
 Vec3 StarPosition(const SceneObject& star) {
     return Vec3(LevelSpace::PositionOf(star), 0.0f);
 }
@@ -86,26 +82,28 @@ void QuestGameplayManager::OnEnable() {
 // Placing.
 
 void QuestGameplayManager::Initialize() {
-    m_activeQuest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
+    m_quests = &Services::Get<LiveEventsManager>().quest;
+    m_player = &Services::Get<PlayerProgress>();
+    m_activeQuest = m_player->GetProgress().eventData.quest;
     if (!m_activeQuest) {
         m_starPlacementCaches.clear();
         m_currentQuestElementIndex = 0;
         Log::Error("{}Cannot find active quest", kTag);
         return;
     }
-    const QuestConfig* config = Quests().GetConfig(m_activeQuest->Id);
+    const QuestConfig* config = m_quests->GetConfig(m_activeQuest->Id);
     if (!config) {
         m_starPlacementCaches.clear();
         m_currentQuestElementIndex = 0;
         Log::Error("{}No configuration for the quest of {}", kTag, EnumName(m_activeQuest->Id));
         return;
     }
-    const auto& saved = Quests().elementsPlace;
+    const auto& saved = m_quests->elementsPlace;
     const bool isPlayedAgain = saved && saved->levelName == LevelName();
     const auto placed = Place(*config, isPlayedAgain ? &saved->settings : nullptr);
     if (!isPlayedAgain && config->ShouldSavePosition()) {
         for (const auto& [starId, setting] : placed) {
-            Quests().SaveElementPosition(LevelName(), starId, setting);
+            m_quests->SaveElementPosition(LevelName(), starId, setting);
         }
     }
 }
@@ -387,29 +385,28 @@ void QuestGameplayManager::ProcessElementCollected(const OnQuestElementCollected
     if (!m_activeQuest) {
         return;
     }
-    const int total = Quests().GetItemsCollectedAtSequence(GetLevelId(), m_collectedCount);
+    const int total = m_quests->GetItemsCollectedAtSequence(GetLevelId(), m_collectedCount);
     ShowQuestProgress(event.questElement ? event.questElement->config().questId : m_activeQuest->Id, total);
 }
 
 void QuestGameplayManager::ProcessLevelSequenceEnd(const OnEventLevelCompleted& event) {
     m_appliedLevelId = GetLevelId(event.levelId);
-    Quests().CollectItems(m_appliedLevelId, m_collectedCount);
+    m_quests->CollectItems(m_appliedLevelId, m_collectedCount);
     m_isCollectedApplied = true;
 }
 
 void QuestGameplayManager::ProcessSequenceCompleted(const OnEventSequenceCompleted& event) {
     m_appliedLevelId = GetLevelId(event.levelId);
-    Quests().CollectItems(m_appliedLevelId, m_collectedCount);
-    auto& player = Services::Get<PlayerProgress>();
-    if (Quests().TryApplyCollectedItems(player.GetProgress().eventData)) {
-        player.CommitProgress();
+    m_quests->CollectItems(m_appliedLevelId, m_collectedCount);
+    if (m_quests->TryApplyCollectedItems(m_player->GetProgress().eventData)) {
+        m_player->CommitProgress();
     }
     m_isCollectedApplied = true;
 }
 
 void QuestGameplayManager::ProcessRestart(LevelStartReason) {
     if (m_isCollectedApplied) {
-        Quests().TryUndoCollectedItems(GetLevelId(m_appliedLevelId));
+        m_quests->TryUndoCollectedItems(GetLevelId(m_appliedLevelId));
     }
     m_collectedCount = 0;
 }

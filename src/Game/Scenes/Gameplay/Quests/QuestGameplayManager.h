@@ -13,6 +13,8 @@ class GameplayElement;
 class IDisappearQuestElement;
 class JumpingQuestElement;
 class LevelInfo;
+class PlayerProgress;
+class QuestManager;
 class QuestElement;
 class Star;
 struct OnEventLevelCompleted;
@@ -86,6 +88,9 @@ private:
     /// The level under which the count was handed over.
     std::string m_appliedLevelId;
     Ref<LevelInfo> m_levelInfo;
+    /// The event's quests, which keep where the elements stood and what was collected; there from `Initialize` on.
+    QuestManager* m_quests = nullptr;
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(QuestGameplayManager, Component, ())
 };

@@ -8,7 +8,6 @@
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -34,12 +33,10 @@ void CalendarTry::ShowLabels(const GameSceneSettings& play, const LevelInfo&) {
 void CalendarTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     LevelCompletion::Outcome outcome;
     if (play.level.isValid()) {
-        auto& player = Services::Get<PlayerProgress>();
         const auto result = LevelCompletion::RecordCalendarLevel(
-            player.GetProgress(), Services::Get<DailyBonuses>(), Services::Get<LevelPackRegistry>(),
-            Services::Get<ProtectedTime>().UtcNow(), {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry},
-            win.stars, win.seconds);
-        LevelReports::CommitAndReportCalendarLevel(play, win.stars, win.seconds, result);
+            m_player.GetProgress(), Services::Get<DailyBonuses>(), m_registry, win.now,
+            {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry}, win.stars, win.seconds);
+        LevelReports::CommitAndReportCalendarLevel(m_player, m_registry, play, win, result);
         outcome = result.outcome;
     }
     Conclude(play, win, outcome);
@@ -51,7 +48,7 @@ void CalendarTry::ForgetCollectedStars(const GameSceneSettings& play) {
         return;
     }
     play.GetLevelRecord()->starsCollectedIds.clear();
-    Services::Get<PlayerProgress>().CommitProgress();
+    m_player.CommitProgress();
 }
 
 }  // namespace Tandwick

@@ -8,11 +8,16 @@ namespace Tandwick {
 /// nothing.
 class CalendarTry final : public ScoredTry {
 public:
-    explicit CalendarTry(TryScene scene) : ScoredTry(std::move(scene)) {}
+    CalendarTry(TryScene scene, PlayerProgress& player, const LevelPackRegistry& registry)
+        : ScoredTry(std::move(scene), player), m_registry(registry) {}
 
     void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
     void RecordWin(const GameSceneSettings& play, const WonTry& win) override;
     void ForgetCollectedStars(const GameSceneSettings& play) override;
+
+private:
+    /// The calendar that the day's streaks are counted on.
+    const LevelPackRegistry& m_registry;
 };
 
 }  // namespace Tandwick

@@ -10,25 +10,17 @@
 #include "Game/Scenes/Gameplay/WinCelebration.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
-
-namespace {
-
-EventRun& CurrentRun() {
-    return Services::Get<LiveEventsManager>().run;
-}
-
-}  // namespace
 
 std::optional<EventStanding> EventTry::StandingOf(const GameSceneSettings& play) {
     if (!play.isEvent) {
         return std::nullopt;
     }
-    EventStanding run{.previousLevelTime = CurrentRun().GetLevelSequenceTimeSpend(),
-                      .collectedStars = CurrentRun().GetLevelSequenceCollectedStars()};
+    const EventRun& current = Services::Get<LiveEventsManager>().run;
+    EventStanding run{.previousLevelTime = current.GetLevelSequenceTimeSpend(),
+                      .collectedStars = current.GetLevelSequenceCollectedStars()};
     if (const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData; data.HasData()) {
         run.bestTime = data.current->bestLevelSequenceResult.totalTime;
         run.bestStars = data.current->bestLevelSequenceResult.stars;
@@ -40,9 +32,9 @@ void EventTry::Prepare(SceneObject& scene) {
     if (m_isLesson) {
         return;
     }
-    const LiveEventData& event = Services::Get<PlayerProgress>().GetProgress().eventData;
+    const LiveEventData& event = m_player.GetProgress().eventData;
     if (event.mission && event.mission->hasActive()) {
-        scene.Add<MissionProcessor>();
+        scene.Add<MissionProcessor>().Begin(*event.mission->current, m_events, m_player);
     }
     if (event.quest && !ObjectTracker::Exists<QuestGameplayManager>()) {
         scene.Add<QuestGameplayManager>();
@@ -50,7 +42,7 @@ void EventTry::Prepare(SceneObject& scene) {
 }
 
 void EventTry::ShowLabels(const GameSceneSettings& play, const LevelInfo&) {
-    const EventRun& run = CurrentRun();
+    const EventRun& run = m_events.run;
     const std::string name = play.eventLevelName();
     if (m_isLesson) {
         m_scene.eventIndicator->Init(run.GetCurrentEventTutorialNumber(name), run.GetTutorialTotalLevelCount(),
@@ -76,24 +68,22 @@ void EventTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
 
 void EventTry::ProcessEventLevelEnd(const GameSceneSettings& play, const WonTry& win) {
     const std::string levelName = play.eventLevelName();
-    const auto outcome = LevelCompletion::RecordEventLevel(
-        Services::Get<PlayerProgress>().GetProgress(), Services::Get<LiveEventsManager>(),
-        Services::Get<ProtectedTime>().UtcNow(), levelName, win.stars, win.seconds);
-    LevelReports::CommitAndReportEventLevel(levelName, outcome);
+    const auto outcome =
+        LevelCompletion::RecordEventLevel(m_player.GetProgress(), m_events, win.now, levelName, win.stars, win.seconds);
+    LevelReports::CommitAndReportEventLevel(m_player, m_events, levelName, outcome);
     m_scene.celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
                                                      outcome.previousBestScore);
 }
 
 void EventTry::ProcessEventTutorial(const GameSceneSettings& play, const WonTry& win) {
-    auto& player = Services::Get<PlayerProgress>();
-    if (CurrentRun().MarkTutorialLevelAsPassed(player.GetProgress().eventData, play.eventLevelName())) {
-        player.CommitProgress();
+    if (m_events.run.MarkTutorialLevelAsPassed(m_player.GetProgress().eventData, play.eventLevelName())) {
+        m_player.CommitProgress();
     }
     Celebrate(play, win);
 }
 
 void EventTry::LeaveWon(const GameSceneSettings& play, const LevelExits& exits) {
-    exits.ShowNextEventLevel(play);
+    exits.ShowNextEventLevel(play, m_events.run);
 }
 
 void EventTry::OnRestart(const GameSceneSettings& play, LevelStartReason reason, float seconds) {
@@ -103,7 +93,7 @@ void EventTry::OnRestart(const GameSceneSettings& play, LevelStartReason reason,
     for (QuestGameplayManager& quest : ObjectTracker::Get<QuestGameplayManager>()) {
         quest.ProcessRestart(reason);
     }
-    CurrentRun().ProcessEventLevelRestart(play.eventLevelName(), seconds);
+    m_events.run.ProcessEventLevelRestart(play.eventLevelName(), seconds);
 }
 
 }  // namespace Tandwick

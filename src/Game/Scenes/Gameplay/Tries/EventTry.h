@@ -4,6 +4,8 @@
 
 namespace Tandwick {
 
+class LiveEventsManager;
+
 /// How the run through a live event's levels stands.
 struct EventStanding {
     /// The seconds spent in its earlier levels.
@@ -19,7 +21,8 @@ struct EventStanding {
 /// time, restarts included, and a won level leads on to the run's next.
 class EventTry final : public Try {
 public:
-    EventTry(TryScene scene, bool isLesson) : Try(std::move(scene)), m_isLesson(isLesson) {}
+    EventTry(TryScene scene, PlayerProgress& player, LiveEventsManager& events, bool isLesson)
+        : Try(std::move(scene), player), m_events(events), m_isLesson(isLesson) {}
 
     /// Nothing unless the settings play an event's level.
     static std::optional<EventStanding> StandingOf(const GameSceneSettings& play);
@@ -36,6 +39,7 @@ private:
     void ProcessEventLevelEnd(const GameSceneSettings& play, const WonTry& win);
     void ProcessEventTutorial(const GameSceneSettings& play, const WonTry& win);
 
+    LiveEventsManager& m_events;
     bool m_isLesson = false;
 };
 

@@ -7,23 +7,21 @@
 #include "Game/Scenes/Gameplay/Visuals/Popups/InGamePopup.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Game/Tutorial/TutorialLevels.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 void LessonTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& level) {
-    ShowLessonCounter(Services::Get<TutorialLevels>(), play.tutorialLevelId, CounterIndicatorType::Tutorial, level);
+    ShowLessonCounter(m_lessons, play.tutorialLevelId, CounterIndicatorType::Tutorial, level);
 }
 
 void LessonTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
-    LevelCompletion::RecordTutorial(Services::Get<PlayerProgress>().GetProgress(),
-                                    Services::Get<TutorialLevels>().LevelsCount(), play.tutorialLevelId);
-    LevelReports::CommitAndReportTutorial(play);
+    LevelCompletion::RecordTutorial(m_player.GetProgress(), m_lessons.LevelsCount(), play.tutorialLevelId);
+    LevelReports::CommitAndReportTutorial(m_player, play);
     Celebrate(play, win);
 }
 
 void LessonTry::LeaveWon(const GameSceneSettings& play, const LevelExits& exits) {
-    exits.ShowNextTutorial(play);
+    exits.ShowNextTutorial(play, m_lessons);
 }
 
 std::optional<InGamePopupType> LessonTry::ExitConfirmation() const {

@@ -4,17 +4,23 @@
 
 namespace Tandwick {
 
+class TutorialLevels;
+
 /// A try of a lesson of the tutorial. A won lesson leads on to the next, and the last to practice; a lesson asks
 /// before it is left.
 class LessonTry final : public Try {
 public:
-    explicit LessonTry(TryScene scene) : Try(std::move(scene)) {}
+    LessonTry(TryScene scene, PlayerProgress& player, const TutorialLevels& lessons)
+        : Try(std::move(scene), player), m_lessons(lessons) {}
 
     void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
     TryIntro Intro(const GameSceneSettings&) const override { return {.isLesson = true}; }
     void RecordWin(const GameSceneSettings& play, const WonTry& win) override;
     void LeaveWon(const GameSceneSettings& play, const LevelExits& exits) override;
     std::optional<InGamePopupType> ExitConfirmation() const override;
+
+private:
+    const TutorialLevels& m_lessons;
 };
 
 }  // namespace Tandwick

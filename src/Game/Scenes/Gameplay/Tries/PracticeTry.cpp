@@ -16,9 +16,9 @@ void PracticeTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& lev
 }
 
 void PracticeTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
-    const LevelCompletion::Outcome outcome = LevelCompletion::RecordPractice(
-        Services::Get<PlayerProgress>().GetProgress(), play.tutorialLevelId, win.stars, win.seconds);
-    LevelReports::CommitAndReportPractice(play);
+    const LevelCompletion::Outcome outcome =
+        LevelCompletion::RecordPractice(m_player.GetProgress(), play.tutorialLevelId, win.stars, win.seconds);
+    LevelReports::CommitAndReportPractice(m_player, play);
     Conclude(play, win, outcome);
 }
 
@@ -28,9 +28,8 @@ void PracticeTry::KeepStarsOfUnwonTry(const GameSceneSettings& play) {
     if (ids.empty()) {
         return;
     }
-    auto& player = Services::Get<PlayerProgress>();
-    player.GetProgress().SaveCollectedStarsIds(play.tutorialLevelId, ids);
-    player.CommitProgress();
+    m_player.GetProgress().SaveCollectedStarsIds(play.tutorialLevelId, ids);
+    m_player.CommitProgress();
 }
 
 std::optional<InGamePopupType> PracticeTry::ExitConfirmation() const {

@@ -8,7 +8,7 @@ namespace Tandwick {
 /// keeps the stars that every try caught, won or not, and asks before it is left.
 class PracticeTry final : public ScoredTry {
 public:
-    explicit PracticeTry(TryScene scene) : ScoredTry(std::move(scene)) {}
+    PracticeTry(TryScene scene, PlayerProgress& player) : ScoredTry(std::move(scene), player) {}
 
     void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
     TryIntro Intro(const GameSceneSettings&) const override { return {.isLesson = true}; }

@@ -13,7 +13,7 @@ public:
     void LeaveWon(const GameSceneSettings& play, const LevelExits& exits) override;
 
 protected:
-    explicit ScoredTry(TryScene scene) : Try(std::move(scene)) {}
+    ScoredTry(TryScene scene, PlayerProgress& player) : Try(std::move(scene), player) {}
 
     /// Once the win is recorded: makes the result screen's settings and celebrates.
     void Conclude(const GameSceneSettings& play, const WonTry& win, const LevelCompletion::Outcome& outcome);

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Gameplay/Tries/Try.h"
 
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/LevelRecord.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/Tries/CalendarTry.h"
@@ -10,20 +11,23 @@
 #include "Game/Scenes/Gameplay/WinCelebration.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Game/Tutorial/TutorialLevels.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
-std::unique_ptr<Try> Try::Of(const GameSceneSettings& play, TryScene scene) {
+std::unique_ptr<Try> Try::Of(const GameSceneSettings& play, PlayerProgress& player, const LevelPackRegistry& registry,
+                             TryScene scene) {
     if (play.isTutorial) {
-        return std::make_unique<LessonTry>(std::move(scene));
+        return std::make_unique<LessonTry>(std::move(scene), player, Services::Get<TutorialLevels>());
     }
     if (play.isPractice) {
-        return std::make_unique<PracticeTry>(std::move(scene));
+        return std::make_unique<PracticeTry>(std::move(scene), player);
     }
     if (play.isEvent || play.isEventTutorial) {
-        return std::make_unique<EventTry>(std::move(scene), play.isEventTutorial);
+        return std::make_unique<EventTry>(std::move(scene), player, Services::Get<LiveEventsManager>(),
+                                          play.isEventTutorial);
     }
-    return std::make_unique<CalendarTry>(std::move(scene));
+    return std::make_unique<CalendarTry>(std::move(scene), player, registry);
 }
 
 void Try::ForgetCollectedStars(const GameSceneSettings&) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Engine/Scene/Template.h"
 #include "Game/Levels/LevelStartReason.h"
 #include "Game/Play/LevelCompletion.h"
@@ -15,6 +16,8 @@ class FullscreenTransition;
 class ITutorialLevels;
 class LevelExits;
 class LevelInfo;
+class LevelPackRegistry;
+class PlayerProgress;
 class ShareableProducer;
 class Text;
 class TutorialCounterIndicator;
@@ -41,6 +44,8 @@ struct WonTry {
     /// Of the level's game time.
     float seconds = 0.0f;
     bool isProMode = false;
+    /// The trusted time of the win, which its records and reports go by.
+    DateTime now;
 };
 
 /// How the intro of a try plays.
@@ -54,11 +59,13 @@ struct TryIntro {
 /// What a kind of try does in its own way: a day of the calendar, a level or lesson of a live event's run, a lesson
 /// of the tutorial, or a practice level. The game scene holds the one it plays and asks it how to label the level,
 /// how the intro plays, how a win is recorded and left, what a restart tells, and what a try that is left keeps.
-/// The rules that a kind calls are those of the game's progress and of the events.
+/// The rules that a kind calls are those of the game's progress and of the events; what they record goes into the
+/// player's progress that the try is made with.
 class Try {
 public:
     /// The kind of try that the settings start.
-    static std::unique_ptr<Try> Of(const GameSceneSettings& play, TryScene scene);
+    static std::unique_ptr<Try> Of(const GameSceneSettings& play, PlayerProgress& player,
+                                   const LevelPackRegistry& registry, TryScene scene);
 
     virtual ~Try() = default;
 
@@ -81,7 +88,7 @@ public:
     virtual void KeepStarsOfUnwonTry(const GameSceneSettings&) {}
 
 protected:
-    explicit Try(TryScene scene) : m_scene(std::move(scene)) {}
+    Try(TryScene scene, PlayerProgress& player) : m_scene(std::move(scene)), m_player(player) {}
 
     /// The counter of a lesson of the tutorial or of practice.
     void ShowLessonCounter(const ITutorialLevels& lessons, int lesson, CounterIndicatorType type,
@@ -91,6 +98,7 @@ protected:
                    const LevelCompletion::Outcome& outcome = {}) const;
 
     TryScene m_scene;
+    PlayerProgress& m_player;
 };
 
 }  // namespace Tandwick

@@ -10,29 +10,33 @@ namespace Tandwick {
 REGISTER_COMPONENT(FullscreenTransitionLauncher);
 
 Task<> FullscreenTransitionLauncher::CoverWhenReady(std::function<void()> queueSwitch, TransitionOptions options) {
-    if (Services::Get<OrvaneController>().GetOptions().reduceMotionEnabled()) {
+    auto& orvane = Services::Get<OrvaneController>();
+    if (orvane.GetOptions().reduceMotionEnabled()) {
         queueSwitch();
         co_return;
     }
     m_touchBlocker->SetActive(true);
 
-    co_await While([] { return Services::Get<IMonthlyContext>().fullscreenTransition().isLoadingRightNow(); });
-    co_await While([] { return Services::Get<LevelLoader>().isLoadingSomething(); });
+    auto& month = Services::Get<IMonthlyContext>();
+    const auto& levels = Services::Get<LevelLoader>();
+    co_await While([&month] { return month.fullscreenTransition().isLoadingRightNow(); });
+    co_await While([&levels] { return levels.isLoadingSomething(); });
     if (options.waitForEverythingLoaded) {
-        co_await While([] { return Services::Get<IMonthlyContext>().IsLoadingSomething(); });
+        co_await While([&month] { return month.IsLoadingSomething(); });
     }
-    if (Services::Get<OrvaneController>().orvaneUIVisible()) {
+    if (orvane.orvaneUIVisible()) {
         Log::Info("FullscreenTransition: wait for the orvane UI to hide.");
-        co_await While([] { return Services::Get<OrvaneController>().orvaneUIVisible(); });
+        co_await While([&orvane] { return orvane.orvaneUIVisible(); });
     }
-    FullscreenTransition::Cover(ChooseTemplate(options), queueSwitch);
+    FullscreenTransition::Cover(ChooseTemplate(options, month), queueSwitch);
 }
 
-Template<FullscreenTransition> FullscreenTransitionLauncher::ChooseTemplate(const TransitionOptions& options) const {
+Template<FullscreenTransition> FullscreenTransitionLauncher::ChooseTemplate(const TransitionOptions& options,
+                                                                            IMonthlyContext& month) const {
     if (options.customTransitionTemplate) {
         return options.customTransitionTemplate;
     }
-    const Template<>& ofMonth = Services::Get<IMonthlyContext>().fullscreenTransition().cachedResource();
+    const Template<>& ofMonth = month.fullscreenTransition().cachedResource();
     return ofMonth ? Template<FullscreenTransition>(ofMonth.Name()) : m_defaultTemplate;
 }
 

@@ -4,6 +4,8 @@
 
 namespace Tandwick {
 
+class IMonthlyContext;
+
 /// How a covered switch differs from the usual one.
 struct TransitionOptions {
     std::string customSceneName{};
@@ -27,7 +29,7 @@ public:
 
 private:
     Task<> CoverWhenReady(std::function<void()> queueSwitch, TransitionOptions options);
-    Template<FullscreenTransition> ChooseTemplate(const TransitionOptions& options) const;
+    Template<FullscreenTransition> ChooseTemplate(const TransitionOptions& options, IMonthlyContext& month) const;
 
     Template<FullscreenTransition> m_defaultTemplate;
     Ref<SceneObject> m_touchBlocker;

@@ -78,7 +78,8 @@ private:
         m_level = std::move(level);
         m_stars = 0;
         m_seconds = 0.0f;
-        m_handler = BaseMissionHandler::Create(*Stored().mission->current, *this, *this);
+        m_handler = BaseMissionHandler::Create(*Stored().mission->current, *this, *this, Events(),
+                                               Services::Get<PlayerProgress>());
         m_handler->ShowStatus(true);
         m_handler->ProcessSequenceStart();
     }

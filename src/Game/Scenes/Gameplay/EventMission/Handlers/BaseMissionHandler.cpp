@@ -12,11 +12,7 @@
 namespace Tandwick {
 namespace {
 
-EventMissionManager& Missions() {
-    return Services::Get<LiveEventsManager>().mission;
-}
-
-std::unique_ptr<BaseMissionHandler> HandlerFor(EventMissionTypeId type) {
+std::unique_ptr<BaseMissionHandler> HandlerFor(EventMissionTypeId type, const EventMissionManager& missions) {
     using enum EventMissionTypeId;
     switch (type) {
         case EVENT_MISSION_ALL_STARS:
@@ -38,13 +34,13 @@ std::unique_ptr<BaseMissionHandler> HandlerFor(EventMissionTypeId type) {
         case EVENT_MISSION_PUMPS:
             return std::make_unique<PumpMissionHandler>();
         case EVENT_MISSION_CUT_ROPES:
-            return std::make_unique<RopeCutMissionHandler>(Missions().config().ropeCutMissionWindowSeconds);
+            return std::make_unique<RopeCutMissionHandler>(missions.config().ropeCutMissionWindowSeconds);
     }
     return nullptr;
 }
 
-std::shared_ptr<MissionSequenceData> ResumeSequence(EventMissionTypeId type) {
-    const auto& saved = Missions().sequenceData();
+std::shared_ptr<MissionSequenceData> ResumeSequence(EventMissionTypeId type, const EventMissionManager& missions) {
+    const auto& saved = missions.sequenceData();
     if (!saved || saved->missionId != type) {
         return std::make_shared<MissionSequenceData>(MissionSequenceData{.missionId = type});
     }
@@ -57,24 +53,27 @@ std::shared_ptr<MissionSequenceData> ResumeSequence(EventMissionTypeId type) {
 }  // namespace
 
 std::unique_ptr<BaseMissionHandler> BaseMissionHandler::Create(const EventMission& mission, const IMissionLevel& level,
-                                                               IMissionNotificationHandler& notificationHandler) {
-    auto handler = HandlerFor(mission.missionId);
+                                                               IMissionNotificationHandler& notificationHandler,
+                                                               LiveEventsManager& events, PlayerProgress& player) {
+    auto handler = HandlerFor(mission.missionId, events.mission);
     if (handler) {
         handler->m_level = &level;
         handler->m_notificationHandler = &notificationHandler;
+        handler->m_events = &events;
+        handler->m_player = &player;
         handler->m_missionData = mission;
-        handler->m_sequenceData = ResumeSequence(mission.missionId);
+        handler->m_sequenceData = ResumeSequence(mission.missionId, events.mission);
         handler->Subscribe();
     }
     return handler;
 }
 
-const EventRun& BaseMissionHandler::Run() {
-    return Services::Get<LiveEventsManager>().run;
+const EventRun& BaseMissionHandler::Run() const {
+    return m_events->run;
 }
 
 void BaseMissionHandler::Save() const {
-    Missions().SaveMissionSequenceData(m_sequenceData);
+    m_events->mission.SaveMissionSequenceData(m_sequenceData);
 }
 
 void BaseMissionHandler::SaveAs(MissionSequenceState state) {
@@ -86,10 +85,9 @@ void BaseMissionHandler::Complete(int progress) {
     m_sequenceData->sequenceProgress = progress;
     SaveAs(Completed);
     Report(Completed, false);
-    auto& player = Services::Get<PlayerProgress>();
-    if (Missions().ProcessSequenceEnd(player.GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
-                                      *m_sequenceData)) {
-        player.CommitProgress();
+    if (m_events->mission.ProcessSequenceEnd(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
+                                             *m_sequenceData)) {
+        m_player->CommitProgress();
     }
 }
 

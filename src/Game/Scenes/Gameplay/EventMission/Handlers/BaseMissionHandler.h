@@ -10,6 +10,8 @@
 namespace Tandwick {
 
 class EventRun;
+class LiveEventsManager;
+class PlayerProgress;
 
 /// What a mission's rule reads from the try being played.
 class IMissionLevel {
@@ -27,9 +29,11 @@ class BaseMissionHandler {
 public:
     virtual ~BaseMissionHandler() = default;
 
-    /// The handler for a mission, listening to the level's events. Null for a kind that this version does not know.
+    /// The handler for a mission, listening to the level's events; it keeps its record in `events` and hands a
+    /// completed mission to `player`'s progress. Null for a kind that this version does not know.
     static std::unique_ptr<BaseMissionHandler> Create(const EventMission& mission, const IMissionLevel& level,
-                                                      IMissionNotificationHandler& notificationHandler);
+                                                      IMissionNotificationHandler& notificationHandler,
+                                                      LiveEventsManager& events, PlayerProgress& player);
 
     const EventMission& data() const { return m_missionData; }
     MissionSequenceState currentState() const { return m_sequenceData->state; }
@@ -48,7 +52,7 @@ public:
 protected:
     using enum MissionSequenceState;
 
-    static const EventRun& Run();
+    const EventRun& Run() const;
     const IMissionLevel& level() const { return *m_level; }
     int goal() const { return m_missionData.goalValue; }
     MissionSequenceData& sequence() { return *m_sequenceData; }
@@ -73,6 +77,8 @@ private:
     virtual void Subscribe() {}
 
     const IMissionLevel* m_level = nullptr;
+    LiveEventsManager* m_events = nullptr;
+    PlayerProgress* m_player = nullptr;
     IMissionNotificationHandler* m_notificationHandler = nullptr;
     EventMission m_missionData;
     std::shared_ptr<MissionSequenceData> m_sequenceData;
