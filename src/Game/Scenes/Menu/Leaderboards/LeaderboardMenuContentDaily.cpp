@@ -5,6 +5,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Scenes/Menu/Leaderboards/DailyLeaderboardFiltering.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
@@ -15,7 +16,6 @@
 #include "Game/Scenes/Menu/Leaderboards/StandingFilter.h"
 #include "Game/Shareables/ShareLevelResult.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -37,11 +37,11 @@ void NoteImpossibleOwnScore(const LeaderboardEntry& own, std::int64_t limit, Pla
 }  // namespace
 
 float CreateDailyHeader(const Template<LeaderboardMenuHeaderDaily>& headerTemplate, SceneObject& container,
-                        const LevelDescription& today) {
-    const DateTime levelDay = today.levelDate();
+                        const LevelPackRegistry& registry, DateTime now) {
+    const DateTime levelDay = registry.GetTodayLevel(now).levelDate();
     LeaderboardMenuHeaderDaily& header = headerTemplate.Instantiate(container);
     header.SetTitleDate(levelDay);
-    header.SetLeaderboardEndTime(levelDay.AddDays(1));
+    header.SetLeaderboardEndTime(levelDay.AddDays(1), registry, now);
     return header.Object().RequireRect().Size().y;
 }
 
@@ -71,18 +71,13 @@ LeaderboardStanding LeaderboardMenuContentDaily::FilterCheatersAway(const Leader
         [&](const LeaderboardEntry& own) { NoteImpossibleOwnScore(own, limit, player); });
 }
 
-void LeaderboardMenuContentDaily::OnCreate() {
-    LeaderboardMenuContentStanding::OnCreate();
-    m_boards = &Services::Get<OrvaneLeaderboards>();
-}
-
 ILeaderboard& LeaderboardMenuContentDaily::Board() const {
     return m_boards->leaderboardTodayLevelCompleted();
 }
 
-std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore() const {
+std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore(DateTime now) const {
     const GameProgress& progress = m_player->GetProgress();
-    const LevelRecord* record = progress.TryGetLevelProgress(TodayLevel().levelDate());
+    const LevelRecord* record = progress.TryGetLevelProgress(TodayLevel(now).levelDate());
     if (!record || !record->daily.completed) {
         return std::nullopt;
     }
@@ -90,8 +85,8 @@ std::optional<std::int64_t> LeaderboardMenuContentDaily::ProvisionalScore() cons
     return raw ? std::optional<std::int64_t>(*raw) : std::nullopt;
 }
 
-void LeaderboardMenuContentDaily::SetUpSharing(LeaderboardMenuContentManager& content) {
-    const LevelDescription today = TodayLevel();
+void LeaderboardMenuContentDaily::SetUpSharing(LeaderboardMenuContentManager& content, DateTime now) {
+    const LevelDescription today = TodayLevel(now);
     const GameProgress& progress = m_player->GetProgress();
     const LevelRecord* record = progress.TryGetLevelProgress(today.levelDate());
     if (!record || !record->daily.completed || !LeaderboardUtils::IsLevelCompleted(progress, today)) {
@@ -105,8 +100,8 @@ void LeaderboardMenuContentDaily::SetUpSharing(LeaderboardMenuContentManager& co
     RunUntilDestroyed(m_boards->leaderboardTodayLevelLaunched().service().GetOrLoadInfo());
 }
 
-float LeaderboardMenuContentDaily::CreateHeader(SceneObject& container) {
-    return CreateDailyHeader(m_headerEntryTemplate, container, TodayLevel());
+float LeaderboardMenuContentDaily::CreateHeader(SceneObject& container, DateTime now) {
+    return CreateDailyHeader(m_headerEntryTemplate, container, *m_registry, now);
 }
 
 bool LeaderboardMenuContentDaily::ShowsPercentile(const LeaderboardStanding& info) const {

@@ -8,6 +8,7 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/Leaderboard.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuContentManager.h"
 #include "Game/Scenes/Menu/Leaderboards/LeaderboardMenuEntry.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
@@ -38,11 +39,11 @@ float LeaderboardMenuContentStanding::HeightOf(const SceneObject& templateRoot) 
 void LeaderboardMenuContentStanding::OnCreate() {
     m_player = &Services::Get<PlayerProgress>();
     m_registry = &Services::Get<LevelPackRegistry>();
-    m_time = &Services::Get<ProtectedTime>();
+    m_boards = &Services::Get<OrvaneLeaderboards>();
 }
 
-LevelDescription LeaderboardMenuContentStanding::TodayLevel() const {
-    return m_registry->GetTodayLevel(*m_time);
+LevelDescription LeaderboardMenuContentStanding::TodayLevel(DateTime now) const {
+    return m_registry->GetTodayLevel(now);
 }
 
 void LeaderboardMenuContentStanding::DisableVisuals() {
@@ -68,14 +69,15 @@ Task<> LeaderboardMenuContentStanding::Fill(Ref<LeaderboardMenuContentManager> c
     content->MarkTopSelfEntry(*m_selfEntryTop);
     content->MarkBottomSelfEntry(*m_selfEntryBottom);
     ILeaderboard& board = Board();
-    SetUpSharing(*content);
+    DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    SetUpSharing(*content, now);
     m_bottomPanelContainer->SetActive(false);
     content->ClearEntries();
-    const float headerHeight = CreateHeader(content->entriesContainer());
+    const float headerHeight = CreateHeader(content->entriesContainer(), now);
 
     if (!board.synced()) {
         content->SetSpecialState(SpecialState::Loading);
-        const std::optional<std::int64_t> provisional = ProvisionalScore();
+        const std::optional<std::int64_t> provisional = ProvisionalScore(now);
         content->SetAlwaysShowBottomSelfEntry(provisional.has_value());
         if (provisional) {
             ShowBottomRow(LeaderboardMenuContentManager::CreatePlayerEntry(*provisional));
@@ -92,6 +94,8 @@ Task<> LeaderboardMenuContentStanding::Fill(Ref<LeaderboardMenuContentManager> c
             content->SetSpecialState(SpecialState::Error);
             co_return;
         }
+        // The day may have turned while the board loaded.
+        now = Services::Get<ProtectedTime>().UtcNow();
     }
 
     content->SetSpecialState(SpecialState::None);
@@ -106,7 +110,7 @@ Task<> LeaderboardMenuContentStanding::Fill(Ref<LeaderboardMenuContentManager> c
         m_bottomPanelText->UpdateIdentifierAndArguments(TextId(kPositionIdentifier),
                                                         FormatPercentile(info.progressPercentage()));
     }
-    FillList(*content, info, headerHeight);
+    FillList(*content, info, headerHeight, now);
 
     co_await Frames(kFramesToSettle);
     content->ScrollContentToTop();
@@ -120,8 +124,8 @@ void LeaderboardMenuContentStanding::ShowBottomRow(const LeaderboardEntry& entry
 }
 
 void LeaderboardMenuContentStanding::FillList(LeaderboardMenuContentManager& content, const LeaderboardStanding& info,
-                                              float headerHeight) {
-    const LeaderboardStanding filtered = Filter(info);
+                                              float headerHeight, DateTime now) {
+    const LeaderboardStanding filtered = Filter(info, now);
     if (filtered.entries.empty()) {
         content.ShowNoEntries(!info.entries.empty());
         return;

@@ -15,12 +15,13 @@ class ILeaderboard;
 class LeaderboardMenuEntry;
 class LevelPackRegistry;
 class LocalizedTextWithArguments;
+class OrvaneLeaderboards;
 class PlayerProgress;
-class ProtectedTime;
 
 /// A tab that shows one board with its standing: a header, the rows after a plausibility filter, the player's own
 /// row listed in place and pinned to the edge while it is out of view, and the percentile under the list. While the
-/// board loads, the player's own score is pinned at the bottom if they have one.
+/// board loads, the player's own score is pinned at the bottom if they have one. The debug pages may replace the
+/// trusted clock while a tab is open, so each step of a fill is handed the time that it reads.
 class LeaderboardMenuContentStanding : public LeaderboardMenuContentBase {
 public:
     void DisableVisuals() override;
@@ -34,12 +35,11 @@ protected:
     static float HeightOf(const SceneObject& templateRoot);
 
     void OnCreate() override;
-    /// By the trusted clock, which may still be asking its source.
-    LevelDescription TodayLevel() const;
+    LevelDescription TodayLevel(DateTime now) const;
 
     PlayerProgress* m_player = nullptr;
     const LevelPackRegistry* m_registry = nullptr;
-    const ProtectedTime* m_time = nullptr;
+    OrvaneLeaderboards* m_boards = nullptr;
 
     Ref<SceneObject> m_bottomPanelContainer;
     Ref<LocalizedTextWithArguments> m_bottomPanelText;
@@ -51,11 +51,11 @@ protected:
 private:
     virtual ILeaderboard& Board() const = 0;
     /// The player's raw score before the board tells it; none when they have nothing to show yet.
-    virtual std::optional<std::int64_t> ProvisionalScore() const = 0;
-    virtual void SetUpSharing(LeaderboardMenuContentManager& content) = 0;
+    virtual std::optional<std::int64_t> ProvisionalScore(DateTime now) const = 0;
+    virtual void SetUpSharing(LeaderboardMenuContentManager& content, DateTime now) = 0;
     /// Adds the rows above the board's and gives their height.
-    virtual float CreateHeader(SceneObject& container) = 0;
-    virtual LeaderboardStanding Filter(const LeaderboardStanding& info) const = 0;
+    virtual float CreateHeader(SceneObject& container, DateTime now) = 0;
+    virtual LeaderboardStanding Filter(const LeaderboardStanding& info, DateTime now) const = 0;
     virtual bool ShowsPercentile(const LeaderboardStanding& info) const;
     virtual void InitRow(LeaderboardMenuEntry& row, const LeaderboardEntry& entry, int index) const;
     /// The board has loaded and the list is about to be filled.
@@ -63,7 +63,8 @@ private:
 
     Task<> Fill(Ref<LeaderboardMenuContentManager> content);
     void ShowBottomRow(const LeaderboardEntry& entry);
-    void FillList(LeaderboardMenuContentManager& content, const LeaderboardStanding& info, float headerHeight);
+    void FillList(LeaderboardMenuContentManager& content, const LeaderboardStanding& info, float headerHeight,
+                  DateTime now);
 
     TaskHandle m_filling;
 

@@ -12,8 +12,6 @@
 #include "Game/Scenes/Menu/Leaderboards/StandingFilter.h"
 #include "Game/Shareables/ShareLevelResult.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -48,40 +46,35 @@ LeaderboardStanding LeaderboardMenuContentStreak::FilterCheatersAway(const Leade
         });
 }
 
-void LeaderboardMenuContentStreak::OnCreate() {
-    LeaderboardMenuContentStanding::OnCreate();
-    m_boards = &Services::Get<OrvaneLeaderboards>();
-}
-
-LeaderboardStanding LeaderboardMenuContentStreak::Filter(const LeaderboardStanding& info) const {
-    return FilterCheatersAway(info, *m_registry, TodayLevel(), *m_player);
+LeaderboardStanding LeaderboardMenuContentStreak::Filter(const LeaderboardStanding& info, DateTime now) const {
+    return FilterCheatersAway(info, *m_registry, TodayLevel(now), *m_player);
 }
 
 ILeaderboard& LeaderboardMenuContentStreak::Board() const {
     return m_boards->leaderboardTodayStreak();
 }
 
-LeaderboardStreakScore LeaderboardMenuContentStreak::CurrentStreaks() const {
-    return LeaderboardStreakScore::CreateFromProgress(m_player->GetProgress(), *m_registry, m_time->UtcNow());
+LeaderboardStreakScore LeaderboardMenuContentStreak::CurrentStreaks(DateTime now) const {
+    return LeaderboardStreakScore::CreateFromProgress(m_player->GetProgress(), *m_registry, now);
 }
 
-std::optional<std::int64_t> LeaderboardMenuContentStreak::ProvisionalScore() const {
-    if (!IsCompletedToday(m_player->GetProgress(), TodayLevel())) {
+std::optional<std::int64_t> LeaderboardMenuContentStreak::ProvisionalScore(DateTime now) const {
+    if (!IsCompletedToday(m_player->GetProgress(), TodayLevel(now))) {
         return std::nullopt;
     }
-    const auto raw = TryPack(CurrentStreaks());
+    const auto raw = TryPack(CurrentStreaks(now));
     return raw ? std::optional<std::int64_t>(*raw) : std::nullopt;
 }
 
-void LeaderboardMenuContentStreak::SetUpSharing(LeaderboardMenuContentManager& content) {
-    const LevelDescription today = TodayLevel();
+void LeaderboardMenuContentStreak::SetUpSharing(LeaderboardMenuContentManager& content, DateTime now) {
+    const LevelDescription today = TodayLevel(now);
     const GameProgress& progress = m_player->GetProgress();
     if (!IsCompletedToday(progress, today) || !LeaderboardUtils::IsLevelCompleted(progress, today) ||
         today.isPractice()) {
         content.SetShareButtonState(nullptr, {});
         return;
     }
-    const LeaderboardStreakScore streaks = CurrentStreaks();
+    const LeaderboardStreakScore streaks = CurrentStreaks(now);
     content.SetShareButtonState(&m_boards->leaderboardTodayStreak(), [this, today, streaks] {
         TrackShared(
             *this, ShareLevelResult::ShareStreak(std::string(kShareScreenName), today, streaks.regular, streaks.medal));
@@ -89,8 +82,8 @@ void LeaderboardMenuContentStreak::SetUpSharing(LeaderboardMenuContentManager& c
     RunUntilDestroyed(m_boards->leaderboardTodayStreak().GetLeaderboardInfoTaskCached());
 }
 
-float LeaderboardMenuContentStreak::CreateHeader(SceneObject& container) {
-    return CreateDailyHeader(m_headerEntryTemplate, container, TodayLevel());
+float LeaderboardMenuContentStreak::CreateHeader(SceneObject& container, DateTime now) {
+    return CreateDailyHeader(m_headerEntryTemplate, container, *m_registry, now);
 }
 
 }  // namespace Tandwick

@@ -6,7 +6,6 @@
 namespace Tandwick {
 
 class LeaderboardMenuHeaderDaily;
-class OrvaneLeaderboards;
 
 /// The tab of win streaks: each player's daily and medal streak, without the streaks longer than the calendar
 /// allows or that no streaks pack to. The share button shares the player's streaks.
@@ -16,16 +15,14 @@ public:
                                                   const LevelDescription& today, PlayerProgress& player);
 
 private:
-    void OnCreate() override;
-    LeaderboardStreakScore CurrentStreaks() const;
+    LeaderboardStreakScore CurrentStreaks(DateTime now) const;
     ILeaderboard& Board() const override;
-    std::optional<std::int64_t> ProvisionalScore() const override;
-    void SetUpSharing(LeaderboardMenuContentManager& content) override;
-    float CreateHeader(SceneObject& container) override;
-    LeaderboardStanding Filter(const LeaderboardStanding& info) const override;
+    std::optional<std::int64_t> ProvisionalScore(DateTime now) const override;
+    void SetUpSharing(LeaderboardMenuContentManager& content, DateTime now) override;
+    float CreateHeader(SceneObject& container, DateTime now) override;
+    LeaderboardStanding Filter(const LeaderboardStanding& info, DateTime now) const override;
 
     Template<LeaderboardMenuHeaderDaily> m_headerEntryTemplate;
-    OrvaneLeaderboards* m_boards = nullptr;
 
     COMPONENT(LeaderboardMenuContentStreak, LeaderboardMenuContentStanding, (m_headerEntryTemplate))
 };

@@ -28,13 +28,7 @@ bool SameWholeSeconds(TimeSpan a, TimeSpan b) {
     return WholeSeconds(a) == WholeSeconds(b);
 }
 
-void LeaderboardMenuHeaderDaily::OnCreate() {
-    m_time = &Services::Get<ProtectedTime>();
-    m_registry = &Services::Get<LevelPackRegistry>();
-}
-
-TimeSpan LeaderboardMenuHeaderDaily::TimeLeftInDay() const {
-    const DateTime now = m_time->UtcNow();
+TimeSpan LeaderboardMenuHeaderDaily::TimeLeftInDay(DateTime now) const {
     return TimeLeftUntil(std::min(m_leaderboardEndTime, m_registry->NextDayStart(now)), now);
 }
 
@@ -42,14 +36,16 @@ void LeaderboardMenuHeaderDaily::SetTitleDate(DateTime date) {
     m_title->SetDate(date);
 }
 
-void LeaderboardMenuHeaderDaily::SetLeaderboardEndTime(DateTime endTime) {
+void LeaderboardMenuHeaderDaily::SetLeaderboardEndTime(DateTime endTime, const LevelPackRegistry& registry,
+                                                       DateTime now) {
     m_leaderboardEndTime = endTime;
-    m_timeTillReset->SetTime(TimeLeftInDay());
+    m_registry = &registry;
+    m_timeTillReset->SetTime(TimeLeftInDay(now));
     Refresh();
 }
 
 void LeaderboardMenuHeaderDaily::OnLateUpdate() {
-    const TimeSpan left = TimeLeftInDay();
+    const TimeSpan left = TimeLeftInDay(Services::Get<ProtectedTime>().UtcNow());
     if (!SameWholeSeconds(m_timeTillReset->time(), left)) {
         m_timeTillReset->SetTime(left);
     }

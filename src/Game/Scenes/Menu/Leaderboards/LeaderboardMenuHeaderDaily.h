@@ -8,25 +8,24 @@ namespace Tandwick {
 class LocalizedDateComponent;
 class LevelPackRegistry;
 class LocalizedTimeComponent;
-class ProtectedTime;
 
 /// The first row of the daily and streak boards: the day of today's level and the time left until the next one.
+/// The countdown reads the trusted clock at each frame, for the debug pages may replace it while the row shows.
 class LeaderboardMenuHeaderDaily final : public Component {
 public:
     void SetTitleDate(DateTime date);
-    void SetLeaderboardEndTime(DateTime endTime);
+    /// Counts down to `endTime`, or to the start of the registry's next day if that comes first.
+    void SetLeaderboardEndTime(DateTime endTime, const LevelPackRegistry& registry, DateTime now);
 
 private:
-    void OnCreate() override;
     void OnLateUpdate() override;
     /// After the trusted time steps back, today's level may lie a day ahead: the wait is never more than the day's.
-    TimeSpan TimeLeftInDay() const;
+    TimeSpan TimeLeftInDay(DateTime now) const;
     void Refresh();
 
     Ref<LocalizedDateComponent> m_title;
     Ref<LocalizedTimeComponent> m_timeTillReset;
     DateTime m_leaderboardEndTime;
-    const ProtectedTime* m_time = nullptr;
     const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(LeaderboardMenuHeaderDaily, Component, (m_title, m_timeTillReset))

@@ -15,7 +15,6 @@
 #include "Game/Scenes/Menu/Leagues/LeaguesInfoView.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -78,16 +77,16 @@ LeaderboardStanding LeaderboardMenuContentLeagues::FilterAnomaliesAway(const Lea
 
 void LeaderboardMenuContentLeagues::OnCreate() {
     LeaderboardMenuContentStanding::OnCreate();
-    m_boards = &Services::Get<OrvaneLeaderboards>();
+    m_leagues = &Services::Get<ILeaguesService>();
 }
 
 ILeaderboard& LeaderboardMenuContentLeagues::Board() const {
     return m_boards->leaderboardCurrentWeek();
 }
 
-std::optional<std::int64_t> LeaderboardMenuContentLeagues::ProvisionalScore() const {
+std::optional<std::int64_t> LeaderboardMenuContentLeagues::ProvisionalScore(DateTime now) const {
     const LeaderboardWeeklyScore week =
-        LeaderboardWeeklyScore::CreateFromProgress(m_player->GetProgress(), TodayLevel());
+        LeaderboardWeeklyScore::CreateFromProgress(m_player->GetProgress(), TodayLevel(now));
     if (week.isEmpty()) {
         return std::nullopt;
     }
@@ -95,22 +94,22 @@ std::optional<std::int64_t> LeaderboardMenuContentLeagues::ProvisionalScore() co
     return raw ? std::optional<std::int64_t>(*raw) : std::nullopt;
 }
 
-void LeaderboardMenuContentLeagues::SetUpSharing(LeaderboardMenuContentManager& content) {
+void LeaderboardMenuContentLeagues::SetUpSharing(LeaderboardMenuContentManager& content, DateTime) {
     m_currentContent = content;
     content.SetShareButtonState(nullptr, {});
 }
 
-float LeaderboardMenuContentLeagues::CreateHeader(SceneObject& container) {
+float LeaderboardMenuContentLeagues::CreateHeader(SceneObject& container, DateTime now) {
     LeaderboardMenuHeaderLeagues& header = m_headerTemplate.Instantiate(container);
-    header.Init(m_boards->leaderboardCurrentWeek());
+    header.Init(m_boards->leaderboardCurrentWeek(), *m_leagues, now);
     header.infoButtonClick.Connect(*this, [this] { onLeaguesButtonClick.Emit(); });
     LeaderboardMenuLeagueRewards& rewards = m_rewardsTemplate.Instantiate(container);
     rewards.OnRewardsToggled.Connect(*this, &LeaderboardMenuContentLeagues::SetHideEntriesAndFreeze);
     return HeightOf(header.Object()) + spacing() + HeightOf(rewards.Object());
 }
 
-LeaderboardStanding LeaderboardMenuContentLeagues::Filter(const LeaderboardStanding& info) const {
-    return FilterAnomaliesAway(info, BoardWeekday(m_time->UtcNow()), *m_player);
+LeaderboardStanding LeaderboardMenuContentLeagues::Filter(const LeaderboardStanding& info, DateTime now) const {
+    return FilterAnomaliesAway(info, BoardWeekday(now), *m_player);
 }
 
 void LeaderboardMenuContentLeagues::InitRow(LeaderboardMenuEntry& row, const LeaderboardEntry& entry, int index) const {
@@ -119,7 +118,7 @@ void LeaderboardMenuContentLeagues::InitRow(LeaderboardMenuEntry& row, const Lea
         row.Init(entry);
         return;
     }
-    const int league = Services::Get<ILeaguesService>().CurrentLeagueLevel() - 1;
+    const int league = m_leagues->CurrentLeagueLevel() - 1;
     std::optional<Color> background;
     if (index < m_coloredRowsCount) {
         Color color = Clamped(m_leagueColors, league);

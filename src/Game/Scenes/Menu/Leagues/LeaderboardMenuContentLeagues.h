@@ -9,10 +9,10 @@
 
 namespace Tandwick {
 
+class ILeaguesService;
 class LeaderboardMenuHeaderLeagues;
 class LeaderboardMenuLeagueRewards;
 class LeaguesInfoView;
-class OrvaneLeaderboards;
 
 /// The Weekly tab: the player's league with its badges, countdown and promotion rule, the rewards panel, and the
 /// week's board of the league without the scores that the days played so far cannot reach.
@@ -37,10 +37,10 @@ public:
 private:
     void OnCreate() override;
     ILeaderboard& Board() const override;
-    std::optional<std::int64_t> ProvisionalScore() const override;
-    void SetUpSharing(LeaderboardMenuContentManager& content) override;
-    float CreateHeader(SceneObject& container) override;
-    LeaderboardStanding Filter(const LeaderboardStanding& info) const override;
+    std::optional<std::int64_t> ProvisionalScore(DateTime now) const override;
+    void SetUpSharing(LeaderboardMenuContentManager& content, DateTime now) override;
+    float CreateHeader(SceneObject& container, DateTime now) override;
+    LeaderboardStanding Filter(const LeaderboardStanding& info, DateTime now) const override;
     void InitRow(LeaderboardMenuEntry& row, const LeaderboardEntry& entry, int index) const override;
     void OnBoardLoaded() override { onShown.Emit(); }
 
@@ -56,7 +56,7 @@ private:
     /// What the list said before the rewards panel covered it.
     LeaderboardMenuContentManager::SpecialState m_stateUnderPanel = LeaderboardMenuContentManager::SpecialState::None;
     Ref<LeaderboardMenuContentManager> m_currentContent;
-    OrvaneLeaderboards* m_boards = nullptr;
+    const ILeaguesService* m_leagues = nullptr;
 
     COMPONENT(LeaderboardMenuContentLeagues, LeaderboardMenuContentStanding,
               (m_headerTemplate, m_rewardsTemplate, m_leaguesInfoView, m_leagueColors, m_frameLeagueColors,

@@ -31,13 +31,9 @@ int PromotedPercent(float promotedPlayerPercent) {
     return static_cast<int>(std::nearbyint(promotedPlayerPercent * 100.0f));
 }
 
-void LeaderboardMenuHeaderLeagues::OnCreate() {
-    m_leagues = &Services::Get<ILeaguesService>();
-    m_time = &Services::Get<ProtectedTime>();
-}
-
-void LeaderboardMenuHeaderLeagues::Init(ILeaderboard& leaderboard) {
-    m_seasonEndTime = LeaguesExtensions::GetNextSeasonStartDate(*m_time);
+void LeaderboardMenuHeaderLeagues::Init(ILeaderboard& leaderboard, const ILeaguesService& leagues, DateTime now) {
+    m_leagues = &leagues;
+    m_seasonEndTime = LeaguesExtensions::GetNextSeasonStartDate(now);
     const int selected = m_leagues->CurrentLeagueLevel() - 1;
     for (int index = 0; index < static_cast<int>(m_badges.size()); ++index) {
         using State = LeagueStatusBadgeView::State;
@@ -68,7 +64,7 @@ void LeaderboardMenuHeaderLeagues::SetTexts(bool showPromotion) {
 }
 
 void LeaderboardMenuHeaderLeagues::OnLateUpdate() {
-    const TimeSpan remaining = TimeLeftUntil(m_seasonEndTime, m_time->UtcNow());
+    const TimeSpan remaining = TimeLeftUntil(m_seasonEndTime, Services::Get<ProtectedTime>().UtcNow());
     if (remaining < TimeSpan::FromDays(1)) {
         m_daysRoot->SetActive(false);
         if (!SameWholeSeconds(m_lastDayTime->time(), remaining)) {

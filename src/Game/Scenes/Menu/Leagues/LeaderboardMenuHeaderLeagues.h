@@ -16,20 +16,19 @@ class LeagueStatusBadgeView;
 class LocalizedText;
 class LocalizedTextWithArguments;
 class LocalizedTimeComponent;
-class ProtectedTime;
 
 /// The top of the leagues tab: the league's name, a badge for every league, the time left in the season and what it
-/// takes to be promoted, which shows only once the board has enough players for the season to count.
+/// takes to be promoted, which shows only once the board has enough players for the season to count. The countdown
+/// reads the trusted clock at each frame, for the debug pages may replace it while the tab shows.
 class LeaderboardMenuHeaderLeagues final : public Component {
 public:
     BoundEvent<> infoButtonClick;
 
     /// Starts; the promotion line follows the board once it has loaded.
-    void Init(ILeaderboard& leaderboard);
+    void Init(ILeaderboard& leaderboard, const ILeaguesService& leagues, DateTime now);
     void OnInfoButtonPressed() { infoButtonClick.Emit(); }
 
 private:
-    void OnCreate() override;
     void OnLateUpdate() override;
     /// The board belongs to the platform's set, which outlives every screen.
     Task<> FollowBoard(ILeaderboard* leaderboard);
@@ -50,7 +49,6 @@ private:
     TextId m_percentToBePromotedLastLeagueIdentifier;
 
     const ILeaguesService* m_leagues = nullptr;
-    const ProtectedTime* m_time = nullptr;
     DateTime m_seasonEndTime;
     /// Whole days on show; none while the hours are.
     std::optional<int> m_shownDays;
