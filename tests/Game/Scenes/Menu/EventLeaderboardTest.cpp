@@ -59,17 +59,18 @@ TEST_F(EventLeaderboardTest, ATopRowIsTintedByItsPlaceAndAHandleIsNeverMarkup) {
     EventLeaderboardEntry& row = *Spawn(R"({"template": "Events/LeaderboardRow"})").Get<EventLeaderboardEntry>();
     const Ref<ProceduralPolygon> podium = row.Object().Find("Podium")->Get<ProceduralPolygon>();
     const Ref<TextElement> name = row.Object().Find("Name")->Get<TextElement>();
+    const int points = Events().config().pointsForStar();
 
-    row.Init({.playerId = "a", .playerHandle = "<b>Bold</b>", .score = Raw(60, 30), .rank = 2}, false);
+    row.Init({.playerId = "a", .playerHandle = "<b>Bold</b>", .score = Raw(60, 30), .rank = 2}, points, false);
     EXPECT_TRUE(podium->Object().IsActive());
     EXPECT_FLOAT_EQ(podium->GetBodySettings().color.a, 0.7f);
     EXPECT_EQ(name->text, "2. <b>Bold</b>");
     EXPECT_FALSE(name->format.richText);
     EXPECT_EQ(row.Object().Find("Time")->GetInChildren<TextElement>()->text, "60.00");
 
-    row.Init({.playerId = "a", .playerHandle = "Friend", .score = Raw(60, 30), .rank = 2}, true);
+    row.Init({.playerId = "a", .playerHandle = "Friend", .score = Raw(60, 30), .rank = 2}, points, true);
     EXPECT_FALSE(podium->Object().IsActive());
-    row.Init({.playerId = "a", .playerHandle = "Unplaced", .score = Raw(60, 30), .rank = 0}, false);
+    row.Init({.playerId = "a", .playerHandle = "Unplaced", .score = Raw(60, 30), .rank = 0}, points, false);
     EXPECT_EQ(name->text, "Unplaced");
 }
 

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Menu/EventLeaderboard/BaseEventLeaderboardContent.h"
 
 #include "Engine/Ui/Controls/ScrollView.h"
+#include "Game/Events/LiveEventsManager.h"
 
 namespace Tandwick {
 
@@ -10,6 +11,12 @@ namespace {
 constexpr int kFramesToLayOut = 2;
 
 }  // namespace
+
+void BaseEventLeaderboardContent::Init(PlayerProgress& player, LiveEventsManager& events, Analytics& analytics) {
+    m_player = &player;
+    m_events = &events;
+    m_analytics = &analytics;
+}
 
 void BaseEventLeaderboardContent::EnableVisuals() {
     m_root->SetActive(true);
@@ -29,6 +36,10 @@ void BaseEventLeaderboardContent::SetSpecialState(LeaderboardSpecialState state)
 void BaseEventLeaderboardContent::ClearRows() {
     m_entriesContainer->DestroyChildren();
     m_scrollRect->SetEnabled(false);
+}
+
+int BaseEventLeaderboardContent::PointsForStar() const {
+    return m_events->config().pointsForStar();
 }
 
 Task<> BaseEventLeaderboardContent::ScrollToTop() {

@@ -5,17 +5,23 @@
 
 namespace Tandwick {
 
+class Analytics;
+class LiveEventsManager;
+class PlayerProgress;
 class ScrollView;
 
 /// One tab of the event's board: a scrolling list with its loading, empty and error states. Each time the tab is
 /// shown it loads afresh; a load that is running when it is hidden goes on and fills the hidden list.
 class BaseEventLeaderboardContent : public Component {
 public:
+    /// The screen hands its tabs what they read before it shows one.
+    void Init(PlayerProgress& player, LiveEventsManager& events, Analytics& analytics);
     virtual void EnableVisuals();
     virtual void DisableVisuals();
-    virtual Task<> SetupLeaderboard() = 0;
+    /// An event is kept only under a trusted clock: without one the tab shows its error.
+    virtual Task<> SetupLeaderboard(bool isTimeProtected) = 0;
     /// Loads the tab from the start, ending a load of it that is still running.
-    void Load() { m_loading = RunUntilDestroyed(SetupLeaderboard()); }
+    void Load(bool isTimeProtected) { m_loading = RunUntilDestroyed(SetupLeaderboard(isTimeProtected)); }
 
     LeaderboardSpecialState state() const { return m_currentState; }
 
@@ -29,6 +35,8 @@ protected:
     void ClearRows();
     /// Once the rows have been laid out.
     Task<> ScrollToTop();
+    /// What a row's score is decoded by.
+    int PointsForStar() const;
 
     Ref<SceneObject> m_root;
     Ref<SceneObject> m_entriesContainer;
@@ -37,6 +45,9 @@ protected:
     Ref<SceneObject> m_errorParent;
     Ref<ScrollView> m_scrollRect;
 
+    PlayerProgress* m_player = nullptr;
+    LiveEventsManager* m_events = nullptr;
+    Analytics* m_analytics = nullptr;
     LeaderboardSpecialState m_currentState = LeaderboardSpecialState::None;
     TaskHandle m_loading;
 

@@ -10,7 +10,6 @@
 #include "Game/Services/Friends/FriendsEventService.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Modules/Localization/LocalizedText.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -24,10 +23,10 @@ void EventFriendsLeaderboardContent::SetSpecialState(LeaderboardSpecialState sta
     m_noEntriesParent->SetActive(false);
 }
 
-Task<> EventFriendsLeaderboardContent::SetupLeaderboard() {
+Task<> EventFriendsLeaderboardContent::SetupLeaderboard(bool isTimeProtected) {
     ClearRows();
     m_noFriendsBlock->SetActive(false);
-    if (!Services::Get<ProtectedTime>().isProtected()) {
+    if (!isTimeProtected) {
         SetSpecialState(LeaderboardSpecialState::Error);
         co_return;
     }
@@ -61,8 +60,8 @@ Task<> EventFriendsLeaderboardContent::SetupLeaderboard() {
         }
     }
     co_await ScrollToTop();
-    if (Services::Get<PlayerProgress>().GetProgress().eventData.HasData()) {
-        Services::Get<Analytics>().FriendEventLeaderboardViewed();
+    if (m_player->GetProgress().eventData.HasData()) {
+        m_analytics->FriendEventLeaderboardViewed();
     }
 }
 
@@ -79,7 +78,7 @@ void EventFriendsLeaderboardContent::FillEntriesWithScore(const std::vector<Lead
     }
     for (const LeaderboardEntry& entry : honest) {
         const auto& rowTemplate = entry.playerId == m_selfId ? m_selfScoreTemplate : m_entryTemplate;
-        rowTemplate.Instantiate(m_entriesContainer).Init(entry, /*ignoreTopRank=*/true);
+        rowTemplate.Instantiate(m_entriesContainer).Init(entry, PointsForStar(), /*ignoreTopRank=*/true);
     }
 }
 

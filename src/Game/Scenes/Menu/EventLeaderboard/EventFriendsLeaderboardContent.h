@@ -12,7 +12,7 @@ class LocalizedText;
 /// The event's board among the player's friends: those who have played it, then those who have not yet.
 class EventFriendsLeaderboardContent final : public BaseEventLeaderboardContent {
 public:
-    Task<> SetupLeaderboard() override;
+    Task<> SetupLeaderboard(bool isTimeProtected) override;
 
 private:
     void SetSpecialState(LeaderboardSpecialState state) override;

@@ -12,7 +12,6 @@
 #include "Game/Scenes/Menu/EventLeaderboard/EventLeaderboardEntry.h"
 #include "Game/Services/Friends/FriendsExtensions.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -30,25 +29,23 @@ LeaderboardEntry EventGlobalLeaderboardContent::CreatePlayerEntry(std::int64_t s
     return FriendsExtensions::CreatePlayerEntry(score);
 }
 
-Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
+Task<> EventGlobalLeaderboardContent::SetupLeaderboard(bool isTimeProtected) {
     ClearRows();
     m_selfEntry = {};
-    if (!Services::Get<ProtectedTime>().isProtected()) {
+    if (!isTimeProtected) {
         SetSpecialState(LeaderboardSpecialState::Error);
         co_return;
     }
     LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
-    auto& player = Services::Get<PlayerProgress>();
-    auto& events = Services::Get<LiveEventsManager>();
     m_bottomPanelContainer->SetActive(false);
     if (!board.synced()) {
         SetSpecialState(LeaderboardSpecialState::Loading);
-        const LiveEventData& stored = player.GetProgress().eventData;
+        const LiveEventData& stored = m_player->GetProgress().eventData;
         m_alwaysShowBottomEntry = stored.HasData() && !stored.current->bestLevelSequenceResult.IsEmpty();
         if (m_alwaysShowBottomEntry) {
             const auto best =
-                LeaderboardEventScore::CreateFromBestSequenceResultData(player.GetProgress(), events.config());
-            m_selfEntryBottom->Init(CreatePlayerEntry(best.leaderboardRawScore()));
+                LeaderboardEventScore::CreateFromBestSequenceResultData(m_player->GetProgress(), m_events->config());
+            m_selfEntryBottom->Init(CreatePlayerEntry(best.leaderboardRawScore()), PointsForStar());
         }
         const LeaderboardStanding loaded = co_await board.GetLeaderboardInfoTaskCached();
         if (loaded.error) {
@@ -60,7 +57,7 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
     const LeaderboardStanding& info = board.service().info();
     // A player who has no row has no place to tell.
     if (info.self.rank >= 1 && !info.self.playerHandle.empty()) {
-        m_selfEntryBottom->Init(info.self);
+        m_selfEntryBottom->Init(info.self, PointsForStar());
         m_alwaysShowBottomEntry = true;
         m_bottomPanelContainer->SetActive(true);
         m_bottomPanelText->UpdateIdentifierAndArguments("GLOBAL_STATS_PLAYER_POSITION",
@@ -70,13 +67,13 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard() {
     if (info.entries.empty()) {
         SetSpecialState(LeaderboardSpecialState::NoEntries);
     }
-    if (events.UpdateLastKnownLeaderboardData(player.GetProgress().eventData, info.progressPercentage(),
-                                              info.self.rank)) {
-        player.CommitProgress();
+    if (m_events->UpdateLastKnownLeaderboardData(m_player->GetProgress().eventData, info.progressPercentage(),
+                                                 info.self.rank)) {
+        m_player->CommitProgress();
     }
     co_await ScrollToTop();
-    if (player.GetProgress().eventData.HasData()) {
-        Services::Get<Analytics>().EventLeaderboardViewed();
+    if (m_player->GetProgress().eventData.HasData()) {
+        m_analytics->EventLeaderboardViewed();
     }
 }
 
@@ -86,7 +83,7 @@ void EventGlobalLeaderboardContent::FillWithEntries(const LeaderboardStanding& s
         const bool isPlayer = entry.playerId == info.self.playerId;
         const auto& rowTemplate = isPlayer ? m_entrySelfTemplate : m_entryOthersTemplate;
         EventLeaderboardEntry& row = rowTemplate.Instantiate(m_entriesContainer);
-        row.Init(entry);
+        row.Init(entry, PointsForStar());
         if (isPlayer) {
             m_selfEntry = row;
             ShowPinnedRows(entry);
@@ -95,8 +92,8 @@ void EventGlobalLeaderboardContent::FillWithEntries(const LeaderboardStanding& s
 }
 
 void EventGlobalLeaderboardContent::ShowPinnedRows(const LeaderboardEntry& self) {
-    m_selfEntryTop->Init(self);
-    m_selfEntryBottom->Init(self);
+    m_selfEntryTop->Init(self, PointsForStar());
+    m_selfEntryBottom->Init(self, PointsForStar());
     m_alwaysShowBottomEntry = false;
 }
 

@@ -14,7 +14,7 @@ class LocalizedTextWithArguments;
 class EventGlobalLeaderboardContent final : public BaseEventLeaderboardContent {
 public:
     void DisableVisuals() override;
-    Task<> SetupLeaderboard() override;
+    Task<> SetupLeaderboard(bool isTimeProtected) override;
 
     /// The player's row, before the board has told where they stand.
     static LeaderboardEntry CreatePlayerEntry(std::int64_t score);

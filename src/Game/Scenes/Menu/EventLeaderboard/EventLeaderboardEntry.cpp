@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include "Engine/Text/TextElement.h"
-#include "Game/Events/LiveEventsManager.h"
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
 #include "Modules/ProceduralPolygons/ProceduralPolygon.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -23,19 +21,18 @@ bool IsTopRank(int rank) {
 
 }  // namespace
 
-void EventLeaderboardEntry::Init(const LeaderboardEntry& entry, bool ignoreTopRank) {
+void EventLeaderboardEntry::Init(const LeaderboardEntry& entry, int pointsForStar, bool ignoreTopRank) {
     m_ignoreTopRank = ignoreTopRank;
-    Init(entry);
+    Init(entry, pointsForStar);
 }
 
-void EventLeaderboardEntry::Init(const LeaderboardEntry& entry) {
+void EventLeaderboardEntry::Init(const LeaderboardEntry& entry, int pointsForStar) {
     m_nameAndPlace->format.richText = false;
     m_nameAndPlace->text = entry.rank <= 0 ? entry.playerHandle : fmt::format("{}. {}", entry.rank, entry.playerHandle);
     if (m_nameFader) {
         m_nameFader->SetActive(!IsTopRank(entry.rank) || m_forceEnableNameFader);
     }
 
-    const int pointsForStar = Services::Get<LiveEventsManager>().config().pointsForStar();
     const auto decoded = LeaderboardEventScore::DecodeRawScore(entry.score, pointsForStar);
     m_score->text = fmt::format("<sprite name=\"TextIconScore\"> {}", decoded.score);
     m_time->text = TimeSpanLocalization::ToLocalizedSeconds(decoded.totalTimeSec);

@@ -11,8 +11,9 @@ class TextElement;
 /// One row of an event's board: place and handle, points, time and stars. The top three are tinted, fading by place.
 class EventLeaderboardEntry final : public Component {
 public:
-    void Init(const LeaderboardEntry& entry, bool ignoreTopRank);
-    void Init(const LeaderboardEntry& entry);
+    /// The score is decoded by the event's points for a star.
+    void Init(const LeaderboardEntry& entry, int pointsForStar, bool ignoreTopRank);
+    void Init(const LeaderboardEntry& entry, int pointsForStar);
 
     /// The point of the row that the pinned copies of the player's row are compared by.
     Ref<SceneObject> markerCenter() const { return m_markerCenter; }

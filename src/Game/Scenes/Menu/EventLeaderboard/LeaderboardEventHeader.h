@@ -8,6 +8,8 @@ namespace Tandwick {
 class DaysCountdown;
 class Image;
 class LocalizedText;
+struct EventConfig;
+struct LiveEventData;
 
 /// The top of the event's board: the event's icon and name, and the time left until it ends.
 class LeaderboardEventHeader final : public Component {
@@ -15,9 +17,10 @@ public:
     /// Once, when the event ends while the board is open.
     BoundEvent<> TimeExpired;
 
-private:
-    void OnStart() override;
+    /// Shows the running event, if there is one, and counts down to the end of the stored one.
+    void Show(const EventConfig* config, const LiveEventData& record);
 
+private:
     Ref<Image> m_eventIcon;
     Ref<LocalizedText> m_eventHeader;
     Ref<DaysCountdown> m_countdown;

@@ -22,11 +22,12 @@ REGISTER_COMPONENT(LeaderboardEventMenuController);
 void LeaderboardEventMenuController::OnAwake() {
     m_player = &Services::Get<PlayerProgress>();
     m_events = &Services::Get<LiveEventsManager>();
+    m_analytics = &Services::Get<Analytics>();
 }
 
 void LeaderboardEventMenuController::OnStart() {
     Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
-    Services::Get<Analytics>().OnScreenShown("LeaderboardEventScreen");
+    m_analytics->OnScreenShown("LeaderboardEventScreen");
     m_fadingCover->alpha = 0.0f;
     m_animationHelper->PlayAppearance();
 
@@ -37,13 +38,16 @@ void LeaderboardEventMenuController::OnStart() {
             }
         });
     }
-    m_globalLeaderboardContent->DisableVisuals();
-    m_friendsLeaderboardContent->DisableVisuals();
+    for (BaseEventLeaderboardContent* content : {&*m_globalLeaderboardContent, &*m_friendsLeaderboardContent}) {
+        content->Init(*m_player, *m_events, *m_analytics);
+        content->DisableVisuals();
+    }
     UpdateToggles(settings().initialTab);
     Show(settings().initialTab);
     if (m_events->MarkLeaderboardsAsSeen(m_player->GetProgress().eventData)) {
         m_player->CommitProgress();
     }
+    m_header->Show(m_events->GetActiveConfig(), m_player->GetProgress().eventData);
     m_header->TimeExpired.Connect(*this, &LeaderboardEventMenuController::OnTimerExpired);
 }
 
@@ -72,15 +76,15 @@ void LeaderboardEventMenuController::Show(EventLeaderboardTab tab) {
         m_currentTabContent->DisableVisuals();
     }
     m_currentTabContent = {};
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
     if (BaseEventLeaderboardContent* content = ContentFor(tab)) {
         m_currentTabContent = *content;
         content->EnableVisuals();
-        content->Load();
+        content->Load(clock.isProtected());
     } else {
         Log::Error("No leaderboard content for tab: {}", EnumName(tab));
     }
-    m_events->SaveLastOpenedLeaderboardTab(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
-                                           tab);
+    m_events->SaveLastOpenedLeaderboardTab(m_player->GetProgress().eventData, clock.UtcNow(), tab);
     m_player->CommitProgress();
 }
 

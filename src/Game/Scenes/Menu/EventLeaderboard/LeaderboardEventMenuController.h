@@ -5,6 +5,7 @@
 
 namespace Tandwick {
 
+class Analytics;
 class BaseEventLeaderboardContent;
 class CanvasGroup;
 class FlowScaleAnimation;
@@ -56,6 +57,7 @@ private:
 
     PlayerProgress* m_player = nullptr;
     LiveEventsManager* m_events = nullptr;
+    Analytics* m_analytics = nullptr;
     std::optional<EventLeaderboardTab> m_currentTab;
     Ref<BaseEventLeaderboardContent> m_currentTabContent;
     bool m_isLeaving = false;
