@@ -62,14 +62,14 @@ TEST_F(EventMissionInfoPanelTest, TheSameStateIsNotDrawnAgainButTheMissionAfterO
     const auto description = [&] { return board.FindInChildren("Description")->Get<TextElement>()->text; };
     GiveMission(EVENT_MISSION_STARS, 20);
     Stored().mission->current->activeUntil = Now() + TimeSpan::FromSeconds(1);
-    panel.Set();
+    panel.Set(Now());
     RunSeconds(0.1f);
     EXPECT_EQ(description(), "Collect at least 20 stars in one run");
     EXPECT_TRUE(board.FindInChildren("Active")->IsActiveInHierarchy());
     EXPECT_FALSE(board.FindInChildren("Hold")->IsActiveInHierarchy());
 
     Stored().mission->current->goalValue = 30;
-    panel.Set();
+    panel.Set(Now());
     RunSeconds(0.1f);
     EXPECT_EQ(description(), "Collect at least 20 stars in one run");
 

@@ -69,15 +69,11 @@ void EventMissionInfoPanel::OnCreate() {
     ShowViewOf(m_currentState);
 }
 
-void EventMissionInfoPanel::OnEnable() {
-    WhileEnabled().Keep(m_missionHoldState->OnTimerStopped.Connect([this] { ProcessNextMissionTimerEnd(); }));
+void EventMissionInfoPanel::Set(DateTime now) {
+    UpdateUI(DetermineState(*m_missions, m_player->GetProgress().eventData, now), now);
 }
 
-void EventMissionInfoPanel::Set() {
-    UpdateUI(DetermineState(*m_missions, m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow()));
-}
-
-void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
+void EventMissionInfoPanel::UpdateUI(MissionPanelState state, DateTime now) {
     if (state == m_currentState) {
         return;
     }
@@ -92,7 +88,7 @@ void EventMissionInfoPanel::UpdateUI(MissionPanelState state) {
         m_endTime = mission.activeUntil;
     } else if (state == MissionPanelState::Hold) {
         const auto& end = data->nextMissionCooldownDate;
-        m_missionHoldState->SetEndTime(end > Services::Get<ProtectedTime>().UtcNow() ? end : std::nullopt);
+        m_missionHoldState->SetEndTime(end > now ? end : std::nullopt, now);
     }
     if (state != MissionPanelState::None) {
         SetIcons(BadgeOnShow(*m_missions, record));
@@ -108,46 +104,48 @@ void EventMissionInfoPanel::ShowViewOf(MissionPanelState state) {
 }
 
 void EventMissionInfoPanel::UpdateMissionStatus() {
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
     // The next mission starts at once if its cooldown passed while the player was away.
-    MoveMissionsOn(true);
-    Set();
+    MoveMissionsOn(true, now);
+    Set(now);
 }
 
-void EventMissionInfoPanel::ProcessNextMissionTimerEnd() {
-    MoveMissionsOn(false);
-    Set();
+void EventMissionInfoPanel::ProcessNextMissionTimerEnd(DateTime now) {
+    MoveMissionsOn(false, now);
+    Set(now);
 }
 
-void EventMissionInfoPanel::MoveMissionsOn(bool countCompleted) {
+void EventMissionInfoPanel::MoveMissionsOn(bool countCompleted, DateTime now) {
     LiveEventData& record = m_player->GetProgress().eventData;
     bool isChanged = countCompleted && m_missions->CountCompletedMission(record);
-    isChanged |= m_missions->TryProcessMissionStart(record, Services::Get<ProtectedTime>().UtcNow());
+    isChanged |= m_missions->TryProcessMissionStart(record, now);
     if (isChanged) {
         m_player->CommitProgress();
     }
 }
 
 void EventMissionInfoPanel::OnLateUpdate() {
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
     // The end of a wait may start a mission, to be watched from this frame on.
-    if (m_currentState == MissionPanelState::Hold) {
-        m_missionHoldState->UpdateTimeLeftText();
+    if (m_currentState == MissionPanelState::Hold && m_missionHoldState->UpdateTimeLeftText(now)) {
+        ProcessNextMissionTimerEnd(now);
     }
     if (m_currentState == MissionPanelState::Active) {
-        TrackTimeToRefresh();
+        TrackTimeToRefresh(now);
     }
 }
 
-void EventMissionInfoPanel::TrackTimeToRefresh() {
-    if (m_timerStopped || !m_endTime || *m_endTime >= Services::Get<ProtectedTime>().UtcNow()) {
+void EventMissionInfoPanel::TrackTimeToRefresh(DateTime now) {
+    if (m_timerStopped || !m_endTime || *m_endTime >= now) {
         return;
     }
     m_timerStopped = true;
-    MissionExpire();
+    MissionExpire(now);
 }
 
-void EventMissionInfoPanel::MissionExpire() {
+void EventMissionInfoPanel::MissionExpire(DateTime now) {
     m_currentState = MissionPanelState::Expired;
-    ProcessNextMissionTimerEnd();
+    ProcessNextMissionTimerEnd(now);
 }
 
 void EventMissionInfoPanel::UpdateMissionDescription(const EventMission& currentMission) {

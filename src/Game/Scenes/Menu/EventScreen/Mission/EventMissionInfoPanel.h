@@ -30,8 +30,8 @@ public:
     static MissionPanelState DetermineState(const EventMissionManager& missions, const LiveEventData& record,
                                             DateTime now);
 
-    /// Draws the state of the missions, unless the panel shows it already.
-    void Set();
+    /// Draws the state of the missions at `now`, unless the panel shows it already.
+    void Set(DateTime now);
     /// Counts a mission that has been completed, and moves on from it.
     void UpdateMissionStatus();
     /// Says how far away the next badge is, and when the mission will be replaced.
@@ -39,16 +39,15 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void OnLateUpdate() override;
 
-    void UpdateUI(MissionPanelState state);
+    void UpdateUI(MissionPanelState state, DateTime now);
     void ShowViewOf(MissionPanelState state);
-    void TrackTimeToRefresh();
-    void MissionExpire();
-    void ProcessNextMissionTimerEnd();
+    void TrackTimeToRefresh(DateTime now);
+    void MissionExpire(DateTime now);
+    void ProcessNextMissionTimerEnd(DateTime now);
     /// Counts a completed mission first, if asked to, then starts the next one if it may, and stores what changed.
-    void MoveMissionsOn(bool countCompleted);
+    void MoveMissionsOn(bool countCompleted, DateTime now);
     void UpdateMissionDescription(const EventMission& currentMission);
     void SetIcons(const MissionBadgeConfig& badge);
 

@@ -2,33 +2,32 @@
 
 #include "Game/MoreLocalization/LocalizedTimeComponentWithFormat.h"
 #include "Game/MoreLocalization/TimeSpanExtensions.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(MissionHoldState);
 
-void MissionHoldState::SetEndTime(std::optional<DateTime> endTime) {
+void MissionHoldState::SetEndTime(std::optional<DateTime> endTime, DateTime now) {
     m_endTime = endTime;
     m_timeComponent->Object().SetActive(endTime.has_value());
     if (endTime) {
-        m_timeComponent->SetTime(*endTime - Services::Get<ProtectedTime>().UtcNow());
+        m_timeComponent->SetTime(*endTime - now);
     }
 }
 
-void MissionHoldState::UpdateTimeLeftText() {
+bool MissionHoldState::UpdateTimeLeftText(DateTime now) {
     if (!m_endTime) {
-        return;
+        return false;
     }
-    const TimeSpan remaining = *m_endTime - Services::Get<ProtectedTime>().UtcNow();
+    const TimeSpan remaining = *m_endTime - now;
     if (remaining <= TimeSpan()) {
-        SetEndTime(std::nullopt);
-        OnTimerStopped.Emit();
-    } else if (TimeSpanExtensions::ShouldUpdateTime(remaining, m_timeComponent->time(),
-                                                    m_timeComponent->maxComponents())) {
+        SetEndTime(std::nullopt, now);
+        return true;
+    }
+    if (TimeSpanExtensions::ShouldUpdateTime(remaining, m_timeComponent->time(), m_timeComponent->maxComponents())) {
         m_timeComponent->SetTime(remaining);
     }
+    return false;
 }
 
 }  // namespace Tandwick

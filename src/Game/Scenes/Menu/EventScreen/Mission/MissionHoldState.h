@@ -13,10 +13,9 @@ class LocalizedTimeComponentWithFormat;
 class MissionHoldState final : public Component {
 public:
     /// Without one, no time is shown.
-    void SetEndTime(std::optional<DateTime> endTime);
-    void UpdateTimeLeftText();
-
-    Signal<> OnTimerStopped;
+    void SetEndTime(std::optional<DateTime> endTime, DateTime now);
+    /// Says whether the wait has just ended, after which no time is shown.
+    bool UpdateTimeLeftText(DateTime now);
 
 private:
     Ref<LocalizedTimeComponentWithFormat> m_timeComponent;
