@@ -20,13 +20,9 @@ namespace {
 /// However the card's own appearance goes, the block shows after this long.
 constexpr float kLatestAppearanceSeconds = 2.0f;
 
-MenuContext& Context() {
-    return Services::Get<MenuContext>();
-}
-
 /// Clears the loading flag however a set-up ends.
 struct LoadingFlag {
-    LoadingFlag() { Context().IsLoadingGlobalStats = true; }
+    explicit LoadingFlag(MenuContext& context) { context.IsLoadingGlobalStats = true; }
     ~LoadingFlag() {
         if (auto* context = Services::TryGet<MenuContext>()) {
             context->IsLoadingGlobalStats = false;
@@ -39,6 +35,7 @@ struct LoadingFlag {
 }  // namespace
 
 void LevelGlobalStats::OnCreate() {
+    m_context = &Services::Get<MenuContext>();
     m_globalStatsView->Object().SetActive(false);
     m_globalStatsView->onButtonClick = [this] { OpenDailyLeaderboard(); };
     if (m_menuNotepadAnimationHelper) {
@@ -47,8 +44,8 @@ void LevelGlobalStats::OnCreate() {
 }
 
 void LevelGlobalStats::Initialize(const LevelDescription& level) {
-    Context().IsLoadingGlobalStats = false;
-    Context().IsShowingGlobalStats = false;
+    m_context->IsLoadingGlobalStats = false;
+    m_context->IsShowingGlobalStats = false;
     m_levelDescription = level;
     if (!level.isValid()) {
         return;
@@ -57,17 +54,17 @@ void LevelGlobalStats::Initialize(const LevelDescription& level) {
 }
 
 Task<> LevelGlobalStats::SetUp(LevelDescription level) {
-    const LoadingFlag loading;
+    const LoadingFlag loading(*m_context);
     if (!Services::TryGet<OrvaneLeaderboards>()) {
         Log::Error("[LevelGlobalStats] OrvaneLeaderboards is null! Cannot retrieve leaderboard data.");
         co_return;
     }
     RunUntilDestroyed(AppearAfterAWhile());
+    auto& player = Services::Get<PlayerProgress>();
     const LevelStats::PlayerCounts counts = co_await LevelStats::LoadCountsUnlessJustStarted(
-        level, Services::Get<PlayerProgress>().GetProgress(), Services::Get<ProtectedTime>().UtcNow());
+        level, player.GetProgress(), Services::Get<ProtectedTime>().UtcNow());
     co_await Until([this] { return IsAppeared(); });
-    const LevelStats::GlobalStats stats =
-        LevelStats::SelectState(Services::Get<PlayerProgress>().GetProgress(), level, counts);
+    const LevelStats::GlobalStats stats = LevelStats::SelectState(player.GetProgress(), level, counts);
     using State = LevelStats::GlobalStats::State;
     switch (stats.state) {
         case State::Hidden:
@@ -97,13 +94,13 @@ void LevelGlobalStats::ShowView() {
     m_globalStatsView->Object().SetActive(true);
     m_globalStatsView->Show(false);
     m_isShown = true;
-    Context().IsShowingGlobalStats = true;
+    m_context->IsShowingGlobalStats = true;
 }
 
 void LevelGlobalStats::HideGlobalStatsView() {
     m_globalStatsView->Hide();
     m_isShown = false;
-    Context().IsShowingGlobalStats = false;
+    m_context->IsShowingGlobalStats = false;
 }
 
 void LevelGlobalStats::OpenDailyLeaderboard() {

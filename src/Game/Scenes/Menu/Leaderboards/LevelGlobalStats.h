@@ -8,6 +8,7 @@
 
 namespace Tandwick {
 
+class MenuContext;
 class MenuNotepadAnimationHelper;
 class LevelGlobalStatsView;
 
@@ -31,6 +32,7 @@ private:
     Ref<LevelGlobalStatsView> m_globalStatsView;
     Ref<MenuNotepadAnimationHelper> m_menuNotepadAnimationHelper;
 
+    MenuContext* m_context = nullptr;
     std::optional<LevelDescription> m_levelDescription;
     bool m_isAppeared = false;
     bool m_isShown = false;
