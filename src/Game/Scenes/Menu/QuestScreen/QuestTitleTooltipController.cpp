@@ -16,8 +16,8 @@ REGISTER_COMPONENT(QuestTitleTooltipController);
 
 namespace {
 
-const BadgeStageData* Stage() {
-    const auto& quest = Services::Get<PlayerProgress>().GetProgress().eventData.quest;
+const BadgeStageData* StageOf(const GameProgress& progress) {
+    const auto& quest = progress.eventData.quest;
     return quest && quest->badgeStageData ? &*quest->badgeStageData : nullptr;
 }
 
@@ -26,6 +26,11 @@ bool IsComplete(const BadgeStageData& stage) {
 }
 
 }  // namespace
+
+void QuestTitleTooltipController::OnCreate() {
+    m_player = &Services::Get<PlayerProgress>();
+    m_quest = &Services::Get<LiveEventsManager>().quest;
+}
 
 void QuestTitleTooltipController::OnEnable() {
     EventBus::Listen<QuestBalanceChanged>(*this, &QuestTitleTooltipController::Refresh);
@@ -36,21 +41,20 @@ void QuestTitleTooltipController::Refresh() {
 }
 
 bool QuestTitleTooltipController::isAvailable() const {
-    const BadgeStageData* stage = Stage();
+    const BadgeStageData* stage = StageOf(m_player->GetProgress());
     return Services::Get<ProtectedTime>().isProtected() && !(stage && IsComplete(*stage));
 }
 
 void QuestTitleTooltipController::ShowTooltip() {
-    const BadgeStageData* stage = Stage();
+    const BadgeStageData* stage = StageOf(m_player->GetProgress());
     if (!stage || IsComplete(*stage)) {
         return;
     }
-    const QuestManager& quest = Services::Get<LiveEventsManager>().quest;
-    const QuestBadgeConfig* badge = quest.GetBadgeConfig(stage->rank);
+    const QuestBadgeConfig* badge = m_quest->GetBadgeConfig(stage->rank);
     if (!badge) {
         return;
     }
-    const int missing = quest.GetElementToCollectBadge(stage->rank) - stage->elementsCollected;
+    const int missing = m_quest->GetElementToCollectBadge(stage->rank) - stage->elementsCollected;
     const std::string count = CompositeFormat(badge->colorCodeFormat, missing);
     const std::string name =
         CompositeFormat(badge->colorCodeFormat, Localization::GetTranslation(badge->fullNameIdentifier));

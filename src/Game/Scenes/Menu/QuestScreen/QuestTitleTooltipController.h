@@ -5,6 +5,9 @@
 
 namespace Tandwick {
 
+class PlayerProgress;
+class QuestManager;
+
 /// The quest's "?" button, which says how many items are still missing for the badge that the quest works towards.
 /// It is hidden once the last badge is reached, and while the clock cannot be trusted.
 class QuestTitleTooltipController final : public Component {
@@ -14,6 +17,7 @@ public:
     bool isAvailable() const;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { Refresh(); }
     void Refresh();
@@ -21,6 +25,9 @@ private:
     Ref<SceneObject> m_button;
     Ref<TooltipBoard> m_tooltipBoard;
     Ref<SceneObject> m_tooltipPositionProvider;
+
+    PlayerProgress* m_player = nullptr;
+    const QuestManager* m_quest = nullptr;
 
     COMPONENT(QuestTitleTooltipController, Component, (m_button, m_tooltipBoard, m_tooltipPositionProvider),
               (ShowTooltip))
