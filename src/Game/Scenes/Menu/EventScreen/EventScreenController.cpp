@@ -79,19 +79,19 @@ void EventScreenController::OnAwake() {
     ObjectTracker::Track(*this);
     m_player = &Services::Get<PlayerProgress>();
     m_events = &Services::Get<LiveEventsManager>();
+    m_analytics = &Services::Get<Analytics>();
 }
 
 Task<> EventScreenController::Open() {
     Services::Get<OrvaneController>().SetOrvaneUIButtonVisible(false);
     const EventConfig* config = m_events->GetActiveConfig();
-    auto& analytics = Services::Get<Analytics>();
-    analytics.OnScreenShown("EventScreen");
+    m_analytics->OnScreenShown("EventScreen");
     m_animationController->PlayAppearance();
     if (const LiveEventData& events = m_player->GetProgress().eventData; events.HasData()) {
         m_countdown->Start(events.current->endDate);
     }
     if (config) {
-        analytics.EventScreenViewed(config->eventName);
+        m_analytics->EventScreenViewed(config->eventName);
         m_eventTitleText->SetIdentifier(config->titleLocalizationIdentifier);
         co_await ShowFeaturedImage(config);
     }
@@ -99,7 +99,8 @@ Task<> EventScreenController::Open() {
         co_return;
     }
 
-    Run(QuestScreenController::ApplyQuestStanding(m_events->quest.RefreshQuestLeaderboardData()));
+    Run(QuestScreenController::ApplyQuestStanding(m_player, &m_events->quest,
+                                                  m_events->quest.RefreshQuestLeaderboardData()));
     m_missionInfoPanel->UpdateMissionStatus();
     const bool isRanked = co_await LoadStanding();
     if (isRanked && ShowRankAnimation()) {
@@ -212,7 +213,7 @@ void EventScreenController::OnPlayButtonPressed() {
     Services::Get<IMonthlyContext>().SetActiveVisuals(pack.seasonalVisuals);
     m_events->mission.EraseMissionSequenceData();
     m_events->quest.ResetSequenceCollectedItems();
-    Services::Get<Analytics>().EventStarted(GetRunType(*play, m_player->GetProgress().eventData));
+    m_analytics->EventStarted(GetRunType(*play, m_player->GetProgress().eventData));
     m_fullscreenTransition->Launch<GameSceneController>(std::move(*play));
 }
 

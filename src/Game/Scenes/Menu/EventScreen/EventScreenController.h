@@ -4,6 +4,7 @@
 
 namespace Tandwick {
 
+class Analytics;
 class LiveEventsManager;
 class MissionAnimationController;
 class AttentionBadge;
@@ -81,6 +82,7 @@ private:
 
     PlayerProgress* m_player = nullptr;
     LiveEventsManager* m_events = nullptr;
+    Analytics* m_analytics = nullptr;
     bool m_canShowQuestNotifications = false;
     bool m_isStartingRun = false;
 

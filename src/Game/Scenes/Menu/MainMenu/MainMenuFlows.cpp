@@ -85,7 +85,7 @@ Task<> MainMenuController::StartDueFlow() {
     if (progress.eventData.HasActive(clock.UtcNow())) {
         auto& quest = Services::Get<LiveEventsManager>().quest;
         RunUntilDestroyed(QuestScreenController::ApplyQuestStanding(
-            quest.RefreshQuestLeaderboardDataFromMainMenu(clock.UtcNow(), clock.isProtected())));
+            m_player, &quest, quest.RefreshQuestLeaderboardDataFromMainMenu(clock.UtcNow(), clock.isProtected())));
     }
     if (results.HasResultsToCache()) {
         return SwitchFlow<LiveEventsResultLoadingController>();

@@ -3,7 +3,6 @@
 #include "Game/Analytics/Analytics.h"
 #include "Game/MoreLocalization/TimeSpanLocalization.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
-#include "Game/Services/Friends/FriendRecommendService.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Platform/Orvane/IPlatform.h"
 
@@ -29,7 +28,6 @@ void EventQuestEntryRecommendation::OnRequestClicked() {
     if (auto* platform = Services::TryGet<Orvane::IPlatform>()) {
         platform->ShowSocialModal(m_entry.playerId);
     }
-    Services::Get<FriendRecommendService>().MarkFriendRequestSent(m_entry.playerId);
     if (auto* analytics = Services::TryGet<Analytics>()) {
         analytics->FriendRecommendationClicked();
     }

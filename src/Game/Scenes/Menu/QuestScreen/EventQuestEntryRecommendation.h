@@ -16,7 +16,7 @@ public:
 
     /// `pointsForStar` is the event's, which its raw scores are packed with.
     void Init(const LeaderboardEntry& entry, int pointsForStar, Callback onRequestClicked);
-    /// Opens the platform's sheet of the player, where the request is made.
+    /// Opens the platform's sheet of the player, where the request is made, and tells the owner of the row.
     void OnRequestClicked();
 
     const LeaderboardEntry& entry() const { return m_entry; }

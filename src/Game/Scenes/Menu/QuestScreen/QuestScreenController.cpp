@@ -42,12 +42,11 @@ int PreviousRankGoal(const QuestManager& quests, int activePlayersCount, EventRa
 
 }  // namespace
 
-Task<> QuestScreenController::ApplyQuestStanding(Task<std::optional<FriendsQuestStanding>> reading) {
+Task<> QuestScreenController::ApplyQuestStanding(PlayerProgress* player, QuestManager* quests,
+                                                 Task<std::optional<FriendsQuestStanding>> reading) {
     const std::optional<FriendsQuestStanding> standing = co_await reading;
-    auto& player = Services::Get<PlayerProgress>();
-    QuestManager& quests = Services::Get<LiveEventsManager>().quest;
-    if (standing && quests.ApplyFriendsStanding(player.GetProgress().eventData, *standing)) {
-        player.CommitProgress();
+    if (standing && quests->ApplyFriendsStanding(player->GetProgress().eventData, *standing)) {
+        player->CommitProgress();
     }
 }
 
@@ -228,12 +227,16 @@ Task<> QuestScreenController::LoadFriendRecommendation(std::vector<std::string> 
     for (const FriendRecommendEntry& entry : found) {
         EventQuestEntryRecommendation& row = m_recommendationTemplate.Instantiate(m_recommendationList);
         row.Init(entry, events.config().pointsForStar(),
-                 [this](EventQuestEntryRecommendation& clicked) { ProcessRequest(clicked); });
+                 [this, &recommendations](EventQuestEntryRecommendation& clicked) {
+                     ProcessRequest(clicked, recommendations);
+                 });
         m_recommendationEntries.emplace_back(row);
     }
 }
 
-void QuestScreenController::ProcessRequest(EventQuestEntryRecommendation& row) {
+void QuestScreenController::ProcessRequest(EventQuestEntryRecommendation& row,
+                                           FriendRecommendService& recommendations) {
+    recommendations.MarkFriendRequestSent(row.entry().playerId);
     row.Object().SetActive(false);
     const bool allHidden = std::ranges::none_of(
         m_recommendationEntries,

@@ -14,9 +14,11 @@
 
 namespace Tandwick {
 
+class FriendRecommendService;
 class FriendsQuestService;
 class LiveEventsManager;
 class PlayerProgress;
+class QuestManager;
 struct LeaderboardEntry;
 struct QuestScreenStorageData;
 
@@ -38,7 +40,8 @@ public:
     SpecialState specialState() const { return m_specialState; }
 
     /// Applies what the quest's board says to the player's quest once it has been read, and stores it.
-    static Task<> ApplyQuestStanding(Task<std::optional<FriendsQuestStanding>> reading);
+    static Task<> ApplyQuestStanding(PlayerProgress* player, QuestManager* quests,
+                                     Task<std::optional<FriendsQuestStanding>> reading);
 
 private:
     void OnAwake() override;
@@ -52,7 +55,8 @@ private:
     void AddFriendsWithoutScore(const FriendsQuestService& friends);
     /// Suggests players of the event's board whom the player is not friends with.
     Task<> LoadFriendRecommendation(std::vector<std::string> friendIds);
-    void ProcessRequest(EventQuestEntryRecommendation& row);
+    /// Notes the request, and hides the recommendations once none is left.
+    void ProcessRequest(EventQuestEntryRecommendation& row, FriendRecommendService& recommendations);
     void PlayPreparedTweens();
     void TryPlayPreparedTweens();
     void ApplyTransition(std::function<void()> action);
