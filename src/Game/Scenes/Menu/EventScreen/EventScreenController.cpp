@@ -80,6 +80,7 @@ void EventScreenController::OnAwake() {
     m_player = &Services::Get<PlayerProgress>();
     m_events = &Services::Get<LiveEventsManager>();
     m_analytics = &Services::Get<Analytics>();
+    m_missionInfoPanel->Init(*m_player, m_events->mission);
 }
 
 Task<> EventScreenController::Open() {

@@ -59,6 +59,7 @@ TEST_F(EventMissionInfoPanelTest, TheStateFollowsTheMissionAndTheBadgesLeftToEar
 TEST_F(EventMissionInfoPanelTest, TheSameStateIsNotDrawnAgainButTheMissionAfterOneThatRanOutIs) {
     SceneObject& board = Spawn(R"({"Canvas": {}, "children": [{"name": "Panel", "template": "Events/MissionPanel"}]})");
     EventMissionInfoPanel& panel = *board.Find("Panel")->Get<EventMissionInfoPanel>();
+    panel.Init(Services::Get<PlayerProgress>(), Events().mission);
     const auto description = [&] { return board.FindInChildren("Description")->Get<TextElement>()->text; };
     GiveMission(EVENT_MISSION_STARS, 20);
     Stored().mission->current->activeUntil = Now() + TimeSpan::FromSeconds(1);

@@ -63,9 +63,12 @@ MissionPanelState EventMissionInfoPanel::DetermineState(const EventMissionManage
     return mission.isEndProcessed ? Hold : Active;
 }
 
+void EventMissionInfoPanel::Init(PlayerProgress& player, EventMissionManager& missions) {
+    m_player = &player;
+    m_missions = &missions;
+}
+
 void EventMissionInfoPanel::OnCreate() {
-    m_player = &Services::Get<PlayerProgress>();
-    m_missions = &Services::Get<LiveEventsManager>().mission;
     ShowViewOf(m_currentState);
 }
 

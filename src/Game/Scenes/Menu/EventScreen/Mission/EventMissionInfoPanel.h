@@ -30,6 +30,9 @@ public:
     static MissionPanelState DetermineState(const EventMissionManager& missions, const LiveEventData& record,
                                             DateTime now);
 
+    /// The screen hands the panel the progress and the missions before it shows them.
+    void Init(PlayerProgress& player, EventMissionManager& missions);
+
     /// Draws the state of the missions at `now`, unless the panel shows it already.
     void Set(DateTime now);
     /// Counts a mission that has been completed, and moves on from it.
