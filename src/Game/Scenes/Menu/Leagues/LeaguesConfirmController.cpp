@@ -19,9 +19,8 @@ REGISTER_COMPONENT(LeaguesConfirmController);
 
 namespace {
 
-bool AllTraceSkinsUnlocked() {
-    const auto& traces = Services::Get<ITracesService>();
-    for (const std::string& id : Services::Get<TraceSkinsConfig>().GetIds()) {
+bool AllTraceSkinsUnlocked(const ITracesService& traces, const TraceSkinsConfig& skins) {
+    for (const std::string& id : skins.GetIds()) {
         if (id != ITracesService::kDefaultTraceId && !traces.IsUnlocked(id)) {
             return false;
         }
@@ -93,7 +92,7 @@ Task<> LeaguesConfirmController::ShowSeason() {
     const LeagueSeasonResultData data = outcome.data.value_or(LeagueSeasonResultData{});
     ReportSeason(promoted, previousLevel, newLevel, data.playerEntry.score);
 
-    const bool hadEverySkin = AllTraceSkinsUnlocked();
+    const bool hadEverySkin = AllTraceSkinsUnlocked(Services::Get<ITracesService>(), Services::Get<TraceSkinsConfig>());
     if (auto* rewards = Services::TryGet<LeagueRewardsService>()) {
         rewards->UnlockAvailableRewards();
     }
