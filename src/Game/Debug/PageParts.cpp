@@ -51,6 +51,16 @@ void ForEachConfiguredLevel(const LevelPackRegistry& registry,
     }
 }
 
+DefaultButton& ButtonAtNow(IContainer& page, std::string title, std::function<void(DateTime now)> action) {
+    return page.Button(std::move(title)).OnClick([action = std::move(action)] {
+        action(Services::Get<ProtectedTime>().UtcNow());
+    });
+}
+
+void ClockLabel(IContainer& page, std::string title, std::function<std::string(const ProtectedTime& clock)> value) {
+    page.LabelValue(std::move(title), [value = std::move(value)] { return value(Services::Get<ProtectedTime>()); });
+}
+
 void TravelTo(DateTime utc) {
     auto& clock = ProtectedTimeHelpers::SetNewProtectedTime<TimeTravelerTime>();
     clock.SetCurrentTime(utc);

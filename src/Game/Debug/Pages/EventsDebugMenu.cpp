@@ -159,52 +159,35 @@ class EventsDebugMenu final : public ADebugMenu {
     void ConstructEventEnd(IContainer& page) {
         PlayerProgress& player = *m_player;
         page.Separator();
-        page.LabelValue("Current Time To End:", [&player] {
+        ClockLabel(page, "Current Time To End:", [&player](const ProtectedTime& clock) {
             const LiveEventData& events = player.GetProgress().eventData;
             if (!events.HasData()) {
                 return std::string("No active event");
             }
-            return TimeSpanLocalization::ToLocalizedString(
-                events.current->endDate - Services::Get<ProtectedTime>().UtcNow(), TimeFormatOptions::Default());
+            return TimeSpanLocalization::ToLocalizedString(events.current->endDate - clock.UtcNow(),
+                                                           TimeFormatOptions::Default());
         });
-        page.Label("Add/Reduce event duration");
-        page.Label("Hours");
-        SliderFor(page, m_hours, 0, 168).ShowValue(true);
-        page.Label("Minutes");
-        SliderFor(page, m_minutes, 0, 60).ShowValue(true);
-        page.Button("Add").OnClick([this] {
-            const TimeSpan span = Shift();
-            ChangeCurrentEvent([span](EventData& event) { event.endDate = event.endDate + span; });
-        });
-        page.Button("Reduce").OnClick([this] {
-            const TimeSpan span = Shift();
-            ChangeCurrentEvent([span](EventData& event) { event.endDate = event.endDate - span; });
-        });
-        page.Button("Set one minute to end").OnClick([this] { SetEndIn(TimeSpan::FromMinutes(1)); });
-        page.Button("Set 10 sec. to end").OnClick([this] { SetEndIn(TimeSpan::FromSeconds(10)); });
-    }
-
-    TimeSpan Shift() const { return TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes); }
-
-    void SetEndIn(TimeSpan span) const {
-        const DateTime end = Services::Get<ProtectedTime>().UtcNow() + span;
-        ChangeCurrentEvent([end](EventData& event) { event.endDate = end; });
+        EndControls(
+            page, m_hours, m_minutes,
+            [this](TimeSpan span) {
+                ChangeCurrentEvent([span](EventData& event) { event.endDate = event.endDate + span; });
+            },
+            [this](DateTime end) { ChangeCurrentEvent([end](EventData& event) { event.endDate = end; }); });
     }
 
     void ConstructCustomEvent(IContainer& page) {
         page.Separator();
         page.Label("Create custom event");
         EventDropdown(page, m_events, m_eventIdToCreate);
-        page.Button("Create").OnClick([this] { CreateEvent(); });
+        ButtonAtNow(page, "Create", [this](DateTime now) { CreateEvent(now); });
     }
 
-    void CreateEvent() const {
+    void CreateEvent(DateTime now) const {
         const EventConfig* config = m_manager->GetConfig(m_eventIdToCreate);
         if (!config) {
             Log::Error("[EventsDebugMenu] No event has the id {}", m_eventIdToCreate);
             return;
         }
-        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
         LiveEventData& events = m_player->GetProgress().eventData;
         events.current = EventData{.eventId = m_eventIdToCreate, .endDate = now + kCreatedEventLength, .starDate = now};
         events.mission = MissionData{.missionPoolByRank = m_manager->mission.GeneratePool(config->eventName)};
@@ -258,11 +241,10 @@ class EventsDebugMenu final : public ADebugMenu {
         EventDropdown(page, m_events, m_eventIdToClaimBadge);
         page.Label("Place for ribbon (0 - no ribbon, [1 - 100] - top place ribbon");
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
-        page.Button("Open Event Result").OnClick([this] { OpenEventResult(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Open Event Result", [this](DateTime now) { OpenEventResult(now); }).HideMenuOnClick();
     }
 
-    void OpenEventResult() const {
-        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    void OpenEventResult(DateTime now) const {
         LiveEventData& events = m_player->GetProgress().eventData;
         events.previous = EventData{
             .eventId = m_eventIdToClaimBadge,
@@ -287,23 +269,19 @@ class EventsDebugMenu final : public ADebugMenu {
         EventDropdown(page, m_events, m_eventIdToCreate);
         page.Label("Place for ribbon (0 - no ribbon, [1 - 100] - top place ribbon:");
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
-        page.Button("Add Badge").OnClick([this, &player] {
+        ButtonAtNow(page, "Add Badge", [this, &player](DateTime now) {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            m_manager->CollectBadge(player.GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
-                                    m_eventIdToCreate, m_placeForRankRibbon,
+            m_manager->CollectBadge(player.GetProgress().eventData, now, m_eventIdToCreate, m_placeForRankRibbon,
                                     static_cast<float>(ThresholdOf(m_rankToDisplay)));
             player.CommitProgress();
         });
-        page.Button("Add All")
-            .OnClick([this, &player] {
-                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-                for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    m_manager->CollectBadge(player.GetProgress().eventData, now, id, 0,
-                                            static_cast<float>(Random::Range(1, 100)));
-                }
-                player.CommitProgress();
-            })
-            .HideMenuOnClick();
+        ButtonAtNow(page, "Add All", [this, &player](DateTime now) {
+            for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
+                m_manager->CollectBadge(player.GetProgress().eventData, now, id, 0,
+                                        static_cast<float>(Random::Range(1, 100)));
+            }
+            player.CommitProgress();
+        }).HideMenuOnClick();
         page.Button("Clear All")
             .OnClick([&player] {
                 player.GetProgress().eventData.eventBadges = LiveEventData::Badges{};

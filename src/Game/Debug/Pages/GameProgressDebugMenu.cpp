@@ -25,36 +25,37 @@ namespace {
 constexpr int kAllStars = 10;
 constexpr TimeSpan kBeforeNextUnlock = TimeSpan::FromSeconds(5);
 
-/// Every configured level, today's too unless `exceptToday`.
+/// Every configured level, the one of `now`'s day too unless `exceptToday`.
 void ApplyToAllLevels(const LevelPackRegistry& registry, const std::function<void(const LevelDescription&)>& action,
-                      bool exceptToday) {
-    const auto& clock = Services::Get<ProtectedTime>();
+                      bool exceptToday, DateTime now) {
     ForEachConfiguredLevel(registry, [&](const LevelDescription& level) {
-        if (!exceptToday || !level.IsToday(clock)) {
+        if (!exceptToday || !level.IsToday(now)) {
             action(level);
         }
     });
 }
 
-/// Two buttons: one for every level, and one for all but today's.
+/// Two buttons: one for every level, and one for all but the day of the press.
 void WithAndWithoutToday(IContainer& page, std::string_view title,
-                         const std::function<void(bool exceptToday)>& action) {
-    page.Button(std::string(title)).OnClick([action] { action(false); });
-    page.Button(fmt::format("{} except today", title)).OnClick([action] { action(true); });
+                         const std::function<void(bool exceptToday, DateTime now)>& action) {
+    ButtonAtNow(page, std::string(title), [action](DateTime now) { action(false, now); });
+    ButtonAtNow(page, fmt::format("{} except today", title), [action](DateTime now) { action(true, now); });
 }
 
 /// In memory only.
-void ShuffledLevelsMarkPlayed(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday) {
+void ShuffledLevelsMarkPlayed(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday,
+                              DateTime now) {
     ApplyToAllLevels(
         registry,
         [&player](const LevelDescription& level) {
             player.GetProgress().GetLevelProgress(level.levelDate()).OnLevelStarted();
         },
-        exceptToday);
+        exceptToday, now);
 }
 
 /// In memory only.
-void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday) {
+void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday,
+                                 DateTime now) {
     ApplyToAllLevels(
         registry,
         [&player](const LevelDescription& level) {
@@ -62,12 +63,12 @@ void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry
             record.OnLevelStarted();
             record.OnLevelCompletedDebug(kAllStars, kAllStars, false, 1);
         },
-        exceptToday);
+        exceptToday, now);
     RefreshCalendarDaysVisuals();
 }
 
 /// Committed: the marks replace the earlier ones.
-void ShuffledLevelsMarkSelected(IStorage& storage, const LevelPackRegistry& registry, bool exceptToday) {
+void ShuffledLevelsMarkSelected(IStorage& storage, const LevelPackRegistry& registry, bool exceptToday, DateTime now) {
     auto& marks = storage.GetRef<ShuffledLevelsData>();
     marks.Reset();
     ApplyToAllLevels(
@@ -75,7 +76,7 @@ void ShuffledLevelsMarkSelected(IStorage& storage, const LevelPackRegistry& regi
         [&marks](const LevelDescription& level) {
             marks.markedLevels.push_back(ShuffledLevelsData::GetLevelId(level));
         },
-        exceptToday);
+        exceptToday, now);
     storage.Commit(marks);
 }
 
@@ -164,14 +165,14 @@ class GameProgressDebugMenu final : public ADebugMenu {
         page.Button("Unlock All").OnClick(ProgressActions::UnlockAllLevels).HideMenuOnClick();
         page.Separator();
         page.Label("Shuffled Levels:");
-        WithAndWithoutToday(page, "Mark all as played", [&player, &registry](bool exceptToday) {
-            ShuffledLevelsMarkPlayed(player, registry, exceptToday);
+        WithAndWithoutToday(page, "Mark all as played", [&player, &registry](bool exceptToday, DateTime now) {
+            ShuffledLevelsMarkPlayed(player, registry, exceptToday, now);
         });
-        WithAndWithoutToday(page, "Mark all as selected", [&storage, &registry](bool exceptToday) {
-            ShuffledLevelsMarkSelected(storage, registry, exceptToday);
+        WithAndWithoutToday(page, "Mark all as selected", [&storage, &registry](bool exceptToday, DateTime now) {
+            ShuffledLevelsMarkSelected(storage, registry, exceptToday, now);
         });
-        WithAndWithoutToday(page, "10 stars all", [&player, &registry](bool exceptToday) {
-            ShuffledLevelsMarkCompleted(player, registry, exceptToday);
+        WithAndWithoutToday(page, "10 stars all", [&player, &registry](bool exceptToday, DateTime now) {
+            ShuffledLevelsMarkCompleted(player, registry, exceptToday, now);
         });
         page.Button("Reset selected levels").OnClick([&shuffled] { shuffled.Reset(); });
         page.Label("");

@@ -31,4 +31,24 @@ void RankDropdown(IContainer& page, EventRankTypeId& rank) {
     page.Dropdown(rank).OnValueChanged([&rank](EventRankTypeId chosen) { rank = chosen; });
 }
 
+void SetEndButtons(IContainer& page, const std::function<void(DateTime end)>& setEnd) {
+    for (const auto& [title, left] : {std::pair{"Set one minute to end", TimeSpan::FromMinutes(1)},
+                                      std::pair{"Set 10 sec. to end", TimeSpan::FromSeconds(10)}}) {
+        ButtonAtNow(page, title, [setEnd, left](DateTime now) { setEnd(now + left); });
+    }
+}
+
+void EndControls(IContainer& page, int& hours, int& minutes, const std::function<void(TimeSpan)>& shift,
+                 const std::function<void(DateTime end)>& setEnd) {
+    page.Label("Add/Reduce event duration");
+    page.Label("Hours");
+    SliderFor(page, hours, 0, 168).ShowValue(true);
+    page.Label("Minutes");
+    SliderFor(page, minutes, 0, 60).ShowValue(true);
+    const auto span = [&hours, &minutes] { return TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes); };
+    page.Button("Add").OnClick([shift, span] { shift(span()); });
+    page.Button("Reduce").OnClick([shift, span] { shift(-span()); });
+    SetEndButtons(page, setEnd);
+}
+
 }  // namespace Tandwick

@@ -17,4 +17,10 @@ void EventDropdown(IContainer& page, const EventNames& events, int& eventId);
 /// A dropdown of the ranks that starts on `rank` and writes the chosen one to it.
 void RankDropdown(IContainer& page, EventRankTypeId& rank);
 
+/// "Set one minute to end" and "Set 10 sec. to end", handed the end that they set after the press.
+void SetEndButtons(IContainer& page, const std::function<void(DateTime end)>& setEnd);
+/// Moves the end of what runs now by the page's `hours` and `minutes`, either way, or sets it as `SetEndButtons` does.
+void EndControls(IContainer& page, int& hours, int& minutes, const std::function<void(TimeSpan)>& shift,
+                 const std::function<void(DateTime end)>& setEnd);
+
 }  // namespace Tandwick

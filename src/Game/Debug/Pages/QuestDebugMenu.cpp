@@ -182,13 +182,13 @@ class QuestDebugMenu final : public ADebugMenu {
         page.Dropdown(names.front(), names).OnValueChanged([this](const std::string& chosen) {
             m_selectedQuest = std::ranges::find(m_questNames, chosen, &QuestNames::value_type::first)->second;
         });
-        page.Button("Create").OnClick([this] { CreateQuest(); });
+        ButtonAtNow(page, "Create", [this](DateTime now) { CreateQuest(now); });
     }
 
     /// Only while the current event runs, and only for a kind that is configured.
-    void CreateQuest() const {
+    void CreateQuest(DateTime now) const {
         LiveEventData& events = m_player->GetProgress().eventData;
-        if (!events.current || events.current->endDate < Services::Get<ProtectedTime>().UtcNow()) {
+        if (!events.current || events.current->endDate < now) {
             return;
         }
         const QuestConfig* config = Quests().GetConfig(m_selectedQuest);
@@ -229,22 +229,17 @@ class QuestDebugMenu final : public ADebugMenu {
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
-        page.Button("Add Badge").OnClick([this] {
+        ButtonAtNow(page, "Add Badge", [this](DateTime now) {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Quests().CollectBadge(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
-                                  m_eventIdToCreate, m_rankToDisplay);
+            Quests().CollectBadge(m_player->GetProgress().eventData, now, m_eventIdToCreate, m_rankToDisplay);
         });
-        page.Button("Add All")
-            .OnClick([this] {
-                const std::vector<QuestBadgeConfig>& badges = Quests().GetBadgeConfigs();
-                LiveEventData& events = m_player->GetProgress().eventData;
-                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-                for (int id = 1; id <= static_cast<int>(m_events.size()) && !badges.empty(); ++id) {
-                    Quests().CollectBadge(events, now, id,
-                                          badges[Random::Range(0, static_cast<int>(badges.size()))].rank);
-                }
-            })
-            .HideMenuOnClick();
+        ButtonAtNow(page, "Add All", [this](DateTime now) {
+            const std::vector<QuestBadgeConfig>& badges = Quests().GetBadgeConfigs();
+            LiveEventData& events = m_player->GetProgress().eventData;
+            for (int id = 1; id <= static_cast<int>(m_events.size()) && !badges.empty(); ++id) {
+                Quests().CollectBadge(events, now, id, badges[Random::Range(0, static_cast<int>(badges.size()))].rank);
+            }
+        }).HideMenuOnClick();
         page.Button("Clear All")
             .OnClick([this] {
                 m_player->GetProgress().eventData.questBadge = LiveEventData::Badges{};
@@ -257,12 +252,12 @@ class QuestDebugMenu final : public ADebugMenu {
         page.Separator();
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
-        page.Button("Open Quest Result").OnClick([this] { OpenQuestResult(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Open Quest Result", [this](DateTime now) { OpenQuestResult(now); }).HideMenuOnClick();
     }
 
     /// A quest that ended a moment ago, played by the player and one friend, who together reached the chosen rank and
     /// now aim at the next.
-    void OpenQuestResult() const {
+    void OpenQuestResult(DateTime now) const {
         constexpr int kPlayers = 2;
         const EventRankTypeId reached = std::max(m_rankToDisplay, EventRankTypeId::Bronze);
         const EventRankTypeId next =
@@ -282,10 +277,8 @@ class QuestDebugMenu final : public ADebugMenu {
         ended.eventId = m_eventIdToCreate;
         ended.isQuestResultProcessed = false;
         if (!events.quest) {
-            events.quest =
-                QuestData{.eventId = m_eventIdToCreate,
-                          .badgeStageData = stage,
-                          .activeUntil = Services::Get<ProtectedTime>().UtcNow() - TimeSpan::FromSeconds(10)};
+            events.quest = QuestData{
+                .eventId = m_eventIdToCreate, .badgeStageData = stage, .activeUntil = now - TimeSpan::FromSeconds(10)};
         }
         SeedLocalQuestLeaderboard(playerItems, "quest_result_friend", friendItems);
         m_friends->InvalidatePreviousCache();
