@@ -51,10 +51,15 @@ void ForEachConfiguredLevel(const LevelPackRegistry& registry,
     }
 }
 
-DefaultButton& ButtonAtNow(IContainer& page, std::string title, std::function<void(DateTime now)> action) {
+DefaultButton& ClockButton(IContainer& page, std::string title, std::function<void(ProtectedTime& clock)> action) {
     return page.Button(std::move(title)).OnClick([action = std::move(action)] {
-        action(Services::Get<ProtectedTime>().UtcNow());
+        action(Services::Get<ProtectedTime>());
     });
+}
+
+DefaultButton& ButtonAtNow(IContainer& page, std::string title, std::function<void(DateTime now)> action) {
+    return ClockButton(page, std::move(title),
+                       [action = std::move(action)](const ProtectedTime& clock) { action(clock.UtcNow()); });
 }
 
 void ClockLabel(IContainer& page, std::string title, std::function<std::string(const ProtectedTime& clock)> value) {

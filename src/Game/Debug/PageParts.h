@@ -31,6 +31,8 @@ void ForEachConfiguredLevel(const LevelPackRegistry& registry,
 
 /// The pages replace the trusted clock, so these widgets find the clock of the moment each time they ask it, and
 /// never keep it.
+/// A button whose action is handed the trusted clock of the press, for the length of the action.
+DefaultButton& ClockButton(IContainer& page, std::string title, std::function<void(ProtectedTime& clock)> action);
 /// A button whose action is handed the trusted time of the press.
 DefaultButton& ButtonAtNow(IContainer& page, std::string title, std::function<void(DateTime now)> action);
 /// A label of what the trusted clock says, asked in every visible frame.

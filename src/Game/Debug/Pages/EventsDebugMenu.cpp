@@ -36,13 +36,10 @@ int RankPercentShown(EventRankTypeId rank) {
 }
 
 /// Bends the current event: its runs and results, its end, a hand-made event, the schedule, badges and a fake board.
-class EventsDebugMenu final : public ADebugMenu {
+class EventsDebugMenu final : public LiveEventPage {
     std::string Name() const override { return "Events"; }
 
-    void Construct(IContainer& page) override {
-        m_player = &Services::Get<PlayerProgress>();
-        m_manager = &Services::Get<LiveEventsManager>();
-        m_events = LoadEventNames();
+    void ConstructPage(IContainer& page) override {
         const std::vector<std::string> levels = CurrentEventLevels();
         if (!levels.empty()) {
             m_cheatLevelSelected = levels.front();
@@ -118,7 +115,7 @@ class EventsDebugMenu final : public ADebugMenu {
 
     /// Those of the event that the player takes part in now, which may have changed since the page was built.
     std::vector<std::string> CurrentEventLevels() const {
-        const std::optional<EventData>& current = m_player->GetProgress().eventData.current;
+        const std::optional<EventData>& current = PlayerEvents().current;
         const EventConfig* config = current ? m_manager->GetConfig(current->eventId) : nullptr;
         return config ? config->levelPack().levelTemplateNames : std::vector<std::string>{};
     }
@@ -188,7 +185,7 @@ class EventsDebugMenu final : public ADebugMenu {
             Log::Error("[EventsDebugMenu] No event has the id {}", m_eventIdToCreate);
             return;
         }
-        LiveEventData& events = m_player->GetProgress().eventData;
+        LiveEventData& events = PlayerEvents();
         events.current = EventData{.eventId = m_eventIdToCreate, .endDate = now + kCreatedEventLength, .starDate = now};
         events.mission = MissionData{.missionPoolByRank = m_manager->mission.GeneratePool(config->eventName)};
         m_player->CommitProgress();
@@ -245,7 +242,7 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void OpenEventResult(DateTime now) const {
-        LiveEventData& events = m_player->GetProgress().eventData;
+        LiveEventData& events = PlayerEvents();
         events.previous = EventData{
             .eventId = m_eventIdToClaimBadge,
             .bestLevelSequenceResult = {.score = 10000, .stars = 40, .totalTime = 240.0f},
@@ -334,15 +331,12 @@ class EventsDebugMenu final : public ADebugMenu {
 
     /// Changes the stored current event and commits it; without one there is nothing to change.
     void ChangeCurrentEvent(const std::function<void(EventData&)>& change) const {
-        if (std::optional<EventData>& current = m_player->GetProgress().eventData.current) {
+        if (std::optional<EventData>& current = PlayerEvents().current) {
             change(*current);
             m_player->CommitProgress();
         }
     }
 
-    PlayerProgress* m_player = nullptr;
-    LiveEventsManager* m_manager = nullptr;
-    EventNames m_events;
     EventLevelResult m_levelToAdd{.isCompleted = true};
     std::string m_cheatLevelSelected;
     int m_eventIdToClaimBadge = 1;

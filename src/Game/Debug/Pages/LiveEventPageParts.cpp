@@ -2,6 +2,8 @@
 
 #include "Engine/Data/Resources.h"
 #include "Game/Events/EventsConfig.h"
+#include "Game/Events/LiveEventsManager.h"
+#include "Game/GameProgress/PlayerProgress.h"
 
 namespace Tandwick {
 
@@ -29,6 +31,17 @@ void EventDropdown(IContainer& page, const EventNames& events, int& eventId) {
 
 void RankDropdown(IContainer& page, EventRankTypeId& rank) {
     page.Dropdown(rank).OnValueChanged([&rank](EventRankTypeId chosen) { rank = chosen; });
+}
+
+void LiveEventPage::Construct(IContainer& page) {
+    m_player = &Services::Get<PlayerProgress>();
+    m_manager = &Services::Get<LiveEventsManager>();
+    m_events = LoadEventNames();
+    ConstructPage(page);
+}
+
+LiveEventData& LiveEventPage::PlayerEvents() const {
+    return m_player->GetProgress().eventData;
 }
 
 void SetEndButtons(IContainer& page, const std::function<void(DateTime end)>& setEnd) {

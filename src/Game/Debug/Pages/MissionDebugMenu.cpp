@@ -17,12 +17,10 @@ constexpr std::string_view kMissionPrefix = "EVENT_MISSION_";
 constexpr int kMostRandomMissions = 10;
 
 /// Edits the event's timed missions: pools, the running mission, its end, the cooldown and mission badges.
-class MissionDebugMenu final : public ADebugMenu {
+class MissionDebugMenu final : public LiveEventPage {
     std::string Name() const override { return "EventMissions"; }
 
-    void Construct(IContainer& page) override {
-        m_player = &Services::Get<PlayerProgress>();
-        m_manager = &Services::Get<LiveEventsManager>();
+    void ConstructPage(IContainer& page) override {
         const std::optional<EventMission>* running = RunningMission();
         page.LabelValue("Current Mission:", running ? std::string(EnumName((*running)->missionId)) : "None");
         for (const auto& [name, type] : Enumerators<EventMissionTypeId>()) {
@@ -30,7 +28,6 @@ class MissionDebugMenu final : public ADebugMenu {
         }
         page.Button("PrintCurrentMissionData").OnClick([this] { PrintCurrentMission(); });
         ConstructPool(page);
-        m_events = LoadEventNames();
         ConstructSchedule(page);
         ConstructCreation(page);
         page.Separator();
@@ -323,9 +320,6 @@ class MissionDebugMenu final : public ADebugMenu {
 
     EventMissionManager& Missions() const { return m_manager->mission; }
 
-    /// The player may change, so the record is found afresh at each use.
-    LiveEventData& PlayerEvents() const { return m_player->GetProgress().eventData; }
-
     std::optional<MissionData>& MissionRecord() const { return PlayerEvents().mission; }
 
     MissionData& EnsureMissionRecord() const {
@@ -367,10 +361,6 @@ class MissionDebugMenu final : public ADebugMenu {
 
     using MissionNames = std::vector<std::pair<std::string, EventMissionTypeId>>;
 
-    PlayerProgress* m_player = nullptr;
-    LiveEventsManager* m_manager = nullptr;
-
-    EventNames m_events;
     int m_eventIdToCreate = 1;
     int m_hours = 0;
     int m_minutes = 0;

@@ -31,8 +31,8 @@ class ProtectedTimeDebugMenu final : public ADebugMenu {
                    [](const ProtectedTime& clock) { return GeneralText(clock.IsTimeSkipDetected()); });
         ClockLabel(page, "Time skip", [](const ProtectedTime& clock) { return GeneralText(clock.TimeSkip()); });
         page.Separator();
-        page.Button("Sync Protected Time").OnClick([] { Services::Get<ProtectedTime>().SynchroniseTime(); });
-        page.Button("Reset Protected Time").OnClick([] { Services::Get<ProtectedTime>().InvalidateProtection(); });
+        ClockButton(page, "Sync Protected Time", [](ProtectedTime& clock) { clock.SynchroniseTime(); });
+        ClockButton(page, "Reset Protected Time", [](ProtectedTime& clock) { clock.InvalidateProtection(); });
         page.Separator();
         page.Button("Disable Protected Time").OnClick(ProtectedTimeHelpers::Disable);
         page.Separator();
