@@ -72,8 +72,7 @@ void TravelTo(DateTime utc) {
     clock.SynchroniseTime();
 }
 
-void RefreshCalendarDaysVisuals() {
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+void RefreshCalendarDaysVisuals(const ProtectedTime& clock) {
     for (CalendarDay& day : ObjectTracker::Get<CalendarDay>()) {
         if (day.level().isValid() && day.level().IsUnlocked(clock)) {
             day.InitFromProgress(day.level(), day.Object().SiblingIndex());

@@ -318,14 +318,15 @@ class EventsDebugMenu final : public LiveEventPage {
     }
 
     void GenerateLeaderboard() const {
-        Services::Get<OrvaneLeaderboards>().ResetCache();
+        auto& boards = Services::Get<OrvaneLeaderboards>();
+        boards.ResetCache();
         const LocalApiEventGenerationParams parameters{.MaxStars = m_maxStarsForGenerate,
                                                        .MaxTime = m_maxTime,
                                                        .MinStars = m_minStarsForGenerate,
                                                        .MinTime = m_minTime,
                                                        .PlayersCount = m_playersCount};
         LocalApiData data = LocalApiDataStorage::GetData();
-        LocalApiDataGenerator::GenerateEventLeaderboard(parameters, data);
+        LocalApiDataGenerator::GenerateEventLeaderboard(parameters, data, boards);
         LocalApiDataStorage::SetData(std::move(data));
     }
 

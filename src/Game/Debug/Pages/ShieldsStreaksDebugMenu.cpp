@@ -84,9 +84,9 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         page.Label("Days missed:");
         SliderFor(page, m_restoreStreakDays, 1, 5);
         CheckBoxFor(page, "Is medal?", m_restoreStreakIsMedal);
-        ButtonAtNow(page, "Prepare for restoration", [this](DateTime now) {
-            PrepareForRestoration(now);
-            RefreshCalendarDaysVisuals();
+        ClockButton(page, "Prepare for restoration", [this](const ProtectedTime& clock) {
+            PrepareForRestoration(clock.UtcNow());
+            RefreshCalendarDaysVisuals(clock);
         });
         ButtonAtNow(page, "Restore", [this](DateTime now) { ImitateRestoration(now); }).HideMenuOnClick();
     }
