@@ -29,9 +29,10 @@ void TitledSlider(IContainer& page, std::string title, float min, float max, std
 void ForEachConfiguredLevel(const LevelPackRegistry& registry,
                             const std::function<void(const LevelDescription&)>& action);
 
-/// The pages replace the trusted clock, so these widgets find the clock of the moment each time they ask it, and
-/// never keep it.
-/// A button whose action is handed the trusted clock of the press, for the length of the action.
+// The pages replace the trusted clock, so these widgets find the clock of the moment each time they ask it, and
+// never keep it.
+
+/// A button whose action is handed the trusted clock of the press, good until the action replaces it.
 DefaultButton& ClockButton(IContainer& page, std::string title, std::function<void(ProtectedTime& clock)> action);
 /// A button whose action is handed the trusted time of the press.
 DefaultButton& ButtonAtNow(IContainer& page, std::string title, std::function<void(DateTime now)> action);
