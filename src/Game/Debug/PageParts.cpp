@@ -51,14 +51,28 @@ void ForEachConfiguredLevel(const LevelPackRegistry& registry,
     }
 }
 
+DefaultButton& ClockButton(IContainer& page, std::string title, std::function<void(ProtectedTime& clock)> action) {
+    return page.Button(std::move(title)).OnClick([action = std::move(action)] {
+        action(Services::Get<ProtectedTime>());
+    });
+}
+
+DefaultButton& ButtonAtNow(IContainer& page, std::string title, std::function<void(DateTime now)> action) {
+    return ClockButton(page, std::move(title),
+                       [action = std::move(action)](const ProtectedTime& clock) { action(clock.UtcNow()); });
+}
+
+void ClockLabel(IContainer& page, std::string title, std::function<std::string(const ProtectedTime& clock)> value) {
+    page.LabelValue(std::move(title), [value = std::move(value)] { return value(Services::Get<ProtectedTime>()); });
+}
+
 void TravelTo(DateTime utc) {
     auto& clock = ProtectedTimeHelpers::SetNewProtectedTime<TimeTravelerTime>();
     clock.SetCurrentTime(utc);
     clock.SynchroniseTime();
 }
 
-void RefreshCalendarDaysVisuals() {
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+void RefreshCalendarDaysVisuals(const ProtectedTime& clock) {
     for (CalendarDay& day : ObjectTracker::Get<CalendarDay>()) {
         if (day.level().isValid() && day.level().IsUnlocked(clock)) {
             day.InitFromProgress(day.level(), day.Object().SiblingIndex());

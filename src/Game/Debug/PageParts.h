@@ -8,6 +8,7 @@ namespace Tandwick {
 
 class LevelDescription;
 class LevelPackRegistry;
+class ProtectedTime;
 
 /// Widgets that edit a variable in place. `field` finds it afresh for each read and write.
 void FieldCheckBox(IContainer& page, std::string title, std::function<bool&()> field);
@@ -28,10 +29,20 @@ void TitledSlider(IContainer& page, std::string title, float min, float max, std
 void ForEachConfiguredLevel(const LevelPackRegistry& registry,
                             const std::function<void(const LevelDescription&)>& action);
 
+// The pages replace the trusted clock, so these widgets find the clock of the moment each time they ask it, and
+// never keep it.
+
+/// A button whose action is handed the trusted clock of the press, good until the action replaces it.
+DefaultButton& ClockButton(IContainer& page, std::string title, std::function<void(ProtectedTime& clock)> action);
+/// A button whose action is handed the trusted time of the press.
+DefaultButton& ButtonAtNow(IContainer& page, std::string title, std::function<void(DateTime now)> action);
+/// A label of what the trusted clock says, asked in every visible frame.
+void ClockLabel(IContainer& page, std::string title, std::function<std::string(const ProtectedTime& clock)> value);
+
 /// Replaces the trusted clock by one that reads `utc` now and runs on, and announces it.
 void TravelTo(DateTime utc);
 
-/// Shows the open calendar again, so that its days follow the progress as it is now.
-void RefreshCalendarDaysVisuals();
+/// Shows the open calendar again, so that its days follow the progress as it is now and open as `clock` says.
+void RefreshCalendarDaysVisuals(const ProtectedTime& clock);
 
 }  // namespace Tandwick

@@ -6,6 +6,8 @@
 #include "Game/Debug/LocalApi/LocalApiSettings.h"
 #include "Game/Debug/Screens/LeaderboardDebugContextDebugMenu.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Services/Leagues/ILeaguesService.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Support/BoardsTest.h"
 
 namespace Tandwick {
@@ -56,10 +58,13 @@ TEST_F(LocalApiTest, ADamagedDocumentIsAnInternalErrorUntilItIsReplaced) {
 TEST_F(LocalApiTest, ASeedGivesTheSameDistinctPlayersEvenBeyondTheListOfNames) {
     const LocalApiGenerationParams parameters{.minStreak = 50, .maxStreak = 3, .playersCount = 400, .randomSeed = 7};
     LocalApiData again = GetData();
-    LocalApiDataGenerator::Generate(parameters, GetData(), true);
-    LocalApiDataGenerator::Generate(parameters, again, true);
+    auto& boards = Services::Get<OrvaneLeaderboards>();
+    const int highestLeague = Services::Get<ILeaguesService>().MaxLeagueLevel();
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    LocalApiDataGenerator::Generate(parameters, GetData(), boards, highestLeague, now, true);
+    LocalApiDataGenerator::Generate(parameters, again, boards, highestLeague, now, true);
     EXPECT_EQ(ToJson(GetData()), ToJson(again));
-    EXPECT_EQ(LocalApiDataGenerator::FindFriends(GetData(), 1000).size(), 400u);
+    EXPECT_EQ(LocalApiDataGenerator::FindFriends(GetData(), boards, 1000).size(), 400u);
 }
 
 TEST_F(LocalApiTest, ASimulatedRequestPutsCheatersOnTopAndThePlayerAtTheWantedPlace) {

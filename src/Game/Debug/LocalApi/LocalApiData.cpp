@@ -111,17 +111,17 @@ void LocalApiLeaderboardData::WriteJson(JsonWriter& json) const {
     json.EndObject();
 }
 
-LocalApiData LocalApiData::CreateEmptyFromOrvaneLeaderboards() {
+LocalApiData LocalApiData::CreateEmptyFromOrvaneLeaderboards(const OrvaneLeaderboards& boards) {
     LocalApiData data;
-    for (const auto& model : Services::Get<OrvaneLeaderboards>().registeredModels()) {
+    for (const auto& model : boards.registeredModels()) {
         data.GetLeaderboardData(model->leaderboardName());
     }
-    data.PatchWithExistingStats();
+    data.PatchWithExistingStats(boards);
     return data;
 }
 
-void LocalApiData::PatchWithExistingStats() {
-    for (const auto& model : Services::Get<OrvaneLeaderboards>().registeredModels()) {
+void LocalApiData::PatchWithExistingStats(const OrvaneLeaderboards& boards) {
+    for (const auto& model : boards.registeredModels()) {
         std::vector<std::string>& boards = m_statNameToLeaderboards[model->statName()];
         if (std::ranges::count(boards, model->leaderboardName()) == 0) {
             boards.push_back(model->leaderboardName());

@@ -11,6 +11,8 @@
 
 namespace Tandwick {
 
+class OrvaneLeaderboards;
+
 /// One score on one of the mock's boards. A fake player's id is their name.
 struct LocalApiRecord {
     std::string id;
@@ -63,9 +65,9 @@ struct LocalApiLeaderboardData {
 class LocalApiData {
 public:
     /// An empty board for each of the game's.
-    static LocalApiData CreateEmptyFromOrvaneLeaderboards();
+    static LocalApiData CreateEmptyFromOrvaneLeaderboards(const OrvaneLeaderboards& boards);
     /// Makes each of the game's stats feed its boards.
-    void PatchWithExistingStats();
+    void PatchWithExistingStats(const OrvaneLeaderboards& boards);
 
     /// Adds a board that is missing.
     LocalApiLeaderboardData& GetLeaderboardData(const std::string& leaderboardName) { return m_data[leaderboardName]; }

@@ -6,10 +6,7 @@
 #include "Engine/Data/Files.h"
 #include "Engine/Data/Resources.h"
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Game/Services/Leagues/ILeaguesService.h"
 #include "Game/Services/Leagues/LeaguesConfig.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 #include "Modules/Utility/TimeExtensions.h"
 
 namespace Tandwick {
@@ -48,8 +45,8 @@ struct FakeNames {
     }
 };
 
-LocalApiLeaderboardData& CompletedBoard(LocalApiData& data) {
-    return data.GetLeaderboardData(Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted().name());
+LocalApiLeaderboardData& CompletedBoard(LocalApiData& data, OrvaneLeaderboards& boards) {
+    return data.GetLeaderboardData(boards.leaderboardTodayLevelCompleted().name());
 }
 
 std::vector<std::string> GenerateNames(int count, RandomGenerator& random, std::set<std::string> taken = {}) {
@@ -149,20 +146,18 @@ private:
 
 }  // namespace
 
-void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, bool includeEvents) {
+void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, OrvaneLeaderboards& boards,
+              int highestLeague, DateTime now, bool includeEvents) {
     RandomGenerator random(parameters.randomSeed);
-    DayGeneration(parameters, data, random, Services::Get<OrvaneLeaderboards>(),
-                  Services::Get<ILeaguesService>().MaxLeagueLevel(), Services::Get<ProtectedTime>().UtcNow())
-        .Run();
+    DayGeneration(parameters, data, random, boards, highestLeague, now).Run();
     if (includeEvents) {
-        GenerateEventLeaderboard({}, data, random);
+        GenerateEventLeaderboard({}, data, boards, random);
     }
 }
 
 void GenerateEventLeaderboard(const LocalApiEventGenerationParams& parameters, LocalApiData& data,
-                              RandomGenerator& random) {
-    LocalApiLeaderboardData& board =
-        data.GetLeaderboardData(Services::Get<OrvaneLeaderboards>().leaderboardEvent().name());
+                              OrvaneLeaderboards& boards, RandomGenerator& random) {
+    LocalApiLeaderboardData& board = data.GetLeaderboardData(boards.leaderboardEvent().name());
     for (std::string& name : GenerateNames(parameters.PlayersCount, random)) {
         const int stars = random.Range(parameters.MinStars, parameters.MaxStars);
         const float seconds = random.Range(parameters.MinTime, parameters.MaxTime);
@@ -186,16 +181,18 @@ std::string GenerateFakeGoodName(const std::function<bool(const std::string&)>& 
     return LocalApiRecord::GenerateId(random);
 }
 
-std::vector<std::string> CreateFriends(LocalApiData& data, int count, RandomGenerator& random) {
+std::vector<std::string> CreateFriends(LocalApiData& data, OrvaneLeaderboards& boards, int count,
+                                       RandomGenerator& random) {
     std::set<std::string> taken(data.GetFriends().begin(), data.GetFriends().end());
-    for (const LocalApiRecord& record : CompletedBoard(data).records) {
+    for (const LocalApiRecord& record : CompletedBoard(data, boards).records) {
         taken.insert(record.id);
     }
     return GenerateNames(count, random, std::move(taken));
 }
 
-std::vector<std::string> FindFriends(LocalApiData& data, int count, RandomGenerator& random) {
-    LocalApiLeaderboardData others = CompletedBoard(data);
+std::vector<std::string> FindFriends(LocalApiData& data, OrvaneLeaderboards& boards, int count,
+                                     RandomGenerator& random) {
+    LocalApiLeaderboardData others = CompletedBoard(data, boards);
     others.RemoveLocalPlayer();
     std::vector<std::string> found;
     while (std::ssize(found) < count && !others.records.empty()) {

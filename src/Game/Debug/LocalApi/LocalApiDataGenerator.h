@@ -6,6 +6,8 @@
 
 namespace Tandwick {
 
+class OrvaneLeaderboards;
+
 /// What the fake players of the daily, streak and weekly boards are like. Ranges include both ends.
 struct LocalApiGenerationParams {
     static constexpr float minPossibleTime = 1.0f;
@@ -44,17 +46,21 @@ struct LocalApiEventGenerationParams {
 /// Invents players and friends for the mock. It only adds to the data; saving is the caller's.
 namespace LocalApiDataGenerator {
 
-/// The same parameters on the same weekday add the same players.
-void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, bool includeEvents);
+/// The same parameters on the same weekday add the same players. Their leagues go up to `highestLeague`, and the
+/// weekly boards hold the days of the week up to `now`'s.
+void Generate(const LocalApiGenerationParams& parameters, LocalApiData& data, OrvaneLeaderboards& boards,
+              int highestLeague, DateTime now, bool includeEvents);
 void GenerateEventLeaderboard(const LocalApiEventGenerationParams& parameters, LocalApiData& data,
-                              RandomGenerator& random = Random::Generator());
+                              OrvaneLeaderboards& boards, RandomGenerator& random = Random::Generator());
 
 std::string GenerateFakeGoodName(const std::function<bool(const std::string&)>& isFree,
                                  RandomGenerator& random = Random::Generator());
 /// New names, which are neither friends nor on today's board.
-std::vector<std::string> CreateFriends(LocalApiData& data, int count, RandomGenerator& random = Random::Generator());
+std::vector<std::string> CreateFriends(LocalApiData& data, OrvaneLeaderboards& boards, int count,
+                                       RandomGenerator& random = Random::Generator());
 /// Other players of today's board, followed by the present friends.
-std::vector<std::string> FindFriends(LocalApiData& data, int count, RandomGenerator& random = Random::Generator());
+std::vector<std::string> FindFriends(LocalApiData& data, OrvaneLeaderboards& boards, int count,
+                                     RandomGenerator& random = Random::Generator());
 
 }  // namespace LocalApiDataGenerator
 }  // namespace Tandwick

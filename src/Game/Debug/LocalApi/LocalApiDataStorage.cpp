@@ -38,12 +38,13 @@ struct Store final : System {
 };
 
 LocalApiData Load() {
+    const auto& boards = Services::Get<OrvaneLeaderboards>();
     const std::string text = Preferences::GetString(kKey);
     if (text.empty() || text == "{}") {
-        return LocalApiData::CreateEmptyFromOrvaneLeaderboards();
+        return LocalApiData::CreateEmptyFromOrvaneLeaderboards(boards);
     }
     auto data = FromJson<LocalApiData>(text);
-    data.PatchWithExistingStats();
+    data.PatchWithExistingStats(boards);
     return data;
 }
 

@@ -5,6 +5,8 @@
 #include "Game/Debug/LocalApi/LocalApiDataViewer.h"
 #include "Game/Debug/LocalApi/LocalApiSettings.h"
 #include "Game/Debug/PageParts.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/Services/Leagues/ILeaguesService.h"
 
 namespace Tandwick {
 namespace {
@@ -16,8 +18,8 @@ void SetFriends(std::vector<std::string> friends) {
     LocalApiDataStorage::SaveAndInvalidateCache();
 }
 
-void ClearAll() {
-    LocalApiDataStorage::SetData(LocalApiData::CreateEmptyFromOrvaneLeaderboards());
+void ClearAll(const OrvaneLeaderboards& boards) {
+    LocalApiDataStorage::SetData(LocalApiData::CreateEmptyFromOrvaneLeaderboards(boards));
     LocalApiDataStorage::InvalidateCache();
 }
 
@@ -33,7 +35,8 @@ void ClearSelf() {
 
 }  // namespace
 
-void LocalApiGeneratePlayersSection::Construct(IContainer& block) {
+void LocalApiGeneratePlayersSection::Construct(IContainer& block, OrvaneLeaderboards& boards) {
+    ILeaguesService& leagues = Services::Get<ILeaguesService>();
     using Params = LocalApiGenerationParams;
     Params& p = m_params;
     block.Label("Players to generate:");
@@ -64,25 +67,29 @@ void LocalApiGeneratePlayersSection::Construct(IContainer& block) {
     SliderFor(block, p.allDaysWeeklyChance, 0.0f, 1.0f);
     block.Label("Random seed:");
     SliderFor(block, p.randomSeed, 0, 65535);
-    block.Button("Generate").OnClick([this] { GeneratePlayers(); }).HideMenuOnClick();
+    ButtonAtNow(block, "Generate", [this, &boards, &leagues](DateTime now) {
+        GeneratePlayers(boards, leagues.MaxLeagueLevel(), now);
+    }).HideMenuOnClick();
 }
 
-void LocalApiGeneratePlayersSection::GeneratePlayers() {
-    LocalApiDataGenerator::Generate(m_params, GetData(), /*includeEvents=*/false);
+void LocalApiGeneratePlayersSection::GeneratePlayers(OrvaneLeaderboards& boards, int highestLeague,
+                                                     DateTime now) const {
+    LocalApiDataGenerator::Generate(m_params, GetData(), boards, highestLeague, now, /*includeEvents=*/false);
     LocalApiDataStorage::SaveAndInvalidateCache();
 }
 
 void LocalApiDebugMenuSection::Construct(IContainer& block) {
     using namespace LocalApiSettings;
+    OrvaneLeaderboards& boards = Services::Get<OrvaneLeaderboards>();
     block.Label("Local API server is enabled");
     block.CheckBox("Simulate unavailable", simulateUnavailable).OnValueChanged(SetSimulateUnavailable);
     block.CheckBox("Simulate response time", simulateResponseDelay).OnValueChanged(SetSimulateResponseDelay);
     block.ShowIf(simulateResponseDelay, DrawResponseDelaySection);
-    block.Button("Clear all & reset cache").OnClick(ClearAll).HideMenuOnClick();
+    block.Button("Clear all & reset cache").OnClick([&boards] { ClearAll(boards); }).HideMenuOnClick();
     block.Button("Clear self & reset cache").OnClick(ClearSelf).HideMenuOnClick();
-    block.WithBackground([this](IContainer& inner) { m_generation.Construct(inner); });
+    block.WithBackground([this, &boards](IContainer& inner) { m_generation.Construct(inner, boards); });
     block.WithBackground([this](IContainer& inner) { DrawViewerSection(inner); });
-    DrawFriendsSection(block);
+    DrawFriendsSection(block, boards);
 }
 
 void LocalApiDebugMenuSection::DrawResponseDelaySection(IContainer& block) {
@@ -114,21 +121,21 @@ void LocalApiDebugMenuSection::DrawViewerSection(IContainer& block) {
         .HideMenuOnClick();
 }
 
-void LocalApiDebugMenuSection::DrawFriendsSection(IContainer& block) {
+void LocalApiDebugMenuSection::DrawFriendsSection(IContainer& block, OrvaneLeaderboards& boards) {
     block.Separator();
     block.Label("Friends to create");
     SliderFor(block, m_createFriendsCount, 0, 10);
-    block.Button("Create friends").OnClick([this] {
+    block.Button("Create friends").OnClick([this, &boards] {
         std::vector<std::string> friends = GetData().GetFriends();
-        std::ranges::move(LocalApiDataGenerator::CreateFriends(GetData(), m_createFriendsCount),
+        std::ranges::move(LocalApiDataGenerator::CreateFriends(GetData(), boards, m_createFriendsCount),
                           std::back_inserter(friends));
         SetFriends(std::move(friends));
     });
     block.Separator();
     block.Label("Friends to find");
     SliderFor(block, m_findFriendsCount, 0, 10);
-    block.Button("Find friends in Leaderboard").OnClick([this] {
-        SetFriends(LocalApiDataGenerator::FindFriends(GetData(), m_findFriendsCount));
+    block.Button("Find friends in Leaderboard").OnClick([this, &boards] {
+        SetFriends(LocalApiDataGenerator::FindFriends(GetData(), boards, m_findFriendsCount));
     });
     block.Separator();
     block.LabelValue("Current friends count", [] { return GetData().GetFriends().size(); });

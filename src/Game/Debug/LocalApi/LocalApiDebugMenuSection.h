@@ -5,13 +5,15 @@
 
 namespace Tandwick {
 
+class OrvaneLeaderboards;
+
 /// The widgets that fill the mock's boards with fake players.
 class LocalApiGeneratePlayersSection {
 public:
-    void Construct(IContainer& block);
+    void Construct(IContainer& block, OrvaneLeaderboards& boards);
 
 private:
-    void GeneratePlayers();
+    void GeneratePlayers(OrvaneLeaderboards& boards, int highestLeague, DateTime now) const;
 
     LocalApiGenerationParams m_params;
 };
@@ -24,7 +26,7 @@ public:
 private:
     static void DrawResponseDelaySection(IContainer& block);
     void DrawViewerSection(IContainer& block);
-    void DrawFriendsSection(IContainer& block);
+    void DrawFriendsSection(IContainer& block, OrvaneLeaderboards& boards);
 
     LocalApiGeneratePlayersSection m_generation;
     std::string m_currentLeaderboardNameSelection;

@@ -79,7 +79,8 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
 
     /// Written locally only: the cloud save keeps what it had until the game commits next.
     void CalendarOverrideSetProgress(const LevelDescription& level) {
-        if (!level.isValid() || !level.IsUnlocked(Services::Get<ProtectedTime>())) {
+        const ProtectedTime& clock = Services::Get<ProtectedTime>();
+        if (!level.isValid() || !level.IsUnlocked(clock)) {
             return;
         }
         const int multiplier = m_dailyBonuses->StarsMultiplier(level.levelDate());
@@ -91,7 +92,7 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
         record.streakRestoredDaily = m_calendarLevelStreakRestored;
         record.streakRestoredMedal = m_calendarLevelStreakRestored && m_calendarLevelStreakRestoredDaily;
         m_storage->Commit<AllPlayersProgress>();
-        RefreshCalendarDaysVisuals();
+        RefreshCalendarDaysVisuals(clock);
     }
 
     /// Any day, locked or not, and an invalid one too: the preview leaves at once then.

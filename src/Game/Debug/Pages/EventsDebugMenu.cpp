@@ -36,13 +36,10 @@ int RankPercentShown(EventRankTypeId rank) {
 }
 
 /// Bends the current event: its runs and results, its end, a hand-made event, the schedule, badges and a fake board.
-class EventsDebugMenu final : public ADebugMenu {
+class EventsDebugMenu final : public LiveEventPage {
     std::string Name() const override { return "Events"; }
 
-    void Construct(IContainer& page) override {
-        m_player = &Services::Get<PlayerProgress>();
-        m_manager = &Services::Get<LiveEventsManager>();
-        m_events = LoadEventNames();
+    void ConstructPage(IContainer& page) override {
         const std::vector<std::string> levels = CurrentEventLevels();
         if (!levels.empty()) {
             m_cheatLevelSelected = levels.front();
@@ -118,7 +115,7 @@ class EventsDebugMenu final : public ADebugMenu {
 
     /// Those of the event that the player takes part in now, which may have changed since the page was built.
     std::vector<std::string> CurrentEventLevels() const {
-        const std::optional<EventData>& current = m_player->GetProgress().eventData.current;
+        const std::optional<EventData>& current = PlayerEvents().current;
         const EventConfig* config = current ? m_manager->GetConfig(current->eventId) : nullptr;
         return config ? config->levelPack().levelTemplateNames : std::vector<std::string>{};
     }
@@ -159,53 +156,36 @@ class EventsDebugMenu final : public ADebugMenu {
     void ConstructEventEnd(IContainer& page) {
         PlayerProgress& player = *m_player;
         page.Separator();
-        page.LabelValue("Current Time To End:", [&player] {
+        ClockLabel(page, "Current Time To End:", [&player](const ProtectedTime& clock) {
             const LiveEventData& events = player.GetProgress().eventData;
             if (!events.HasData()) {
                 return std::string("No active event");
             }
-            return TimeSpanLocalization::ToLocalizedString(
-                events.current->endDate - Services::Get<ProtectedTime>().UtcNow(), TimeFormatOptions::Default());
+            return TimeSpanLocalization::ToLocalizedString(events.current->endDate - clock.UtcNow(),
+                                                           TimeFormatOptions::Default());
         });
-        page.Label("Add/Reduce event duration");
-        page.Label("Hours");
-        SliderFor(page, m_hours, 0, 168).ShowValue(true);
-        page.Label("Minutes");
-        SliderFor(page, m_minutes, 0, 60).ShowValue(true);
-        page.Button("Add").OnClick([this] {
-            const TimeSpan span = Shift();
-            ChangeCurrentEvent([span](EventData& event) { event.endDate = event.endDate + span; });
-        });
-        page.Button("Reduce").OnClick([this] {
-            const TimeSpan span = Shift();
-            ChangeCurrentEvent([span](EventData& event) { event.endDate = event.endDate - span; });
-        });
-        page.Button("Set one minute to end").OnClick([this] { SetEndIn(TimeSpan::FromMinutes(1)); });
-        page.Button("Set 10 sec. to end").OnClick([this] { SetEndIn(TimeSpan::FromSeconds(10)); });
-    }
-
-    TimeSpan Shift() const { return TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes); }
-
-    void SetEndIn(TimeSpan span) const {
-        const DateTime end = Services::Get<ProtectedTime>().UtcNow() + span;
-        ChangeCurrentEvent([end](EventData& event) { event.endDate = end; });
+        EndControls(
+            page, m_hours, m_minutes,
+            [this](TimeSpan span) {
+                ChangeCurrentEvent([span](EventData& event) { event.endDate = event.endDate + span; });
+            },
+            [this](DateTime end) { ChangeCurrentEvent([end](EventData& event) { event.endDate = end; }); });
     }
 
     void ConstructCustomEvent(IContainer& page) {
         page.Separator();
         page.Label("Create custom event");
         EventDropdown(page, m_events, m_eventIdToCreate);
-        page.Button("Create").OnClick([this] { CreateEvent(); });
+        ButtonAtNow(page, "Create", [this](DateTime now) { CreateEvent(now); });
     }
 
-    void CreateEvent() const {
+    void CreateEvent(DateTime now) const {
         const EventConfig* config = m_manager->GetConfig(m_eventIdToCreate);
         if (!config) {
             Log::Error("[EventsDebugMenu] No event has the id {}", m_eventIdToCreate);
             return;
         }
-        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-        LiveEventData& events = m_player->GetProgress().eventData;
+        LiveEventData& events = PlayerEvents();
         events.current = EventData{.eventId = m_eventIdToCreate, .endDate = now + kCreatedEventLength, .starDate = now};
         events.mission = MissionData{.missionPoolByRank = m_manager->mission.GeneratePool(config->eventName)};
         m_player->CommitProgress();
@@ -258,12 +238,11 @@ class EventsDebugMenu final : public ADebugMenu {
         EventDropdown(page, m_events, m_eventIdToClaimBadge);
         page.Label("Place for ribbon (0 - no ribbon, [1 - 100] - top place ribbon");
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
-        page.Button("Open Event Result").OnClick([this] { OpenEventResult(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Open Event Result", [this](DateTime now) { OpenEventResult(now); }).HideMenuOnClick();
     }
 
-    void OpenEventResult() const {
-        const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-        LiveEventData& events = m_player->GetProgress().eventData;
+    void OpenEventResult(DateTime now) const {
+        LiveEventData& events = PlayerEvents();
         events.previous = EventData{
             .eventId = m_eventIdToClaimBadge,
             .bestLevelSequenceResult = {.score = 10000, .stars = 40, .totalTime = 240.0f},
@@ -287,23 +266,19 @@ class EventsDebugMenu final : public ADebugMenu {
         EventDropdown(page, m_events, m_eventIdToCreate);
         page.Label("Place for ribbon (0 - no ribbon, [1 - 100] - top place ribbon:");
         SliderFor(page, m_placeForRankRibbon, 0, 100).ShowValue(true);
-        page.Button("Add Badge").OnClick([this, &player] {
+        ButtonAtNow(page, "Add Badge", [this, &player](DateTime now) {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            m_manager->CollectBadge(player.GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
-                                    m_eventIdToCreate, m_placeForRankRibbon,
+            m_manager->CollectBadge(player.GetProgress().eventData, now, m_eventIdToCreate, m_placeForRankRibbon,
                                     static_cast<float>(ThresholdOf(m_rankToDisplay)));
             player.CommitProgress();
         });
-        page.Button("Add All")
-            .OnClick([this, &player] {
-                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-                for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    m_manager->CollectBadge(player.GetProgress().eventData, now, id, 0,
-                                            static_cast<float>(Random::Range(1, 100)));
-                }
-                player.CommitProgress();
-            })
-            .HideMenuOnClick();
+        ButtonAtNow(page, "Add All", [this, &player](DateTime now) {
+            for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
+                m_manager->CollectBadge(player.GetProgress().eventData, now, id, 0,
+                                        static_cast<float>(Random::Range(1, 100)));
+            }
+            player.CommitProgress();
+        }).HideMenuOnClick();
         page.Button("Clear All")
             .OnClick([&player] {
                 player.GetProgress().eventData.eventBadges = LiveEventData::Badges{};
@@ -343,28 +318,26 @@ class EventsDebugMenu final : public ADebugMenu {
     }
 
     void GenerateLeaderboard() const {
-        Services::Get<OrvaneLeaderboards>().ResetCache();
+        auto& boards = Services::Get<OrvaneLeaderboards>();
+        boards.ResetCache();
         const LocalApiEventGenerationParams parameters{.MaxStars = m_maxStarsForGenerate,
                                                        .MaxTime = m_maxTime,
                                                        .MinStars = m_minStarsForGenerate,
                                                        .MinTime = m_minTime,
                                                        .PlayersCount = m_playersCount};
         LocalApiData data = LocalApiDataStorage::GetData();
-        LocalApiDataGenerator::GenerateEventLeaderboard(parameters, data);
+        LocalApiDataGenerator::GenerateEventLeaderboard(parameters, data, boards);
         LocalApiDataStorage::SetData(std::move(data));
     }
 
     /// Changes the stored current event and commits it; without one there is nothing to change.
     void ChangeCurrentEvent(const std::function<void(EventData&)>& change) const {
-        if (std::optional<EventData>& current = m_player->GetProgress().eventData.current) {
+        if (std::optional<EventData>& current = PlayerEvents().current) {
             change(*current);
             m_player->CommitProgress();
         }
     }
 
-    PlayerProgress* m_player = nullptr;
-    LiveEventsManager* m_manager = nullptr;
-    EventNames m_events;
     EventLevelResult m_levelToAdd{.isCompleted = true};
     std::string m_cheatLevelSelected;
     int m_eventIdToClaimBadge = 1;

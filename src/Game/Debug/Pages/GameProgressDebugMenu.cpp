@@ -27,8 +27,7 @@ constexpr TimeSpan kBeforeNextUnlock = TimeSpan::FromSeconds(5);
 
 /// Every configured level, today's too unless `exceptToday`.
 void ApplyToAllLevels(const LevelPackRegistry& registry, const std::function<void(const LevelDescription&)>& action,
-                      bool exceptToday) {
-    const auto& clock = Services::Get<ProtectedTime>();
+                      bool exceptToday, const ProtectedTime& clock) {
     ForEachConfiguredLevel(registry, [&](const LevelDescription& level) {
         if (!exceptToday || !level.IsToday(clock)) {
             action(level);
@@ -36,25 +35,28 @@ void ApplyToAllLevels(const LevelPackRegistry& registry, const std::function<voi
     });
 }
 
-/// Two buttons: one for every level, and one for all but today's.
+/// Two buttons: one for every level, and one for all but today's. Each is handed the clock of the press.
 void WithAndWithoutToday(IContainer& page, std::string_view title,
-                         const std::function<void(bool exceptToday)>& action) {
-    page.Button(std::string(title)).OnClick([action] { action(false); });
-    page.Button(fmt::format("{} except today", title)).OnClick([action] { action(true); });
+                         const std::function<void(bool exceptToday, const ProtectedTime& clock)>& action) {
+    ClockButton(page, std::string(title), [action](const ProtectedTime& clock) { action(false, clock); });
+    ClockButton(page, fmt::format("{} except today", title),
+                [action](const ProtectedTime& clock) { action(true, clock); });
 }
 
 /// In memory only.
-void ShuffledLevelsMarkPlayed(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday) {
+void ShuffledLevelsMarkPlayed(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday,
+                              const ProtectedTime& clock) {
     ApplyToAllLevels(
         registry,
         [&player](const LevelDescription& level) {
             player.GetProgress().GetLevelProgress(level.levelDate()).OnLevelStarted();
         },
-        exceptToday);
+        exceptToday, clock);
 }
 
 /// In memory only.
-void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday) {
+void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry& registry, bool exceptToday,
+                                 const ProtectedTime& clock) {
     ApplyToAllLevels(
         registry,
         [&player](const LevelDescription& level) {
@@ -62,12 +64,13 @@ void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry
             record.OnLevelStarted();
             record.OnLevelCompletedDebug(kAllStars, kAllStars, false, 1);
         },
-        exceptToday);
-    RefreshCalendarDaysVisuals();
+        exceptToday, clock);
+    RefreshCalendarDaysVisuals(clock);
 }
 
 /// Committed: the marks replace the earlier ones.
-void ShuffledLevelsMarkSelected(IStorage& storage, const LevelPackRegistry& registry, bool exceptToday) {
+void ShuffledLevelsMarkSelected(IStorage& storage, const LevelPackRegistry& registry, bool exceptToday,
+                                const ProtectedTime& clock) {
     auto& marks = storage.GetRef<ShuffledLevelsData>();
     marks.Reset();
     ApplyToAllLevels(
@@ -75,7 +78,7 @@ void ShuffledLevelsMarkSelected(IStorage& storage, const LevelPackRegistry& regi
         [&marks](const LevelDescription& level) {
             marks.markedLevels.push_back(ShuffledLevelsData::GetLevelId(level));
         },
-        exceptToday);
+        exceptToday, clock);
     storage.Commit(marks);
 }
 
@@ -87,9 +90,9 @@ void ShuffledLevelsSelectWithoutLaunching(ShuffledLevels& shuffled, PlayerProgre
     }
 }
 
-void ShuffledLevelsLaunchNext(ShuffledLevels& shuffled) {
+void ShuffledLevelsLaunchNext(ShuffledLevels& shuffled, const ProtectedTime& clock) {
     const LevelDescription picked = shuffled.SelectNextLevel();
-    if (!picked.isValid() || !picked.IsUnlocked(Services::Get<ProtectedTime>())) {
+    if (!picked.isValid() || !picked.IsUnlocked(clock)) {
         return;
     }
     Services::Get<IMonthlyContext>().SetActiveVisuals(picked.levelPack());
@@ -164,21 +167,24 @@ class GameProgressDebugMenu final : public ADebugMenu {
         page.Button("Unlock All").OnClick(ProgressActions::UnlockAllLevels).HideMenuOnClick();
         page.Separator();
         page.Label("Shuffled Levels:");
-        WithAndWithoutToday(page, "Mark all as played", [&player, &registry](bool exceptToday) {
-            ShuffledLevelsMarkPlayed(player, registry, exceptToday);
-        });
-        WithAndWithoutToday(page, "Mark all as selected", [&storage, &registry](bool exceptToday) {
-            ShuffledLevelsMarkSelected(storage, registry, exceptToday);
-        });
-        WithAndWithoutToday(page, "10 stars all", [&player, &registry](bool exceptToday) {
-            ShuffledLevelsMarkCompleted(player, registry, exceptToday);
+        WithAndWithoutToday(page, "Mark all as played",
+                            [&player, &registry](bool exceptToday, const ProtectedTime& clock) {
+                                ShuffledLevelsMarkPlayed(player, registry, exceptToday, clock);
+                            });
+        WithAndWithoutToday(page, "Mark all as selected",
+                            [&storage, &registry](bool exceptToday, const ProtectedTime& clock) {
+                                ShuffledLevelsMarkSelected(storage, registry, exceptToday, clock);
+                            });
+        WithAndWithoutToday(page, "10 stars all", [&player, &registry](bool exceptToday, const ProtectedTime& clock) {
+            ShuffledLevelsMarkCompleted(player, registry, exceptToday, clock);
         });
         page.Button("Reset selected levels").OnClick([&shuffled] { shuffled.Reset(); });
         page.Label("");
         page.Button("Select Without Launching").OnClick([&shuffled, &player] {
             ShuffledLevelsSelectWithoutLaunching(shuffled, player);
         });
-        page.Button("Launch Next").OnClick([&shuffled] { ShuffledLevelsLaunchNext(shuffled); });
+        ClockButton(page, "Launch Next",
+                    [&shuffled](const ProtectedTime& clock) { ShuffledLevelsLaunchNext(shuffled, clock); });
         page.LabelValue("Previously selected:", [&storage] {
             return static_cast<int>(storage.GetRef<ShuffledLevelsData>().markedLevels.size());
         });

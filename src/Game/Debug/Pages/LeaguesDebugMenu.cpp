@@ -28,8 +28,9 @@ class LeaguesDebugMenu final : public ADebugMenu {
         // The leagues service stages season ends when it is made for content work.
         auto* editor = dynamic_cast<EditorLeaguesServiceDecorator*>(&leagues);
         page.LabelValue("Player league level", [&leagues] { return leagues.CurrentLeagueLevel(); });
-        page.LabelValue("Current league season",
-                        [] { return LeaguesExtensions::GetSeasonId(Services::Get<ProtectedTime>().UtcNow()); });
+        ClockLabel(page, "Current league season", [](const ProtectedTime& clock) {
+            return GeneralText(LeaguesExtensions::GetSeasonId(clock.UtcNow()));
+        });
         page.LabelValue("Joined league", [&player] {
             return Services::Has<OrvaneController>() ? std::optional(player.GetProgress().joinedLeagueSeason)
                                                      : std::nullopt;

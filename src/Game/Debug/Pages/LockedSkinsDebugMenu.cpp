@@ -122,9 +122,8 @@ class LockedSkinsDebugMenu final : public ADebugMenu {
         }
         page.Separator();
         page.LabelValue("Star skins total", rewards.starSkinsCount());
-        page.LabelValue("Star skins unlocked", [&player, &rewards, &registry] {
-            return GetUnlockedStarSkinsCount(player.GetProgress(), rewards, registry,
-                                             Services::Get<ProtectedTime>().UtcNow());
+        ClockLabel(page, "Star skins unlocked", [&player, &rewards, &registry](const ProtectedTime& clock) {
+            return GeneralText(GetUnlockedStarSkinsCount(player.GetProgress(), rewards, registry, clock.UtcNow()));
         });
         page.LabelValue("Star skins viewed",
                         [&storage] { return storage.GetRef<NewStarUnlockedBadgeData>().GetStarSkinsSeenCount(); });

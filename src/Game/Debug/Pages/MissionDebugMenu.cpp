@@ -17,12 +17,10 @@ constexpr std::string_view kMissionPrefix = "EVENT_MISSION_";
 constexpr int kMostRandomMissions = 10;
 
 /// Edits the event's timed missions: pools, the running mission, its end, the cooldown and mission badges.
-class MissionDebugMenu final : public ADebugMenu {
+class MissionDebugMenu final : public LiveEventPage {
     std::string Name() const override { return "EventMissions"; }
 
-    void Construct(IContainer& page) override {
-        m_player = &Services::Get<PlayerProgress>();
-        m_manager = &Services::Get<LiveEventsManager>();
+    void ConstructPage(IContainer& page) override {
         const std::optional<EventMission>* running = RunningMission();
         page.LabelValue("Current Mission:", running ? std::string(EnumName((*running)->missionId)) : "None");
         for (const auto& [name, type] : Enumerators<EventMissionTypeId>()) {
@@ -30,7 +28,6 @@ class MissionDebugMenu final : public ADebugMenu {
         }
         page.Button("PrintCurrentMissionData").OnClick([this] { PrintCurrentMission(); });
         ConstructPool(page);
-        m_events = LoadEventNames();
         ConstructSchedule(page);
         ConstructCreation(page);
         page.Separator();
@@ -156,11 +153,11 @@ class MissionDebugMenu final : public ADebugMenu {
         });
         SliderFor(page, m_selectedGoal, 1, 100).ShowValue(true);
         page.Label("Crate with balance:");
-        page.Button("Create custom").OnClick([this] {
-            StartMission({.missionId = m_missionTypeIdToCreate, .goalValue = m_selectedGoal});
+        ButtonAtNow(page, "Create custom", [this](DateTime now) {
+            StartMission({.missionId = m_missionTypeIdToCreate, .goalValue = m_selectedGoal}, now);
         });
-        page.Button("Create default").OnClick([this] { CreateDefault(); });
-        page.Button("Create from current index").OnClick([this] {
+        ButtonAtNow(page, "Create default", [this](DateTime now) { CreateDefault(now); });
+        ButtonAtNow(page, "Create from current index", [this](DateTime now) {
             const MissionData& record = EnsureMissionRecord();
             const std::vector<MissionPoolItem>& pool = PoolOf(record, record.currentPoolPosition.Key);
             const int index = record.currentPoolPosition.Value;
@@ -168,11 +165,11 @@ class MissionDebugMenu final : public ADebugMenu {
                 Log::Error("[MissionDebugMenu] The pool has no entry {}", index);
                 return;
             }
-            StartMission(pool[index]);
+            StartMission(pool[index], now);
         });
     }
 
-    void CreateDefault() const {
+    void CreateDefault(DateTime now) const {
         const std::vector<MissionPoolItem>& pool = PoolOf(EnsureMissionRecord(), m_rankToCreateFromPool);
         const auto found = std::ranges::find(pool, m_missionTypeIdToCreate, &MissionPoolItem::missionId);
         if (found == pool.end()) {
@@ -180,12 +177,12 @@ class MissionDebugMenu final : public ADebugMenu {
                        EnumName(m_missionTypeIdToCreate));
             return;
         }
-        StartMission(*found);
+        StartMission(*found, now);
     }
 
     /// From now until the end of the mission's day. Committed, with no cooldown before it.
-    void StartMission(MissionPoolItem item) const {
-        const EventMission mission = CreateMission(item, Services::Get<ProtectedTime>().UtcNow());
+    void StartMission(MissionPoolItem item, DateTime now) const {
+        const EventMission mission = CreateMission(item, now);
         MissionData& record = EnsureMissionRecord();
         record.nextMissionCooldownDate.reset();
         record.current = mission;
@@ -254,10 +251,9 @@ class MissionDebugMenu final : public ADebugMenu {
             return running ? (*running)->progress : 0;
         });
         SliderFor(page, m_progressToAdd, 0, 100).ShowValue(true);
-        page.Button("Add to current").OnClick([this] {
+        ButtonAtNow(page, "Add to current", [this](DateTime now) {
             if (const std::optional<EventMission>* running = RunningMission()) {
-                if (Missions().SetCurrentProgress(PlayerEvents(), Services::Get<ProtectedTime>().UtcNow(),
-                                                  (*running)->missionId, m_progressToAdd)) {
+                if (Missions().SetCurrentProgress(PlayerEvents(), now, (*running)->missionId, m_progressToAdd)) {
                     m_player->CommitProgress();
                 }
             }
@@ -266,29 +262,21 @@ class MissionDebugMenu final : public ADebugMenu {
 
     void ConstructEnd(IContainer& page) {
         page.Separator();
-        page.LabelValue("Mission active until", [this] {
+        ClockLabel(page, "Mission active until", [this](const ProtectedTime& clock) {
             const std::optional<EventMission>* running = RunningMission();
-            return running ? TimeSpanLocalization::ToLocalizedString(
-                                 (*running)->activeUntil - Services::Get<ProtectedTime>().UtcNow(),
-                                 TimeFormatOptions::Default())
+            return running ? TimeSpanLocalization::ToLocalizedString((*running)->activeUntil - clock.UtcNow(),
+                                                                     TimeFormatOptions::Default())
                            : std::string("None");
         });
-        page.Label("Add/Reduce event duration");
-        page.Label("Hours");
-        SliderFor(page, m_hours, 0, 168).ShowValue(true);
-        page.Label("Minutes");
-        SliderFor(page, m_minutes, 0, 60).ShowValue(true);
-        page.Button("Add").OnClick([this] {
-            const TimeSpan span = TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes);
-            ChangeRunningMission([span](EventMission& mission) { mission.activeUntil = mission.activeUntil + span; });
-        });
-        page.Button("Reduce").OnClick([this] {
-            const TimeSpan span = TimeSpan::FromHours(m_hours) + TimeSpan::FromMinutes(m_minutes);
-            ChangeRunningMission([span](EventMission& mission) { mission.activeUntil = mission.activeUntil - span; });
-        });
-        EndButtons(page, [this](DateTime end) {
-            ChangeRunningMission([end](EventMission& mission) { mission.activeUntil = end; });
-        });
+        EndControls(
+            page, m_hours, m_minutes,
+            [this](TimeSpan span) {
+                ChangeRunningMission(
+                    [span](EventMission& mission) { mission.activeUntil = mission.activeUntil + span; });
+            },
+            [this](DateTime end) {
+                ChangeRunningMission([end](EventMission& mission) { mission.activeUntil = end; });
+            });
         page.Separator();
     }
 
@@ -298,17 +286,9 @@ class MissionDebugMenu final : public ADebugMenu {
             const std::optional<MissionData>& record = MissionRecord();
             return record ? record->nextMissionCooldownDate : std::nullopt;
         });
-        EndButtons(page, [this](DateTime end) {
+        SetEndButtons(page, [this](DateTime end) {
             ChangeMissionRecord([end](MissionData& record) { record.nextMissionCooldownDate = end; });
         });
-    }
-
-    /// "Set one minute to end" and "Set 10 sec. to end", with the end they set.
-    static void EndButtons(IContainer& page, const std::function<void(DateTime)>& setEnd) {
-        for (const auto& [title, left] : {std::pair{"Set one minute to end", TimeSpan::FromMinutes(1)},
-                                          std::pair{"Set 10 sec. to end", TimeSpan::FromSeconds(10)}}) {
-            page.Button(title).OnClick([setEnd, left] { setEnd(Services::Get<ProtectedTime>().UtcNow() + left); });
-        }
     }
 
     void ConstructBadges(IContainer& page) {
@@ -316,24 +296,20 @@ class MissionDebugMenu final : public ADebugMenu {
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
-        page.Button("Add Badge").OnClick([this] {
+        ButtonAtNow(page, "Add Badge", [this](DateTime now) {
             const MissionBadgeConfig* badge = BadgeConfigOfRank(m_rankToDisplay);
             if (!badge) {
                 return;
             }
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Missions().CollectBadge(PlayerEvents(), Services::Get<ProtectedTime>().UtcNow(), badge->MissionToComplete,
-                                    m_eventIdToCreate);
+            Missions().CollectBadge(PlayerEvents(), now, badge->MissionToComplete, m_eventIdToCreate);
         });
-        page.Button("Add All")
-            .OnClick([this] {
-                LiveEventData& events = PlayerEvents();
-                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-                for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
-                    Missions().CollectBadge(events, now, Random::Range(1, kMostRandomMissions + 1), id);
-                }
-            })
-            .HideMenuOnClick();
+        ButtonAtNow(page, "Add All", [this](DateTime now) {
+            LiveEventData& events = PlayerEvents();
+            for (int id = 1; id <= static_cast<int>(m_events.size()); ++id) {
+                Missions().CollectBadge(events, now, Random::Range(1, kMostRandomMissions + 1), id);
+            }
+        }).HideMenuOnClick();
         page.Button("Clear All")
             .OnClick([this] {
                 PlayerEvents().missionBadge = LiveEventData::Badges{};
@@ -343,9 +319,6 @@ class MissionDebugMenu final : public ADebugMenu {
     }
 
     EventMissionManager& Missions() const { return m_manager->mission; }
-
-    /// The player may change, so the record is found afresh at each use.
-    LiveEventData& PlayerEvents() const { return m_player->GetProgress().eventData; }
 
     std::optional<MissionData>& MissionRecord() const { return PlayerEvents().mission; }
 
@@ -388,10 +361,6 @@ class MissionDebugMenu final : public ADebugMenu {
 
     using MissionNames = std::vector<std::pair<std::string, EventMissionTypeId>>;
 
-    PlayerProgress* m_player = nullptr;
-    LiveEventsManager* m_manager = nullptr;
-
-    EventNames m_events;
     int m_eventIdToCreate = 1;
     int m_hours = 0;
     int m_minutes = 0;

@@ -23,14 +23,16 @@ class ProtectedTimeDebugMenu final : public ADebugMenu {
     void Construct(IContainer& page) override {
         page.Label("UTC time:");
         page.LabelValue("System", [] { return Beautify(DateTime::UtcNow()); });
-        page.LabelValue("Protected", [] { return Beautify(Services::Get<ProtectedTime>().UtcNow()); });
+        ClockLabel(page, "Protected", [](const ProtectedTime& clock) { return Beautify(clock.UtcNow()); });
         page.Separator();
-        page.LabelValue("Is time protected", [] { return Services::Get<ProtectedTime>().isProtected(); });
-        page.LabelValue("Is time skip detected", [] { return Services::Get<ProtectedTime>().IsTimeSkipDetected(); });
-        page.LabelValue("Time skip", [] { return Services::Get<ProtectedTime>().TimeSkip(); });
+        ClockLabel(page, "Is time protected",
+                   [](const ProtectedTime& clock) { return GeneralText(clock.isProtected()); });
+        ClockLabel(page, "Is time skip detected",
+                   [](const ProtectedTime& clock) { return GeneralText(clock.IsTimeSkipDetected()); });
+        ClockLabel(page, "Time skip", [](const ProtectedTime& clock) { return GeneralText(clock.TimeSkip()); });
         page.Separator();
-        page.Button("Sync Protected Time").OnClick([] { Services::Get<ProtectedTime>().SynchroniseTime(); });
-        page.Button("Reset Protected Time").OnClick([] { Services::Get<ProtectedTime>().InvalidateProtection(); });
+        ClockButton(page, "Sync Protected Time", [](ProtectedTime& clock) { clock.SynchroniseTime(); });
+        ClockButton(page, "Reset Protected Time", [](ProtectedTime& clock) { clock.InvalidateProtection(); });
         page.Separator();
         page.Button("Disable Protected Time").OnClick(ProtectedTimeHelpers::Disable);
         page.Separator();
@@ -65,7 +67,7 @@ class ProtectedTimeDebugMenu final : public ADebugMenu {
     }
 
     static void IntStepper(IContainer& block, const char* name, int largeStep, const char* pattern, TimeSpan unit) {
-        block.LabelValue(name, [pattern] { return Services::Get<ProtectedTime>().UtcNow().ToString(pattern); });
+        ClockLabel(block, name, [pattern](const ProtectedTime& clock) { return clock.UtcNow().ToString(pattern); });
         block.Horizontal([&](IContainer& row) {
             const std::pair<const char*, int> steps[] = {{"--", -largeStep}, {"-", -1}, {"+", 1}, {"++", largeStep}};
             for (const auto& [title, count] : steps) {

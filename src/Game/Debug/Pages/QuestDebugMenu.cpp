@@ -54,19 +54,16 @@ void EraseQuestScreenState(IStorage& storage, std::string_view message) {
 
 /// Changes the event's daily quest: its balance, its kind, the player's items, badges, the screen's state and the
 /// schedule.
-class QuestDebugMenu final : public ADebugMenu {
+class QuestDebugMenu final : public LiveEventPage {
     std::string Name() const override { return "Events Quest"; }
 
-    void Construct(IContainer& page) override {
-        m_player = &Services::Get<PlayerProgress>();
-        m_manager = &Services::Get<LiveEventsManager>();
+    void ConstructPage(IContainer& page) override {
         m_friends = &Services::Get<FriendsQuestService>();
         m_boards = &Services::Get<OrvaneLeaderboards>();
         auto& storage = Services::Get<IStorage>();
         for (const auto& [name, type] : Enumerators<QuestElementTypeId>()) {
             m_questNames.emplace_back(std::string(name), type);
         }
-        m_events = LoadEventNames();
         const DateTime today = DateTime::UtcNow().ToLocalTime();
         m_day = today.Day();
         m_month = today.Month();
@@ -87,7 +84,7 @@ class QuestDebugMenu final : public ADebugMenu {
         ConstructQuestResult(page);
         page.Button("Unmark Result as Processed")
             .OnClick([this] {
-                std::optional<EventData>& previous = m_player->GetProgress().eventData.previous;
+                std::optional<EventData>& previous = PlayerEvents().previous;
                 (previous ? *previous : previous.emplace()).isQuestResultProcessed = false;
                 m_friends->InvalidatePreviousCache();
                 m_player->CommitProgress();
@@ -103,7 +100,7 @@ class QuestDebugMenu final : public ADebugMenu {
 
     /// Changes the player's collected items by `pointsDelta`, never below 0, and lets the boards know.
     void EditPlayerPoints(int pointsDelta) const {
-        LiveEventData& events = m_player->GetProgress().eventData;
+        LiveEventData& events = PlayerEvents();
         std::optional<QuestData>& quest = events.quest;
         if (!quest || !quest->badgeStageData) {
             return;
@@ -182,13 +179,13 @@ class QuestDebugMenu final : public ADebugMenu {
         page.Dropdown(names.front(), names).OnValueChanged([this](const std::string& chosen) {
             m_selectedQuest = std::ranges::find(m_questNames, chosen, &QuestNames::value_type::first)->second;
         });
-        page.Button("Create").OnClick([this] { CreateQuest(); });
+        ButtonAtNow(page, "Create", [this](DateTime now) { CreateQuest(now); });
     }
 
     /// Only while the current event runs, and only for a kind that is configured.
-    void CreateQuest() const {
-        LiveEventData& events = m_player->GetProgress().eventData;
-        if (!events.current || events.current->endDate < Services::Get<ProtectedTime>().UtcNow()) {
+    void CreateQuest(DateTime now) const {
+        LiveEventData& events = PlayerEvents();
+        if (!events.current || events.current->endDate < now) {
             return;
         }
         const QuestConfig* config = Quests().GetConfig(m_selectedQuest);
@@ -229,25 +226,20 @@ class QuestDebugMenu final : public ADebugMenu {
         page.Label("Add badge");
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
-        page.Button("Add Badge").OnClick([this] {
+        ButtonAtNow(page, "Add Badge", [this](DateTime now) {
             m_eventIdToCreate = std::max(m_eventIdToCreate, 1);
-            Quests().CollectBadge(m_player->GetProgress().eventData, Services::Get<ProtectedTime>().UtcNow(),
-                                  m_eventIdToCreate, m_rankToDisplay);
+            Quests().CollectBadge(PlayerEvents(), now, m_eventIdToCreate, m_rankToDisplay);
         });
-        page.Button("Add All")
-            .OnClick([this] {
-                const std::vector<QuestBadgeConfig>& badges = Quests().GetBadgeConfigs();
-                LiveEventData& events = m_player->GetProgress().eventData;
-                const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-                for (int id = 1; id <= static_cast<int>(m_events.size()) && !badges.empty(); ++id) {
-                    Quests().CollectBadge(events, now, id,
-                                          badges[Random::Range(0, static_cast<int>(badges.size()))].rank);
-                }
-            })
-            .HideMenuOnClick();
+        ButtonAtNow(page, "Add All", [this](DateTime now) {
+            const std::vector<QuestBadgeConfig>& badges = Quests().GetBadgeConfigs();
+            LiveEventData& events = PlayerEvents();
+            for (int id = 1; id <= static_cast<int>(m_events.size()) && !badges.empty(); ++id) {
+                Quests().CollectBadge(events, now, id, badges[Random::Range(0, static_cast<int>(badges.size()))].rank);
+            }
+        }).HideMenuOnClick();
         page.Button("Clear All")
             .OnClick([this] {
-                m_player->GetProgress().eventData.questBadge = LiveEventData::Badges{};
+                PlayerEvents().questBadge = LiveEventData::Badges{};
                 m_player->CommitProgress();
             })
             .HideMenuOnClick();
@@ -257,12 +249,12 @@ class QuestDebugMenu final : public ADebugMenu {
         page.Separator();
         RankDropdown(page, m_rankToDisplay);
         EventDropdown(page, m_events, m_eventIdToCreate);
-        page.Button("Open Quest Result").OnClick([this] { OpenQuestResult(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Open Quest Result", [this](DateTime now) { OpenQuestResult(now); }).HideMenuOnClick();
     }
 
     /// A quest that ended a moment ago, played by the player and one friend, who together reached the chosen rank and
     /// now aim at the next.
-    void OpenQuestResult() const {
+    void OpenQuestResult(DateTime now) const {
         constexpr int kPlayers = 2;
         const EventRankTypeId reached = std::max(m_rankToDisplay, EventRankTypeId::Bronze);
         const EventRankTypeId next =
@@ -275,17 +267,15 @@ class QuestDebugMenu final : public ADebugMenu {
                                    .elementCollectedByPlayer = playerItems,
                                    .requiredElements = Quests().GetElementsToCollectBadge(kPlayers, next),
                                    .rank = next};
-        LiveEventData& events = m_player->GetProgress().eventData;
+        LiveEventData& events = PlayerEvents();
         std::optional<EventData>& previous = events.previous;
         EventData& ended = previous ? *previous : previous.emplace();
         ended.lastKnownQuestBadgeStage = stage;
         ended.eventId = m_eventIdToCreate;
         ended.isQuestResultProcessed = false;
         if (!events.quest) {
-            events.quest =
-                QuestData{.eventId = m_eventIdToCreate,
-                          .badgeStageData = stage,
-                          .activeUntil = Services::Get<ProtectedTime>().UtcNow() - TimeSpan::FromSeconds(10)};
+            events.quest = QuestData{
+                .eventId = m_eventIdToCreate, .badgeStageData = stage, .activeUntil = now - TimeSpan::FromSeconds(10)};
         }
         SeedLocalQuestLeaderboard(playerItems, "quest_result_friend", friendItems);
         m_friends->InvalidatePreviousCache();
@@ -294,7 +284,7 @@ class QuestDebugMenu final : public ADebugMenu {
     }
 
     void ResetBadgeState() const {
-        std::optional<QuestData>& quest = m_player->GetProgress().eventData.quest;
+        std::optional<QuestData>& quest = PlayerEvents().quest;
         if (!quest) {
             return;
         }
@@ -336,11 +326,8 @@ class QuestDebugMenu final : public ADebugMenu {
 
     using QuestNames = std::vector<std::pair<std::string, QuestElementTypeId>>;
 
-    PlayerProgress* m_player = nullptr;
-    LiveEventsManager* m_manager = nullptr;
     FriendsQuestService* m_friends = nullptr;
     OrvaneLeaderboards* m_boards = nullptr;
-    EventNames m_events;
     QuestNames m_questNames;
     int m_day = 1;
     int m_eventIdToCreate = 1;

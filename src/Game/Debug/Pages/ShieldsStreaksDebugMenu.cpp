@@ -54,9 +54,8 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         m_registry = &Services::Get<LevelPackRegistry>();
         PlayerProgress& player = *m_player;
         page.LabelValue("Ignore lost streak", [&player] { return player.GetProgress().ignoreLostStreak; });
-        page.LabelValue("Should show popup", [this] {
-            return ShouldShowRestoreStreakPopup(m_player->GetProgress(), *m_registry,
-                                                Services::Get<ProtectedTime>().UtcNow());
+        ClockLabel(page, "Should show popup", [this](const ProtectedTime& clock) {
+            return GeneralText(ShouldShowRestoreStreakPopup(m_player->GetProgress(), *m_registry, clock.UtcNow()));
         });
         page.Button("Reset ignore lost streak").OnClick([&player] {
             player.GetProgress().ignoreLostStreak = false;
@@ -85,11 +84,11 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         page.Label("Days missed:");
         SliderFor(page, m_restoreStreakDays, 1, 5);
         CheckBoxFor(page, "Is medal?", m_restoreStreakIsMedal);
-        page.Button("Prepare for restoration").OnClick([this] {
-            PrepareForRestoration();
-            RefreshCalendarDaysVisuals();
+        ClockButton(page, "Prepare for restoration", [this](const ProtectedTime& clock) {
+            PrepareForRestoration(clock.UtcNow());
+            RefreshCalendarDaysVisuals(clock);
         });
-        page.Button("Restore").OnClick([this] { ImitateRestoration(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Restore", [this](DateTime now) { ImitateRestoration(now); }).HideMenuOnClick();
     }
 
     static void StreakBlock(IContainer& block, std::string title, const StreakState& state) {
@@ -114,15 +113,14 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
     }
 
     /// Empties today and the missed days, and completes the days of the streak before them. In memory only.
-    bool PrepareForRestoration() const {
+    bool PrepareForRestoration(DateTime now) const {
         GameProgress& progress = m_player->GetProgress();
-        const ProtectedTime& clock = Services::Get<ProtectedTime>();
         const auto resetIfPlayed = [&progress](const LevelDescription& level) {
             if (progress.TryGetLevelProgress(level.levelDate())) {
                 progress.GetLevelProgress(level.levelDate()).Reset();
             }
         };
-        std::optional<LevelDescription> level = m_registry->GetTodayLevel(clock);
+        std::optional<LevelDescription> level = m_registry->GetTodayLevel(now);
         resetIfPlayed(*level);
         level = level->TryGetPreviousLevel();
         for (int missed = 0; missed < m_restoreStreakDays && level; ++missed) {
@@ -144,15 +142,15 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
             progress.AddShieldsExtra(GameProgress::kShieldsMax);
         }
         progress.ignoreLostStreak = false;
-        if (ShouldShowRestoreStreakPopup(progress, *m_registry, clock.UtcNow())) {
+        if (ShouldShowRestoreStreakPopup(progress, *m_registry, now)) {
             return true;
         }
         Log::Error("For some unknown case we can't show the streak restoration popup. WTF?");
         return false;
     }
 
-    void ImitateRestoration() const {
-        if (PrepareForRestoration()) {
+    void ImitateRestoration(DateTime now) const {
+        if (PrepareForRestoration(now)) {
             Scenes::SwitchTo<RestoreStreakController>();
         }
     }

@@ -34,21 +34,20 @@ std::optional<LevelDescription> DayBefore(const LevelDescription& level) {
     return before && !before->isPractice() ? before : std::nullopt;
 }
 
-/// Fakes plays of the calendar on the player's record in memory, by the trusted clock.
+/// Fakes plays of the calendar on the player's record in memory, all at one moment of the trusted clock.
 class FakePlays {
 public:
-    FakePlays(GameProgress& progress, const LevelPackRegistry& registry, const WinStreakRewards& rewards,
-              const ProtectedTime& clock)
-        : progress(progress), m_registry(registry), m_rewards(rewards), m_clock(clock) {}
+    FakePlays(GameProgress& progress, const LevelPackRegistry& registry, const WinStreakRewards& rewards, DateTime now)
+        : progress(progress), m_registry(registry), m_rewards(rewards), m_now(now) {}
 
-    LevelDescription Today() const { return m_registry.GetTodayLevel(m_clock); }
+    LevelDescription Today() const { return m_registry.GetTodayLevel(m_now); }
 
     std::shared_ptr<const OriginalSaveState> SnapshotBefore(const LevelDescription& level) const {
-        return OriginalSaveState::Create(level, progress, m_rewards, m_registry, m_clock.UtcNow());
+        return OriginalSaveState::Create(level, progress, m_rewards, m_registry, m_now);
     }
 
     CollectionUnlockStatus UnlockStatusOf(const LevelPackDescription& pack) const {
-        return CollectionUnlockStatus::Create(pack, progress, m_registry, m_clock.UtcNow());
+        return CollectionUnlockStatus::Create(pack, progress, m_registry, m_now);
     }
 
     void Complete(const LevelDescription& level, int stars, bool isDaily, int multiplier = 1) const {
@@ -60,19 +59,17 @@ public:
 private:
     const LevelPackRegistry& m_registry;
     const WinStreakRewards& m_rewards;
-    const ProtectedTime& m_clock;
+    const DateTime m_now;
 };
 
 /// What the calendar's screens fake their plays with. Every service outlives the page; the clock does not, as the
-/// page travels in time, so it is read at each play.
+/// page travels in time, so each play is handed the time of its button's press.
 struct CalendarPlayer {
     PlayerProgress& player;
     const LevelPackRegistry& registry;
     const WinStreakRewards& rewards;
 
-    FakePlays Begin() const {
-        return FakePlays(player.GetProgress(), registry, rewards, Services::Get<ProtectedTime>());
-    }
+    FakePlays Begin(DateTime now) const { return FakePlays(player.GetProgress(), registry, rewards, now); }
 };
 
 /// Opens the calendar as a level's end would, so that it plays its rewards from `before` to the progress of now.
@@ -223,13 +220,15 @@ public:
         CheckBoxFor(page, "Daily play", m_dailyPlayAcquired);
         CheckBoxFor(page, "Month complete", m_monthCompleteAcquired);
         CheckBoxFor(page, "Perfect month", m_perfectMonthAcquired);
-        page.Button("Show Calendar Screen").OnClick([this] { ShowCalendarOpenAnimation(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Show Calendar Screen", [this](DateTime now) {
+            ShowCalendarOpenAnimation(now);
+        }).HideMenuOnClick();
     }
 
 private:
     /// In memory only: the progress as after the faked play, and a snapshot of the state before it.
-    void ShowCalendarOpenAnimation() const {
-        const FakePlays plays = m_calendar.Begin();
+    void ShowCalendarOpenAnimation(DateTime now) const {
+        const FakePlays plays = m_calendar.Begin(now);
         const LevelDescription today = plays.Today();
         if (const auto yesterday = DayBefore(today); yesterday && m_showStreakIncrease) {
             plays.progress.GetLevelProgress(yesterday->levelDate()).Reset();
@@ -313,12 +312,12 @@ public:
         page.Dropdown(m_slotType).OnValueChanged([this](CollectionUnlockStatus::SlotType slot) { m_slotType = slot; });
         page.Label("Extra stars:");
         page.IntSlider(m_extraStars).MinMax(0, 9).OnValueChanged([this](int stars) { m_extraStars = stars; });
-        page.Button("Show skin unlock").OnClick([this] { ShowCalendarSkinUnlock(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Show skin unlock", [this](DateTime now) { ShowCalendarSkinUnlock(now); }).HideMenuOnClick();
     }
 
 private:
-    void ShowCalendarSkinUnlock() const {
-        const FakePlays plays = m_calendar.Begin();
+    void ShowCalendarSkinUnlock(DateTime now) const {
+        const FakePlays plays = m_calendar.Begin(now);
         const LevelDescription first = m_selectedPack.GetFirstLevel();
         const int month = first.levelDate().Month();
         for (std::optional<LevelDescription> level = first;
@@ -364,7 +363,9 @@ public:
         page.Dropdown(m_selectedStarSkin, m_starSkinIds)
             .CustomNaming([&rewards](int id) { return fmt::format("#{} ({} streak)", id, StreakOf(rewards, id)); })
             .OnValueChanged([this](int id) { m_selectedStarSkin = id; });
-        page.Button("Show star skin unlock").OnClick([this] { ShowCalendarStarSkinUnlock(); }).HideMenuOnClick();
+        ButtonAtNow(page, "Show star skin unlock", [this](DateTime now) {
+            ShowCalendarStarSkinUnlock(now);
+        }).HideMenuOnClick();
     }
 
 private:
@@ -374,8 +375,8 @@ private:
     }
 
     /// Starts the player afresh, with a medal streak one day short of the skin.
-    void ShowCalendarStarSkinUnlock() const {
-        const FakePlays plays = m_calendar.Begin();
+    void ShowCalendarStarSkinUnlock(DateTime now) const {
+        const FakePlays plays = m_calendar.Begin(now);
         plays.progress.Reset();
         const LevelDescription today = plays.Today();
         // Days enough before today, the calendar's first among them, make the streak; one day short shows nothing.
@@ -422,10 +423,14 @@ public:
         page.LabelValue("Tried to show:", MainMenuController::AlreadyTriedToShowAnniversaryDebug);
         page.Separator();
         page.Label("Time stuff:");
-        // The page travels in time, which replaces the clock, so each label finds the clock of the moment.
-        page.LabelValue("Now:", [] { return Services::Get<ProtectedTime>().UtcNow().ToString("dd/MM/y HH:mm:ss"); });
-        page.LabelValue("Years passed:", [] { return GetAnniversaryYearsCount(Services::Get<ProtectedTime>()); });
-        page.LabelValue("Is anniversary:", [] { return IsAnniversaryActiveNow(Services::Get<ProtectedTime>()); });
+        ClockLabel(page,
+                   "Now:", [](const ProtectedTime& clock) { return clock.UtcNow().ToString("dd/MM/y HH:mm:ss"); });
+        ClockLabel(page, "Years passed:", [](const ProtectedTime& clock) {
+            return GeneralText(GetAnniversaryYearsCount(clock));
+        });
+        ClockLabel(page, "Is anniversary:", [](const ProtectedTime& clock) {
+            return GeneralText(IsAnniversaryActiveNow(clock));
+        });
         page.Separator();
         page.Label("Set fake time with X years anniversary:");
         SliderFor(page, m_years, 0, 5);
