@@ -36,7 +36,7 @@ void CalendarTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
         const auto result = LevelCompletion::RecordCalendarLevel(
             m_player.GetProgress(), Services::Get<DailyBonuses>(), m_registry, win.now,
             {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry}, win.stars, win.seconds);
-        LevelReports::CommitAndReportCalendarLevel(m_player, m_registry, play, win, result);
+        m_reports.CommitAndReportCalendarLevel(m_player, m_registry, play, win, result);
         outcome = result.outcome;
     }
     Conclude(play, win, outcome);

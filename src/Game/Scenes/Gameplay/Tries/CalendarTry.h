@@ -8,8 +8,8 @@ namespace Tandwick {
 /// nothing.
 class CalendarTry final : public ScoredTry {
 public:
-    CalendarTry(TryScene scene, PlayerProgress& player, const LevelPackRegistry& registry)
-        : ScoredTry(std::move(scene), player), m_registry(registry) {}
+    CalendarTry(TryScene scene, PlayerProgress& player, const LevelReports& reports, const LevelPackRegistry& registry)
+        : ScoredTry(std::move(scene), player, reports), m_registry(registry) {}
 
     void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
     void RecordWin(const GameSceneSettings& play, const WonTry& win) override;

@@ -18,7 +18,7 @@ void PracticeTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& lev
 void PracticeTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     const LevelCompletion::Outcome outcome =
         LevelCompletion::RecordPractice(m_player.GetProgress(), play.tutorialLevelId, win.stars, win.seconds);
-    LevelReports::CommitAndReportPractice(m_player, play);
+    m_reports.CommitAndReportPractice(m_player, play);
     Conclude(play, win, outcome);
 }
 

@@ -8,7 +8,8 @@ namespace Tandwick {
 /// keeps the stars that every try caught, won or not, and asks before it is left.
 class PracticeTry final : public ScoredTry {
 public:
-    PracticeTry(TryScene scene, PlayerProgress& player) : ScoredTry(std::move(scene), player) {}
+    PracticeTry(TryScene scene, PlayerProgress& player, const LevelReports& reports)
+        : ScoredTry(std::move(scene), player, reports) {}
 
     void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
     TryIntro Intro(const GameSceneSettings&) const override { return {.isLesson = true}; }

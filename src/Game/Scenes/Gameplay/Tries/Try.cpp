@@ -16,18 +16,18 @@
 namespace Tandwick {
 
 std::unique_ptr<Try> Try::Of(const GameSceneSettings& play, PlayerProgress& player, const LevelPackRegistry& registry,
-                             TryScene scene) {
+                             const LevelReports& reports, TryScene scene) {
     if (play.isTutorial) {
-        return std::make_unique<LessonTry>(std::move(scene), player, Services::Get<TutorialLevels>());
+        return std::make_unique<LessonTry>(std::move(scene), player, reports, Services::Get<TutorialLevels>());
     }
     if (play.isPractice) {
-        return std::make_unique<PracticeTry>(std::move(scene), player);
+        return std::make_unique<PracticeTry>(std::move(scene), player, reports);
     }
     if (play.isEvent || play.isEventTutorial) {
-        return std::make_unique<EventTry>(std::move(scene), player, Services::Get<LiveEventsManager>(),
+        return std::make_unique<EventTry>(std::move(scene), player, reports, Services::Get<LiveEventsManager>(),
                                           play.isEventTutorial);
     }
-    return std::make_unique<CalendarTry>(std::move(scene), player, registry);
+    return std::make_unique<CalendarTry>(std::move(scene), player, reports, registry);
 }
 
 void Try::ForgetCollectedStars(const GameSceneSettings&) {
