@@ -183,7 +183,7 @@ void GameSceneController::OnAwake() {
     m_reports.emplace(Services::Get<Analytics>(), Services::Get<Telemetry>(), Services::Get<OrvaneLeaderboards>(),
                       Services::Get<ILeaguesService>(), Services::Get<RateMeManager>(),
                       Services::TryGet<DailyBonuses>());
-    m_try = Try::Of(settings(), *m_player, *m_registry, *m_reports,
+    m_try = Try::Of(settings(), *m_player, *m_registry, month, *m_reports,
                     {.levelNumber = m_levelNumber,
                      .levelNumberText = m_levelNumberText,
                      .tutorialCounter = m_tutorialCounterIndicator,

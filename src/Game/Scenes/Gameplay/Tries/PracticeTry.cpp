@@ -7,12 +7,11 @@
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Game/Shareables/ShareableProducer.h"
 #include "Game/Tutorial/TutorialLevels.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 void PracticeTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& level) {
-    ShowLessonCounter(Services::Get<PracticeLevels>(), play.tutorialLevelId, CounterIndicatorType::Practice, level);
+    ShowLessonCounter(m_lessons, play.tutorialLevelId, CounterIndicatorType::Practice, level);
 }
 
 void PracticeTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {

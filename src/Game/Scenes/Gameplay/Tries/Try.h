@@ -13,6 +13,7 @@ namespace Tandwick {
 
 class EventLevelIndicator;
 class FullscreenTransition;
+class IMonthlyContext;
 class ITutorialLevels;
 class LevelExits;
 class LevelInfo;
@@ -75,9 +76,10 @@ struct TryIntro {
 /// player's progress that the try is made with, and what they report goes to the reports that it is made with.
 class Try {
 public:
-    /// The kind of try that the settings start.
+    /// The kind of try that the settings start, made with what it reads.
     static std::unique_ptr<Try> Of(const GameSceneSettings& play, PlayerProgress& player,
-                                   const LevelPackRegistry& registry, const LevelReports& reports, TryScene scene);
+                                   const LevelPackRegistry& registry, const IMonthlyContext& month,
+                                   const LevelReports& reports, TryScene scene);
 
     virtual ~Try() = default;
 
