@@ -9,7 +9,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/Quests/QuestElement.h"
-#include "Game/Scenes/Gameplay/Tries/EventTry.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Modules/EventBus/EventBus.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
@@ -21,8 +20,7 @@ namespace {
 /// A run that took no time at all would count as none.
 void IncreaseTimeIfNeed() {
     const Ref<GameSceneController> game = ObjectTracker::GetAny<GameSceneController>();
-    if (const auto run = game ? EventTry::StandingOf(game->settings()) : std::nullopt;
-        run && run->previousLevelTime <= 1.0f) {
+    if (const auto run = game ? game->currentTry().Standing() : std::nullopt; run && run->previousLevelTime <= 1.0f) {
         Services::Get<LiveEventsManager>().run.AddOneSecondToLevelTime();
     }
 }

@@ -5,15 +5,19 @@
 #include "Engine/Core/Launch.h"
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Game/Analytics/Telemetry.h"
 #include "Game/Audio/PlayMusic.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/GameProgress/WinStreakRewards.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Game/Orvane/OrvaneController.h"
 #include "Game/Play/OriginalSaveState.h"
+#include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/ElementButtons.h"
 #include "Game/Scenes/Gameplay/EventMission/MissionProcessor.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
@@ -46,6 +50,7 @@
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Game/Scenes/Shared/Notices/Notices.h"
 #include "Game/Scenes/Shared/Transitions/FullscreenTransitionLauncher.h"
+#include "Game/Services/Leagues/ILeaguesService.h"
 #include "Game/Shareables/ShareableProducer.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/EventBus/EventBus.h"
@@ -165,7 +170,8 @@ void GameSceneController::OnAwake() {
     ObjectTracker::Track(*this);
     m_player = &Services::Get<PlayerProgress>();
     m_registry = &Services::Get<LevelPackRegistry>();
-    m_exits = LevelExits(m_fullscreenTransition, m_levelExitFeedback);
+    IMonthlyContext& month = Services::Get<IMonthlyContext>();
+    m_exits = LevelExits(m_fullscreenTransition, m_levelExitFeedback, month);
     if (!settings().TryLoadLevelTemplate() && !Object().GetInChildren<LevelInfo>()) {
         // Only a scene that was given no level at all plays a stand-in: another day's level would pass for this one.
         if (settings().level.isValid()) {
@@ -174,7 +180,10 @@ void GameSceneController::OnAwake() {
             FallBackToFirstLevel(settings(), *m_registry);
         }
     }
-    m_try = Try::Of(settings(), *m_player, *m_registry,
+    m_reports.emplace(Services::Get<Analytics>(), Services::Get<Telemetry>(), Services::Get<OrvaneLeaderboards>(),
+                      Services::Get<ILeaguesService>(), Services::Get<RateMeManager>(),
+                      Services::TryGet<DailyBonuses>());
+    m_try = Try::Of(settings(), *m_player, *m_registry, month, *m_reports,
                     {.levelNumber = m_levelNumber,
                      .levelNumberText = m_levelNumberText,
                      .tutorialCounter = m_tutorialCounterIndicator,
@@ -188,7 +197,7 @@ void GameSceneController::OnAwake() {
     if (auto* shadow = Services::TryGet<ScreenShadowEffect>()) {
         shadow->StopEffect(true);
     }
-    Services::Get<IMonthlyContext>().menuMusicAudioClip().SetUpdatesEnabled(true);
+    month.menuMusicAudioClip().SetUpdatesEnabled(true);
     m_try->Prepare(Object());
 }
 
@@ -235,7 +244,7 @@ void GameSceneController::OnStart() {
     } else {
         m_doodlesVisuals->InitWithCurrentContext();
     }
-    LevelReports::OnLevelStarted(play);
+    m_reports->OnLevelStarted(play);
     for (MissionProcessor& mission : ObjectTracker::Get<MissionProcessor>()) {
         mission.ProcessSequenceStart();
     }
@@ -253,12 +262,12 @@ void GameSceneController::StartIntro() {
         Keep(m_introArranger->onGlumphGreetingsFinished.Connect([] { PauseGameTime(false); }));
     }
     Keep(m_introArranger->onUiActivated.Connect([this] { m_allowBackButton = true; }));
-    Keep(m_introArranger->onIntroFinished.Connect([this] {
-        m_tips->OnIntroFinished();
+    auto& freeHints = Services::Get<FreeHintsLogic>();
+    Keep(m_introArranger->onIntroFinished.Connect([this, &freeHints] {
+        m_tips->OnIntroFinished(*m_player, freeHints);
         Launch::Reached("A level takes touches");
     }));
-    Services::Get<FreeHintsLogic>().OnLevelStarted(settings().startReason,
-                                                   settings().shouldPlayHintTransitionFinalizer);
+    freeHints.OnLevelStarted(settings().startReason, settings().shouldPlayHintTransitionFinalizer);
     m_introArranger->PlayIntroAnimation(settings().startReason, settings().shouldPlayHintTransitionFinalizer);
     if (settings().shouldPlayHintTransitionFinalizer) {
         m_hintsTransitionFade->PlayTransitionFinalizer();
@@ -306,7 +315,7 @@ void GameSceneController::OnLevelPassed() {
     DisableWaysOutByHand(m_waysOutByHand);
     const float seconds = SecondsPlayed();
     if (!settings().level.isValid()) {
-        LevelReports::SendGameFinishedAnalytics(settings(), LevelFinishReason::Success, m_stars, seconds);
+        m_reports->SendGameFinishedAnalytics(settings(), LevelFinishReason::Success, m_stars, seconds);
     }
     m_try->RecordWin(settings(), {.stars = m_stars,
                                   .seconds = seconds,
@@ -341,7 +350,7 @@ void GameSceneController::OnZoomLevelButtonPressed() {
         camera.SetZoomedOut(!camera.isZoomedOut());
         SetLevelPaused(camera.isZoomedOut());
     }
-    m_tips->OnZoomLevelButtonPressed();
+    m_tips->OnZoomLevelButtonPressed(m_player->GetProgress());
 }
 
 void GameSceneController::OnExitButtonPressed() {
@@ -384,7 +393,7 @@ void GameSceneController::RestartLevel(LevelStartReason reason) {
     }
     if (isByHand || reason == LevelStartReason::Defeat) {
         const LevelFinishReason finish = isByHand ? LevelFinishReason::Restart : LevelFinishReason::Fail;
-        LevelReports::SendGameFinishedAnalytics(settings(), finish, m_stars, SecondsPlayed());
+        m_reports->SendGameFinishedAnalytics(settings(), finish, m_stars, SecondsPlayed());
     }
     m_try->OnRestart(settings(), reason, SecondsPlayed());
     RawRestartLevel([&](GameSceneSettings& next) {
@@ -454,7 +463,7 @@ void GameSceneController::GoBackToMenu() {
 }
 
 void GameSceneController::AbandonTry() {
-    LevelReports::SendGameFinishedAnalytics(settings(), LevelFinishReason::Exit, m_stars, SecondsPlayed());
+    m_reports->SendGameFinishedAnalytics(settings(), LevelFinishReason::Exit, m_stars, SecondsPlayed());
     m_leadingOn.Cancel();
     GameWinConditions::StopAll();
 }

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Template.h"
 #include "Game/Play/StarTally.h"
 #include "Game/Scenes/Gameplay/LevelExits.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Gameplay/Tries/Try.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Modules/Scenes/SceneController.h"
@@ -51,6 +52,8 @@ public:
     LevelDescription levelDescription() const;
 
     const StarTally& stars() const { return m_stars; }
+    /// The kind of try that is played.
+    const Try& currentTry() const { return *m_try; }
     /// Today's level, played again after its crown was earned. The answer holds for the whole try.
     bool IsProModeActive();
 
@@ -119,6 +122,8 @@ private:
 
     PlayerProgress* m_player = nullptr;
     const LevelPackRegistry* m_registry = nullptr;
+    /// What the try tells analytics, telemetry and the boards; made before the try, which reports through it.
+    std::optional<LevelReports> m_reports;
     /// The kind of try: what it shows, records and leads to.
     std::unique_ptr<Try> m_try;
     bool m_allowBackButton = false;

@@ -9,7 +9,6 @@
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Shared/Tooltips/SimpleAlphaContainer.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -46,27 +45,25 @@ bool Dismiss(SimpleAlphaContainer& box) {
 
 }  // namespace
 
-void InLevelTips::OnCreate() {
-    m_player = &Services::Get<PlayerProgress>();
-}
-
 GameSceneSettings& InLevelTips::settings() const {
     return m_gameSceneController->settings();
 }
 
-void InLevelTips::OnIntroFinished() {
+void InLevelTips::OnIntroFinished(PlayerProgress& player, const FreeHintsLogic& freeHints) {
+    m_player = &player;
     DropTipsThatDoNotApply();
     AllowedInGameHints& allowed = settings().allowedHints;
     if (settings().isAnyTutorial()) {
         return;
     }
+    GameProgress& progress = player.GetProgress();
     if (Allows(allowed, AllStarsReset) && ShowAllStarsResetHint()) {
         allowed = Without(allowed, AllStarsReset);
-    } else if (Allows(allowed, FreeHint) && ShowFreeHintTooltip()) {
+    } else if (Allows(allowed, FreeHint) && ShowFreeHintTooltip(progress, freeHints)) {
         allowed = FreeHint;
-    } else if (Allows(allowed, ZoomLevel) && ShowZoomLevelHint()) {
+    } else if (Allows(allowed, ZoomLevel) && ShowZoomLevelHint(progress)) {
         allowed = ZoomLevel | FreeHint;
-    } else if (Allows(allowed, ScrollUsage) && ShowScrollUsageHint()) {
+    } else if (Allows(allowed, ScrollUsage) && ShowScrollUsageHint(progress)) {
         allowed = ScrollUsage | FreeHint;
     }
 }
@@ -99,16 +96,15 @@ Task<> InLevelTips::ShowBriefly(Ref<SimpleAlphaContainer> box) {
     box->Object().SetActive(false);
 }
 
-bool InLevelTips::ShowFreeHintTooltip() {
+bool InLevelTips::ShowFreeHintTooltip(GameProgress& progress, const FreeHintsLogic& freeHints) {
     const GameSceneSettings& play = settings();
     if (play.shouldPlayHintTransitionFinalizer || play.isPractice || !play.level.isValid()) {
         return false;
     }
     const HintLevelRecord& hint = ObjectTracker::GetAny<LevelInfo>()->hint;
     const LevelRecord& record = *play.GetLevelRecord();
-    GameProgress& progress = m_player->GetProgress();
     if (hint.recordLength < kShortestUsefulHint || hint.inputEvents.empty() || record.any.allStarsCollected() ||
-        record.hintUsed || !Services::Get<FreeHintsLogic>().ShouldForceHintUsageInThisAttempt(progress, record)) {
+        record.hintUsed || !freeHints.ShouldForceHintUsageInThisAttempt(progress, record)) {
         return false;
     }
     Show(*m_freeHintHint);
@@ -116,17 +112,16 @@ bool InLevelTips::ShowFreeHintTooltip() {
     return true;
 }
 
-bool InLevelTips::ShowZoomLevelHint() {
-    if (m_player->GetProgress().levelZoomPressed ||
-        (settings().level.isValid() && settings().GetLevelRecord()->hintUsed)) {
+bool InLevelTips::ShowZoomLevelHint(const GameProgress& progress) {
+    if (progress.levelZoomPressed || (settings().level.isValid() && settings().GetLevelRecord()->hintUsed)) {
         return false;
     }
     Show(*m_zoomLevelHint);
     return true;
 }
 
-bool InLevelTips::ShowScrollUsageHint() {
-    if (m_player->GetProgress().levelScrollUsed) {
+bool InLevelTips::ShowScrollUsageHint(const GameProgress& progress) {
+    if (progress.levelScrollUsed) {
         return false;
     }
     if (settings().isPractice) {
@@ -145,8 +140,7 @@ void InLevelTips::OnLateUpdate() {
     }
 }
 
-void InLevelTips::OnZoomLevelButtonPressed() {
-    GameProgress& progress = m_player->GetProgress();
+void InLevelTips::OnZoomLevelButtonPressed(GameProgress& progress) {
     if (Dismiss(*m_zoomLevelHint)) {
         progress.levelZoomPressed = true;
     }

@@ -4,6 +4,8 @@
 
 namespace Tandwick {
 
+class FreeHintsLogic;
+class GameProgress;
 class GameSceneController;
 class PlayerProgress;
 class SimpleAlphaContainer;
@@ -12,21 +14,22 @@ struct GameSceneSettings;
 /// Shows at most one tip after the intro. Showing one narrows what the later tries of the level may show.
 class InLevelTips final : public Component {
 public:
-    void OnIntroFinished();
+    /// The tips that the player has acted on are kept in `player`; the free hints say whether this try pushes the
+    /// player to use one.
+    void OnIntroFinished(PlayerProgress& player, const FreeHintsLogic& freeHints);
     /// Takes away the tips that point at the zoom button.
-    void OnZoomLevelButtonPressed();
+    void OnZoomLevelButtonPressed(GameProgress& progress);
 
 private:
-    void OnCreate() override;
     void OnLateUpdate() override;
 
     GameSceneSettings& settings() const;
     void DropTipsThatDoNotApply();
     // Each says whether its tip was shown.
     bool ShowAllStarsResetHint();
-    bool ShowFreeHintTooltip();
-    bool ShowZoomLevelHint();
-    bool ShowScrollUsageHint();
+    bool ShowFreeHintTooltip(GameProgress& progress, const FreeHintsLogic& freeHints);
+    bool ShowZoomLevelHint(const GameProgress& progress);
+    bool ShowScrollUsageHint(const GameProgress& progress);
     Task<> ShowBriefly(Ref<SimpleAlphaContainer> box);
 
     Ref<GameSceneController> m_gameSceneController;
@@ -36,7 +39,7 @@ private:
     Ref<SimpleAlphaContainer> m_scrollUsageHint;
     /// Practice levels that show no tips, counted from 1.
     std::vector<int> m_practiceLevelsNoHints;
-    /// Keeps which tips the player has acted on.
+    /// Keeps which tips the player has acted on; there once a tip may be shown.
     PlayerProgress* m_player = nullptr;
 
     COMPONENT(InLevelTips, Component,

@@ -14,7 +14,6 @@
 #include "Game/Scenes/Shared/Transitions/FullscreenTransitionLauncher.h"
 #include "Game/Tutorial/TutorialLevels.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -26,8 +25,9 @@ bool HasRecordedHint(const LevelInfo& level) {
 
 }  // namespace
 
-LevelExits::LevelExits(Ref<FullscreenTransitionLauncher> transition, Ref<FeedbackPlayer> exitSound)
-    : m_transition(std::move(transition)), m_exitSound(std::move(exitSound)) {}
+LevelExits::LevelExits(Ref<FullscreenTransitionLauncher> transition, Ref<FeedbackPlayer> exitSound,
+                       IMonthlyContext& month)
+    : m_transition(std::move(transition)), m_exitSound(std::move(exitSound)), m_month(&month) {}
 
 void LevelExits::GoBackToMenu(const GameSceneSettings& play) const {
     if (play.backToMenuScreen == BackToMenu::Screen::Collections) {
@@ -83,7 +83,7 @@ void LevelExits::ShowResultScreen(const ResultScreenSettings& result,
     m_exitSound->Play();
     if (result.goldenVisuals) {
         for (MenuBackgroundLogic& background : ObjectTracker::Get<MenuBackgroundLogic>()) {
-            background.Set(Services::Get<IMonthlyContext>().menuBackgroundGolden().cachedResource());
+            background.Set(m_month->menuBackgroundGolden().cachedResource());
         }
     }
     m_transition->Launch<ResultScreenController>(result, {.customTransitionTemplate = transition});

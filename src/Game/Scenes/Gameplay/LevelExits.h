@@ -8,6 +8,7 @@ class FeedbackPlayer;
 class FullscreenTransition;
 class FullscreenTransitionLauncher;
 class EventRun;
+class IMonthlyContext;
 class LevelPackRegistry;
 struct GameSceneSettings;
 class TutorialLevels;
@@ -20,7 +21,8 @@ struct ResultScreenSettings;
 class LevelExits {
 public:
     LevelExits() = default;
-    LevelExits(Ref<FullscreenTransitionLauncher> transition, Ref<FeedbackPlayer> exitSound);
+    /// The month gives the result screen's golden background.
+    LevelExits(Ref<FullscreenTransitionLauncher> transition, Ref<FeedbackPlayer> exitSound, IMonthlyContext& month);
 
     void GoBackToMenu(const GameSceneSettings& play) const;
     /// The next level of the tutorial, and practice after the last.
@@ -39,6 +41,7 @@ private:
 
     Ref<FullscreenTransitionLauncher> m_transition;
     Ref<FeedbackPlayer> m_exitSound;
+    IMonthlyContext* m_month = nullptr;
 };
 
 }  // namespace Tandwick

@@ -12,7 +12,6 @@
 #include "Game/Scenes/Gameplay/Tries/Try.h"
 #include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/EventBus/EventBus.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -45,30 +44,6 @@ const char* ScreenName(const GameSceneSettings& settings) {
     return settings.isEventTutorial ? "Gameplay_Event_Tutorial" : "Gameplay";
 }
 
-void SendGameStartedAnalytics(Analytics& analytics, const GameSceneSettings& settings) {
-    if (settings.isTutorial) {
-        analytics.OnTutorialStarted(settings.tutorialLevelId + 1);
-    }
-    if (!settings.level.isValid() && settings.isTutorialOrPractice()) {
-        analytics.OnLevelStarted(LessonId(settings), settings.analyticsLevelLaunchedFrom, settings.startReason);
-    }
-    if (settings.level.isValid() && !settings.shouldPlayHintTransitionFinalizer) {
-        const LevelRecord::Progress& best = settings.GetLevelRecord()->any;
-        analytics.OnLevelStarted(settings.level, settings.analyticsLevelLaunchedFrom, settings.startReason,
-                                 best.allStarsCollected(), best.crownCollected());
-    }
-    analytics.OnScreenShown(ScreenName(settings));
-}
-
-void ReportLevelLaunchedToLeaderboards(const GameSceneSettings& settings) {
-    if (settings.startReason != LevelStartReason::NewLevel || !settings.isTodaysTry) {
-        return;
-    }
-    Log::Info("[LB] Reporting leaderboard score:");
-    Log::Info("[LB] Launched: 1");
-    Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelLaunched().ReportMetric({1});
-}
-
 void MarkTodaysBoardsToResync(OrvaneLeaderboards& boards) {
     boards.leaderboardTodayLevelLaunched().service().MarkToResync();
     boards.leaderboardTodayLevelCompletedAllStars().service().MarkToResync();
@@ -85,48 +60,64 @@ void Report(Leaderboard<TScore>& board, std::string_view label, const TScore& sc
     }
 }
 
-/// The run that has just been finished.
-void ReportToEventLeaderboard(const LiveEventsManager& events) {
-    LeaderboardEvent& board = Services::Get<OrvaneLeaderboards>().leaderboardEvent();
+}  // namespace
+
+void LevelReports::OnLevelStarted(const GameSceneSettings& settings) const {
+    SendGameStartedAnalytics(settings);
+    if (settings.isTutorial) {
+        m_telemetry.OnTutorialLevelStarted();
+    }
+    ReportLevelLaunchedToLeaderboards(settings);
+}
+
+void LevelReports::SendGameStartedAnalytics(const GameSceneSettings& settings) const {
+    if (settings.isTutorial) {
+        m_analytics.OnTutorialStarted(settings.tutorialLevelId + 1);
+    }
+    if (!settings.level.isValid() && settings.isTutorialOrPractice()) {
+        m_analytics.OnLevelStarted(LessonId(settings), settings.analyticsLevelLaunchedFrom, settings.startReason);
+    }
+    if (settings.level.isValid() && !settings.shouldPlayHintTransitionFinalizer) {
+        const LevelRecord::Progress& best = settings.GetLevelRecord()->any;
+        m_analytics.OnLevelStarted(settings.level, settings.analyticsLevelLaunchedFrom, settings.startReason,
+                                   best.allStarsCollected(), best.crownCollected());
+    }
+    m_analytics.OnScreenShown(ScreenName(settings));
+}
+
+void LevelReports::ReportLevelLaunchedToLeaderboards(const GameSceneSettings& settings) const {
+    if (settings.startReason != LevelStartReason::NewLevel || !settings.isTodaysTry) {
+        return;
+    }
+    Log::Info("[LB] Reporting leaderboard score:");
+    Log::Info("[LB] Launched: 1");
+    m_boards.leaderboardTodayLevelLaunched().ReportMetric({1});
+}
+
+void LevelReports::ReportToEventLeaderboard(const LiveEventsManager& events) const {
+    LeaderboardEvent& board = m_boards.leaderboardEvent();
     board.service().MarkToResync();
     Report(board, "Reporting event leaderboard score",
            LeaderboardEventScore::CreateFromLevelData(events.run, events.config()));
 }
 
-}  // namespace
-
-void LevelReports::OnLevelStarted(const GameSceneSettings& settings) {
-    if (Analytics* analytics = Services::TryGet<Analytics>()) {
-        SendGameStartedAnalytics(*analytics, settings);
-    }
-    if (Telemetry* telemetry = Services::TryGet<Telemetry>(); telemetry && settings.isTutorial) {
-        telemetry->OnTutorialLevelStarted();
-    }
-    ReportLevelLaunchedToLeaderboards(settings);
-}
-
 void LevelReports::SendGameFinishedAnalytics(const GameSceneSettings& settings, LevelFinishReason reason,
-                                             const StarTally& stars, float seconds) {
-    Analytics* analytics = Services::TryGet<Analytics>();
-    if (!analytics) {
-        return;
-    }
+                                             const StarTally& stars, float seconds) const {
     if (settings.level.isValid()) {
-        analytics->OnLevelFinished(settings.level,
-                                   OutcomeOf(Services::TryGet<DailyBonuses>(), settings, reason, stars, seconds));
+        m_analytics.OnLevelFinished(settings.level, OutcomeOf(settings, reason, stars, seconds));
     } else if (settings.isTutorialOrPractice() && settings.customLevelTemplate) {
-        analytics->OnLevelFinished(LessonId(settings), settings.customLevelTemplate->metadata.originalTemplateName,
-                                   reason, static_cast<int>(seconds), stars.collected());
+        m_analytics.OnLevelFinished(LessonId(settings), settings.customLevelTemplate->metadata.originalTemplateName,
+                                    reason, static_cast<int>(seconds), stars.collected());
     }
 }
 
-Analytics::LevelOutcome LevelReports::OutcomeOf(DailyBonuses* bonuses, const GameSceneSettings& settings,
-                                                LevelFinishReason reason, const StarTally& stars, float seconds) {
+Analytics::LevelOutcome LevelReports::OutcomeOf(const GameSceneSettings& settings, LevelFinishReason reason,
+                                                const StarTally& stars, float seconds) const {
     const LevelRecord::Progress& best = settings.GetLevelRecord()->any;
     return {.reason = reason,
             .attemptDuration = static_cast<int>(seconds),
             .starsCollected = stars.collected(),
-            .levelShields = bonuses ? bonuses->ShieldsValue(settings.level.levelDate()) : 0,
+            .levelShields = m_bonuses ? m_bonuses->ShieldsValue(settings.level.levelDate()) : 0,
             .crownModeUnlocked = best.allStarsCollected(),
             .crownGained = best.crownCollected(),
             .isDaily = settings.isTodaysTry};
@@ -134,9 +125,8 @@ Analytics::LevelOutcome LevelReports::OutcomeOf(DailyBonuses* bonuses, const Gam
 
 void LevelReports::ReportLevelCompletedToLeaderboards(const GameProgress& progress, const LevelPackRegistry& registry,
                                                       DateTime now, const GameSceneSettings& settings,
-                                                      const LevelScoreRecord& score, int starsTotal) {
-    auto& boards = Services::Get<OrvaneLeaderboards>();
-    MarkTodaysBoardsToResync(boards);
+                                                      const LevelScoreRecord& score, int starsTotal) const {
+    MarkTodaysBoardsToResync(m_boards);
     // The boards keep to the clock: once the day has turned they belong to the next level, whatever the try counts
     // for.
     if (!settings.IsTodaysLevel(now)) {
@@ -147,46 +137,44 @@ void LevelReports::ReportLevelCompletedToLeaderboards(const GameProgress& progre
     Log::Info("Stars: {}, time: {}, attempts: {}, crown: {}.", score.starsCollected, score.completionTime,
               score.attempts, score.crownEarned);
 
-    const int leagueLevel = Services::Get<ILeaguesService>().CurrentLeagueLevel();
-    const auto levelScore = LeaderboardLevelScore::FromLevelScore(score, leagueLevel);
+    const auto levelScore = LeaderboardLevelScore::FromLevelScore(score, m_leagues.CurrentLeagueLevel());
     if (score.starsCollected >= starsTotal) {
-        boards.leaderboardTodayLevelCompletedAllStars().ReportMetric(levelScore);
+        m_boards.leaderboardTodayLevelCompletedAllStars().ReportMetric(levelScore);
     }
     Log::Info("[LB] Reporting leaderboard score:");
     const LevelDescription today = registry.GetTodayLevel(now);
-    Report(boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress(progress, today));
+    Report(m_boards.leaderboardCurrentWeek(), "Weekly", LeaderboardWeeklyScore::CreateFromProgress(progress, today));
     const auto streaks = LeaderboardStreakScore::CreateFromProgress(progress, registry, now);
-    Report(boards.leaderboardTodayStreak(), "Streak", streaks);
-    Report(boards.leaderboardTodayLevelCompleted(), "Level", levelScore);
-    Report(boards.leaderboardTodayLevelLaunched(), "Launched", LeaderboardIntScore{launchValue});
+    Report(m_boards.leaderboardTodayStreak(), "Streak", streaks);
+    Report(m_boards.leaderboardTodayLevelCompleted(), "Level", levelScore);
+    Report(m_boards.leaderboardTodayLevelLaunched(), "Launched", LeaderboardIntScore{launchValue});
 }
 
 void LevelReports::CommitAndReportCalendarLevel(PlayerProgress& player, const LevelPackRegistry& registry,
                                                 const GameSceneSettings& settings, const WonTry& win,
-                                                const LevelCompletion::CalendarOutcome& result) {
+                                                const LevelCompletion::CalendarOutcome& result) const {
     if (result.isFirstCompletion) {
-        Services::Get<RateMeManager>().OnLevelFinished();
+        m_rateMe.OnLevelFinished();
     }
     ReportLevelCompletedToLeaderboards(player.GetProgress(), registry, win.now, settings, result.score,
                                        win.stars.total);
     player.CommitProgress();
 
-    Analytics::LevelOutcome report =
-        OutcomeOf(Services::TryGet<DailyBonuses>(), settings, LevelFinishReason::Success, win.stars, win.seconds);
+    Analytics::LevelOutcome report = OutcomeOf(settings, LevelFinishReason::Success, win.stars, win.seconds);
     report.bonusMultiplier = result.bonusMultiplier;
     report.shieldsReceived = result.shieldsReceived;
     report.hintsReceived = result.hintsReceived;
     report.finalScore = AnalyticFinalScore(result.outcome, report);
-    Services::Get<Analytics>().OnLevelFinished(settings.level, report);
+    m_analytics.OnLevelFinished(settings.level, report);
     if (result.dailyStreakGrew) {
         PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
     }
-    Services::Get<Telemetry>().OnLevelCompleted();
+    m_telemetry.OnLevelCompleted();
 }
 
 void LevelReports::CommitAndReportEventLevel(PlayerProgress& player, const LiveEventsManager& events,
                                              const std::string& levelName,
-                                             const LevelCompletion::EventOutcome& outcome) {
+                                             const LevelCompletion::EventOutcome& outcome) const {
     if (outcome.isSequencePassed) {
         if (outcome.isNewBest) {
             ReportToEventLeaderboard(events);
@@ -194,7 +182,7 @@ void LevelReports::CommitAndReportEventLevel(PlayerProgress& player, const LiveE
         }
         const LevelSequenceData& run = outcome.run;
         const bool isBest = outcome.previousBestScore < run.score || outcome.previousBestScore == 0;
-        Services::Get<Analytics>().EventSequenceCompleted(run.score, run.stars, run.totalTime, isBest);
+        m_analytics.EventSequenceCompleted(run.score, run.stars, run.totalTime, isBest);
     }
     EventBus::Post(OnEventLevelCompleted{outcome.isSequencePassed, levelName});
     if (outcome.isSequencePassed) {
@@ -202,14 +190,14 @@ void LevelReports::CommitAndReportEventLevel(PlayerProgress& player, const LiveE
     }
 }
 
-void LevelReports::CommitAndReportTutorial(PlayerProgress& player, const GameSceneSettings& settings) {
-    Services::Get<Analytics>().OnTutorialFinished();
-    Services::Get<Telemetry>().OnTutorialLevelFinished(settings.tutorialLevelId + 1);
+void LevelReports::CommitAndReportTutorial(PlayerProgress& player, const GameSceneSettings& settings) const {
+    m_analytics.OnTutorialFinished();
+    m_telemetry.OnTutorialLevelFinished(settings.tutorialLevelId + 1);
     player.CommitProgress();
 }
 
-void LevelReports::CommitAndReportPractice(PlayerProgress& player, const GameSceneSettings& settings) {
-    Services::Get<Telemetry>().OnPracticeLevelFinished(settings.tutorialLevelId + 1);
+void LevelReports::CommitAndReportPractice(PlayerProgress& player, const GameSceneSettings& settings) const {
+    m_telemetry.OnPracticeLevelFinished(settings.tutorialLevelId + 1);
     player.CommitProgress();
 }
 

@@ -5,14 +5,13 @@
 #include "Engine/Text/Text.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameWinConditions.h"
-#include "Game/Scenes/Gameplay/Tries/EventTry.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(StarCounter);
 
 void StarCounter::OnStart() {
-    if (const auto run = EventTry::StandingOf(m_gameSceneController->settings())) {
+    if (const auto run = m_gameSceneController->currentTry().Standing()) {
         m_bestEventStars = run->bestStars;
     }
     m_defaultStarsHolder->SetActive(m_bestEventStars <= 0);
@@ -31,7 +30,7 @@ void StarCounter::OnLateUpdate() {
 void StarCounter::Show() {
     m_shownCollected = m_winConditions->starsCollected();
     m_shownTotal = m_winConditions->starsTotal();
-    const std::optional<EventStanding> run = EventTry::StandingOf(m_gameSceneController->settings());
+    const std::optional<EventStanding> run = m_gameSceneController->currentTry().Standing();
     const bool hidesTotal = run || m_gameSceneController->IsProModeActive();
     const std::string collected = std::to_string(collectedStarsCountInTotal(run));
     m_starsText->text = hidesTotal ? collected : fmt::format("{}/{}", collected, m_shownTotal);

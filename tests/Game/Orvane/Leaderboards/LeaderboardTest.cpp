@@ -1,6 +1,9 @@
+#include "Game/Analytics/Telemetry.h"
 #include "Game/Orvane/Api/OrvaneLeaderboardsApi.h"
 #include "Game/Orvane/Leaderboards/LeaderboardsExtensions.h"
+#include "Game/RateMeManager/RateMeManager.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
+#include "Game/Services/Leagues/ILeaguesService.h"
 #include "Modules/ProtectedTime/ProtectedTimeHelpers.h"
 #include "Support/BoardsTest.h"
 
@@ -176,7 +179,10 @@ TEST_F(LeaderboardTest, AWinReachesFiveBoardsAndAScoreTooLargeToPackIsSkipped) {
     settings.level = TodayLevel();
     const int points = WinToday().finalScore();
     LevelScoreRecord& best = Progress().GetLevelProgress(settings.level.levelDate()).bestScore;
-    LevelReports::ReportLevelCompletedToLeaderboards(Progress(), Registry(), Now(), settings, best, 10);
+    RateMeManager rateMe({});
+    const LevelReports reports(Services::Get<Analytics>(), Services::Get<Telemetry>(), Boards(),
+                               Services::Get<ILeaguesService>(), rateMe, nullptr);
+    reports.ReportLevelCompletedToLeaderboards(Progress(), Registry(), Now(), settings, best, 10);
     RunSeconds(1);
     const int raw = LeaderboardLevelScore::EncodeRawScore(points, 12, 1);
     EXPECT_EQ(OwnScoreOn(m_board), raw);
@@ -186,7 +192,7 @@ TEST_F(LeaderboardTest, AWinReachesFiveBoardsAndAScoreTooLargeToPackIsSkipped) {
     EXPECT_EQ(OwnScoreOn(Boards().leaderboardTodayStreak()), LeaderboardStreakScore::EncodeRawScore(1, 1, 0));
 
     best.starsCollected = 40;
-    LevelReports::ReportLevelCompletedToLeaderboards(Progress(), Registry(), Now(), settings, best, 10);
+    reports.ReportLevelCompletedToLeaderboards(Progress(), Registry(), Now(), settings, best, 10);
     EXPECT_EQ(Read().self.score, raw);
     EXPECT_TRUE(Logged("cannot be packed"));
 }

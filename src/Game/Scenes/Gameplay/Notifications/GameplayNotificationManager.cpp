@@ -1,7 +1,9 @@
 #include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 
+#include "Game/Events/LiveEventsManager.h"
 #include "Game/Scenes/Gameplay/Notifications/IGameNotification.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -9,6 +11,7 @@ REGISTER_COMPONENT(GameplayNotificationManager);
 
 void GameplayNotificationManager::OnCreate() {
     ObjectTracker::Track(*this);
+    m_events = &Services::Get<LiveEventsManager>();
 }
 
 void GameplayNotificationManager::OnDestroy() {

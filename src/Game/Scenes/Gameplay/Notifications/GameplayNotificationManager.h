@@ -10,6 +10,7 @@
 namespace Tandwick {
 
 class IGameNotification;
+class LiveEventsManager;
 
 /// Shows the notifications of an event level (the mission, quest progress, the run's row) one at a time, in a short
 /// form while others wait. A kind that is updatable refreshes the one on show, or the one waiting, in place.
@@ -23,6 +24,8 @@ public:
     }
     bool shouldUseShortVersion() const { return hasPendingNotifications(); }
     const GameplayNotificationConfig* config() const { return m_config ? &*m_config : nullptr; }
+    /// The event whose missions and quest items the notifications name.
+    const LiveEventsManager& events() const { return *m_events; }
 
     // In seconds.
     float GetActiveNotificationDisplayTime() const;
@@ -47,6 +50,7 @@ private:
     std::optional<GameplayNotificationRequest> m_activeRequest;
     bool m_isProcessing = false;
     bool m_isDestroyed = false;
+    const LiveEventsManager* m_events = nullptr;
 
     COMPONENT(GameplayNotificationManager, Component, (m_notificationContainer, m_config))
 };

@@ -8,7 +8,6 @@
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
 #include "Modules/Localization/LocalizedTextWithArguments.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -24,6 +23,7 @@ void MissionNotificationPanel::Initialize(const GameplayNotificationManager& man
     const auto* payload = request.GetPayload<MissionNotificationPayload>();
     m_payload = payload ? std::optional(*payload) : std::nullopt;
     m_currentShowDuration = request.GetDisplayTime(manager.config());
+    m_events = &manager.events();
 }
 
 bool MissionNotificationPanel::TryUpdateRequest(const GameplayNotificationRequest& request) {
@@ -61,7 +61,7 @@ const MissionNotificationVisualPreset* MissionNotificationPanel::PresetFor(Missi
 
 void MissionNotificationPanel::ShowPayload() {
     const EventMission& mission = m_payload->Mission;
-    if (const EventMissionType* type = Services::Get<LiveEventsManager>().mission.GetData(mission.missionId)) {
+    if (const EventMissionType* type = m_events->mission.GetData(mission.missionId)) {
         if (mission.goalValue != 0) {
             m_text->UpdateIdentifierAndArguments(type->localizationIdentifier, mission.goalValue);
         } else {

@@ -10,6 +10,7 @@ namespace Tandwick {
 class CanvasGroup;
 class FeedbackPlayer;
 class Image;
+class LiveEventsManager;
 class LocalizedTextWithArguments;
 
 /// The look of the mission's notification in one state of the run.
@@ -56,6 +57,8 @@ private:
     Ref<FeedbackPlayer> m_failEffect;
 
     std::optional<MissionNotificationPayload> m_payload;
+    /// Names the mission; given by the manager with the request.
+    const LiveEventsManager* m_events = nullptr;
     float m_currentShowDuration = 0.0f;
     bool m_isDisplaying = false;
     bool m_fadeOutStarted = false;

@@ -7,7 +7,6 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/Scenes/Gameplay/Notifications/GameplayNotificationManager.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -23,6 +22,7 @@ void QuestItemCollectedNotification::Initialize(const GameplayNotificationManage
     const auto* payload = request.GetPayload<QuestItemCollectedPayload>();
     m_payload = payload ? std::optional(*payload) : std::nullopt;
     m_currentShowDuration = request.GetDisplayTime(manager.config());
+    m_events = &manager.events();
 }
 
 bool QuestItemCollectedNotification::TryUpdateRequest(const GameplayNotificationRequest& request) {
@@ -42,7 +42,7 @@ float QuestItemCollectedNotification::GetDisplayTime() const {
 }
 
 void QuestItemCollectedNotification::ShowPayload() {
-    if (const QuestConfig* item = Services::Get<LiveEventsManager>().quest.GetConfig(m_payload->itemId)) {
+    if (const QuestConfig* item = m_events->quest.GetConfig(m_payload->itemId)) {
         m_icon->sprite = item->uiIcon;
     }
     m_text->SetText(std::to_string(m_payload->totalSequenceCollected));

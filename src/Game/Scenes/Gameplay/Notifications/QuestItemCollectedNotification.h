@@ -9,6 +9,7 @@ namespace Tandwick {
 class CanvasGroup;
 class FeedbackPlayer;
 class Image;
+class LiveEventsManager;
 class TextElement;
 
 /// The quest item just picked up and how many the run holds. Another pick-up while it shows counts on and keeps it up.
@@ -38,6 +39,8 @@ private:
     float m_showDuration = 3.0f;
 
     std::optional<QuestItemCollectedPayload> m_payload;
+    /// Gives the item's icon; given by the manager with the request.
+    const LiveEventsManager* m_events = nullptr;
     float m_currentShowDuration = 0.0f;
     /// Each pick-up taken in while it shows starts it again.
     DisplayTimer m_showTimer;

@@ -21,7 +21,6 @@
 #include "Game/Scenes/Gameplay/Quests/QuestProgressNotice.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
 #include "Modules/EventBus/EventBus.h"
-#include "Modules/ServiceLocator/Services.h"
 #include "Modules/Utility/Sequences.h"
 
 namespace Tandwick {
@@ -81,9 +80,12 @@ void QuestGameplayManager::OnEnable() {
 
 // Placing.
 
+void QuestGameplayManager::SetUp(QuestManager& quests, PlayerProgress& player) {
+    m_quests = &quests;
+    m_player = &player;
+}
+
 void QuestGameplayManager::Initialize() {
-    m_quests = &Services::Get<LiveEventsManager>().quest;
-    m_player = &Services::Get<PlayerProgress>();
     m_activeQuest = m_player->GetProgress().eventData.quest;
     if (!m_activeQuest) {
         m_starPlacementCaches.clear();

@@ -33,6 +33,9 @@ struct StarPlacementCache {
 /// the quest when the level and the run are won. One lives in each event level while a quest is stored.
 class QuestGameplayManager final : public Component {
 public:
+    /// The event's quests, which keep where the elements stood and what was collected, and the progress that holds
+    /// the stored quest; given by whoever adds the manager.
+    void SetUp(QuestManager& quests, PlayerProgress& player);
     /// Places the collectibles of the stored quest, once the stars have their numbers.
     void Initialize();
     /// Places a quest's collectibles afresh, or else where `saved` has them, and returns where they went. It needs
@@ -88,7 +91,6 @@ private:
     /// The level under which the count was handed over.
     std::string m_appliedLevelId;
     Ref<LevelInfo> m_levelInfo;
-    /// The event's quests, which keep where the elements stood and what was collected; there from `Initialize` on.
     QuestManager* m_quests = nullptr;
     PlayerProgress* m_player = nullptr;
 

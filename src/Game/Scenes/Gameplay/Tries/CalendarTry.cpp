@@ -8,15 +8,14 @@
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
 #include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 namespace {
 
 /// The scenery of these themes leaves no room for the day.
-bool ThemeHidesDayLabel() {
-    const Asset<LevelSeasonalVisuals>& visuals = Services::Get<IMonthlyContext>().activeVisuals();
+bool ThemeHidesDayLabel(const IMonthlyContext& month) {
+    const Asset<LevelSeasonalVisuals>& visuals = month.activeVisuals();
     return visuals && (visuals->visualsId == "Space" || visuals->visualsId == "Valentine2");
 }
 
@@ -27,16 +26,16 @@ void CalendarTry::ShowLabels(const GameSceneSettings& play, const LevelInfo&) {
         return;
     }
     m_scene.levelNumberText->text = LocalizedDateComponent::ToMonthDayString(play.level.levelDate());
-    m_scene.levelNumber->SetActive(!ThemeHidesDayLabel());
+    m_scene.levelNumber->SetActive(!ThemeHidesDayLabel(m_month));
 }
 
 void CalendarTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     LevelCompletion::Outcome outcome;
     if (play.level.isValid()) {
         const auto result = LevelCompletion::RecordCalendarLevel(
-            m_player.GetProgress(), Services::Get<DailyBonuses>(), m_registry, win.now,
+            m_player.GetProgress(), m_bonuses, m_registry, win.now,
             {.day = play.level.levelDate(), .isTodaysTry = play.isTodaysTry}, win.stars, win.seconds);
-        LevelReports::CommitAndReportCalendarLevel(m_player, m_registry, play, win, result);
+        m_reports.CommitAndReportCalendarLevel(m_player, m_registry, play, win, result);
         outcome = result.outcome;
     }
     Conclude(play, win, outcome);

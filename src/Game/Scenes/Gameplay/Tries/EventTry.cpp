@@ -10,18 +10,17 @@
 #include "Game/Scenes/Gameplay/WinCelebration.h"
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
-std::optional<EventStanding> EventTry::StandingOf(const GameSceneSettings& play) {
-    if (!play.isEvent) {
+std::optional<EventStanding> EventTry::Standing() const {
+    if (m_isLesson) {
         return std::nullopt;
     }
-    const EventRun& current = Services::Get<LiveEventsManager>().run;
+    const EventRun& current = m_events.run;
     EventStanding run{.previousLevelTime = current.GetLevelSequenceTimeSpend(),
                       .collectedStars = current.GetLevelSequenceCollectedStars()};
-    if (const LiveEventData& data = Services::Get<PlayerProgress>().GetProgress().eventData; data.HasData()) {
+    if (const LiveEventData& data = m_player.GetProgress().eventData; data.HasData()) {
         run.bestTime = data.current->bestLevelSequenceResult.totalTime;
         run.bestStars = data.current->bestLevelSequenceResult.stars;
     }
@@ -37,7 +36,7 @@ void EventTry::Prepare(SceneObject& scene) {
         scene.Add<MissionProcessor>().Begin(*event.mission->current, m_events, m_player);
     }
     if (event.quest && !ObjectTracker::Exists<QuestGameplayManager>()) {
-        scene.Add<QuestGameplayManager>();
+        scene.Add<QuestGameplayManager>().SetUp(m_events.quest, m_player);
     }
 }
 
@@ -70,7 +69,7 @@ void EventTry::ProcessEventLevelEnd(const GameSceneSettings& play, const WonTry&
     const std::string levelName = play.eventLevelName();
     const auto outcome =
         LevelCompletion::RecordEventLevel(m_player.GetProgress(), m_events, win.now, levelName, win.stars, win.seconds);
-    LevelReports::CommitAndReportEventLevel(m_player, m_events, levelName, outcome);
+    m_reports.CommitAndReportEventLevel(m_player, m_events, levelName, outcome);
     m_scene.celebration->ShowEventCelebrationMessage(outcome.isSequencePassed, outcome.totalPoints,
                                                      outcome.previousBestScore);
 }

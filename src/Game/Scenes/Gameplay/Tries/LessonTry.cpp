@@ -16,7 +16,7 @@ void LessonTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& level
 
 void LessonTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     LevelCompletion::RecordTutorial(m_player.GetProgress(), m_lessons.LevelsCount(), play.tutorialLevelId);
-    LevelReports::CommitAndReportTutorial(m_player, play);
+    m_reports.CommitAndReportTutorial(m_player, play);
     Celebrate(play, win);
 }
 

@@ -10,8 +10,8 @@ class TutorialLevels;
 /// before it is left.
 class LessonTry final : public Try {
 public:
-    LessonTry(TryScene scene, PlayerProgress& player, const TutorialLevels& lessons)
-        : Try(std::move(scene), player), m_lessons(lessons) {}
+    LessonTry(TryScene scene, PlayerProgress& player, const LevelReports& reports, const TutorialLevels& lessons)
+        : Try(std::move(scene), player, reports), m_lessons(lessons) {}
 
     void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) override;
     TryIntro Intro(const GameSceneSettings&) const override { return {.isLesson = true}; }

@@ -7,18 +7,17 @@
 #include "Game/Scenes/Shared/GameSceneSettings.h"
 #include "Game/Shareables/ShareableProducer.h"
 #include "Game/Tutorial/TutorialLevels.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 void PracticeTry::ShowLabels(const GameSceneSettings& play, const LevelInfo& level) {
-    ShowLessonCounter(Services::Get<PracticeLevels>(), play.tutorialLevelId, CounterIndicatorType::Practice, level);
+    ShowLessonCounter(m_lessons, play.tutorialLevelId, CounterIndicatorType::Practice, level);
 }
 
 void PracticeTry::RecordWin(const GameSceneSettings& play, const WonTry& win) {
     const LevelCompletion::Outcome outcome =
         LevelCompletion::RecordPractice(m_player.GetProgress(), play.tutorialLevelId, win.stars, win.seconds);
-    LevelReports::CommitAndReportPractice(m_player, play);
+    m_reports.CommitAndReportPractice(m_player, play);
     Conclude(play, win, outcome);
 }
 

@@ -13,7 +13,8 @@ public:
     void LeaveWon(const GameSceneSettings& play, const LevelExits& exits) override;
 
 protected:
-    ScoredTry(TryScene scene, PlayerProgress& player) : Try(std::move(scene), player) {}
+    ScoredTry(TryScene scene, PlayerProgress& player, const LevelReports& reports)
+        : Try(std::move(scene), player, reports) {}
 
     /// Once the win is recorded: makes the result screen's settings and celebrates.
     void Conclude(const GameSceneSettings& play, const WonTry& win, const LevelCompletion::Outcome& outcome);

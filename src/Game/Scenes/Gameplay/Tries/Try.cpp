@@ -2,6 +2,7 @@
 
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/LevelRecord.h"
+#include "Game/Levels/DailyBonuses/DailyBonuses.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/Tries/CalendarTry.h"
 #include "Game/Scenes/Gameplay/Tries/EventTry.h"
@@ -16,18 +17,19 @@
 namespace Tandwick {
 
 std::unique_ptr<Try> Try::Of(const GameSceneSettings& play, PlayerProgress& player, const LevelPackRegistry& registry,
-                             TryScene scene) {
+                             const IMonthlyContext& month, const LevelReports& reports, TryScene scene) {
     if (play.isTutorial) {
-        return std::make_unique<LessonTry>(std::move(scene), player, Services::Get<TutorialLevels>());
+        return std::make_unique<LessonTry>(std::move(scene), player, reports, Services::Get<TutorialLevels>());
     }
     if (play.isPractice) {
-        return std::make_unique<PracticeTry>(std::move(scene), player);
+        return std::make_unique<PracticeTry>(std::move(scene), player, reports, Services::Get<PracticeLevels>());
     }
     if (play.isEvent || play.isEventTutorial) {
-        return std::make_unique<EventTry>(std::move(scene), player, Services::Get<LiveEventsManager>(),
+        return std::make_unique<EventTry>(std::move(scene), player, reports, Services::Get<LiveEventsManager>(),
                                           play.isEventTutorial);
     }
-    return std::make_unique<CalendarTry>(std::move(scene), player, registry);
+    return std::make_unique<CalendarTry>(std::move(scene), player, reports, registry, month,
+                                         Services::Get<DailyBonuses>());
 }
 
 void Try::ForgetCollectedStars(const GameSceneSettings&) {

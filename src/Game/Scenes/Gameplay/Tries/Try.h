@@ -13,10 +13,12 @@ namespace Tandwick {
 
 class EventLevelIndicator;
 class FullscreenTransition;
+class IMonthlyContext;
 class ITutorialLevels;
 class LevelExits;
 class LevelInfo;
 class LevelPackRegistry;
+class LevelReports;
 class PlayerProgress;
 class ShareableProducer;
 class Text;
@@ -48,6 +50,17 @@ struct WonTry {
     DateTime now;
 };
 
+/// How the run through a live event's levels stands.
+struct EventStanding {
+    /// The seconds spent in its earlier levels.
+    float previousLevelTime = 0.0f;
+    /// Of the best run so far; zero without one.
+    float bestTime = 0.0f;
+    int bestStars = 0;
+    /// Of the run's levels that are over.
+    int collectedStars = 0;
+};
+
 /// How the intro of a try plays.
 struct TryIntro {
     /// A lesson's intro, to the music of the pause page.
@@ -60,12 +73,13 @@ struct TryIntro {
 /// of the tutorial, or a practice level. The game scene holds the one it plays and asks it how to label the level,
 /// how the intro plays, how a win is recorded and left, what a restart tells, and what a try that is left keeps.
 /// The rules that a kind calls are those of the game's progress and of the events; what they record goes into the
-/// player's progress that the try is made with.
+/// player's progress that the try is made with, and what they report goes to the reports that it is made with.
 class Try {
 public:
-    /// The kind of try that the settings start.
+    /// The kind of try that the settings start, made with what it reads.
     static std::unique_ptr<Try> Of(const GameSceneSettings& play, PlayerProgress& player,
-                                   const LevelPackRegistry& registry, TryScene scene);
+                                   const LevelPackRegistry& registry, const IMonthlyContext& month,
+                                   const LevelReports& reports, TryScene scene);
 
     virtual ~Try() = default;
 
@@ -74,6 +88,8 @@ public:
     /// Where the level stands among its kind: its day, or its place among the lessons or the run's levels.
     virtual void ShowLabels(const GameSceneSettings& play, const LevelInfo& level) = 0;
     virtual TryIntro Intro(const GameSceneSettings&) const { return {}; }
+    /// Nothing but for a level of an event's run.
+    virtual std::optional<EventStanding> Standing() const { return std::nullopt; }
     /// Records a won try in the player's progress, commits and reports it, and celebrates it.
     virtual void RecordWin(const GameSceneSettings& play, const WonTry& win) = 0;
     /// Leaves a won try for what follows it, once its celebration is over.
@@ -88,7 +104,8 @@ public:
     virtual void KeepStarsOfUnwonTry(const GameSceneSettings&) {}
 
 protected:
-    Try(TryScene scene, PlayerProgress& player) : m_scene(std::move(scene)), m_player(player) {}
+    Try(TryScene scene, PlayerProgress& player, const LevelReports& reports)
+        : m_scene(std::move(scene)), m_player(player), m_reports(reports) {}
 
     /// The counter of a lesson of the tutorial or of practice.
     void ShowLessonCounter(const ITutorialLevels& lessons, int lesson, CounterIndicatorType type,
@@ -99,6 +116,7 @@ protected:
 
     TryScene m_scene;
     PlayerProgress& m_player;
+    const LevelReports& m_reports;
 };
 
 }  // namespace Tandwick

@@ -10,8 +10,9 @@ namespace Tandwick {
 REGISTER_COMPONENT(ScreenShadowEffect);
 
 void ScreenShadowEffect::OnCreate() {
-    if (auto* const context = Services::TryGet<IMonthlyContext>()) {
-        context->onActiveVisualsChanged.Connect(*this, &ScreenShadowEffect::OnActiveVisualsChanged);
+    m_month = Services::TryGet<IMonthlyContext>();
+    if (m_month) {
+        m_month->onActiveVisualsChanged.Connect(*this, &ScreenShadowEffect::OnActiveVisualsChanged);
     }
 }
 
@@ -23,7 +24,9 @@ void ScreenShadowEffect::StartEffect() {
     if (std::exchange(m_visible, true)) {
         return;
     }
-    SetSkin(Services::Get<IMonthlyContext>().activeVisuals()->shadowsSkinName);
+    if (m_month) {
+        SetSkin(m_month->activeVisuals()->shadowsSkinName);
+    }
     FadeIn();
     m_skeletalAnimation->SetAnimation(0, m_animationIdleName, true);
 }

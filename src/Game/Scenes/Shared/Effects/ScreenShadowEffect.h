@@ -6,6 +6,7 @@
 
 namespace Tandwick {
 
+class IMonthlyContext;
 class Skeleton;
 struct LevelSeasonalVisuals;
 
@@ -24,6 +25,8 @@ private:
     Ref<Skeleton> m_skeletalAnimation;
     std::string m_animationIdleName;
     bool m_visible = false;
+    /// Whose season's branches these are, when there is one.
+    IMonthlyContext* m_month = nullptr;
 
     COMPONENT(ScreenShadowEffect, FadingLayer, (m_skeletalAnimation, m_animationIdleName))
 };

@@ -64,6 +64,7 @@ protected:
 
     QuestGameplayManager& Place() {
         QuestGameplayManager& manager = SceneObject::Create("Quest").Add<QuestGameplayManager>();
+        manager.SetUp(Events().quest, Services::Get<PlayerProgress>());
         manager.Initialize();
         return manager;
     }

@@ -2,7 +2,6 @@
 
 #include "Engine/Text/Text.h"
 #include "Game/Scenes/Gameplay/GameSceneController.h"
-#include "Game/Scenes/Gameplay/Tries/EventTry.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 namespace Tandwick {
@@ -16,7 +15,7 @@ void EventModeLevelTimer::OnCreate() {
 }
 
 bool EventModeLevelTimer::Begin(GameSceneController& controller) {
-    const auto run = EventTry::StandingOf(controller.settings());
+    const auto run = controller.currentTry().Standing();
     if (!run) {
         return false;
     }
