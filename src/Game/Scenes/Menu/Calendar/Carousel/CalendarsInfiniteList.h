@@ -57,7 +57,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void ReturnViewsOutside(int start, int end);
-    void CreateView(int index);
+    void CreateView(int index, const ProtectedTime& clock);
     void LayOut();
     void OnNavigation(int step);
 

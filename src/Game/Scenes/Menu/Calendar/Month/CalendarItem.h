@@ -31,13 +31,15 @@ public:
     /// The page has been given back to its carousel, which may show another month on it.
     Signal<> onReleased;
 
-    void Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward, bool alwaysLoaded);
+    /// The clock is the one of the moment, read by the carousel in the frame that calls.
+    void Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward, bool alwaysLoaded,
+              const ProtectedTime& clock);
     void InitAsComingSoon(const LevelPackDescription& lastLevelPack);
-    void SetFocused(bool focused);
-    void ShowMonth(bool immediate);
-    void ShowPreview(bool immediate);
-    void LoadMonth();
-    void InitPreview();
+    void SetFocused(bool focused, const ProtectedTime& clock);
+    void ShowMonth(bool immediate, const ProtectedTime& clock);
+    void ShowPreview(bool immediate, const ProtectedTime& clock);
+    void LoadMonth(const ProtectedTime& clock);
+    void InitPreview(const ProtectedTime& clock);
     void SetShowingMore(bool shouldShowMore);
     void Deinit();
 
@@ -77,7 +79,6 @@ private:
     Subscription m_collectionPressed;
     /// What the preview and the month show.
     PlayerProgress* m_player = nullptr;
-    Ref<ProtectedTime> m_clock;
 
     COMPONENT(CalendarItem, Component,
               (m_preview, m_previewGroup, m_header, m_bookmarks, m_doodlesVisuals, m_shieldsIndicator, m_hintsIndicator,
