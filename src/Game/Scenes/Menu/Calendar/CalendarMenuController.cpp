@@ -122,6 +122,9 @@ void CalendarMenuController::OnStart() {
         shadow->StartEffect();
     }
     m_statisticsButton->SetActive(clock.isProtected());
+    if (clock.isProtected()) {
+        m_statisticsButtonIndicators->Init(*m_player, *m_registry, clock);
+    }
     ScreenshotProducer::ClearCache();
 }
 

@@ -110,6 +110,9 @@ void MainMenuController::ShowButtons(const ProtectedTime& clock) {
     const GameProgress& progress = m_player->GetProgress();
     const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
     m_statisticsButtonIndicator->Object().SetActive(hasPlayed);
+    if (hasPlayed) {
+        m_statisticsButtonIndicator->Init(*m_player, *m_registry, clock);
+    }
     m_calendarButton->SetActive(hasPlayed);
     m_collectionButton->SetActive(hasPlayed);
     m_eventButton->SetActive(hasPlayed && progress.eventData.HasActive(clock.UtcNow()));

@@ -23,14 +23,14 @@ constexpr float kDayWatchSeconds = 2.0f;
 
 }  // namespace
 
-void StatisticsButtonIndicator::OnStart() {
-    m_player = &Services::Get<PlayerProgress>();
-    m_registry = &Services::Get<LevelPackRegistry>();
+void StatisticsButtonIndicator::Init(PlayerProgress& player, const LevelPackRegistry& registry,
+                                     const ProtectedTime& clock) {
+    m_player = &player;
+    m_registry = &registry;
     if (m_starUnlockedBadge) {
         CheckNewStarBadge();
         Keep(EventBus::Subscribe<OnPlayerStateChanged>([this] { CheckNewStarBadge(); }));
     }
-    const ProtectedTime& clock = Services::Get<ProtectedTime>();
     UpdateStreakVisuals(clock);
     if (clock.isProtected()) {
         RunUntilDestroyed(WatchForNewDay(Today(clock)));

@@ -14,10 +14,12 @@ struct LevelPackRegistry;
 /// Chooses the badges on the statistics button, and keeps them right when the day turns.
 class StatisticsButtonIndicator final : public Component {
 public:
+    /// Shows the player's streaks on the clock of the moment, and follows the day from then on. The screen that shows
+    /// the button calls it once.
+    void Init(PlayerProgress& player, const LevelPackRegistry& registry, const ProtectedTime& clock);
     void ShakeWinStreaks();
 
 private:
-    void OnStart() override;
     void CheckNewStarBadge();
     void UpdateStreakVisuals(const ProtectedTime& clock);
     /// Reads the trusted clock after each wait, since the debug tools may replace it meanwhile.
