@@ -92,8 +92,7 @@ void CalendarMenuController::OnStart() {
     }
     m_oldYears = years;
     m_calendarsList->Initialize(std::move(years), m_levelPacks,
-                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex, m_player->GetProgress(),
-                                clock);
+                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex, *m_player, clock);
 
     ResetInteractionAndAnimations();
     if (const auto& restored = settings().streakRestoredAnimationData) {

@@ -48,8 +48,8 @@ void CalendarsInfiniteList::OnCreate() {
 }
 
 void CalendarsInfiniteList::Initialize(std::vector<OldYearInfo> oldYears, std::vector<LevelPackDescription> packs,
-                                       int initialFocusedElement, const GameProgress& progress,
-                                       const ProtectedTime& clock) {
+                                       int initialFocusedElement, PlayerProgress& player, const ProtectedTime& clock) {
+    m_player = &player;
     m_oldYears = std::move(oldYears);
     m_packs = std::move(packs);
     m_alwaysLoadedIndices.clear();
@@ -57,7 +57,7 @@ void CalendarsInfiniteList::Initialize(std::vector<OldYearInfo> oldYears, std::v
     const int monthIndex = initialFocusedElement - years;
     if (monthIndex >= 0 && monthIndex < static_cast<int>(m_packs.size())) {
         const LevelPackDescription& pack = m_packs[monthIndex];
-        if (GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(progress, pack.packDate()) ||
+        if (GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(player.GetProgress(), pack.packDate()) ||
             pack.IsToday(clock)) {
             m_alwaysLoadedIndices.insert(initialFocusedElement);
         }
@@ -173,7 +173,7 @@ void CalendarsInfiniteList::CreateView(int index, const ProtectedTime& clock) {
     item->Object().SetName("Calendar_" + std::to_string(index));
     if (index - years < packs) {
         item->Init(m_packs[index - years], 0, index > 0, index < packs + years - 1,
-                   m_alwaysLoadedIndices.contains(index), clock);
+                   m_alwaysLoadedIndices.contains(index), *m_player, clock);
     } else {
         item->InitAsComingSoon(m_packs.back());
     }

@@ -18,7 +18,6 @@
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -32,7 +31,6 @@ constexpr float kPreviewFadeDelay = 0.2f;
 }  // namespace
 
 void CalendarItem::OnCreate() {
-    m_player = &Services::Get<PlayerProgress>();
     m_preview->PlayButtonClickedEvent.Connect(*this, &CalendarItem::OnPreviewPlayPressed);
 }
 
@@ -43,7 +41,8 @@ void CalendarItem::OnPreviewPlayPressed() {
 }
 
 void CalendarItem::Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward,
-                        bool alwaysLoaded, const ProtectedTime& clock) {
+                        bool alwaysLoaded, PlayerProgress& player, const ProtectedTime& clock) {
+    m_player = &player;
     m_pack = levelPack;
     m_bonusStars = bonusStars;
     m_alwaysLoaded = alwaysLoaded;

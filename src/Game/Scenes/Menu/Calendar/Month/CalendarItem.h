@@ -31,9 +31,10 @@ public:
     /// The page has been given back to its carousel, which may show another month on it.
     Signal<> onReleased;
 
-    /// The clock is the one of the moment, read by the carousel in the frame that calls.
+    /// Each call that may show the month takes the trusted clock of the moment, which the debug tools may replace while
+    /// the page lives.
     void Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward, bool alwaysLoaded,
-              const ProtectedTime& clock);
+              PlayerProgress& player, const ProtectedTime& clock);
     void InitAsComingSoon(const LevelPackDescription& lastLevelPack);
     void SetFocused(bool focused, const ProtectedTime& clock);
     void ShowMonth(bool immediate, const ProtectedTime& clock);
