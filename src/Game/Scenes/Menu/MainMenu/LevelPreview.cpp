@@ -39,8 +39,9 @@ void LevelPreview::OnEnable() {
     EventBus::Listen<OnCloudSaveLoaded>(*this, &LevelPreview::UpdateStarsCounter);
 }
 
-void LevelPreview::Init(const LevelDescription& level, const ProtectedTime& clock) {
+void LevelPreview::Init(const LevelDescription& level, PlayerProgress& player, const ProtectedTime& clock) {
     m_description = level;
+    m_player = &player;
     m_isToday = level.IsToday(clock);
     ShowDate();
     ShowDailyExtras();
@@ -71,7 +72,7 @@ void LevelPreview::ShowDailyExtras() {
                                            : nullptr);
     m_difficultyIndicator->DisableAll();
     if (m_isToday) {
-        m_difficultyIndicator->Initialize(m_description);
+        m_difficultyIndicator->Initialize(m_description, *m_player);
     }
     if (!m_globalStats) {
         return;
@@ -97,8 +98,7 @@ std::string LevelPreview::GetLevelUnlockTimerText(TimeSpan timeLeft) const {
 }
 
 void LevelPreview::UpdateStarsCounter() {
-    const LevelRecord* record =
-        Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(m_description.levelDate());
+    const LevelRecord* record = m_player->GetProgress().TryGetLevelProgress(m_description.levelDate());
     const bool isShown = record && record->any.completed && !m_shownAsLocked;
     m_starCounterContainer->SetActive(isShown);
     if (isShown) {
@@ -116,7 +116,7 @@ void LevelPreview::OnLateUpdate() {
     const bool isUnlocked = m_description.IsUnlocked(clock);
     // A trusted time that steps back locks again a card that was open.
     if (isUnlocked == m_shownAsLocked || m_description.IsToday(clock) != m_isToday) {
-        Init(m_description, clock);
+        Init(m_description, *m_player, clock);
     } else if (!isUnlocked) {
         UpdateCountdown(clock);
     }

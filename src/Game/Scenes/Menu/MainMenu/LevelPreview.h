@@ -15,6 +15,7 @@ class LevelGlobalStats;
 class LevelLoader;
 class LocalizedDateComponent;
 class LocalizedDayOfWeekComponent;
+class PlayerProgress;
 class ProtectedTime;
 class SeasonalDoodlesVisuals;
 class Text;
@@ -28,7 +29,7 @@ struct LevelPreviewFocusedEvent {
 /// still locked. It follows the clock by itself, reading the trusted one of the moment in every frame.
 class LevelPreview final : public Component {
 public:
-    void Init(const LevelDescription& level, const ProtectedTime& clock);
+    void Init(const LevelDescription& level, PlayerProgress& player, const ProtectedTime& clock);
     const LevelDescription& description() const { return m_description; }
 
     void UpdateTopGradientVisibility();
@@ -83,6 +84,7 @@ private:
     bool m_isToday = false;
     /// Read in every frame, for the miniature that loads late.
     Ref<LevelLoader> m_loader;
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(LevelPreview, Component,
               (m_dayOfWeek, m_date, m_loadingIndicator, m_elementsContainer, m_topGradient, m_pressHandler,

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 
-#include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/CalendarDates.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
@@ -18,10 +18,11 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(LevelPreviewsContainer);
 
-void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
+void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel, PlayerProgress& player,
                                   const LevelPackRegistry& registry, const ProtectedTime& clock) {
+    m_player = &player;
     m_registry = &registry;
-    const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
+    const bool hasPlayed = HasPlayedAtLeastOneLevel(player.GetProgress());
     const DateTime earliest = hasPlayed ? DateTime() : registry.GetTodayLevelPack(clock).GetFirstLevel().levelDate();
     const std::vector<LevelDescription> levels = registry.GetMainMenuLevels(clock, earliest, m_maxLevelsToShow);
 
@@ -40,7 +41,7 @@ void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desired
 
 void LevelPreviewsContainer::AddLevelCard(const LevelDescription& level, const ProtectedTime& clock) {
     LevelPreview& card = m_levelPreviewTemplate.Instantiate(Object());
-    card.Init(level, clock);
+    card.Init(level, *m_player, clock);
     card.onLevelPressed.Connect(*this, [this](LevelPreview& pressed) { onLevelPreviewPressed.Emit(pressed); });
     card.onFocused.Connect(*this,
                            [this](bool isFocused, bool isToday) { onLevelPreviewFocused.Emit(isFocused, isToday); });

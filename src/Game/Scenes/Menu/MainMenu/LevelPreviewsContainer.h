@@ -5,19 +5,19 @@
 
 namespace Tandwick {
 
-class GameProgress;
 class LevelPreview;
 class MainMenuAnimationHelper;
 class MenuNotepadAnimationHelper;
 class MenuNotepadSwinging;
+class PlayerProgress;
 class ProtectedTime;
 class SnapScroll;
 
 /// The main menu's row of day cards, which ends with tomorrow's, or with a card that says why it does not.
 class LevelPreviewsContainer final : public Component {
 public:
-    /// The row keeps the calendar, which it follows in every frame with the trusted clock of the moment.
-    void Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
+    /// The row keeps the player and the calendar, which it follows in every frame with the trusted clock of the moment.
+    void Init(const std::optional<LevelDescription>& desiredLevel, PlayerProgress& player,
               const LevelPackRegistry& registry, const ProtectedTime& clock);
     /// The level of the card the row rests on or is heading for: today's while the row is still to glide there. None
     /// while the row moves freely, and on the last, special card.
@@ -68,6 +68,7 @@ private:
     std::optional<int> m_todayCard;
     /// The row starts on the day before and glides to today's with the menu's appearance.
     bool m_isScrollToTodayPending = false;
+    PlayerProgress* m_player = nullptr;
     const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(LevelPreviewsContainer, Component,

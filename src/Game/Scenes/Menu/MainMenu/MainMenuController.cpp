@@ -98,7 +98,7 @@ void MainMenuController::OnStart() {
 }
 
 void MainMenuController::ConnectCarousel(const ProtectedTime& clock) {
-    m_previewsContainer->Init(m_menu->MainMenuLevelToShow(), m_player->GetProgress(), *m_registry, clock);
+    m_previewsContainer->Init(m_menu->MainMenuLevelToShow(), *m_player, *m_registry, clock);
     m_previewsContainer->HideLevelPreviews();
     m_previewsContainer->onLevelPreviewPressed.Connect(*this, &MainMenuController::OnLevelPreviewPressed);
     m_animationHelper->onMainMenuShowLevelPreviews.Connect(*this, &MainMenuController::OnShowLevelPreviews);
