@@ -162,11 +162,12 @@ Task<> MainMenuController::PlaySelectedOnceTheDayIsKnown() {
     // Back from the background the clock asks again, and may only then learn that a new day has begun. A late answer
     // still comes: without a trusted time the menu then opens again on today. The debug tools may replace the clock
     // during the wait, so each look reads the one of the moment.
-    const auto isSynchronising = [] { return Services::Get<ProtectedTime>().isSynchronising(); };
-    if (isSynchronising()) {
+    if (Services::Get<ProtectedTime>().isSynchronising()) {
         ShowWaitingToPlay(true);
         const double deadline = Time::UnscaledNow() + kPlayPatienceSeconds;
-        co_await Until([isSynchronising, deadline] { return !isSynchronising() || Time::UnscaledNow() >= deadline; });
+        co_await Until([deadline] {
+            return !Services::Get<ProtectedTime>().isSynchronising() || Time::UnscaledNow() >= deadline;
+        });
         ShowWaitingToPlay(false);
     }
     m_previewsContainer->FollowDayChange(Services::Get<ProtectedTime>());
