@@ -94,8 +94,8 @@ void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescriptio
 
 void LevelPreviewsContainer::ScrollToToday() {
     m_isScrollToTodayPending = false;
-    if (const auto today = FindToday(Services::Get<ProtectedTime>());
-        today && *today != m_scrollSnap->GetSelectedPanelId()) {
+    const std::optional<int> today = FindToday(Services::Get<ProtectedTime>());
+    if (today && *today != m_scrollSnap->GetSelectedPanelId()) {
         m_scrollSnap->GoToPanel(*today, m_initialSnapToNewLevelSpeed);
     }
 }
