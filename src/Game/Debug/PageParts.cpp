@@ -1,5 +1,6 @@
 #include "Game/Debug/PageParts.h"
 
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
@@ -73,9 +74,10 @@ void TravelTo(DateTime utc) {
 }
 
 void RefreshCalendarDaysVisuals(const ProtectedTime& clock) {
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     for (CalendarDay& day : ObjectTracker::Get<CalendarDay>()) {
         if (day.level().isValid() && day.level().IsUnlocked(clock)) {
-            day.InitFromProgress(day.level(), day.Object().SiblingIndex());
+            day.InitFromProgress(day.level(), day.Object().SiblingIndex(), progress);
         }
     }
     for (CalendarGlumphSkinIndicator& indicator : ObjectTracker::Get<CalendarGlumphSkinIndicator>()) {

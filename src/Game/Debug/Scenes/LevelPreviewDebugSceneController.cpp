@@ -1,9 +1,12 @@
 #include "Game/Debug/Scenes/LevelPreviewDebugSceneController.h"
 
 #include "Engine/Tasks/Wait.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/CalendarMenuController.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreview.h"
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewEffects.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -22,7 +25,7 @@ Task<> LevelPreviewDebugSceneController::ShowPreview() {
         OnBackButtonPressed();
         co_return;
     }
-    m_preview->Init(level);
+    m_preview->Init(level, Services::Get<PlayerProgress>(), Services::Get<ProtectedTime>());
     co_await NextFrame();
     m_previewEffects->OnElementFocused(true);
 }

@@ -1,9 +1,13 @@
 #include "Engine/Text/Text.h"
 #include "Engine/Ui/Controls/ScrollView.h"
+#include "Game/Levels/LevelPackRegistry.h"
+#include "Game/Scenes/Menu/Statistics/StatisticsButtonIndicator.h"
 #include "Game/Scenes/Menu/Statistics/StatisticsMenuController.h"
 #include "Game/Scenes/Menu/Statistics/WinStreakIndicator.h"
 #include "Game/Scenes/Menu/Widgets/ScrollContainerExtensions.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Scenes/Scenes.h"
+#include "Modules/ServiceLocator/Services.h"
 #include "Support/GameSceneTest.h"
 
 namespace Tandwick {
@@ -21,6 +25,14 @@ protected:
                 Progress().GetLevelProgress(day).OnLevelCompletedDebug(count, 10, true, 1);
             }
         }
+    }
+
+    /// The statistics button, set up as the screen that shows it does.
+    static SceneObject& SpawnButton() {
+        SceneObject& button = Spawn(R"({"template": "Statistics/Button"})");
+        button.GetInChildren<StatisticsButtonIndicator>()->Init(
+            Services::Get<PlayerProgress>(), Services::Get<LevelPackRegistry>(), Services::Get<ProtectedTime>());
+        return button;
     }
 
     /// The look and the number of each badge on show.
@@ -55,7 +67,7 @@ TEST_F(StatisticsTest, TheButtonShowsAtMostTwoBadges) {
     };
     for (const auto& [history, badges] : cases) {
         SetHistory(history);
-        SceneObject& button = Spawn(R"({"template": "Statistics/Button"})");
+        SceneObject& button = SpawnButton();
         RunFrame();
         EXPECT_EQ(BadgesOf(button), badges);
         button.Destroy();
@@ -64,7 +76,7 @@ TEST_F(StatisticsTest, TheButtonShowsAtMostTwoBadges) {
 
 TEST_F(StatisticsTest, ABadgeWeakensWhenTheDayTurns) {
     SetHistory({5});
-    const SceneObject& button = Spawn(R"({"template": "Statistics/Button"})");
+    const SceneObject& button = SpawnButton();
     RunFrame();
     Clocks().Advance(24 * 60 * 60);
     RunSeconds(2.1f);

@@ -57,7 +57,6 @@ REGISTER_COMPONENT(CalendarMenuController);
 
 void CalendarMenuController::OnAwake() {
     m_player = &Services::Get<PlayerProgress>();
-    m_clock = Services::Get<ProtectedTime>();
     m_registry = &Services::Get<LevelPackRegistry>();
     m_menu = &Services::Get<MenuContext>();
     m_monthlyContext = &Services::Get<IMonthlyContext>();
@@ -74,13 +73,13 @@ void CalendarMenuController::OnStart() {
     const bool home = back == BackToMenu::Screen::Unknown || back == BackToMenu::Screen::MainMenu;
     m_backButtonImage->sprite = home ? m_backButtonSpriteHome : m_backButtonSpriteCross;
 
-    const ProtectedTime& clock = *m_clock;
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
     m_levelPacks = m_registry->GetCalendarLevelPacks(clock);
     m_todayLevel = m_registry->GetTodayLevel(clock);
     const auto thisMonth = std::find_if(m_levelPacks.begin(), m_levelPacks.end(),
                                         [&](const LevelPackDescription& pack) { return pack.IsToday(clock); });
     m_thisMonthPackIndex = static_cast<int>(thisMonth - m_levelPacks.begin());
-    m_initialPackIndex = ChooseInitialPackIndex();
+    m_initialPackIndex = ChooseInitialPackIndex(clock);
 
     std::vector<OldYearInfo> years;
     if (!m_levelPacks.empty()) {
@@ -93,8 +92,7 @@ void CalendarMenuController::OnStart() {
     }
     m_oldYears = years;
     m_calendarsList->Initialize(std::move(years), m_levelPacks,
-                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex, m_player->GetProgress(),
-                                clock);
+                                static_cast<int>(m_oldYears->size()) + m_initialPackIndex, *m_player, clock);
 
     ResetInteractionAndAnimations();
     if (const auto& restored = settings().streakRestoredAnimationData) {
@@ -123,6 +121,9 @@ void CalendarMenuController::OnStart() {
         shadow->StartEffect();
     }
     m_statisticsButton->SetActive(clock.isProtected());
+    if (clock.isProtected()) {
+        m_statisticsButtonIndicators->Init(*m_player, *m_registry, clock);
+    }
     ScreenshotProducer::ClearCache();
 }
 
@@ -147,7 +148,7 @@ int CalendarMenuController::DefaultPackIndex() const {
     return m_thisMonthPackIndex;
 }
 
-int CalendarMenuController::ChooseInitialPackIndex() {
+int CalendarMenuController::ChooseInitialPackIndex(const ProtectedTime& clock) {
     const int packs = static_cast<int>(m_levelPacks.size());
     std::optional<int> requested;
     bool remember = false;
@@ -183,7 +184,7 @@ int CalendarMenuController::ChooseInitialPackIndex() {
         return 0;
     }
     index = std::clamp(index, 0, packs - 1);
-    if (!m_levelPacks[index].IsUnlocked(*m_clock)) {
+    if (!m_levelPacks[index].IsUnlocked(clock)) {
         index = DefaultPackIndex();
     }
     return index;
@@ -215,7 +216,7 @@ CalendarItem* CalendarMenuController::initialPackCalendar() const {
 }
 
 void CalendarMenuController::OnLevelSelected(const LevelDescription& level) {
-    const ProtectedTime& clock = *m_clock;
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
     if (!level.isValid() || !level.IsUnlocked(clock) || (level.IsToday(clock) && !clock.isProtected())) {
         return;
     }
@@ -406,7 +407,7 @@ void CalendarMenuController::OnApplicationPause(bool paused) {
     if (paused || !m_todayLevel.isValid()) {
         return;
     }
-    if (!m_registry->GetTodayLevel(*m_clock).IsSame(m_todayLevel)) {
+    if (!m_registry->GetTodayLevel(Services::Get<ProtectedTime>()).IsSame(m_todayLevel)) {
         Scenes::SwitchTo<MainMenuController>();
     }
 }

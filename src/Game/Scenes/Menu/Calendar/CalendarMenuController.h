@@ -108,7 +108,7 @@ private:
     /// At once, or once the rewards of the level played have all been shown.
     void ActOnceRewardsShown(std::function<void()> action);
 
-    int ChooseInitialPackIndex();
+    int ChooseInitialPackIndex(const ProtectedTime& clock);
     int DefaultPackIndex() const;
     std::optional<int> IndexOf(const LevelPackDescription& pack) const;
     void GoBack();
@@ -180,9 +180,9 @@ private:
     LevelDescription m_todayLevel;
     TaskHandle m_sequence;
 
-    // The services read across the screen's methods.
+    // The services read across the screen's methods. Not the trusted clock, which the debug tools may replace while the
+    // screen is open: each flow reads it where it begins.
     PlayerProgress* m_player = nullptr;
-    Ref<ProtectedTime> m_clock;
     const LevelPackRegistry* m_registry = nullptr;
     MenuContext* m_menu = nullptr;
     IMonthlyContext* m_monthlyContext = nullptr;

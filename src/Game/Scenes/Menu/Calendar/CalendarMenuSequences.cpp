@@ -64,7 +64,7 @@ std::optional<CalendarRewards> CalendarMenuController::RewardsOfTheLevelPlayed()
     if (!level || !before || !IndexOf(level->levelPack())) {
         return std::nullopt;
     }
-    return CalendarRewards::Of(*before, m_player->GetProgress(), m_clock->UtcNow(), *m_registry,
+    return CalendarRewards::Of(*before, m_player->GetProgress(), Services::Get<ProtectedTime>().UtcNow(), *m_registry,
                                Services::Get<DailyBonuses>(), Services::Get<WinStreakRewards>(), *level);
 }
 
@@ -189,7 +189,7 @@ bool CalendarMenuController::TryToStartCalendarUsageTutorial() {
     m_showedTutorial = true;
     const CalendarItem* page = currentCalendar();
     if (m_todayLevel.levelDate().Day() != 1 && page && page->month()) {
-        m_tutorialDynamicMask->AdaptMask(page->month()->rows(), *m_clock);
+        m_tutorialDynamicMask->AdaptMask(page->month()->rows(), Services::Get<ProtectedTime>());
         StartTutorial(*m_usageTutorialMain, "Calendar", {});
     }
     progress.tutorialCalendarUsagePassed = true;

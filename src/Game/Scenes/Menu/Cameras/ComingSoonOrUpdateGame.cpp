@@ -8,18 +8,19 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(ComingSoonOrUpdateGame);
 
-void ComingSoonOrUpdateGame::OnCreate() {
-    m_clock = Services::Get<ProtectedTime>();
+void ComingSoonOrUpdateGame::OnEnable() {
+    Refresh(Services::Get<ProtectedTime>().UtcNow());
 }
 
 void ComingSoonOrUpdateGame::OnUpdate() {
-    if (m_clock->UtcNow().Date() != m_lastTimeUpdate.Date()) {
-        Refresh();
+    // The debug tools may replace the trusted clock while the card is shown, so each frame asks for the current one.
+    if (const DateTime now = Services::Get<ProtectedTime>().UtcNow(); now.Date() != m_lastTimeUpdate.Date()) {
+        Refresh(now);
     }
 }
 
-void ComingSoonOrUpdateGame::Refresh() {
-    m_lastTimeUpdate = m_clock->UtcNow();
+void ComingSoonOrUpdateGame::Refresh(DateTime now) {
+    m_lastTimeUpdate = now;
     const auto& registry = Services::Get<LevelPackRegistry>();
     const bool isPast =
         !registry.gameIsLooped() && m_lastTimeUpdate > registry.GetLastLevelPack().GetLastLevel().levelDate();

@@ -5,21 +5,17 @@
 
 namespace Tandwick {
 
-class ProtectedTime;
-
 /// The card after the last level: promises more, or asks for an update once the calendar has run past what shipped.
 class ComingSoonOrUpdateGame final : public Component {
 private:
-    void OnCreate() override;
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     void OnUpdate() override;
 
-    void Refresh();
+    void Refresh(DateTime now);
 
     Ref<SceneObject> m_comingSoon;
     Ref<SceneObject> m_updateGame;
     DateTime m_lastTimeUpdate;
-    Ref<ProtectedTime> m_clock;
 
     COMPONENT(ComingSoonOrUpdateGame, Component, (m_comingSoon, m_updateGame))
 };

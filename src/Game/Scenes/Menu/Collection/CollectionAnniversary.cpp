@@ -17,8 +17,9 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(CollectionAnniversary);
 
-void CollectionAnniversary::OnCreate() {
-    const int years = std::max(GetAnniversaryYearsCount(Services::Get<ProtectedTime>()), 1);
+void CollectionAnniversary::Init(const ProtectedTime& clock, PlayerProgress& player) {
+    m_player = &player;
+    const int years = std::max(GetAnniversaryYearsCount(clock), 1);
     m_yearsText->UpdateIdentifierAndArguments(
         years > 1 ? "ANNIVERSARY_SUBTITLE_PLURAL" : "ANNIVERSARY_SUBTITLE_SINGULAR", years);
     m_doodlesVisuals->Init(*m_anniversaryVisuals->doodlesConfig);
@@ -44,11 +45,10 @@ void CollectionAnniversary::ShowAnniversaryBackground() const {
 }
 
 void CollectionAnniversary::OnElementFocused(bool /*isFocused*/) {
-    auto& player = Services::Get<PlayerProgress>();
-    GameProgress& progress = player.GetProgress();
+    GameProgress& progress = m_player->GetProgress();
     progress.anniversaryYearsPresented =
         std::max(progress.anniversaryYearsPresented, progress.anniversaryYearsUnlocked);
-    player.CommitProgress();
+    m_player->CommitProgress();
 }
 
 }  // namespace Tandwick

@@ -2,9 +2,6 @@
 
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Animation/FeedbackPlayer.h"
-#include "Game/GameProgress/GameOptions.h"
-#include "Game/Orvane/OrvaneController.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -17,8 +14,8 @@ constexpr float kStillAppearanceSeconds = 0.0001f;
 
 }  // namespace
 
-void CollectionMenuAnimationHelper::PlayAppearance(bool withCalendar) {
-    if (Services::Get<OrvaneController>().GetOptions().reduceMotionEnabled()) {
+void CollectionMenuAnimationHelper::PlayAppearance(bool withCalendar, bool reduceMotion) {
+    if (reduceMotion) {
         StopTasks();
         OnShowCollections();
         Run(AppearAtOnce());

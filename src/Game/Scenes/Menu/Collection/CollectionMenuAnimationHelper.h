@@ -13,7 +13,7 @@ struct Clip;
 class CollectionMenuAnimationHelper final : public Component {
 public:
     /// The anniversary's celebration comes without the calendar's button.
-    void PlayAppearance(bool withCalendar);
+    void PlayAppearance(bool withCalendar, bool reduceMotion);
     /// Called by the appearance clips.
     void OnShowCollections() { onShowCollections.Emit(m_collectionDelay); }
     void OnMenuAppeared();

@@ -2,6 +2,7 @@
 
 #include "Engine/Ui/Image.h"
 #include "Game/Analytics/Analytics.h"
+#include "Game/GameProgress/GameOptions.h"
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Levels/MonthlyContext/IMonthlyContext.h"
@@ -58,8 +59,9 @@ void CollectionMenuController::OnStart() {
     Log::Info("[AccessRequests] CollectionMenuController::LoginIfNecessary");
     m_orvane->LoginIfNecessary();
 
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
-    ShowPages(progress);
+    PlayerProgress& player = Services::Get<PlayerProgress>();
+    const GameProgress& progress = player.GetProgress();
+    ShowPages(player);
     m_confettiEffect->SetActive(settings().showAnniversary);
     m_backButtonImage->sprite = leadsBackToMainMenu() ? m_backButtonSpriteHome : m_backButtonSpriteCross;
     m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(false);
@@ -68,13 +70,13 @@ void CollectionMenuController::OnStart() {
     ReportVisit(progress);
 }
 
-void CollectionMenuController::ShowPages(const GameProgress& progress) {
+void CollectionMenuController::ShowPages(PlayerProgress& player) {
     Keep(EventBus::Subscribe(*this, &CollectionMenuController::OnItemFocused));
-    m_collectionsContainer->Init(settings().selectedPack, settings().showAnniversary, progress);
+    m_collectionsContainer->Init(settings().selectedPack, settings().showAnniversary, player);
     m_collectionsContainer->HideCollections();
     m_collectionsContainer->onCollectionPressed.Connect(*this, &CollectionMenuController::OnCollectionPressed);
     m_animationHelper->onShowCollections.Connect(*m_collectionsContainer, &CollectionsContainer::ShowCollections);
-    m_animationHelper->PlayAppearance(!settings().showAnniversary);
+    m_animationHelper->PlayAppearance(!settings().showAnniversary, m_orvane->GetOptions().reduceMotionEnabled());
 }
 
 void CollectionMenuController::ReportVisit(const GameProgress& progress) const {

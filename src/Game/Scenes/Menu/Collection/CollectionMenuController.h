@@ -15,6 +15,7 @@ class GameProgress;
 class IMonthlyContext;
 class Image;
 class OrvaneController;
+class PlayerProgress;
 struct CollectionItemFocusedEvent;
 struct Sprite;
 
@@ -39,7 +40,7 @@ private:
     void OnAwake() override;
     void OnStart() override;
 
-    void ShowPages(const GameProgress& progress);
+    void ShowPages(PlayerProgress& player);
     void ReportVisit(const GameProgress& progress) const;
     bool leadsBackToMainMenu() const;
     void OnItemFocused(const CollectionItemFocusedEvent& event);

@@ -31,19 +31,21 @@ std::vector<LevelPackDescription> ListMonths(const GameProgress& progress, const
 REGISTER_COMPONENT(CollectionsContainer);
 
 void CollectionsContainer::Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary,
-                                const GameProgress& progress) {
+                                PlayerProgress& player) {
     const auto* registry = Services::TryGet<LevelPackRegistry>();
     if (!registry) {
         return;
     }
     const auto& clock = Services::Get<ProtectedTime>();
     const DateTime now = clock.UtcNow();
+    const GameProgress& progress = player.GetProgress();
     std::optional<int> anniversary;
     std::optional<int> desired;
     std::optional<int> today;
 
     if (progress.anniversaryYearsUnlocked > 0) {
         CollectionAnniversary& page = m_collectionAnniversaryTemplate.Instantiate(Object());
+        page.Init(clock, player);
         AddPage(page.Object());
         if (focusOnAnniversary) {
             page.ShowAnniversaryBackground();

@@ -12,6 +12,7 @@ class CollectionAnniversary;
 class CollectionSingle;
 class GameProgress;
 class MenuNotepadSwinging;
+class PlayerProgress;
 class SnapScroll;
 struct LevelPackRegistry;
 
@@ -19,7 +20,7 @@ struct LevelPackRegistry;
 class CollectionsContainer final : public Component {
 public:
     void Init(const std::optional<LevelPackDescription>& desiredLevelPack, bool focusOnAnniversary,
-              const GameProgress& progress);
+              PlayerProgress& player);
     /// Flies the pages in view in, one after another.
     void ShowCollections(float singleItemDelay);
     void HideCollections();

@@ -31,7 +31,6 @@ namespace Tandwick {
 REGISTER_COMPONENT(LevelPreview);
 
 void LevelPreview::OnCreate() {
-    m_clock = Services::Get<ProtectedTime>();
     m_loader = Services::Get<LevelLoader>();
     ObjectTracker::Track(*this);
 }
@@ -40,12 +39,13 @@ void LevelPreview::OnEnable() {
     EventBus::Listen<OnCloudSaveLoaded>(*this, &LevelPreview::UpdateStarsCounter);
 }
 
-void LevelPreview::Init(const LevelDescription& level) {
+void LevelPreview::Init(const LevelDescription& level, PlayerProgress& player, const ProtectedTime& clock) {
     m_description = level;
-    m_isToday = level.IsToday(*m_clock);
+    m_player = &player;
+    m_isToday = level.IsToday(clock);
     ShowDate();
     ShowDailyExtras();
-    ShowLock();
+    ShowLock(clock);
     m_doodlesVisuals->Init(level);
     m_shouldLazyLoadLevel = true;
     if (level.isValid() && m_loader->IsLoaded(level.levelTemplateName())) {
@@ -72,7 +72,7 @@ void LevelPreview::ShowDailyExtras() {
                                            : nullptr);
     m_difficultyIndicator->DisableAll();
     if (m_isToday) {
-        m_difficultyIndicator->Initialize(m_description);
+        m_difficultyIndicator->Initialize(m_description, *m_player);
     }
     if (!m_globalStats) {
         return;
@@ -84,8 +84,7 @@ void LevelPreview::ShowDailyExtras() {
     }
 }
 
-void LevelPreview::ShowLock() {
-    const ProtectedTime& clock = *m_clock;
+void LevelPreview::ShowLock(const ProtectedTime& clock) {
     m_shownAsLocked = !m_description.IsUnlocked(clock);
     m_lockedLevelOverlay->SetActive(m_shownAsLocked);
     m_pressHandler->SetActive(!m_shownAsLocked);
@@ -99,8 +98,7 @@ std::string LevelPreview::GetLevelUnlockTimerText(TimeSpan timeLeft) const {
 }
 
 void LevelPreview::UpdateStarsCounter() {
-    const LevelRecord* record =
-        Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(m_description.levelDate());
+    const LevelRecord* record = m_player->GetProgress().TryGetLevelProgress(m_description.levelDate());
     const bool isShown = record && record->any.completed && !m_shownAsLocked;
     m_starCounterContainer->SetActive(isShown);
     if (isShown) {
@@ -114,18 +112,18 @@ void LevelPreview::UpdateStarsCounter() {
 
 void LevelPreview::OnLateUpdate() {
     TryLazyLoadLevel();
-    const ProtectedTime& clock = *m_clock;
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
     const bool isUnlocked = m_description.IsUnlocked(clock);
     // A trusted time that steps back locks again a card that was open.
     if (isUnlocked == m_shownAsLocked || m_description.IsToday(clock) != m_isToday) {
-        Init(m_description);
+        Init(m_description, *m_player, clock);
     } else if (!isUnlocked) {
-        UpdateCountdown();
+        UpdateCountdown(clock);
     }
 }
 
-void LevelPreview::UpdateCountdown() {
-    const TimeSpan timeLeft = m_description.levelDate() - m_clock->UtcNow();
+void LevelPreview::UpdateCountdown(const ProtectedTime& clock) {
+    const TimeSpan timeLeft = m_description.levelDate() - clock.UtcNow();
     if (timeLeft.Seconds() != m_lockedLevelTimeLeft.Seconds()) {
         m_lockedLevelTimeLeft = timeLeft;
         m_lockedLevelTimerText->text = GetLevelUnlockTimerText(timeLeft);
@@ -167,16 +165,16 @@ void LevelPreview::UpdateTopGradientVisibility() {
 
 void LevelPreview::OnElementFocused(bool value) {
     m_isFocused = value;
-    onFocused.Emit(value, m_description.isValid() && m_description.IsToday(*m_clock));
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+    onFocused.Emit(value, m_description.isValid() && m_description.IsToday(clock));
     if (value && m_description.isValid()) {
-        Services::Get<Analytics>().OnScreenShown(ScreenName());
+        Services::Get<Analytics>().OnScreenShown(ScreenName(clock));
         EventBus::Post(LevelPreviewFocusedEvent{m_description});
         Services::Get<MenuContext>().OnLevelSelected(m_description);
     }
 }
 
-std::string LevelPreview::ScreenName() const {
-    const ProtectedTime& clock = *m_clock;
+std::string LevelPreview::ScreenName(const ProtectedTime& clock) const {
     if (m_description.IsToday(clock)) {
         return "MainMenu_Today";
     }

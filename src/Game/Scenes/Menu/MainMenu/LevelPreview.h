@@ -15,6 +15,7 @@ class LevelGlobalStats;
 class LevelLoader;
 class LocalizedDateComponent;
 class LocalizedDayOfWeekComponent;
+class PlayerProgress;
 class ProtectedTime;
 class SeasonalDoodlesVisuals;
 class Text;
@@ -25,10 +26,10 @@ struct LevelPreviewFocusedEvent {
 };
 
 /// The notepad card of one day: its date, a miniature of its level and the player's stars, or a countdown while it is
-/// still locked. It follows the clock by itself.
+/// still locked. It follows the clock by itself, reading the trusted one of the moment in every frame.
 class LevelPreview final : public Component {
 public:
-    void Init(const LevelDescription& level);
+    void Init(const LevelDescription& level, PlayerProgress& player, const ProtectedTime& clock);
     const LevelDescription& description() const { return m_description; }
 
     void UpdateTopGradientVisibility();
@@ -46,13 +47,13 @@ private:
 
     void ShowDate();
     void ShowDailyExtras();
-    void ShowLock();
+    void ShowLock(const ProtectedTime& clock);
     void UpdateStarsCounter();
-    void UpdateCountdown();
+    void UpdateCountdown(const ProtectedTime& clock);
     std::string GetLevelUnlockTimerText(TimeSpan timeLeft) const;
     void TryLazyLoadLevel();
     void InitializeElementsPreview(const Template<LevelInfo>& level);
-    std::string ScreenName() const;
+    std::string ScreenName(const ProtectedTime& clock) const;
 
     Ref<LocalizedDayOfWeekComponent> m_dayOfWeek;
     Ref<LocalizedDateComponent> m_date;
@@ -81,9 +82,9 @@ private:
     bool m_shouldLazyLoadLevel = false;
     bool m_isFocused = false;
     bool m_isToday = false;
-    /// Read in every frame, for the lock and its countdown, and for the miniature that loads late.
-    Ref<ProtectedTime> m_clock;
+    /// Read in every frame, for the miniature that loads late.
     Ref<LevelLoader> m_loader;
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(LevelPreview, Component,
               (m_dayOfWeek, m_date, m_loadingIndicator, m_elementsContainer, m_topGradient, m_pressHandler,

@@ -1,7 +1,7 @@
 #include "Game/Scenes/Menu/MainMenu/LevelPreviewsContainer.h"
 
-#include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
+#include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/CalendarDates.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Carousel/MenuNotepadAnimationHelper.h"
@@ -12,21 +12,22 @@
 #include "Game/Scenes/Menu/MainMenu/MainMenuAnimationHelper.h"
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
+#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(LevelPreviewsContainer);
 
-void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
-                                  const LevelPackRegistry& registry, ProtectedTime& clock) {
-    m_clock = clock;
+void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desiredLevel, PlayerProgress& player,
+                                  const LevelPackRegistry& registry, const ProtectedTime& clock) {
+    m_player = &player;
     m_registry = &registry;
-    const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
+    const bool hasPlayed = HasPlayedAtLeastOneLevel(player.GetProgress());
     const DateTime earliest = hasPlayed ? DateTime() : registry.GetTodayLevelPack(clock).GetFirstLevel().levelDate();
     const std::vector<LevelDescription> levels = registry.GetMainMenuLevels(clock, earliest, m_maxLevelsToShow);
 
     for (const LevelDescription& level : levels) {
-        AddLevelCard(level);
+        AddLevelCard(level, clock);
     }
     if (!clock.isProtected()) {
         AddSpecialCard(m_offlineTemplate);
@@ -35,12 +36,12 @@ void LevelPreviewsContainer::Init(const std::optional<LevelDescription>& desired
     }
     m_scrollSnap->DoLayout();
     MenuNotepadSwinging::Link(m_swinging, *m_scrollSnap);
-    SelectFirstCard(desiredLevel, hasPlayed);
+    SelectFirstCard(desiredLevel, hasPlayed, clock);
 }
 
-void LevelPreviewsContainer::AddLevelCard(const LevelDescription& level) {
+void LevelPreviewsContainer::AddLevelCard(const LevelDescription& level, const ProtectedTime& clock) {
     LevelPreview& card = m_levelPreviewTemplate.Instantiate(Object());
-    card.Init(level);
+    card.Init(level, *m_player, clock);
     card.onLevelPressed.Connect(*this, [this](LevelPreview& pressed) { onLevelPreviewPressed.Emit(pressed); });
     card.onFocused.Connect(*this,
                            [this](bool isFocused, bool isToday) { onLevelPreviewFocused.Emit(isFocused, isToday); });
@@ -63,10 +64,11 @@ void LevelPreviewsContainer::AddCard(SceneObject& card) {
     m_swinging.push_back(card.Get<MenuNotepadSwinging>());
 }
 
-void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed) {
-    const bool isProtected = m_clock->isProtected();
+void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed,
+                                             const ProtectedTime& clock) {
+    const bool isProtected = clock.isProtected();
     const int last = static_cast<int>(m_previews.size()) - 1;
-    m_todayCard = FindToday();
+    m_todayCard = FindToday(clock);
     int first = m_todayCard.value_or(last);
 
     if (!desiredLevel && !m_hasSpecialCard) {
@@ -92,14 +94,15 @@ void LevelPreviewsContainer::SelectFirstCard(const std::optional<LevelDescriptio
 
 void LevelPreviewsContainer::ScrollToToday() {
     m_isScrollToTodayPending = false;
-    if (const auto today = FindToday(); today && *today != m_scrollSnap->GetSelectedPanelId()) {
+    const std::optional<int> today = FindToday(Services::Get<ProtectedTime>());
+    if (today && *today != m_scrollSnap->GetSelectedPanelId()) {
         m_scrollSnap->GoToPanel(*today, m_initialSnapToNewLevelSpeed);
     }
 }
 
-std::optional<int> LevelPreviewsContainer::FindToday() const {
+std::optional<int> LevelPreviewsContainer::FindToday(const ProtectedTime& clock) const {
     for (int i = static_cast<int>(m_previews.size()) - 1; i >= 0; --i) {
-        if (m_previews[i]->description().IsToday(*m_clock)) {
+        if (m_previews[i]->description().IsToday(clock)) {
             return i;
         }
     }
@@ -115,13 +118,14 @@ std::optional<LevelDescription> LevelPreviewsContainer::SelectedLevel() const {
 }
 
 void LevelPreviewsContainer::OnLateUpdate() {
-    FollowDayChange();
+    // Not kept from Init: the debug tools may replace the trusted clock while the row is shown.
+    FollowDayChange(Services::Get<ProtectedTime>());
 }
 
-void LevelPreviewsContainer::FollowDayChange() {
-    DropDaysNotYetDue();
-    AppendUnlockedDays();
-    const std::optional<int> today = FindToday();
+void LevelPreviewsContainer::FollowDayChange(const ProtectedTime& clock) {
+    DropDaysNotYetDue(clock);
+    AppendUnlockedDays(clock);
+    const std::optional<int> today = FindToday(clock);
     if (today == m_todayCard) {
         return;
     }
@@ -133,8 +137,7 @@ void LevelPreviewsContainer::FollowDayChange() {
     }
 }
 
-void LevelPreviewsContainer::AppendUnlockedDays() {
-    const ProtectedTime& clock = *m_clock;
+void LevelPreviewsContainer::AppendUnlockedDays(const ProtectedTime& clock) {
     const auto needsAnotherCard = [&] {
         return !m_hasSpecialCard && !m_previews.empty() && clock.isProtected() &&
                m_previews.back()->description().IsUnlocked(clock);
@@ -144,15 +147,15 @@ void LevelPreviewsContainer::AppendUnlockedDays() {
     }
     while (needsAnotherCard()) {
         const auto next = m_previews.back()->description().TryGetNextLevel();
-        next ? AddLevelCard(*next) : AddSpecialCard(m_comingSoonTemplate);
+        next ? AddLevelCard(*next, clock) : AddSpecialCard(m_comingSoonTemplate);
     }
     m_scrollSnap->DoLayout();
 }
 
-void LevelPreviewsContainer::DropDaysNotYetDue() {
+void LevelPreviewsContainer::DropDaysNotYetDue(const ProtectedTime& clock) {
     // The row ends with tomorrow. Only a trusted time that steps back leaves a later day in it, whose countdown would
     // run past tomorrow's.
-    const DateTime due = m_registry->NextDayStart(m_clock->UtcNow()) + CalendarDates::kTolerance;
+    const DateTime due = m_registry->NextDayStart(clock.UtcNow()) + CalendarDates::kTolerance;
     while (!m_hasSpecialCard && m_previews.size() > 1 && m_previews.back()->description().levelDate() > due) {
         m_previews.pop_back();
         m_swinging.pop_back();

@@ -5,26 +5,26 @@
 
 namespace Tandwick {
 
-class GameProgress;
 class LevelPreview;
 class MainMenuAnimationHelper;
 class MenuNotepadAnimationHelper;
 class MenuNotepadSwinging;
+class PlayerProgress;
 class ProtectedTime;
 class SnapScroll;
 
 /// The main menu's row of day cards, which ends with tomorrow's, or with a card that says why it does not.
 class LevelPreviewsContainer final : public Component {
 public:
-    /// The row keeps the clock and the calendar, which it follows in every frame.
-    void Init(const std::optional<LevelDescription>& desiredLevel, const GameProgress& progress,
-              const LevelPackRegistry& registry, ProtectedTime& clock);
+    /// The row keeps the player and the calendar, which it follows in every frame with the trusted clock of the moment.
+    void Init(const std::optional<LevelDescription>& desiredLevel, PlayerProgress& player,
+              const LevelPackRegistry& registry, const ProtectedTime& clock);
     /// The level of the card the row rests on or is heading for: today's while the row is still to glide there. None
     /// while the row moves freely, and on the last, special card.
     std::optional<LevelDescription> SelectedLevel() const;
     /// Unlocks the day that has begun, adds the next locked one, and moves on with the player who was on today's card.
     /// It runs late in every frame; call it before reading the selection at a moment the day may just have turned.
-    void FollowDayChange();
+    void FollowDayChange(const ProtectedTime& clock);
     SnapScroll& scroll() const { return *m_scrollSnap; }
 
     void ShowLevelPreviews(float singleItemDelay);
@@ -39,14 +39,15 @@ public:
 private:
     void OnLateUpdate() override;
 
-    void AddLevelCard(const LevelDescription& level);
+    void AddLevelCard(const LevelDescription& level, const ProtectedTime& clock);
     void AddSpecialCard(const Template<>& card);
     void AddCard(SceneObject& card);
-    void SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed);
+    void SelectFirstCard(const std::optional<LevelDescription>& desiredLevel, bool hasPlayed,
+                         const ProtectedTime& clock);
     void ScrollToToday();
-    void AppendUnlockedDays();
-    void DropDaysNotYetDue();
-    std::optional<int> FindToday() const;
+    void AppendUnlockedDays(const ProtectedTime& clock);
+    void DropDaysNotYetDue(const ProtectedTime& clock);
+    std::optional<int> FindToday(const ProtectedTime& clock) const;
     /// The active cards from so many places before the selected one, with their places.
     std::vector<std::pair<int, Ref<MenuNotepadAnimationHelper>>> CardsInView(int placesBefore) const;
 
@@ -67,7 +68,7 @@ private:
     std::optional<int> m_todayCard;
     /// The row starts on the day before and glides to today's with the menu's appearance.
     bool m_isScrollToTodayPending = false;
-    Ref<ProtectedTime> m_clock;
+    PlayerProgress* m_player = nullptr;
     const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(LevelPreviewsContainer, Component,

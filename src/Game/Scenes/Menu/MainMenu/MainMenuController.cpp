@@ -62,7 +62,6 @@ void ApplyTransition(OrvaneController& orvane, bool keepPlatformButton, typename
 void MainMenuController::OnAwake() {
     m_orvane = Services::Get<OrvaneController>();
     m_player = &Services::Get<PlayerProgress>();
-    m_clock = Services::Get<ProtectedTime>();
     m_registry = &Services::Get<LevelPackRegistry>();
     m_menu = &Services::Get<MenuContext>();
     m_monthlyContext = &Services::Get<IMonthlyContext>();
@@ -79,27 +78,27 @@ void MainMenuController::OnEnable() {
 void MainMenuController::OnStart() {
     Log::Info("[AccessRequests] MainMenuController::LoginIfNecessary");
     m_orvane->LoginIfNecessary();
-    ConnectCarousel();
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+    ConnectCarousel(clock);
     m_animationHelper->onAppeared.Connect(*m_statisticsButtonIndicator, &StatisticsButtonIndicator::ShakeWinStreaks);
     m_animationHelper->onAppeared.Connect(*this, [] { Launch::Reached("Main menu takes taps"); });
-    JuneLostStreakFiasco::TryToRestoreStreak(Services::Get<PlayerProgress>(), Services::Get<LevelPackRegistry>(),
-                                             Services::Get<ProtectedTime>());
+    JuneLostStreakFiasco::TryToRestoreStreak(*m_player, *m_registry, clock);
 
-    if (Task<> flow = StartDueFlow(); flow.IsValid()) {
+    if (Task<> flow = StartDueFlow(clock); flow.IsValid()) {
         Run(std::move(flow));
     } else {
         m_animationHelper->PlayAppearance();
-        m_inOfflineMode = !m_clock->isProtected();
+        m_inOfflineMode = !clock.isProtected();
     }
-    ShowButtons();
+    ShowButtons(clock);
 
     m_monthlyContext->menuMusicAudioClip().SetUpdatesEnabled(true);
     Services::Get<DustParticlesEffect>().StartEffect();
     Services::Get<ScreenShadowEffect>().StartEffect();
 }
 
-void MainMenuController::ConnectCarousel() {
-    m_previewsContainer->Init(m_menu->MainMenuLevelToShow(), m_player->GetProgress(), *m_registry, *m_clock);
+void MainMenuController::ConnectCarousel(const ProtectedTime& clock) {
+    m_previewsContainer->Init(m_menu->MainMenuLevelToShow(), *m_player, *m_registry, clock);
     m_previewsContainer->HideLevelPreviews();
     m_previewsContainer->onLevelPreviewPressed.Connect(*this, &MainMenuController::OnLevelPreviewPressed);
     m_animationHelper->onMainMenuShowLevelPreviews.Connect(*this, &MainMenuController::OnShowLevelPreviews);
@@ -107,13 +106,16 @@ void MainMenuController::ConnectCarousel() {
         *this, [this](float delay) { m_previewsContainer->HideLevelPreviews(delay); });
 }
 
-void MainMenuController::ShowButtons() {
+void MainMenuController::ShowButtons(const ProtectedTime& clock) {
     const GameProgress& progress = m_player->GetProgress();
     const bool hasPlayed = HasPlayedAtLeastOneLevel(progress);
     m_statisticsButtonIndicator->Object().SetActive(hasPlayed);
+    if (hasPlayed) {
+        m_statisticsButtonIndicator->Init(*m_player, *m_registry, clock);
+    }
     m_calendarButton->SetActive(hasPlayed);
     m_collectionButton->SetActive(hasPlayed);
-    m_eventButton->SetActive(hasPlayed && progress.eventData.HasActive(m_clock->UtcNow()));
+    m_eventButton->SetActive(hasPlayed && progress.eventData.HasActive(clock.UtcNow()));
 }
 
 void MainMenuController::HideButtons() {
@@ -158,15 +160,17 @@ void MainMenuController::Play() {
 
 Task<> MainMenuController::PlaySelectedOnceTheDayIsKnown() {
     // Back from the background the clock asks again, and may only then learn that a new day has begun. A late answer
-    // still comes: without a trusted time the menu then opens again on today.
-    const Ref<ProtectedTime> clock = m_clock;
-    if (clock->isSynchronising()) {
+    // still comes: without a trusted time the menu then opens again on today. The debug tools may replace the clock
+    // during the wait, so each look reads the one of the moment.
+    if (Services::Get<ProtectedTime>().isSynchronising()) {
         ShowWaitingToPlay(true);
         const double deadline = Time::UnscaledNow() + kPlayPatienceSeconds;
-        co_await Until([clock, deadline] { return !clock->isSynchronising() || Time::UnscaledNow() >= deadline; });
+        co_await Until([deadline] {
+            return !Services::Get<ProtectedTime>().isSynchronising() || Time::UnscaledNow() >= deadline;
+        });
         ShowWaitingToPlay(false);
     }
-    m_previewsContainer->FollowDayChange();
+    m_previewsContainer->FollowDayChange(Services::Get<ProtectedTime>());
     if (const auto level = m_previewsContainer->SelectedLevel()) {
         PlayLevel(*level);
     }
@@ -183,7 +187,7 @@ void MainMenuController::OnLevelPreviewPressed(LevelPreview& card) {
 }
 
 void MainMenuController::PlayLevel(const LevelDescription& level) {
-    if (level.isValid() && level.IsUnlocked(*m_clock) && !m_isStartingLevel) {
+    if (level.isValid() && level.IsUnlocked(Services::Get<ProtectedTime>()) && !m_isStartingLevel) {
         m_animationHelper->PlayDisappearance();
         // Before the first day of the calendar the row goes back into the practice levels, which play as such.
         LaunchLevel(level.isPractice()

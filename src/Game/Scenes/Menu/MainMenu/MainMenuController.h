@@ -54,8 +54,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    void ConnectCarousel();
-    void ShowButtons();
+    void ConnectCarousel(const ProtectedTime& clock);
+    void ShowButtons(const ProtectedTime& clock);
     void HideButtons();
     void OnShowLevelPreviews(float delay);
     void OnLevelPreviewPressed(LevelPreview& card);
@@ -68,7 +68,7 @@ private:
     void LaunchLevel(GameSceneSettings play);
 
     /// The flow to the screen that is due, already running; an invalid task when none is. See MainMenuFlows.cpp.
-    Task<> StartDueFlow();
+    Task<> StartDueFlow(const ProtectedTime& clock);
     template <class Controller>
     Task<> SwitchFlow(typename Controller::Settings settings = {});
     Task<> StartTutorial();
@@ -97,10 +97,10 @@ private:
     bool m_isStartingLevel = false;
     TaskHandle m_waitingToPlay;
 
-    // The services read across the menu's methods and its flows.
+    // The services read across the menu's methods and its flows. Not the trusted clock, which the debug tools may
+    // replace while the menu is open: each flow reads it where it begins.
     Ref<OrvaneController> m_orvane;
     PlayerProgress* m_player = nullptr;
-    Ref<ProtectedTime> m_clock;
     const LevelPackRegistry* m_registry = nullptr;
     MenuContext* m_menu = nullptr;
     IMonthlyContext* m_monthlyContext = nullptr;

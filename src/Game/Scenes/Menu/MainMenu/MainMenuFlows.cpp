@@ -62,9 +62,8 @@ Task<> MainMenuController::SwitchFlow(typename Controller::Settings settings) {
     Scenes::SwitchTo<Controller>(std::move(settings));
 }
 
-Task<> MainMenuController::StartDueFlow() {
+Task<> MainMenuController::StartDueFlow(const ProtectedTime& clock) {
     GameProgress& progress = m_player->GetProgress();
-    const ProtectedTime& clock = *m_clock;
     const bool isAnniversaryDue = TakeAnniversaryOffer(progress, clock);
 
     if (progress.tutorialLevelsCompleted < Services::Get<TutorialLevels>().LevelsCount()) {

@@ -22,14 +22,13 @@ REGISTER_COMPONENT(RestoreStreakController);
 
 void RestoreStreakController::OnAwake() {
     m_player = &Services::Get<PlayerProgress>();
-    m_clock = Services::Get<ProtectedTime>();
     m_registry = &Services::Get<LevelPackRegistry>();
     m_analytics = Services::Get<Analytics>();
 }
 
 void RestoreStreakController::OnStart() {
     GameProgress& progress = m_player->GetProgress();
-    const auto repair = GetAffordableStreakRepair(progress, *m_registry, m_clock->UtcNow());
+    const auto repair = GetAffordableStreakRepair(progress, *m_registry, Services::Get<ProtectedTime>().UtcNow());
     if (!repair) {
         Log::Error("CanRestoreStreakWithShields = false, but popup was shown anyway; WTF?");
         m_mainScreenContainer->SetActive(false);
@@ -68,7 +67,7 @@ void RestoreStreakController::ShowOffer(bool isOffer) {
 
 void RestoreStreakController::OnRestoreStreakPressed() {
     GameProgress& progress = m_player->GetProgress();
-    const DateTime now = m_clock->UtcNow();
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
     const auto repair = GetAffordableStreakRepair(progress, *m_registry, now);
     if (!repair) {
         Log::Error("Can't restore the streak while in the restore streak popup - WTF?");

@@ -11,7 +11,6 @@ namespace Tandwick {
 
 class Analytics;
 class PlayerProgress;
-class ProtectedTime;
 struct LevelPackRegistry;
 struct StreakRepair;
 
@@ -51,7 +50,6 @@ private:
     Ref<FlowScaleAnimation> m_cancelScreenAnimationHelper;
 
     PlayerProgress* m_player = nullptr;
-    Ref<ProtectedTime> m_clock;
     const LevelPackRegistry* m_registry = nullptr;
     Ref<Analytics> m_analytics;
 

@@ -8,7 +8,6 @@
 #include "Game/GameProgress/WinStreakRewards.h"
 #include "Game/Skins/Appliers/StarSkinApplier.h"
 #include "Modules/EventBus/EventBus.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -28,10 +27,11 @@ void ShowEither(bool first, const std::vector<Ref<SceneObject>>& ifTrue, const s
 }  // namespace
 
 void StarSkinItem::Init(int starSkinId, int streakCost, bool isUnlocked, const WinStreakRewards& rewards,
-                        PlayerProgress& player) {
+                        PlayerProgress& player, Analytics& analytics) {
     m_starSkinId = starSkinId;
     m_rewards = &rewards;
     m_player = &player;
+    m_analytics = &analytics;
     ShowEither(isUnlocked, m_unlockedVisuals, m_lockedVisuals);
     m_streakValueText->text =
         streakCost > 0 ? fmt::format(R"(<sprite name="TextIconStreakMedal"> {})", streakCost) : "";
@@ -59,7 +59,7 @@ void StarSkinItem::OnEquip() {
     }
     m_player->CommitProgress();
     EventBus::Post(OnSomeSkinsChanged{});
-    Services::Get<Analytics>().PostStarSkinEquipped(m_starSkinId);
+    m_analytics->PostStarSkinEquipped(m_starSkinId);
 }
 
 }  // namespace Tandwick

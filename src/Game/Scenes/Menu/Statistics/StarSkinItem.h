@@ -5,6 +5,7 @@
 
 namespace Tandwick {
 
+class Analytics;
 class Image;
 class PlayerProgress;
 class StarSkinApplier;
@@ -16,7 +17,8 @@ struct WinStreakRewards;
 class StarSkinItem final : public Component {
 public:
     /// The item shows whether the player wears its skin, and puts it on.
-    void Init(int starSkinId, int streakCost, bool isUnlocked, const WinStreakRewards& rewards, PlayerProgress& player);
+    void Init(int starSkinId, int streakCost, bool isUnlocked, const WinStreakRewards& rewards, PlayerProgress& player,
+              Analytics& analytics);
     void MarkAsLeftmost() { m_leftLine->SetActive(false); }
     void MarkAsRightmost() { m_rightLine->SetActive(false); }
     void OnEquip();
@@ -41,6 +43,7 @@ private:
     int m_starSkinId = 0;
     const WinStreakRewards* m_rewards = nullptr;
     PlayerProgress* m_player = nullptr;
+    Analytics* m_analytics = nullptr;
 
     COMPONENT(StarSkinItem, Component,
               (m_lockedVisuals, m_unlockedVisuals, m_equippedVisuals, m_unequippedVisuals, m_leftLine, m_rightLine,

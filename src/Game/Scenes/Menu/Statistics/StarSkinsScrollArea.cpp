@@ -11,7 +11,7 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(StarSkinsScrollArea);
 
-void StarSkinsScrollArea::Init(int longestMedalStreak, PlayerProgress& player) {
+void StarSkinsScrollArea::Init(int longestMedalStreak, PlayerProgress& player, Analytics& analytics) {
     const auto& rewards = Services::Get<WinStreakRewards>();
     RectTransform& container = *m_scrollRect->content;
     float width = 0.0f;
@@ -22,7 +22,7 @@ void StarSkinsScrollArea::Init(int longestMedalStreak, PlayerProgress& player) {
 
         StarSkinItem& item = m_starSkinItemTemplate.Instantiate(container.Object());
         item.Object().RequireRect().SetAnchoredPosition({width, 0.0f});
-        item.Init(id, cost, isUnlocked, rewards, player);
+        item.Init(id, cost, isUnlocked, rewards, player, analytics);
         if (id == 0) {
             item.MarkAsLeftmost();
         }

@@ -6,6 +6,7 @@
 
 namespace Tandwick {
 
+class Analytics;
 class PlayerProgress;
 class ScrollView;
 class StarSkinItem;
@@ -13,7 +14,7 @@ class StarSkinItem;
 /// The strip of star skins, from the plain star to the one of the longest streak.
 class StarSkinsScrollArea final : public Component {
 public:
-    void Init(int longestMedalStreak, PlayerProgress& player);
+    void Init(int longestMedalStreak, PlayerProgress& player, Analytics& analytics);
     /// Glides to the last skin that is unlocked, unless the player takes hold of the strip.
     void PlayIntroScrollAnimation();
 

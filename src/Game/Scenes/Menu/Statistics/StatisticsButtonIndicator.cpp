@@ -23,17 +23,17 @@ constexpr float kDayWatchSeconds = 2.0f;
 
 }  // namespace
 
-void StatisticsButtonIndicator::OnStart() {
-    m_player = &Services::Get<PlayerProgress>();
-    m_clock = Services::Get<ProtectedTime>();
-    m_registry = &Services::Get<LevelPackRegistry>();
+void StatisticsButtonIndicator::Init(PlayerProgress& player, const LevelPackRegistry& registry,
+                                     const ProtectedTime& clock) {
+    m_player = &player;
+    m_registry = &registry;
     if (m_starUnlockedBadge) {
         CheckNewStarBadge();
         Keep(EventBus::Subscribe<OnPlayerStateChanged>([this] { CheckNewStarBadge(); }));
     }
-    UpdateStreakVisuals();
-    if (m_clock->isProtected()) {
-        RunUntilDestroyed(WatchForNewDay());
+    UpdateStreakVisuals(clock);
+    if (clock.isProtected()) {
+        RunUntilDestroyed(WatchForNewDay(Today(clock)));
     }
 }
 
@@ -48,14 +48,14 @@ void StatisticsButtonIndicator::CheckNewStarBadge() {
     m_starUnlockedBadge->UpdateVisibility(m_newStarBadgeIsActive);
 }
 
-void StatisticsButtonIndicator::UpdateStreakVisuals() {
+void StatisticsButtonIndicator::UpdateStreakVisuals(const ProtectedTime& clock) {
     m_dailyIndicator->UpdateState(false);
     m_medalIndicator->UpdateState(false);
-    if (!m_clock->isProtected()) {
+    if (!clock.isProtected()) {
         return;
     }
     const GameProgress& progress = m_player->GetProgress();
-    const DateTime now = m_clock->UtcNow();
+    const DateTime now = clock.UtcNow();
     const CurrentStreak medal = GetWinStreakCurrentMedals(progress, *m_registry, now);
     const CurrentStreak daily = GetWinStreakCurrentDaily(progress, *m_registry, now);
     if (medal.days > 0) {
@@ -68,15 +68,16 @@ void StatisticsButtonIndicator::UpdateStreakVisuals() {
     }
 }
 
-DateTime StatisticsButtonIndicator::Today() const {
-    return m_registry->GetTodayLevel(*m_clock).levelDate();
+DateTime StatisticsButtonIndicator::Today(const ProtectedTime& clock) const {
+    return m_registry->GetTodayLevel(clock).levelDate();
 }
 
-Task<> StatisticsButtonIndicator::WatchForNewDay() {
-    for (DateTime shownDay = Today();;) {
+Task<> StatisticsButtonIndicator::WatchForNewDay(DateTime shownDay) {
+    for (;;) {
         co_await Seconds(kDayWatchSeconds);
-        if (std::exchange(shownDay, Today()) != Today()) {
-            UpdateStreakVisuals();
+        const ProtectedTime& clock = Services::Get<ProtectedTime>();
+        if (const DateTime today = Today(clock); std::exchange(shownDay, today) != today) {
+            UpdateStreakVisuals(clock);
         }
     }
 }

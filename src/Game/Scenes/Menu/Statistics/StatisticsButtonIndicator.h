@@ -14,14 +14,17 @@ struct LevelPackRegistry;
 /// Chooses the badges on the statistics button, and keeps them right when the day turns.
 class StatisticsButtonIndicator final : public Component {
 public:
+    /// Shows the player's streaks on the clock of the moment, and follows the day from then on. The screen that shows
+    /// the button calls it once.
+    void Init(PlayerProgress& player, const LevelPackRegistry& registry, const ProtectedTime& clock);
     void ShakeWinStreaks();
-    void UpdateStreakVisuals();
 
 private:
-    void OnStart() override;
     void CheckNewStarBadge();
-    Task<> WatchForNewDay();
-    DateTime Today() const;
+    void UpdateStreakVisuals(const ProtectedTime& clock);
+    /// Reads the trusted clock after each wait, since the debug tools may replace it meanwhile.
+    Task<> WatchForNewDay(DateTime shownDay);
+    DateTime Today(const ProtectedTime& clock) const;
 
     Ref<WinStreakIndicator> m_dailyIndicator;
     Ref<WinStreakIndicator> m_medalIndicator;
@@ -30,7 +33,6 @@ private:
 
     bool m_newStarBadgeIsActive = false;
     PlayerProgress* m_player = nullptr;
-    Ref<ProtectedTime> m_clock;
     const LevelPackRegistry* m_registry = nullptr;
 
     COMPONENT(StatisticsButtonIndicator, Component, (m_dailyIndicator, m_medalIndicator, m_starUnlockedBadge))

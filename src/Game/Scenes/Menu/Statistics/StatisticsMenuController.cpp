@@ -39,6 +39,7 @@ void StatisticsMenuController::StreakView::Show(CurrentStreak current, int longe
 
 void StatisticsMenuController::OnStart() {
     auto& player = Services::Get<PlayerProgress>();
+    auto& analytics = Services::Get<Analytics>();
     m_statistics = PlayerStatistics::Of(player.GetProgress(), Services::Get<LevelPackRegistry>(),
                                         Services::Get<ProtectedTime>().UtcNow());
     m_dailyStreak.Show(m_statistics.currentStreak, m_statistics.longestStreak);
@@ -47,14 +48,14 @@ void StatisticsMenuController::OnStart() {
     m_medalsEarnedText->text = std::to_string(m_statistics.medalsEarned);
     m_crownsEarnedText->text = std::to_string(m_statistics.crownsEarned);
     m_doodlesVisuals->InitWithCurrentContext();
-    m_starSkins->Init(m_statistics.longestStreakMedals, player);
+    m_starSkins->Init(m_statistics.longestStreakMedals, player, analytics);
 
     m_animationHelper->onAppeared.Connect(*m_starSkins, &StarSkinsScrollArea::PlayIntroScrollAnimation);
     m_animationHelper->PlayAppearance();
 
     WinStreakIndicator::SetShouldShake(false);
     Services::Get<IStorage>().GetRef<NewStarUnlockedBadgeData>().OnStarSkinsScreenShown();
-    Services::Get<Analytics>().OnScreenShown("Statistics");
+    analytics.OnScreenShown("Statistics");
 }
 
 void StatisticsMenuController::OnShareButtonPressed() {

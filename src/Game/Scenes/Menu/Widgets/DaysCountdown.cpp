@@ -13,8 +13,7 @@ REGISTER_COMPONENT(DaysCountdown);
 void DaysCountdown::Start(DateTime endDate) {
     m_endDate = endDate;
     m_lastDisplayedTime.reset();
-    m_clock = Services::Get<ProtectedTime>();
-    Show(endDate - m_clock->UtcNow());
+    Show(endDate - Services::Get<ProtectedTime>().UtcNow());
 }
 
 void DaysCountdown::Stop() {
@@ -26,7 +25,8 @@ void DaysCountdown::OnLateUpdate() {
     if (!m_endDate) {
         return;
     }
-    const TimeSpan remaining = *m_endDate - m_clock->UtcNow();
+    // Not kept from Start: the debug tools may replace the trusted clock while the countdown runs.
+    const TimeSpan remaining = *m_endDate - Services::Get<ProtectedTime>().UtcNow();
     Show(remaining);
     if (remaining <= TimeSpan()) {
         Stop();

@@ -10,7 +10,6 @@ namespace Tandwick {
 
 class LocalizedTextWithArguments;
 class LocalizedTimeComponentWithFormat;
-class ProtectedTime;
 
 /// Counts down to a moment on the trusted clock: in days, and through the last day in smaller units.
 class DaysCountdown final : public Component {
@@ -32,8 +31,6 @@ private:
     Ref<LocalizedTextWithArguments> m_daysTimeComponent;
 
     std::optional<DateTime> m_endDate;
-    /// The clock that the running count reads in every frame.
-    Ref<ProtectedTime> m_clock;
     std::optional<TimeSpan> m_lastDisplayedTime;
 
     COMPONENT(DaysCountdown, Component, (m_timerHolder, m_twoUnitTimerComponent, m_daysTimeComponent, TimeExpired))

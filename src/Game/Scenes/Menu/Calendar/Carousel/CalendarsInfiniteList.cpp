@@ -48,8 +48,8 @@ void CalendarsInfiniteList::OnCreate() {
 }
 
 void CalendarsInfiniteList::Initialize(std::vector<OldYearInfo> oldYears, std::vector<LevelPackDescription> packs,
-                                       int initialFocusedElement, const GameProgress& progress,
-                                       const ProtectedTime& clock) {
+                                       int initialFocusedElement, PlayerProgress& player, const ProtectedTime& clock) {
+    m_player = &player;
     m_oldYears = std::move(oldYears);
     m_packs = std::move(packs);
     m_alwaysLoadedIndices.clear();
@@ -57,7 +57,7 @@ void CalendarsInfiniteList::Initialize(std::vector<OldYearInfo> oldYears, std::v
     const int monthIndex = initialFocusedElement - years;
     if (monthIndex >= 0 && monthIndex < static_cast<int>(m_packs.size())) {
         const LevelPackDescription& pack = m_packs[monthIndex];
-        if (GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(progress, pack.packDate()) ||
+        if (GameProgressExtensions::HasCompletedAtLeastOneLevelInMonth(player.GetProgress(), pack.packDate()) ||
             pack.IsToday(clock)) {
             m_alwaysLoadedIndices.insert(initialFocusedElement);
         }
@@ -122,14 +122,15 @@ void CalendarsInfiniteList::OnUpdate() {
     const int start = RoundToInt(at - radius);
     const int end = RoundToInt(at + radius);
     ReturnViewsOutside(start, end);
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
     for (int index = std::max(start, 0); index <= std::min(end, pagesCount() - 1); ++index) {
         if (!m_calendarViews.contains(index) && !m_oldYearsViews.contains(index)) {
-            CreateView(index);
+            CreateView(index, clock);
         }
     }
     if (std::abs(m_infiniteList->velocity()) < kRestingVelocity && m_infiniteList->IsResting()) {
         for (auto& [index, view] : m_calendarViews) {
-            view.item->SetFocused(std::abs(index - at) < kFocusTolerance);
+            view.item->SetFocused(std::abs(index - at) < kFocusTolerance, clock);
         }
     }
     LayOut();
@@ -158,7 +159,7 @@ void CalendarsInfiniteList::ReturnViewsOutside(int start, int end) {
     }
 }
 
-void CalendarsInfiniteList::CreateView(int index) {
+void CalendarsInfiniteList::CreateView(int index, const ProtectedTime& clock) {
     const int years = static_cast<int>(m_oldYears.size());
     const int packs = static_cast<int>(m_packs.size());
     if (index < years) {
@@ -172,7 +173,7 @@ void CalendarsInfiniteList::CreateView(int index) {
     item->Object().SetName("Calendar_" + std::to_string(index));
     if (index - years < packs) {
         item->Init(m_packs[index - years], 0, index > 0, index < packs + years - 1,
-                   m_alwaysLoadedIndices.contains(index));
+                   m_alwaysLoadedIndices.contains(index), *m_player, clock);
     } else {
         item->InitAsComingSoon(m_packs.back());
     }

@@ -16,7 +16,7 @@ namespace Tandwick {
 class CalendarItem;
 class CalendarOldYearItem;
 class CanvasGroup;
-class GameProgress;
+class PlayerProgress;
 class InfiniteList;
 class ProtectedTime;
 
@@ -34,7 +34,7 @@ public:
     float customItemScale = 1;
 
     void Initialize(std::vector<OldYearInfo> oldYears, std::vector<LevelPackDescription> packs,
-                    int initialFocusedElement, const GameProgress& progress, const ProtectedTime& clock);
+                    int initialFocusedElement, PlayerProgress& player, const ProtectedTime& clock);
     void SnapTo(int index);
     void SetPosition(float position);
     /// Null unless the page is a month that has a view.
@@ -57,7 +57,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void ReturnViewsOutside(int start, int end);
-    void CreateView(int index);
+    void CreateView(int index, const ProtectedTime& clock);
     void LayOut();
     void OnNavigation(int step);
 
@@ -89,6 +89,8 @@ private:
     std::vector<OldYearInfo> m_oldYears;
     std::function<void(const LevelDescription&)> m_levelPressedHandler;
     bool m_initialized = false;
+    /// Handed to the month pages.
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(CalendarsInfiniteList, Component,
               (customItemScale, m_infiniteList, m_minScale, m_itemTemplate, m_oldYearTemplate, m_canvasGroup,

@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kLastColumn = 6;
 
-const LevelRecord* RecordOf(DateTime day) {
-    return Services::Get<PlayerProgress>().GetProgress().TryGetLevelProgress(day);
-}
-
 bool CountsForDaily(const LevelRecord& record) {
     return record.consideredAsDailyStreak();
 }
@@ -144,13 +140,14 @@ void CalendarDay::InitAsUnavailableWithBonusHints(const LevelDescription& levelD
     m_bonusHint->SetActive(true);
 }
 
-void CalendarDay::InitFromProgress(const LevelDescription& levelDescription, int indexInRow) {
+void CalendarDay::InitFromProgress(const LevelDescription& levelDescription, int indexInRow,
+                                   const GameProgress& progress) {
     InitAsUnavailable(levelDescription);
     m_startLevelButton->Object().SetActive(true);
     m_lastIndexInRow = indexInRow;
-    const LevelRecord* record = RecordOf(levelDescription.levelDate());
+    const LevelRecord* record = progress.TryGetLevelProgress(levelDescription.levelDate());
     if (record) {
-        ShowWinStreak(levelDescription.levelDate(), indexInRow);
+        ShowWinStreak(levelDescription.levelDate(), indexInRow, progress);
     }
     if (!record || !record->any.completed) {
         m_levelNotCompleted->Object().SetActive(true);
@@ -162,30 +159,32 @@ void CalendarDay::InitFromProgress(const LevelDescription& levelDescription, int
     m_starsGold.ShowVisuals(record->any, record->dailyIsBest());
 }
 
-void CalendarDay::ShowWinStreak(DateTime currentLevelDate, int indexInRow) {
-    ShowStreak(m_streakDaily, currentLevelDate, indexInRow, &CountsForDaily, false, false, false);
-    ShowStreak(m_streakDailyMedals, currentLevelDate, indexInRow, &CountsForMedal, false, false, false);
+void CalendarDay::ShowWinStreak(DateTime currentLevelDate, int indexInRow, const GameProgress& progress) {
+    ShowStreak(m_streakDaily, progress, currentLevelDate, indexInRow, &CountsForDaily, false, false, false);
+    ShowStreak(m_streakDailyMedals, progress, currentLevelDate, indexInRow, &CountsForMedal, false, false, false);
 }
 
 void CalendarDay::UpdateWinStreakVisuals(DateTime currentLevelDate, bool ignoreLeftStreak, bool ignoreSelfStreak,
                                          bool ignoreRightStreak) {
-    ShowStreak(m_streakDaily, currentLevelDate, m_lastIndexInRow, &CountsForDaily, ignoreLeftStreak, ignoreSelfStreak,
-               ignoreRightStreak);
-    ShowStreak(m_streakDailyMedals, currentLevelDate, m_lastIndexInRow, &CountsForMedal, ignoreLeftStreak,
+    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+    ShowStreak(m_streakDaily, progress, currentLevelDate, m_lastIndexInRow, &CountsForDaily, ignoreLeftStreak,
+               ignoreSelfStreak, ignoreRightStreak);
+    ShowStreak(m_streakDailyMedals, progress, currentLevelDate, m_lastIndexInRow, &CountsForMedal, ignoreLeftStreak,
                ignoreSelfStreak, ignoreRightStreak);
 }
 
-void CalendarDay::ShowStreak(const StreakVisuals& visuals, DateTime day, int column, bool (*counts)(const LevelRecord&),
-                             bool ignoreLeft, bool ignoreSelf, bool ignoreRight) const {
+void CalendarDay::ShowStreak(const StreakVisuals& visuals, const GameProgress& progress, DateTime day, int column,
+                             bool (*counts)(const LevelRecord&), bool ignoreLeft, bool ignoreSelf,
+                             bool ignoreRight) const {
     visuals.Hide();
-    const LevelRecord* self = RecordOf(day);
+    const LevelRecord* self = progress.TryGetLevelProgress(day);
     if (!self || !counts(*self) || ignoreSelf) {
         return;
     }
     const DateTime next = day.AddDays(1);
     const DateTime previous = day.AddDays(-1);
-    const LevelRecord* nextRecord = RecordOf(next);
-    const LevelRecord* previousRecord = RecordOf(previous);
+    const LevelRecord* nextRecord = progress.TryGetLevelProgress(next);
+    const LevelRecord* previousRecord = progress.TryGetLevelProgress(previous);
     const bool right = nextRecord && counts(*nextRecord) && !ignoreRight;
     const bool left = previousRecord && counts(*previousRecord) && !ignoreLeft;
     if (!right && !left) {

@@ -9,6 +9,7 @@
 namespace Tandwick {
 
 class Button;
+class GameProgress;
 class CalendarBigBonusHighlight;
 class CalendarFilledSprite;
 class Image;
@@ -57,8 +58,8 @@ public:
     void InitAsUnavailableWithBonusShields(const LevelDescription& levelDescription, int value, bool isHoliday);
     void InitAsUnavailableWithBonusHints(const LevelDescription& levelDescription, int value, bool isHoliday);
     /// An open day, in a column from 0 (Sunday) to 6.
-    void InitFromProgress(const LevelDescription& levelDescription, int indexInRow);
-    void ShowWinStreak(DateTime currentLevelDate, int indexInRow);
+    void InitFromProgress(const LevelDescription& levelDescription, int indexInRow, const GameProgress& progress);
+    void ShowWinStreak(DateTime currentLevelDate, int indexInRow, const GameProgress& progress);
     void UpdateWinStreakVisuals(DateTime currentLevelDate, bool ignoreLeftStreak, bool ignoreSelfStreak,
                                 bool ignoreRightStreak);
     void SetStarsVisible(bool flag) { m_starsContainer->SetActive(flag); }
@@ -74,8 +75,8 @@ public:
 private:
     void OnCreate() override;
     void InitAsUnavailableWithBonus(const LevelDescription& levelDescription, bool isHoliday);
-    void ShowStreak(const StreakVisuals& visuals, DateTime day, int column, bool (*counts)(const LevelRecord&),
-                    bool ignoreLeft, bool ignoreSelf, bool ignoreRight) const;
+    void ShowStreak(const StreakVisuals& visuals, const GameProgress& progress, DateTime day, int column,
+                    bool (*counts)(const LevelRecord&), bool ignoreLeft, bool ignoreSelf, bool ignoreRight) const;
 
     Ref<Text> m_dayNumberText;
     Ref<Text> m_bonusText;

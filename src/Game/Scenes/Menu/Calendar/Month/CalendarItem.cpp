@@ -18,7 +18,6 @@
 #include "Game/Scenes/Shared/Notepad/SeasonalDoodlesVisuals.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
@@ -32,8 +31,6 @@ constexpr float kPreviewFadeDelay = 0.2f;
 }  // namespace
 
 void CalendarItem::OnCreate() {
-    m_player = &Services::Get<PlayerProgress>();
-    m_clock = Services::Get<ProtectedTime>();
     m_preview->PlayButtonClickedEvent.Connect(*this, &CalendarItem::OnPreviewPlayPressed);
 }
 
@@ -44,7 +41,8 @@ void CalendarItem::OnPreviewPlayPressed() {
 }
 
 void CalendarItem::Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward,
-                        bool alwaysLoaded) {
+                        bool alwaysLoaded, PlayerProgress& player, const ProtectedTime& clock) {
+    m_player = &player;
     m_pack = levelPack;
     m_bonusStars = bonusStars;
     m_alwaysLoaded = alwaysLoaded;
@@ -53,9 +51,9 @@ void CalendarItem::Init(const LevelPackDescription& levelPack, int bonusStars, b
     m_indicatorsGroup->Set(false, true);
     m_bookmarks->ShowLevelBookmarks(levelPack);
     if (alwaysLoaded) {
-        ShowMonth(true);
+        ShowMonth(true, clock);
     } else {
-        ShowPreview(true);
+        ShowPreview(true, clock);
     }
 }
 
@@ -75,7 +73,7 @@ void CalendarItem::InitAsComingSoon(const LevelPackDescription& lastLevelPack) {
     m_coomingSoonGroup->SetActive(true);
 }
 
-void CalendarItem::ShowMonth(bool immediate) {
+void CalendarItem::ShowMonth(bool immediate, const ProtectedTime& clock) {
     const auto previewType = m_preview->CurrentType();
     const bool previewLocksGrid =
         previewType == CalendarPreview::Type::Play || previewType == CalendarPreview::Type::Future;
@@ -83,7 +81,7 @@ void CalendarItem::ShowMonth(bool immediate) {
         return;
     }
     m_state = State::ShowingMonth;
-    LoadMonth();
+    LoadMonth(clock);
     m_doodlesVisuals->Init(m_pack);
     FadePreview(false, immediate);
     for (const auto& day : m_month->validDays()) {
@@ -91,13 +89,13 @@ void CalendarItem::ShowMonth(bool immediate) {
     }
 }
 
-void CalendarItem::ShowPreview(bool immediate) {
+void CalendarItem::ShowPreview(bool immediate, const ProtectedTime& clock) {
     if (m_state == State::ShowingPreview || m_alwaysLoaded) {
         return;
     }
     m_state = State::ShowingPreview;
     if (!m_preview->CurrentType()) {
-        InitPreview();
+        InitPreview(clock);
     }
     FadePreview(true, immediate);
 }
@@ -113,8 +111,7 @@ void CalendarItem::FadePreview(bool shown, bool immediate) {
     Tweens::Fade(m_previewGroup, shown ? 1.0f : 0.0f, kPreviewFadeSeconds).SetDelay(kPreviewFadeDelay);
 }
 
-void CalendarItem::InitPreview() {
-    const ProtectedTime& clock = *m_clock;
+void CalendarItem::InitPreview(const ProtectedTime& clock) {
     const GameProgress& progress = m_player->GetProgress();
     CalendarPreview::Type type = CalendarPreview::Type::Stars;
     if (!m_pack.IsUnlocked(clock)) {
@@ -126,7 +123,7 @@ void CalendarItem::InitPreview() {
     m_preview->Init(m_pack, type, progress, clock.UtcNow());
 }
 
-void CalendarItem::LoadMonth() {
+void CalendarItem::LoadMonth(const ProtectedTime& clock) {
     if (std::exchange(m_loaded, true)) {
         return;
     }
@@ -144,18 +141,18 @@ void CalendarItem::LoadMonth() {
             day->HideBigBonusElements();
         }
     }
-    m_month->Init(m_pack, m_bonusStars, m_player->GetProgress(), *m_clock);
+    m_month->Init(m_pack, m_bonusStars, m_player->GetProgress(), clock);
     m_monthPressed =
         m_month->OnLevelPressed.Connect([this](const LevelDescription& level) { OnLevelPressedEvent.Emit(level); });
     m_collectionPressed = m_month->glumphSkinIndicator().onCollectionItemPressed.Connect(
         [this](const LevelPackDescription& pack) { OnCollectionItemPressedEvent.Emit(pack); });
 }
 
-void CalendarItem::SetFocused(bool focused) {
+void CalendarItem::SetFocused(bool focused, const ProtectedTime& clock) {
     if (focused && m_state == State::ShowingPreview) {
-        ShowMonth(false);
+        ShowMonth(false, clock);
     } else if (!focused && m_state == State::ShowingMonth) {
-        ShowPreview(false);
+        ShowPreview(false, clock);
     }
     SetShowingMore(focused);
 }

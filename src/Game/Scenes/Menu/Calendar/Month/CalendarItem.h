@@ -31,13 +31,16 @@ public:
     /// The page has been given back to its carousel, which may show another month on it.
     Signal<> onReleased;
 
-    void Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward, bool alwaysLoaded);
+    /// Each call that may show the month takes the trusted clock of the moment, which the debug tools may replace while
+    /// the page lives.
+    void Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward, bool alwaysLoaded,
+              PlayerProgress& player, const ProtectedTime& clock);
     void InitAsComingSoon(const LevelPackDescription& lastLevelPack);
-    void SetFocused(bool focused);
-    void ShowMonth(bool immediate);
-    void ShowPreview(bool immediate);
-    void LoadMonth();
-    void InitPreview();
+    void SetFocused(bool focused, const ProtectedTime& clock);
+    void ShowMonth(bool immediate, const ProtectedTime& clock);
+    void ShowPreview(bool immediate, const ProtectedTime& clock);
+    void LoadMonth(const ProtectedTime& clock);
+    void InitPreview(const ProtectedTime& clock);
     void SetShowingMore(bool shouldShowMore);
     void Deinit();
 
@@ -77,7 +80,6 @@ private:
     Subscription m_collectionPressed;
     /// What the preview and the month show.
     PlayerProgress* m_player = nullptr;
-    Ref<ProtectedTime> m_clock;
 
     COMPONENT(CalendarItem, Component,
               (m_preview, m_previewGroup, m_header, m_bookmarks, m_doodlesVisuals, m_shieldsIndicator, m_hintsIndicator,

@@ -113,7 +113,7 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
         }
         CalendarDay& cell = *row->days()[column];
         cell.SetDayNumber(level.levelDate().Day());
-        InitDay(cell, level, column, isOffline, clock);
+        InitDay(cell, level, column, isOffline, progress, clock);
         if (level.isValid() && level.IsUnlocked(clock) && !(isOffline && level.IsToday(clock)) &&
             level.IsToday(clock)) {
             today = level;
@@ -139,7 +139,7 @@ void CalendarMonthContent::Init(const LevelPackDescription& levelPack, int bonus
 }
 
 void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline,
-                                   const ProtectedTime& clock) {
+                                   const GameProgress& progress, const ProtectedTime& clock) {
     const bool open = level.IsUnlocked(clock) && !(isOffline && level.IsToday(clock));
     Ref<CalendarDay> cellRef = cell;
     if (open) {
@@ -158,7 +158,7 @@ void CalendarMonthContent::InitDay(CalendarDay& cell, const LevelDescription& le
         return;
     }
     if (open) {
-        cell.InitFromProgress(level, column);
+        cell.InitFromProgress(level, column, progress);
         return;
     }
     const DailyBonusValue* bonus = m_bonuses->GetBonusInfo(level.levelDate());

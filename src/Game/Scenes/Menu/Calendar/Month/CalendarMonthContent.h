@@ -67,7 +67,7 @@ public:
 private:
     void ShowLockedDayTooltip(const CalendarDay& day, int column, bool isOffline);
     void InitDay(CalendarDay& cell, const LevelDescription& level, int column, bool isOffline,
-                 const ProtectedTime& clock);
+                 const GameProgress& progress, const ProtectedTime& clock);
 
     Ref<TooltipBoard> m_tooltipBoard;
     Template<Tooltip> m_tooltipTemplateLeft;

@@ -4,7 +4,6 @@
 #include "Game/Scenes/Menu/MainMenu/LevelDifficulty/DifficultyIndicatorAnimations.h"
 #include "Game/Services/LevelStats/DifficultyConfig.h"
 #include "Game/Services/LevelStats/LevelStats.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
@@ -21,8 +20,9 @@ void LevelPreviewDifficultyIndicator::SetCheatedDifficulty(LevelDifficulty diffi
     Runtime::Get<DifficultyCheat>().difficulty = difficulty;
 }
 
-void LevelPreviewDifficultyIndicator::Initialize(const LevelDescription& level) {
+void LevelPreviewDifficultyIndicator::Initialize(const LevelDescription& level, PlayerProgress& player) {
     m_levelDescription = level;
+    m_player = &player;
     if (!level.isValid()) {
         Log::Warning("[DifficultyIndicator] Invalid level description, skipping leaderboard load.");
         return;
@@ -30,8 +30,7 @@ void LevelPreviewDifficultyIndicator::Initialize(const LevelDescription& level) 
     m_loading = RunUntilDestroyed(LoadDifficulty());
 }
 
-void LevelPreviewDifficultyIndicator::SetDifficulty(LevelDifficulty difficulty) {
-    LevelStats::RecordDifficulty(Services::Get<PlayerProgress>(), m_levelDescription, difficulty);
+void LevelPreviewDifficultyIndicator::ShowDifficulty(LevelDifficulty difficulty) {
     m_easyState->SetActive(difficulty == LevelDifficulty::Easy);
     m_mediumState->SetActive(difficulty == LevelDifficulty::Medium);
     m_hardState->SetActive(difficulty == LevelDifficulty::Hard);
@@ -40,13 +39,15 @@ void LevelPreviewDifficultyIndicator::SetDifficulty(LevelDifficulty difficulty) 
 
 void LevelPreviewDifficultyIndicator::DisableAll() {
     m_loading.Cancel();
-    SetDifficulty(LevelDifficulty::Unknown);
+    ShowDifficulty(LevelDifficulty::Unknown);
 }
 
 Task<> LevelPreviewDifficultyIndicator::LoadDifficulty() {
     const LevelStats::PlayerCounts counts = co_await LevelStats::LoadTodayCounts();
     const LevelDifficulty rating = DifficultyConfig::instance().GetDifficulty(counts.launched, counts.allStars);
-    SetDifficulty(Runtime::Get<DifficultyCheat>().difficulty.value_or(rating));
+    const LevelDifficulty shown = Runtime::Get<DifficultyCheat>().difficulty.value_or(rating);
+    LevelStats::RecordDifficulty(*m_player, m_levelDescription, shown);
+    ShowDifficulty(shown);
     m_animations->PlayAnimation();
 }
 

@@ -7,6 +7,7 @@
 namespace Tandwick {
 
 class DifficultyIndicatorAnimations;
+class PlayerProgress;
 
 /// The tag on today's card that says how hard the players are finding the level.
 class LevelPreviewDifficultyIndicator final : public Component {
@@ -14,15 +15,14 @@ public:
     /// For a debug page: from now on, every load ends in this rating.
     static void SetCheatedDifficulty(LevelDifficulty difficulty);
 
-    /// Loads the rating in the background, then slides in.
-    void Initialize(const LevelDescription& level);
-    /// Shows a rating and stores it as the last one seen. Unknown shows and stores nothing.
-    void SetDifficulty(LevelDifficulty difficulty);
+    /// Loads the rating in the background, then slides in and stores it with the player as the last one seen.
+    void Initialize(const LevelDescription& level, PlayerProgress& player);
     /// Also gives up a load, as the card may be about to show another day.
     void DisableAll();
 
 private:
     Task<> LoadDifficulty();
+    void ShowDifficulty(LevelDifficulty difficulty);
 
     Ref<SceneObject> m_easyState;
     Ref<SceneObject> m_mediumState;
@@ -31,6 +31,7 @@ private:
     Ref<DifficultyIndicatorAnimations> m_animations;
     LevelDescription m_levelDescription;
     TaskHandle m_loading;
+    PlayerProgress* m_player = nullptr;
 
     COMPONENT(LevelPreviewDifficultyIndicator, Component,
               (m_easyState, m_mediumState, m_hardState, m_extremeState, m_animations))
