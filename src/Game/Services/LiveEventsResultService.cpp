@@ -74,10 +74,12 @@ BadgeStageData LiveEventsResultService::CreateRestoredQuestBadgeStage(const Live
             .rank = rank};
 }
 
-LiveEventsResultService::LiveEventsResultService()
-    : m_events(Services::Get<LiveEventsManager>()),
-      m_player(Services::Get<PlayerProgress>()),
-      m_friends(Services::Get<FriendsQuestService>()),
+LiveEventsResultService::LiveEventsResultService(LiveEventsManager& events, PlayerProgress& player,
+                                                 FriendsQuestService& friends, ILeaguesService& leagues)
+    : m_events(events),
+      m_player(player),
+      m_friends(friends),
+      m_leagues(leagues),
       m_onPlayerChanged(EventBus::Subscribe<OnPlayerStateChanged>([this] { Forget(); })) {}
 
 bool LiveEventsResultService::CheckForPossibleResults() {
@@ -155,7 +157,7 @@ Task<> LiveEventsResultService::CacheEventResult() {
 
 Task<> LiveEventsResultService::CacheLeagueResult() {
     if (ShouldShowLeaguesPopup && !leagueResult) {
-        leagueResult = co_await Services::Get<ILeaguesService>().ProcessLastSeason();
+        leagueResult = co_await m_leagues.ProcessLastSeason();
     }
 }
 
