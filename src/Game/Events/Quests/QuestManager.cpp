@@ -95,7 +95,7 @@ bool QuestManager::TryUpdateQuestForDate(std::optional<QuestData>& questData, co
 void QuestManager::CollectBadge(LiveEventData& record, DateTime now, int eventId,
                                 EventRankTypeId collectedRankTypeId) const {
     if (RaiseBadge(record.questBadge, eventId, collectedRankTypeId, now)) {
-        Services::Get<Analytics>().EventQuestBadgeUnlocked(eventId, collectedRankTypeId);
+        m_analytics->EventQuestBadgeUnlocked(eventId, collectedRankTypeId);
     }
 }
 
