@@ -181,7 +181,7 @@ void LevelReports::CommitAndReportCalendarLevel(PlayerProgress& player, const Le
     if (result.dailyStreakGrew) {
         PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
     }
-    Services::Get<Telemetry>().OnLevelCompleted();
+    Services::Get<Telemetry>().OnLevelCompleted(player.GetProgress());
 }
 
 void LevelReports::CommitAndReportEventLevel(PlayerProgress& player, const LiveEventsManager& events,
