@@ -94,7 +94,8 @@ bool LiveEventsResultService::CheckForPossibleResults() {
         ShouldShowEventResultPopup = due.shouldShowEventResultPopup;
         ShouldShowMissionResultPopup = due.shouldShowMissionResultPopup;
         ShouldShowQuestResultPopup = due.shouldShowQuestResultPopup;
-        ShouldShowLeaguesPopup = LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(m_player.GetProgress());
+        ShouldShowLeaguesPopup =
+            LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(m_player.GetProgress(), clock);
         // Under an untrusted clock nothing was really checked, so the next call must try again.
         m_lastCheck = clock.isProtected() ? std::optional(CaptureCheckSnapshot(clock.UtcNow())) : std::nullopt;
     }
