@@ -58,9 +58,6 @@ public:
 
     // Goals. Counts of players include the player.
     int GetElementsToCollectBadge(int friendsCount, EventRankTypeId badgeRank) const;
-    /// For the players of the stored quest.
-    int GetElementToCollectBadge(EventRankTypeId badgeRank) const;
-    int GetCurrentElementsToCollect() const;
     /// The first badge whose goal has not been reached, or null.
     const QuestBadgeConfig* GetNextPossibleBadgeConfig(int activePlayersCount, int totalCollectedElements) const;
     /// Its rank, or Diamond.

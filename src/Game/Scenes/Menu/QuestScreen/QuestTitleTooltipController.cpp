@@ -50,7 +50,8 @@ void QuestTitleTooltipController::ShowTooltip() {
     if (!badge) {
         return;
     }
-    const int missing = quest.GetElementToCollectBadge(stage->rank) - stage->elementsCollected;
+    const int missing =
+        quest.GetElementsToCollectBadge(stage->activePlayersCount, stage->rank) - stage->elementsCollected;
     const std::string count = CompositeFormat(badge->colorCodeFormat, missing);
     const std::string name =
         CompositeFormat(badge->colorCodeFormat, Localization::GetTranslation(badge->fullNameIdentifier));
