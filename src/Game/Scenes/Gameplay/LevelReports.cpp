@@ -179,7 +179,7 @@ void LevelReports::CommitAndReportCalendarLevel(PlayerProgress& player, const Le
     report.finalScore = AnalyticFinalScore(result.outcome, report);
     Services::Get<Analytics>().OnLevelFinished(settings.level, report);
     if (result.dailyStreakGrew) {
-        PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
+        PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease, win.now);
     }
     Services::Get<Telemetry>().OnLevelCompleted(player.GetProgress());
 }
