@@ -9,9 +9,7 @@ namespace Tandwick {
 using Orvane::EmbeddedPlatform;
 
 BoardsTest::BoardsTest(RuntimeSettings settings) : PlayerTest(std::move(settings)) {
-    CompetitionServices::RegisterFriendsAndLeagues();
-    LiveEventsManager::Register();
-    CompetitionServices::RegisterLeaderboards();
+    CompetitionServices::Register(LiveEventsManager::Register());
     TracesService::Register();
 }
 

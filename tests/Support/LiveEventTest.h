@@ -27,10 +27,7 @@ protected:
     static constexpr int kEventId = 2;
 
     LiveEventTest() {
-        CompetitionServices::RegisterFriendsAndLeagues();
-        LiveEventsManager::Register();
-        CompetitionServices::RegisterLeaderboards();
-        Services::Emplace<LiveEventsResultService>();
+        CompetitionServices::Register(LiveEventsManager::Register());
         MoveEventsOn();
     }
 

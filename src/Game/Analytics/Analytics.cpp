@@ -125,7 +125,7 @@ void Analytics::UpdateUserId() {
     if (const std::string oldUserId = BindToCurrentPlayer(); !oldUserId.empty()) {
         PostOrvaneAccountSwitched(oldUserId);
     }
-    m_telemetry->OnUserIdUpdated();
+    m_telemetry->OnUserIdUpdated(userId());
 }
 
 void Analytics::PostOrvaneAccountSwitched(const std::string& oldUserId) {

@@ -1,8 +1,7 @@
 #include "Game/Analytics/Telemetry.h"
 
+#include "Engine/Core/Log.h"
 #include "Game/GameProgress/GameProgressExtensions.h"
-#include "Game/GameProgress/PlayerProgress.h"
-#include "Game/Orvane/OrvaneController.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 #include "Platform/Orvane/IPlatform.h"
@@ -28,8 +27,7 @@ void Telemetry::Commit() {
     m_storage.Commit<TelemetryStorageData>();
 }
 
-void Telemetry::OnUserIdUpdated() {
-    const std::string& playerId = Services::Get<OrvaneController>().PlayerId();
+void Telemetry::OnUserIdUpdated(const std::string& playerId) {
     if (std::exchange(m_userId, playerId) == playerId || playerId.empty()) {
         return;
     }
@@ -75,8 +73,8 @@ void Telemetry::OnAboutScreenClosed() {
     }
 }
 
-void Telemetry::OnLevelCompleted() {
-    const int count = GetLevelsCompletedTotal(Services::Get<PlayerProgress>().GetProgress());
+void Telemetry::OnLevelCompleted(const GameProgress& progress) {
+    const int count = GetLevelsCompletedTotal(progress);
     if (UserData().levelsCompleted < count) {
         Log::Info("[Telemetry] level {} completed", count);
         Send({.type = ProgressCheckpointComplete,

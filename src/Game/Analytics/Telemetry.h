@@ -8,6 +8,7 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class IStorage;
 
 namespace Orvane {
@@ -40,13 +41,14 @@ class Telemetry {
 public:
     Telemetry();
 
-    void OnUserIdUpdated();
+    /// Empty while nobody is logged in.
+    void OnUserIdUpdated(const std::string& playerId);
     void OnTutorialLevelStarted();
     /// Level numbers count from 1.
     void OnTutorialLevelFinished(int levelNumber);
     void OnPracticeLevelFinished(int levelNumber);
     void OnAboutScreenClosed();
-    void OnLevelCompleted();
+    void OnLevelCompleted(const GameProgress& progress);
     void LeaveCrashReportingBreadcrumb(const std::string& breadcrumb);
 
 private:

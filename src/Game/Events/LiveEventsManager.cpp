@@ -57,21 +57,22 @@ bool MarkAsSeen(std::optional<LiveEventData::Badges>& badges) {
 
 LiveEventsManager::LiveEventsManager(std::shared_ptr<const EventsConfig> eventsConfig,
                                      std::shared_ptr<const EventMissionConfig> missionConfig,
-                                     std::shared_ptr<const QuestsConfig> questsConfig)
+                                     std::shared_ptr<const QuestsConfig> questsConfig, Analytics& analytics)
     : m_config(std::move(eventsConfig)),
+      m_analytics(analytics),
       schedule(*m_config),
       run(*m_config, schedule),
-      mission(std::move(missionConfig)),
-      quest(std::move(questsConfig), m_config->StartDate()) {}
+      mission(std::move(missionConfig), analytics),
+      quest(std::move(questsConfig), m_config->StartDate(), analytics) {}
 
 LiveEventsManager& LiveEventsManager::Register() {
-    return Services::Emplace<LiveEventsManager>(Resources::Load<EventsConfig>("EventsConfig"),
-                                                Resources::Load<EventMissionConfig>("EventMissionsConfig"),
-                                                Resources::Load<QuestsConfig>("QuestsConfig"));
+    return Services::Emplace<LiveEventsManager>(
+        Resources::Load<EventsConfig>("EventsConfig"), Resources::Load<EventMissionConfig>("EventMissionsConfig"),
+        Resources::Load<QuestsConfig>("QuestsConfig"), Services::Get<Analytics>());
 }
 
 void LiveEventsManager::InjectQuestsConfig(std::shared_ptr<const QuestsConfig> questsConfig) {
-    quest = QuestManager(std::move(questsConfig), m_config->StartDate());
+    quest = QuestManager(std::move(questsConfig), m_config->StartDate(), m_analytics);
 }
 
 EventRecordUpdate LiveEventsManager::ProcessCurrentEventProgress(LiveEventData& record, DateTime now,
@@ -173,12 +174,11 @@ void LiveEventsManager::CollectBadge(LiveEventData& record, DateTime now, int ev
         badge.isSeen = false;
     }
 
-    auto& analytics = Services::Get<Analytics>();
     if (isBadgeRaised) {
-        analytics.EventBadgeUnlocked(rank);
+        m_analytics.EventBadgeUnlocked(rank);
     }
     if (isRibbonRaised) {
-        analytics.EventPlaceRibbonUnlocked(eventId, rank, place);
+        m_analytics.EventPlaceRibbonUnlocked(eventId, rank, place);
     }
 }
 

@@ -35,13 +35,15 @@ struct EventRecordUpdate {
 /// The service of live events. It holds the schedule, the run, the missions and the quest, moves the player's record
 /// on from one event to the next, and hands out the badges.
 class LiveEventsManager {
-    // First, as the members below refer to it.
+    // First, as the members below refer to them.
     std::shared_ptr<const EventsConfig> m_config;
+    Analytics& m_analytics;
 
 public:
+    /// The badges and missions that it hands out are reported to `analytics`.
     LiveEventsManager(std::shared_ptr<const EventsConfig> eventsConfig,
                       std::shared_ptr<const EventMissionConfig> missionConfig,
-                      std::shared_ptr<const QuestsConfig> questsConfig);
+                      std::shared_ptr<const QuestsConfig> questsConfig, Analytics& analytics);
     LiveEventsManager(const LiveEventsManager&) = delete;
 
     /// Registers one that is built on the packaged configs.

@@ -9,17 +9,17 @@ namespace Tandwick {
 REGISTER_COMPONENT(DeviceHapticManager);
 
 void DeviceHapticManager::OnCreate() {
+    m_controller = &Services::Get<OrvaneController>();
     Keep(EventBus::Subscribe<OnPlayerStateChanged>([this] { ApplyOption(); }));
 }
 
 bool DeviceHapticManager::hapticsEnabled() const {
-    return !Services::Get<OrvaneController>().GetOptions().hapticsDisabled;
+    return !m_controller->GetOptions().hapticsDisabled;
 }
 
 void DeviceHapticManager::SetHapticsEnabled(bool enabled) {
-    auto& orvane = Services::Get<OrvaneController>();
-    orvane.GetOptions().hapticsDisabled = !enabled;
-    orvane.CommitOptions();
+    m_controller->GetOptions().hapticsDisabled = !enabled;
+    m_controller->CommitOptions();
     UpdateReceiver();
 }
 

@@ -5,6 +5,8 @@
 
 namespace Tandwick {
 
+class OrvaneController;
+
 /// Lets haptics through while the player wants them and the device has them.
 class DeviceHapticManager final : public Component, public IHapticManager {
 public:
@@ -20,6 +22,8 @@ private:
     void UpdateReceiver();
 
     Ref<HapticReceiver> m_hapticReceiver;
+    /// Holds the player's option.
+    OrvaneController* m_controller = nullptr;
 
     COMPONENT(DeviceHapticManager, Component, (m_hapticReceiver))
 };

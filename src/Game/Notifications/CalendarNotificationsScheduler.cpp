@@ -31,8 +31,9 @@ NotificationData PickWording(const std::vector<NotificationData>& wordings) {
 /// One round of scheduling. The reminders are tried from the most pressing on, and an earlier one keeps its time.
 class ReminderRound {
 public:
-    ReminderRound(GameProgress& progress, const ProtectedTime& clock)
+    ReminderRound(GameProgress& progress, const ProtectedTime& clock, ILocalNotificationsManager& notifications)
         : m_progress(progress),
+          m_notifications(notifications),
           m_registry(Services::Get<LevelPackRegistry>()),
           m_bonuses(Services::Get<DailyBonuses>()),
           m_now(clock.UtcNow()),
@@ -125,16 +126,16 @@ private:
     }
 
     template <class... Arguments>
-    static bool Schedule(std::optional<DateTime> localTime, const NotificationData& texts,
-                         const Arguments&... arguments) {
+    bool Schedule(std::optional<DateTime> localTime, const NotificationData& texts, const Arguments&... arguments) {
         if (localTime) {
-            Services::Get<ILocalNotificationsManager>().ScheduleNotification(
+            m_notifications.ScheduleNotification(
                 {texts.GetTranslatedTitle(), texts.GetTranslatedMessage(arguments...), *localTime});
         }
         return localTime.has_value();
     }
 
     GameProgress& m_progress;
+    ILocalNotificationsManager& m_notifications;
     const LevelPackRegistry& m_registry;
     DailyBonuses& m_bonuses;
     DateTime m_now;
@@ -191,7 +192,10 @@ void CalendarNotificationsScheduler::OnEnable() {
 void CalendarNotificationsScheduler::ScheduleNotifications() {
     OrvaneController* orvane = Services::TryGet<OrvaneController>();
     if (orvane && orvane->IsLoggedIn()) {
-        ReminderRound(Services::Get<PlayerProgress>().GetProgress(), Services::Get<ProtectedTime>()).Run();
+        // The reminders go to the manager on whose object this sits.
+        ReminderRound(Services::Get<PlayerProgress>().GetProgress(), Services::Get<ProtectedTime>(),
+                      *Object().Get<ILocalNotificationsManager>())
+            .Run();
     }
 }
 

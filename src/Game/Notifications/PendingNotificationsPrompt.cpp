@@ -25,13 +25,13 @@ bool IsSettled() {
 
 }  // namespace
 
-void SetPending(NotificationsPromptType newType) {
+void SetPending(NotificationsPromptType newType, DateTime now) {
     Mark& mark = Runtime::Get<Mark>();
     if (mark.pending && *mark.pending < newType) {
         return;
     }
     Log::Info("Setting pending notifications prompt: {}.", EnumName(newType));
-    mark.scheduleTime = Services::Get<ProtectedTime>().UtcNow();
+    mark.scheduleTime = now;
     mark.pending = newType;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "Engine/Calendar/DateTime.h"
 #include "Modules/Storage/IStorageData.h"
 
 namespace Tandwick {
@@ -23,7 +24,8 @@ struct NotificationsPromptData final : IStorageData {
 /// Keeps the offer of reminders polite: only while its reason is fresh, once a day, and a few times in all.
 namespace PendingNotificationsPrompt {
 
-void SetPending(NotificationsPromptType newType);
+/// At the trusted time `now`, from which the reason stays fresh for a while.
+void SetPending(NotificationsPromptType newType, DateTime now);
 /// The prompt to show now, if any. A refusal leaves it pending.
 std::optional<NotificationsPromptType> ShouldShow();
 /// Counts the prompt as shown, and clears it.

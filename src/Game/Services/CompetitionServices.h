@@ -1,9 +1,14 @@
 #pragma once
 
-/// The services through which a player measures up to others. The live events come between the two steps.
+namespace Tandwick {
+class LiveEventsManager;
+}
+
+/// The services through which a player measures up to others: the leagues, the boards, the friends on them, and the
+/// results of the live events and the leagues.
 namespace Tandwick::CompetitionServices {
 
-void RegisterFriendsAndLeagues();
-void RegisterLeaderboards();
+/// The live events come first, as the boards are made from them.
+void Register(LiveEventsManager& events);
 
 }  // namespace Tandwick::CompetitionServices

@@ -74,10 +74,12 @@ BadgeStageData LiveEventsResultService::CreateRestoredQuestBadgeStage(const Live
             .rank = rank};
 }
 
-LiveEventsResultService::LiveEventsResultService()
-    : m_events(Services::Get<LiveEventsManager>()),
-      m_player(Services::Get<PlayerProgress>()),
-      m_friends(Services::Get<FriendsQuestService>()),
+LiveEventsResultService::LiveEventsResultService(LiveEventsManager& events, PlayerProgress& player,
+                                                 FriendsQuestService& friends, ILeaguesService& leagues)
+    : m_events(events),
+      m_player(player),
+      m_friends(friends),
+      m_leagues(leagues),
       m_onPlayerChanged(EventBus::Subscribe<OnPlayerStateChanged>([this] { Forget(); })) {}
 
 bool LiveEventsResultService::CheckForPossibleResults() {
@@ -92,7 +94,8 @@ bool LiveEventsResultService::CheckForPossibleResults() {
         ShouldShowEventResultPopup = due.shouldShowEventResultPopup;
         ShouldShowMissionResultPopup = due.shouldShowMissionResultPopup;
         ShouldShowQuestResultPopup = due.shouldShowQuestResultPopup;
-        ShouldShowLeaguesPopup = LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(m_player.GetProgress());
+        ShouldShowLeaguesPopup =
+            LeaguesExtensions::ThinkAndDecideIfShouldShowLeaguesPopup(m_player.GetProgress(), clock);
         // Under an untrusted clock nothing was really checked, so the next call must try again.
         m_lastCheck = clock.isProtected() ? std::optional(CaptureCheckSnapshot(clock.UtcNow())) : std::nullopt;
     }
@@ -155,7 +158,7 @@ Task<> LiveEventsResultService::CacheEventResult() {
 
 Task<> LiveEventsResultService::CacheLeagueResult() {
     if (ShouldShowLeaguesPopup && !leagueResult) {
-        leagueResult = co_await Services::Get<ILeaguesService>().ProcessLastSeason();
+        leagueResult = co_await m_leagues.ProcessLastSeason();
     }
 }
 

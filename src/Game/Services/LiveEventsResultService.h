@@ -28,7 +28,8 @@ public:
     static constexpr double kMinDelayBetweenChecksSeconds = 1800.0;
     static constexpr int kResultLoadingTimeoutSeconds = 15;
 
-    LiveEventsResultService();
+    LiveEventsResultService(LiveEventsManager& events, PlayerProgress& player, FriendsQuestService& friends,
+                            ILeaguesService& leagues);
 
     /// Moves the events on and sets the flags, unless that was done lately and nothing has ended since.
     bool CheckForPossibleResults();
@@ -82,6 +83,7 @@ private:
     LiveEventsManager& m_events;
     PlayerProgress& m_player;
     FriendsQuestService& m_friends;
+    ILeaguesService& m_leagues;
     std::optional<CheckSnapshot> m_lastCheck;
     std::optional<Completion<>> m_currentCacheTask;
     Subscription m_onPlayerChanged;

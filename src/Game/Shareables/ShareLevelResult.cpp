@@ -5,7 +5,7 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/GameProgress/GameProgress.h"
 #include "Game/GameProgress/PlayerStatistics.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/MoreLocalization/LocalizedDateComponent.h"
@@ -71,8 +71,8 @@ void AddRankLine(Lines& lines, const LeaderboardStanding& standing) {
 
 }  // namespace
 
-bool ShareLevelResult::Share(const std::string& screenName, const LevelDescription& level) {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+bool ShareLevelResult::Share(const std::string& screenName, const LevelDescription& level,
+                             const GameProgress& progress) {
     const LevelRecord* record = level.isValid() ? progress.TryGetLevelProgress(level.levelDate()) : nullptr;
     if (!record || !record->any.completed) {
         return false;

@@ -4,6 +4,7 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelDescription;
 struct PlayerStatistics;
 
@@ -12,7 +13,7 @@ struct PlayerStatistics;
 namespace ShareLevelResult {
 
 /// The player's best on a level that they have completed.
-bool Share(const std::string& screenName, const LevelDescription& level);
+bool Share(const std::string& screenName, const LevelDescription& level, const GameProgress& progress);
 /// Prefers the player's row of the board, with their rank, if it has been loaded.
 bool ShareStreak(const std::string& screenName, const LevelDescription& level, int cachedDailyStreak,
                  int cachedMedalStreak);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/API/ApiFactory.h"
@@ -39,7 +40,6 @@
 #include "Game/Scenes/Shared/MenuContext.h"
 #include "Game/Scenes/Shared/Notices/Notices.h"
 #include "Game/Services/CompetitionServices.h"
-#include "Game/Services/LiveEventsResultService.h"
 #include "Game/Skins/Traces/TracesService.h"
 #include "Game/Startup/InitializationBehaviour.h"
 #include "Game/Startup/StoredDataNotices.h"
@@ -87,11 +87,7 @@ void RegisterPlatformServices() {
     Services::Set<ILeaderboardsApi>(ApiFactory::ProduceLeaderboardsApi());
     Services::Set<ISocialApi>(ApiFactory::ProduceSocialApi());
 
-    CompetitionServices::RegisterFriendsAndLeagues();
-
-    LiveEventsManager::Register();
-    Services::Emplace<LiveEventsResultService>();
-    CompetitionServices::RegisterLeaderboards();
+    CompetitionServices::Register(LiveEventsManager::Register());
 }
 
 void RegisterNotices() {
@@ -155,8 +151,8 @@ void RegisterReviewAndPacing() {
 }
 
 void RegisterDustEffect() {
-    Services::InstantiatePersistent<DustParticlesEffect>("DustParticlesEffect");
-    Services::Get<DustParticlesEffect>().StopEffect(true);
+    SceneObject& dust = Services::InstantiatePersistent<DustParticlesEffect>("DustParticlesEffect");
+    PartOf<DustParticlesEffect>(dust).StopEffect(true);
 }
 
 void RegisterWinStreakRewards() {
@@ -168,8 +164,8 @@ void RegisterTraces() {
 }
 
 void RegisterScreenShadow() {
-    Services::InstantiatePersistent<ScreenShadowEffect>("ScreenShadowEffect");
-    Services::Get<ScreenShadowEffect>().StopEffect(true);
+    SceneObject& shadow = Services::InstantiatePersistent<ScreenShadowEffect>("ScreenShadowEffect");
+    PartOf<ScreenShadowEffect>(shadow).StopEffect(true);
 }
 
 void RegisterNotifications() {
@@ -192,15 +188,16 @@ void RegisterAudio() {
 }
 
 /// A day that the main menu offers and cannot open would fail only when a player taps it.
-void CheckMenuLevelFiles() {
+void CheckMenuLevelFiles(LevelLoader& loader) {
     const auto& registry = Services::Get<LevelPackRegistry>();
     const DateTime now = Services::Get<ProtectedTime>().UtcNow();
-    LevelFilesCheck::RequireFiles(Services::Get<LevelLoader>(), LevelFilesCheck::MenuLevels(registry, now));
+    LevelFilesCheck::RequireFiles(loader, LevelFilesCheck::MenuLevels(registry, now));
 }
 
 Task<> Finish(bool isFirstLaunch) {
-    co_await While([] { return Services::Get<LevelLoader>().isLoadingSomething(); });
-    CheckMenuLevelFiles();
+    auto& loader = Services::Get<LevelLoader>();
+    co_await While([&loader] { return loader.isLoadingSomething(); });
+    CheckMenuLevelFiles(loader);
     Services::Get<ProgressMigration>().OnInitializationFinished(isFirstLaunch);
     MaybeShowDebugMenu();
 }

@@ -25,10 +25,6 @@ constexpr float kCloudSavePatienceSeconds = 3.0f;
 /// A login that failed, say for want of a connection, is asked for again this often, or the screen would wait for ever.
 constexpr float kLoginRetrySeconds = 5.0f;
 
-OrvaneController& Controller() {
-    return Services::Get<OrvaneController>();
-}
-
 bool IsEarlyInitialized() {
     const auto* runner = Services::TryGet<InitializationBehaviour>();
     return !runner || runner->isEarlyInitialized();
@@ -130,15 +126,16 @@ Task<> StartupController::FillLogoRoutine() {
 
 Task<> StartupController::LogIn() {
     co_await Until(IsEarlyInitialized);
+    m_controller = &Services::Get<OrvaneController>();
     m_onPlayerStateChanged = EventBus::Subscribe<OnPlayerStateChanged>(RepeatLogin);
     Log::Info("[AccessRequests] StartupController::LoginIfNecessary 1");
-    Controller().LoginIfNecessary();
-    Controller().SetOrvaneUIButtonVisible(false);
+    m_controller->LoginIfNecessary();
+    m_controller->SetOrvaneUIButtonVisible(false);
     while (!m_isLoggedIn) {
         co_await RealSeconds(kLoginRetrySeconds);
-        if (!Controller().IsLoggedIn() && !Controller().orvaneUIVisible()) {
+        if (!m_controller->IsLoggedIn() && !m_controller->orvaneUIVisible()) {
             Log::Info("[AccessRequests] StartupController::LoginIfNecessary 3");
-            Controller().LoginIfNecessary();
+            m_controller->LoginIfNecessary();
         }
     }
 }
@@ -176,28 +173,28 @@ bool StartupController::IsReady() {
 }
 
 bool StartupController::IsLoggingIn() {
-    if (!m_isLoggedIn && Controller().IsLoggedIn() && !Controller().orvaneUIVisible()) {
+    if (!m_isLoggedIn && m_controller->IsLoggedIn() && !m_controller->orvaneUIVisible()) {
         m_isLoggedIn = true;
-        if (!Controller().TutorialIsPassed()) {
+        if (!m_controller->TutorialIsPassed()) {
             const LevelPack& tutorial = Services::Get<LevelPackRegistry>().levelPackTutorial;
             Services::Get<IMonthlyContext>().SetActiveVisuals(tutorial.seasonalVisuals);
         }
         m_onPlayerStateChanged.Unsubscribe();
         m_menuBackground->SetActive(true);
-        Controller().SetOrvaneUIButtonVisible(true);
+        m_controller->SetOrvaneUIButtonVisible(true);
     }
     return !m_isLoggedIn;
 }
 
 bool StartupController::IsWaitingForCloudSave() {
     if (m_shouldWaitForCloudSave == ShouldWaitForCloudSave::Unknown) {
-        m_shouldWaitForCloudSave = Controller().IsImportantToLoadCloudSaves();
+        m_shouldWaitForCloudSave = m_controller->IsImportantToLoadCloudSaves();
     }
     if (m_shouldWaitForCloudSave == ShouldWaitForCloudSave::No) {
         return false;
     }
     m_cloudSaveWaitingTimer += Time::Delta();
-    return m_cloudSaveWaitingTimer <= kCloudSavePatienceSeconds && Controller().CloudSaveRestorationPending();
+    return m_cloudSaveWaitingTimer <= kCloudSavePatienceSeconds && m_controller->CloudSaveRestorationPending();
 }
 
 }  // namespace Tandwick

@@ -65,6 +65,8 @@ private:
     bool m_isLoggedIn = false;
     float m_cloudSaveWaitingTimer = 0.0f;
     ShouldWaitForCloudSave m_shouldWaitForCloudSave = ShouldWaitForCloudSave::Unknown;
+    /// Registered by the early start-up, which the login waits for; the readiness checks run only after it.
+    OrvaneController* m_controller = nullptr;
     Subscription m_onPlayerStateChanged;
     TaskHandle m_filling;
 

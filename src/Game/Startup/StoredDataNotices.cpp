@@ -41,7 +41,7 @@ void StoredDataNotices::OnStartupFinished() {
 }
 
 void StoredDataNotices::OnCreate() {
-    m_notices = Ref<Notices>(Services::Get<Notices>());
+    m_notices = Object().Get<Notices>();
     m_onSavesFailChanged = Preferences::OnSavesFailChanged().Connect([this](bool fail) { OnSavesFailChanged(fail); });
     OnSavesFailChanged(Preferences::SavesFail());
 }

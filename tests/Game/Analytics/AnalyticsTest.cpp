@@ -109,7 +109,7 @@ TEST_F(AnalyticsTest, TelemetrySendsEachMilestoneOnceAcrossLaunches) {
         telemetry.OnPracticeLevelFinished(1);
         telemetry.OnAboutScreenClosed();
         Pass(0);
-        telemetry.OnLevelCompleted();
+        telemetry.OnLevelCompleted(Progress());
         Relaunch();
     }
     EXPECT_THAT(Reported("", "telemetry.jsonl"),

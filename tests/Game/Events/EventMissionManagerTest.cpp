@@ -1,3 +1,4 @@
+#include "Game/Analytics/Analytics.h"
 #include "Support/LiveEventTest.h"
 
 namespace Tandwick {
@@ -72,7 +73,8 @@ TEST_F(EventMissionManagerTest, ANewerConfigRebuildsThePoolsAndKeepsTheMission) 
         Events().GetActiveConfig()->eventName};
 
     EXPECT_FALSE(Missions().TryMigrate(Stored(), Events().GetActiveConfig()));
-    EXPECT_TRUE(EventMissionManager(config).TryMigrate(Stored(), Events().GetActiveConfig()));
+    EXPECT_TRUE(
+        EventMissionManager(config, Services::Get<Analytics>()).TryMigrate(Stored(), Events().GetActiveConfig()));
     ASSERT_EQ(Data().missionPoolByRank->at(Bronze).size(), 1);
     EXPECT_EQ(Data().missionPoolByRank->at(Bronze)[0].missionId, EVENT_MISSION_STARS);
     EXPECT_EQ(Data().current->goalValue, 77);

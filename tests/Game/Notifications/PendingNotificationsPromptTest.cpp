@@ -3,6 +3,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Game/GameProgress/ProgressMigration.h"
 #include "Modules/LocalNotifications/LocalNotificationsManager.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Support/GameTest.h"
 
 namespace Tandwick {
@@ -20,18 +21,19 @@ protected:
     }
 
     void Pass(TimeSpan time) { SetDate(DateTime::UtcNow() + time); }
+    static void Pend() { SetPending(kStreak, Services::Get<ProtectedTime>().UtcNow()); }
 };
 
 TEST_F(PendingNotificationsPromptTest, IsOfferedOnlyWhileFreshAndUnanswered) {
     EXPECT_FALSE(ShouldShow());
-    SetPending(kStreak);
+    Pend();
     Pass(9min);
     EXPECT_EQ(ShouldShow(), kStreak);
     Pass(2min);
     EXPECT_FALSE(ShouldShow());
     EXPECT_TRUE(Logged("too late"));
 
-    SetPending(kStreak);
+    Pend();
     EXPECT_TRUE(ShouldShow());
     Preferences::SetInt("twkd_notification_request_result_denied", 1);
     EXPECT_FALSE(ShouldShow());
@@ -39,11 +41,11 @@ TEST_F(PendingNotificationsPromptTest, IsOfferedOnlyWhileFreshAndUnanswered) {
 
 TEST_F(PendingNotificationsPromptTest, ComesOnceADayAndThreeTimesInAll) {
     for (int shown = 0; shown < 3; ++shown) {
-        SetPending(kStreak);
+        Pend();
         ASSERT_TRUE(ShouldShow());
         MarkShown(kStreak);
         Pass(24h - 1s);
-        SetPending(kStreak);
+        Pend();
         EXPECT_FALSE(ShouldShow());
         Pass(1s);
     }
@@ -51,7 +53,7 @@ TEST_F(PendingNotificationsPromptTest, ComesOnceADayAndThreeTimesInAll) {
 
     Relaunch();
     Services::AddPersistent<ILocalNotificationsManager, LocalNotificationsManager>();
-    SetPending(kStreak);
+    Pend();
     EXPECT_FALSE(ShouldShow());
     EXPECT_TRUE(Logged("show too many times (3)"));
 

@@ -11,7 +11,9 @@ using namespace LeaguesExtensions;
 
 class LeaguesTest : public BoardsTest {
 protected:
-    static bool IsPopupDue() { return ThinkAndDecideIfShouldShowLeaguesPopup(Progress()); }
+    static bool IsPopupDue() {
+        return ThinkAndDecideIfShouldShowLeaguesPopup(Progress(), Services::Get<ProtectedTime>());
+    }
     LeagueSeasonResult LastSeason() { return Finish(m_leagues.ProcessLastSeason()).result; }
 
     ILeaguesService& m_leagues = Services::Get<ILeaguesService>();

@@ -81,7 +81,7 @@ bool EventMissionManager::TryProcessMissionStart(LiveEventData& record, DateTime
     data.current = CreateMission(*item, now);
     Log::Info("[Missions] {} with the goal {} runs until {}", EnumName(item->missionId), item->goalValue,
               data.current->activeUntil);
-    Services::Get<Analytics>().NewMissionStarted(item->missionId, wasOutdated);
+    m_analytics->NewMissionStarted(item->missionId, wasOutdated);
     data.nextMissionCooldownDate.reset();
     return true;
 }
@@ -149,7 +149,7 @@ bool EventMissionManager::TryProcessEndOfCurrentMission(LiveEventData& record) c
     data.previousMissionId = mission->missionId;
     const auto* badge = ConfigRules::FindBy(m_config->badgeConfigs, &MissionBadgeConfig::MissionToComplete, count);
     data.rankToShowDuringCooldown = badge ? std::optional(badge->Rank) : std::nullopt;
-    Services::Get<Analytics>().MissionComplete(count);
+    m_analytics->MissionComplete(count);
     return true;
 }
 
@@ -161,7 +161,7 @@ bool EventMissionManager::CountCompletedMission(LiveEventData& record) const {
 void EventMissionManager::CollectBadge(LiveEventData& record, DateTime now, int completedMissions, int eventId) const {
     const MissionBadgeConfig* badge = GetBadgeConfigByCompletedMissions(completedMissions);
     if (badge && RaiseBadge(record.missionBadge, eventId, badge->Rank, now)) {
-        Services::Get<Analytics>().EventMissionBadgeUnlocked(eventId, badge->Rank);
+        m_analytics->EventMissionBadgeUnlocked(eventId, badge->Rank);
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace Tandwick {
 
+class Analytics;
 struct EventConfig;
 
 /// How a mission stands in the run being played. Restarting is a failure that the level's next try takes back.
@@ -29,7 +30,9 @@ class EventMissionManager {
 public:
     using Pools = std::map<EventRankTypeId, std::vector<MissionPoolItem>>;
 
-    explicit EventMissionManager(std::shared_ptr<const EventMissionConfig> config) : m_config(std::move(config)) {}
+    /// The missions that start and end, and the badges, are reported to `analytics`.
+    EventMissionManager(std::shared_ptr<const EventMissionConfig> config, Analytics& analytics)
+        : m_config(std::move(config)), m_analytics(&analytics) {}
 
     const EventMissionConfig& config() const { return *m_config; }
     const EventMissionType* GetData(EventMissionTypeId type) const { return m_config->GetMission(type); }
@@ -66,6 +69,7 @@ private:
     const MissionPoolItem* TakeNextFromPool(MissionData& data, int completedMissions) const;
 
     std::shared_ptr<const EventMissionConfig> m_config;
+    Analytics* m_analytics;
     std::shared_ptr<MissionSequenceData> m_sequenceData;
 };
 

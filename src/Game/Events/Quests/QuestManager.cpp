@@ -32,10 +32,6 @@ BadgeStageData* CurrentStage(LiveEventData& record) {
     return quest && quest->badgeStageData ? &*quest->badgeStageData : nullptr;
 }
 
-BadgeStageData* CurrentStage() {
-    return CurrentStage(Services::Get<PlayerProgress>().GetProgress().eventData);
-}
-
 BadgeStageData* PreviousStage(LiveEventData& record) {
     auto& event = record.previous;
     return event && event->lastKnownQuestBadgeStage ? &*event->lastKnownQuestBadgeStage : nullptr;
@@ -95,7 +91,7 @@ bool QuestManager::TryUpdateQuestForDate(std::optional<QuestData>& questData, co
 void QuestManager::CollectBadge(LiveEventData& record, DateTime now, int eventId,
                                 EventRankTypeId collectedRankTypeId) const {
     if (RaiseBadge(record.questBadge, eventId, collectedRankTypeId, now)) {
-        Services::Get<Analytics>().EventQuestBadgeUnlocked(eventId, collectedRankTypeId);
+        m_analytics->EventQuestBadgeUnlocked(eventId, collectedRankTypeId);
     }
 }
 
@@ -113,16 +109,6 @@ int QuestManager::GetElementsToCollectBadge(int friendsCount, EventRankTypeId ba
         m_config->multiplayerForEachAdditionalFriendCount * static_cast<float>(badge->elementsToCollect);
     return static_cast<int>(
         std::ceil(perPlayer * static_cast<float>(friendsCount - minPlayers) + static_cast<float>(baseGoal)));
-}
-
-int QuestManager::GetElementToCollectBadge(EventRankTypeId badgeRank) const {
-    const BadgeStageData* stage = CurrentStage();
-    return GetElementsToCollectBadge(stage ? stage->activePlayersCount : 1, badgeRank);
-}
-
-int QuestManager::GetCurrentElementsToCollect() const {
-    const BadgeStageData* stage = CurrentStage();
-    return GetElementToCollectBadge(stage ? stage->rank : EventRankTypeId::Bronze);
 }
 
 const QuestBadgeConfig* QuestManager::GetNextPossibleBadgeConfig(int activePlayersCount,

@@ -12,6 +12,8 @@
 
 namespace Tandwick {
 
+class Analytics;
+
 /// Posted when the rank or the goal that a quest works towards has changed.
 struct QuestBalanceChanged {};
 
@@ -31,8 +33,9 @@ struct FriendsQuestStanding {
 /// their friends gather adds up to a shared badge, whose goals grow with the number who take part.
 class QuestManager {
 public:
-    QuestManager(std::shared_ptr<const QuestsConfig> config, DateTime questRotationStartDate)
-        : m_config(std::move(config)), m_questRotationStartDate(questRotationStartDate) {}
+    /// The badges are reported to `analytics`.
+    QuestManager(std::shared_ptr<const QuestsConfig> config, DateTime questRotationStartDate, Analytics& analytics)
+        : m_config(std::move(config)), m_questRotationStartDate(questRotationStartDate), m_analytics(&analytics) {}
 
     const QuestsConfig& config() const { return *m_config; }
     const std::string& questLeaderboardName() const { return m_config->questLeaderboardName; }
@@ -55,9 +58,6 @@ public:
 
     // Goals. Counts of players include the player.
     int GetElementsToCollectBadge(int friendsCount, EventRankTypeId badgeRank) const;
-    /// For the players of the stored quest.
-    int GetElementToCollectBadge(EventRankTypeId badgeRank) const;
-    int GetCurrentElementsToCollect() const;
     /// The first badge whose goal has not been reached, or null.
     const QuestBadgeConfig* GetNextPossibleBadgeConfig(int activePlayersCount, int totalCollectedElements) const;
     /// Its rank, or Diamond.
@@ -116,6 +116,7 @@ private:
 
     std::shared_ptr<const QuestsConfig> m_config;
     DateTime m_questRotationStartDate;
+    Analytics* m_analytics;
     ItemsByLevel m_itemsCollectedByLevel;
     ItemsByLevel m_submittedItemsCollectedByLevel;
     DateTime m_lastMainMenuQuestLeaderboardRefreshTime;

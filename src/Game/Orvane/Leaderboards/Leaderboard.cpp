@@ -12,12 +12,11 @@ constexpr TimeSpan kResetTime = Orvane::kTurnOfDay;
 /// A score sent later might arrive in the next period.
 constexpr TimeSpan kCloseSubmissionTime = kResetTime - std::chrono::minutes(1);
 
-std::optional<std::string_view> ReasonNotToSubmit() {
-    const auto& time = Services::Get<ProtectedTime>();
-    if (!time.isProtected()) {
+std::optional<std::string_view> ReasonNotToSubmit(const ProtectedTime& clock) {
+    if (!clock.isProtected()) {
         return "unprotected time";
     }
-    if (IsBetween(time.UtcNow().TimeOfDay(), kCloseSubmissionTime, kResetTime)) {
+    if (IsBetween(clock.UtcNow().TimeOfDay(), kCloseSubmissionTime, kResetTime)) {
         return "submission is closed";
     }
     return std::nullopt;
@@ -32,7 +31,7 @@ bool Beats(int score, const LeaderboardEntry& ownRow) {
 Task<ILeaderboard::Info> ILeaderboard::GetLeaderboardInfoTaskCached() {
     const auto turn = co_await m_loadLock.Acquire();
     const Info info = co_await m_service.GetOrLoadInfo();
-    const auto progressScore = ProgressRawScore();
+    const auto progressScore = ProgressRawScore(Services::Get<ProtectedTime>());
     if (!progressScore || !Beats(*progressScore, info.self)) {
         co_return info;
     }
@@ -50,11 +49,17 @@ Task<ILeaderboard::Info> ILeaderboard::GetLeaderboardInfoTaskCachedPrevious() {
 }
 
 Task<> ILeaderboard::TrySubmit(int score) {
-    if (const auto reason = ReasonNotToSubmit()) {
-        LogLb(fmt::format("Can't submit score due to {}. Score: '{}' was dropped", *reason, score));
-        co_return;
+    if (const auto worthSending = ScoreToSubmit(score, Services::Get<ProtectedTime>())) {
+        co_await m_service.Submit(*worthSending);
     }
-    if (const auto progressScore = ProgressRawScore(); progressScore > score) {
+}
+
+std::optional<int> ILeaderboard::ScoreToSubmit(int score, const ProtectedTime& clock) const {
+    if (const auto reason = ReasonNotToSubmit(clock)) {
+        LogLb(fmt::format("Can't submit score due to {}. Score: '{}' was dropped", *reason, score));
+        return std::nullopt;
+    }
+    if (const auto progressScore = ProgressRawScore(clock); progressScore > score) {
         LogLb(
             fmt::format("Progress score ({}) is better than one we are trying to submit ({}) "
                         "and will be submitted instead",
@@ -66,9 +71,9 @@ Task<> ILeaderboard::TrySubmit(int score) {
             fmt::format("Score {} is less or equals than the current score in leaderboard ({}) "
                         "and will not be submitted",
                         score, ownRow.score));
-        co_return;
+        return std::nullopt;
     }
-    co_await m_service.Submit(score);
+    return score;
 }
 
 void ILeaderboard::LogLb(std::string_view message) const {

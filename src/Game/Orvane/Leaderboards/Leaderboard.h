@@ -17,6 +17,8 @@
 
 namespace Tandwick {
 
+class ProtectedTime;
+
 /// A board of any kind of score, in raw values. It submits only what beats the player's row, and whenever it is read
 /// it first catches up with the score in their progress, so a submission that was lost mends itself.
 class ILeaderboard {
@@ -41,9 +43,11 @@ protected:
 
 private:
     /// What the player's progress says that they have scored on this board.
-    virtual std::optional<int> ProgressRawScore() const = 0;
+    virtual std::optional<int> ProgressRawScore(const ProtectedTime& clock) const = 0;
 
     Task<> TrySubmit(int score);
+    /// The score to send in its place, which the progress may better, or none when nothing is worth sending now.
+    std::optional<int> ScoreToSubmit(int score, const ProtectedTime& clock) const;
     void LogLb(std::string_view message) const;
 
     LeaderboardService m_service;
@@ -55,7 +59,7 @@ private:
 template <ILeaderboardScore TScore>
 class Leaderboard final : public ILeaderboard {
 public:
-    using ProgressScoreFactory = std::function<std::optional<TScore>()>;
+    using ProgressScoreFactory = std::function<std::optional<TScore>(const ProtectedTime& clock)>;
 
     explicit Leaderboard(std::shared_ptr<ILeaderboardModel> model, ProgressScoreFactory progressScoreFactory = {})
         : ILeaderboard(std::move(model)), m_progressScoreFactory(std::move(progressScoreFactory)) {}
@@ -68,8 +72,8 @@ public:
     }
 
 private:
-    std::optional<int> ProgressRawScore() const override {
-        const auto score = m_progressScoreFactory ? m_progressScoreFactory() : std::nullopt;
+    std::optional<int> ProgressRawScore(const ProtectedTime& clock) const override {
+        const auto score = m_progressScoreFactory ? m_progressScoreFactory(clock) : std::nullopt;
         return score ? TryPack(*score) : std::nullopt;
     }
 

@@ -1,8 +1,6 @@
 #include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 
 #include "Game/Events/LiveEventsManager.h"
-#include "Game/GameProgress/PlayerProgress.h"
-#include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Orvane/Leaderboards/LeaderboardModel.h"
 #include "Game/Orvane/Leaderboards/LeaguesLeaderboardModel.h"
 #include "Game/Orvane/Leaderboards/ProgressScores.h"
@@ -12,27 +10,30 @@
 
 namespace Tandwick {
 
-OrvaneLeaderboards::OrvaneLeaderboards()
-    : m_events(Services::Get<LiveEventsManager>()),
-      m_scores(Services::Get<PlayerProgress>(), Services::Get<LevelPackRegistry>(), m_events),
+OrvaneLeaderboards::OrvaneLeaderboards(const LiveEventsManager& events, PlayerProgress& player,
+                                       const LevelPackRegistry& registry, Orvane::IPlatform& platform,
+                                       const ILeaguesService& leagues)
+    : m_events(events),
+      m_platform(platform),
+      m_scores(player, registry, m_events),
       m_launched(CreateModel({"TWKD_LB_TODAY_LAUNCHED_U8", "TWKD_STAT_TODAY_LAUNCHED_U8"}),
-                 [this] { return m_scores.TodayLaunched(); }),
+                 [this](const ProtectedTime& clock) { return m_scores.TodayLaunched(clock); }),
       m_allStars(CreateModel({"TWKD_LB_TODAY_10_STARS_U8", "TWKD_STAT_TODAY_10_STARS_U8"}),
-                 [this] { return m_scores.TodayLevelAllStars(); }),
+                 [this](const ProtectedTime& clock) { return m_scores.TodayLevelAllStars(clock); }),
       m_completed(CreateModel({"TWKD_LB_TODAY_COMPLETED_U8", "TWKD_STAT_TODAY_COMPLETED_U8"}),
-                  [this] { return m_scores.TodayLevel(); }),
-      m_week(CreateLeaguesModel(), [this] { return m_scores.Week(); }),
+                  [this](const ProtectedTime& clock) { return m_scores.TodayLevel(clock); }),
+      m_week(CreateLeaguesModel(leagues), [this](const ProtectedTime& clock) { return m_scores.Week(clock); }),
       m_streak(CreateModel({"TWKD_LB_TODAY_STREAK_U8", "TWKD_STAT_TODAY_STREAK_U8"}),
-               [this] { return m_scores.TodayStreak(); }),
+               [this](const ProtectedTime& clock) { return m_scores.TodayStreak(clock); }),
       m_event(CreateEventModel(m_events.config().leaderboardName(), m_events.config().leaderboardStats(),
                                /*friendsOnly=*/false),
-              [this] { return m_scores.Event(); }),
+              [this](const ProtectedTime& clock) { return m_scores.Event(clock); }),
       m_friendsEvent(CreateEventModel(m_events.config().friendLeaderboardName(),
                                       m_events.config().friendLeaderboardStats(), /*friendsOnly=*/true),
-                     [this] { return m_scores.Event(); }),
+                     [this](const ProtectedTime& clock) { return m_scores.Event(clock); }),
       m_friendsQuest(CreateEventModel(m_events.quest.questLeaderboardName(), m_events.quest.questLeaderboardParamName(),
                                       /*friendsOnly=*/true),
-                     [this] { return m_scores.Quest(); }),
+                     [this](const ProtectedTime& clock) { return m_scores.Quest(clock); }),
       m_subscription(EventBus::Subscribe<OnPlayerStateChanged>([this] { ResetCache(); })) {}
 
 std::array<ILeaderboard*, 8> OrvaneLeaderboards::All() {
@@ -46,7 +47,7 @@ void OrvaneLeaderboards::ResetCache() {
 }
 
 std::shared_ptr<ILeaderboardModel> OrvaneLeaderboards::CreateModel(Orvane::BoardDefinition board) {
-    Services::Get<Orvane::IPlatform>().DefineBoard(board);
+    m_platform.DefineBoard(board);
     return m_models.emplace_back(std::make_shared<LeaderboardModel>(std::move(board)));
 }
 
@@ -58,8 +59,7 @@ std::shared_ptr<ILeaderboardModel> OrvaneLeaderboards::CreateEventModel(std::str
     return CreateModel({std::move(name), std::move(statName), eventSlots, friendsOnly});
 }
 
-std::shared_ptr<ILeaderboardModel> OrvaneLeaderboards::CreateLeaguesModel() {
-    const auto& leagues = Services::Get<ILeaguesService>();
+std::shared_ptr<ILeaderboardModel> OrvaneLeaderboards::CreateLeaguesModel(const ILeaguesService& leagues) {
     LeaguesLeaderboardModel::ModelsByLevel models;
     for (const auto& [level, league] : leagues.AllLeagues()) {
         models[level] =

@@ -9,14 +9,22 @@
 
 namespace Tandwick {
 
+class ILeaguesService;
 class LeaderboardModel;
+class LevelPackRegistry;
 class LiveEventsManager;
+class PlayerProgress;
+
+namespace Orvane {
+class IPlatform;
+}
 
 /// The game's eight boards, which it also makes known to the platform. They forget all when the player changes.
-/// The leagues and the live events must be registered first, as they name some of them.
+/// The leagues and the live events name some of them.
 class OrvaneLeaderboards {
 public:
-    OrvaneLeaderboards();
+    OrvaneLeaderboards(const LiveEventsManager& events, PlayerProgress& player, const LevelPackRegistry& registry,
+                       Orvane::IPlatform& platform, const ILeaguesService& leagues);
 
     /// Everyone who has started today's level, and those who passed it with all its stars or at all.
     LeaderboardInt& leaderboardTodayLevelLaunched() { return m_launched; }
@@ -38,10 +46,11 @@ public:
 private:
     std::shared_ptr<ILeaderboardModel> CreateModel(Orvane::BoardDefinition board);
     std::shared_ptr<ILeaderboardModel> CreateEventModel(std::string name, std::string statName, bool friendsOnly);
-    std::shared_ptr<ILeaderboardModel> CreateLeaguesModel();
+    std::shared_ptr<ILeaderboardModel> CreateLeaguesModel(const ILeaguesService& leagues);
 
     /// Before the boards, which are made from them.
     const LiveEventsManager& m_events;
+    Orvane::IPlatform& m_platform;
     ProgressScores m_scores;
     /// Before the boards, which fill it as they are made.
     std::vector<std::shared_ptr<LeaderboardModel>> m_models;

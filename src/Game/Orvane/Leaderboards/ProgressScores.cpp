@@ -4,7 +4,6 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Modules/ProtectedTime/ProtectedTime.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 namespace {
@@ -22,8 +21,8 @@ bool IsStoredEventOver(const GameProgress& progress, DateTime now) {
 
 }  // namespace
 
-std::optional<LeaderboardLevelScore> ProgressScores::TodayLevel() const {
-    return TodayLevel(m_player.GetProgress(), Services::Get<ProtectedTime>());
+std::optional<LeaderboardLevelScore> ProgressScores::TodayLevel(const ProtectedTime& clock) const {
+    return TodayLevel(m_player.GetProgress(), clock);
 }
 
 std::optional<LeaderboardLevelScore> ProgressScores::TodayLevel(const GameProgress& progress,
@@ -39,43 +38,42 @@ std::optional<LeaderboardLevelScore> ProgressScores::TodayLevel(const GameProgre
     return UnlessEmpty(LeaderboardLevelScore::FromLevelScore(record->bestScore, progress.leagueLevel));
 }
 
-std::optional<LeaderboardLevelScore> ProgressScores::TodayLevelAllStars() const {
-    const auto score = TodayLevel();
+std::optional<LeaderboardLevelScore> ProgressScores::TodayLevelAllStars(const ProtectedTime& clock) const {
+    const auto score = TodayLevel(clock);
     return score && score->starsCollected >= LeaderboardLevelScore::GetScoreLimit().starsCollected ? score
                                                                                                    : std::nullopt;
 }
 
-std::optional<LeaderboardIntScore> ProgressScores::TodayLaunched() const {
-    const auto score = TodayLevel();
+std::optional<LeaderboardIntScore> ProgressScores::TodayLaunched(const ProtectedTime& clock) const {
+    const auto score = TodayLevel(clock);
     return score ? std::optional(LeaderboardIntScore{score->finalScore()}) : std::nullopt;
 }
 
-std::optional<LeaderboardStreakScore> ProgressScores::TodayStreak() const {
+std::optional<LeaderboardStreakScore> ProgressScores::TodayStreak(const ProtectedTime& clock) const {
     const GameProgress& progress = m_player.GetProgress();
-    const auto& clock = Services::Get<ProtectedTime>();
     if (!TodayLevel(progress, clock)) {
         return std::nullopt;
     }
     return UnlessEmpty(LeaderboardStreakScore::CreateFromProgress(progress, m_registry, clock.UtcNow()));
 }
 
-std::optional<LeaderboardWeeklyScore> ProgressScores::Week() const {
-    const LevelDescription today = m_registry.GetTodayLevel(Services::Get<ProtectedTime>());
+std::optional<LeaderboardWeeklyScore> ProgressScores::Week(const ProtectedTime& clock) const {
+    const LevelDescription today = m_registry.GetTodayLevel(clock);
     return UnlessEmpty(LeaderboardWeeklyScore::CreateFromProgress(m_player.GetProgress(), today));
 }
 
-std::optional<LeaderboardEventScore> ProgressScores::Event() const {
+std::optional<LeaderboardEventScore> ProgressScores::Event(const ProtectedTime& clock) const {
     const GameProgress& progress = m_player.GetProgress();
-    if (IsStoredEventOver(progress, Services::Get<ProtectedTime>().UtcNow())) {
+    if (IsStoredEventOver(progress, clock.UtcNow())) {
         return std::nullopt;
     }
     return UnlessEmpty(LeaderboardEventScore::CreateFromBestSequenceResultData(progress, m_events.config()));
 }
 
-std::optional<LeaderboardQuestScore> ProgressScores::Quest() const {
+std::optional<LeaderboardQuestScore> ProgressScores::Quest(const ProtectedTime& clock) const {
     const GameProgress& progress = m_player.GetProgress();
     const auto& quest = progress.eventData.quest;
-    if (!quest || !quest->badgeStageData || IsStoredEventOver(progress, Services::Get<ProtectedTime>().UtcNow())) {
+    if (!quest || !quest->badgeStageData || IsStoredEventOver(progress, clock.UtcNow())) {
         return std::nullopt;
     }
     return LeaderboardQuestScore{quest->badgeStageData->elementCollectedByPlayer};

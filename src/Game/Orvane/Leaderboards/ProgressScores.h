@@ -19,13 +19,13 @@ public:
         : m_player(player), m_registry(registry), m_events(events) {}
 
     /// The best try of today's level, once it is passed.
-    std::optional<LeaderboardLevelScore> TodayLevel() const;
-    std::optional<LeaderboardLevelScore> TodayLevelAllStars() const;
-    std::optional<LeaderboardIntScore> TodayLaunched() const;
-    std::optional<LeaderboardStreakScore> TodayStreak() const;
-    std::optional<LeaderboardWeeklyScore> Week() const;
-    std::optional<LeaderboardEventScore> Event() const;
-    std::optional<LeaderboardQuestScore> Quest() const;
+    std::optional<LeaderboardLevelScore> TodayLevel(const ProtectedTime& clock) const;
+    std::optional<LeaderboardLevelScore> TodayLevelAllStars(const ProtectedTime& clock) const;
+    std::optional<LeaderboardIntScore> TodayLaunched(const ProtectedTime& clock) const;
+    std::optional<LeaderboardStreakScore> TodayStreak(const ProtectedTime& clock) const;
+    std::optional<LeaderboardWeeklyScore> Week(const ProtectedTime& clock) const;
+    std::optional<LeaderboardEventScore> Event(const ProtectedTime& clock) const;
+    std::optional<LeaderboardQuestScore> Quest(const ProtectedTime& clock) const;
 
 private:
     std::optional<LeaderboardLevelScore> TodayLevel(const GameProgress& progress, const ProtectedTime& clock) const;

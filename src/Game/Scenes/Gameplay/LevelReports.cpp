@@ -167,9 +167,9 @@ void LevelReports::CommitAndReportCalendarLevel(PlayerProgress& player, const Le
     report.finalScore = AnalyticFinalScore(result.outcome, report);
     m_analytics.OnLevelFinished(settings.level, report);
     if (result.dailyStreakGrew) {
-        PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease);
+        PendingNotificationsPrompt::SetPending(NotificationsPromptType::StreakIncrease, win.now);
     }
-    m_telemetry.OnLevelCompleted();
+    m_telemetry.OnLevelCompleted(player.GetProgress());
 }
 
 void LevelReports::CommitAndReportEventLevel(PlayerProgress& player, const LiveEventsManager& events,

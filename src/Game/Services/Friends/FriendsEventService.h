@@ -4,10 +4,10 @@
 
 namespace Tandwick {
 
-/// The player's friends, with their raw scores in the live event.
+/// The player's friends, with their raw scores on the live event's board.
 class FriendsEventService final : public FriendsScores {
 public:
-    FriendsEventService();
+    explicit FriendsEventService(ILeaderboard& eventBoard);
 };
 
 }  // namespace Tandwick

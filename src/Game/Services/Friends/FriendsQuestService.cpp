@@ -1,18 +1,11 @@
 #include "Game/Services/Friends/FriendsQuestService.h"
 
-#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
-#include "Modules/ServiceLocator/Services.h"
-
 namespace Tandwick {
 namespace {
 
-ILeaderboard& QuestBoard() {
-    return Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
-}
-
-FriendsScores::Source QuestSource(bool previous) {
+FriendsScores::Source QuestSource(ILeaderboard& board, bool previous) {
     return {.tag = "[QuestFriends]",
-            .board = QuestBoard,
+            .board = board,
             .previous = previous,
             .withPlayer = true,
             .failureLevel = LogLevel::Error};
@@ -20,8 +13,8 @@ FriendsScores::Source QuestSource(bool previous) {
 
 }  // namespace
 
-FriendsQuestService::FriendsQuestService()
-    : m_current(QuestSource(/*previous=*/false)), m_previous(QuestSource(/*previous=*/true)) {
+FriendsQuestService::FriendsQuestService(ILeaderboard& questBoard)
+    : m_current(QuestSource(questBoard, /*previous=*/false)), m_previous(QuestSource(questBoard, /*previous=*/true)) {
     m_current.InvalidateOnSocialChanges();
 }
 

@@ -8,7 +8,7 @@ namespace Tandwick {
 /// The two periods are fetched and dropped apart.
 class FriendsQuestService {
 public:
-    FriendsQuestService();
+    explicit FriendsQuestService(ILeaderboard& questBoard);
 
     ServiceStatus status() const { return m_current.status(); }
     const std::vector<FriendLeaderboardModel>& list() const { return m_current.list(); }

@@ -69,7 +69,7 @@ const FriendsScores::Rows& FriendsScores::Current() const {
 
 Task<> FriendsScores::InnerSync() {
     m_status = ServiceStatus::Syncing;
-    const Orvane::BoardDefinition board = m_source.board().service().model().definition();
+    const Orvane::BoardDefinition board = m_source.board.service().model().definition();
     std::optional<Rows> rows;
     PeriodStamp fetchedIn;
     // The period may turn while the replies travel.

@@ -32,8 +32,8 @@ public:
     struct Source {
         /// Begins each line in the log.
         std::string tag;
-        /// Asked at each fetch. A public board is read through its friends board.
-        std::function<ILeaderboard&()> board;
+        /// A public board is read through its friends board.
+        ILeaderboard& board;
         bool previous = false;
         bool withPlayer = false;
         LogLevel failureLevel = LogLevel::Info;

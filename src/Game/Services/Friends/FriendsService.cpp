@@ -1,20 +1,12 @@
 #include "Game/Services/Friends/FriendsService.h"
 
 #include "Game/Analytics/Analytics.h"
-#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
-namespace {
 
-ILeaderboard& TodayBoard() {
-    return Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompleted();
-}
-
-}  // namespace
-
-FriendsService::FriendsService()
-    : m_scores({.tag = "[Friends]", .board = TodayBoard, .onFetched = [this] { ReportCount(); }}) {
+FriendsService::FriendsService(ILeaderboard& todayBoard)
+    : m_scores({.tag = "[Friends]", .board = todayBoard, .onFetched = [this] { ReportCount(); }}) {
     m_scores.InvalidateOnSocialChanges();
 }
 

@@ -4,10 +4,10 @@
 
 namespace Tandwick {
 
-/// Reads the friends from the platform, and tells analytics how many there are.
+/// Reads the friends from the platform, with their scores on today's board, and tells analytics how many there are.
 class FriendsService final : public IFriendsService {
 public:
-    FriendsService();
+    explicit FriendsService(ILeaderboard& todayBoard);
 
     ServiceStatus status() const override { return m_scores.status(); }
     const std::vector<FriendLeaderboardModel>& list() const override { return m_scores.list(); }

@@ -51,8 +51,7 @@ bool PlayedInPreviousSeason(const GameProgress& progress, const ProtectedTime& t
     return false;
 }
 
-bool ThinkAndDecideIfShouldShowLeaguesPopup(GameProgress& progress) {
-    const auto& time = Services::Get<ProtectedTime>();
+bool ThinkAndDecideIfShouldShowLeaguesPopup(GameProgress& progress, const ProtectedTime& time) {
     if (!time.isProtected()) {
         return false;
     }

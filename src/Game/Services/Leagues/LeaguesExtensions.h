@@ -26,7 +26,7 @@ bool PlayedInPreviousSeason(const GameProgress& progress, const ProtectedTime& t
 /// Whether the season-end screen is due. A player who has no result to wait for joins the current season here,
 /// without a commit. Under an untrusted clock it says no and changes nothing, since it could not tell the season; with
 /// no network, or within kMinDelayBetweenPopups of the screen's last opening, a result that is due waits.
-bool ThinkAndDecideIfShouldShowLeaguesPopup(GameProgress& progress);
+bool ThinkAndDecideIfShouldShowLeaguesPopup(GameProgress& progress, const ProtectedTime& time);
 /// For the season-end screen: it is not due again for kMinDelayBetweenPopups.
 void OnLeaguesPopupOpened();
 /// As if the season-end screen had never opened, so that it may be due at once.

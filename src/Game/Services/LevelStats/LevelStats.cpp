@@ -50,8 +50,9 @@ Task<PlayerCounts> Nobody() {
 }  // namespace
 
 Task<PlayerCounts> LoadTodayCounts() {
-    ILeaderboard& launched = Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelLaunched();
-    ILeaderboard& allStars = Services::Get<OrvaneLeaderboards>().leaderboardTodayLevelCompletedAllStars();
+    auto& boards = Services::Get<OrvaneLeaderboards>();
+    ILeaderboard& launched = boards.leaderboardTodayLevelLaunched();
+    ILeaderboard& allStars = boards.leaderboardTodayLevelCompletedAllStars();
     // Both run from here on, so awaiting them in turn awaits them together.
     Task<bool> launchedSync = LeaderboardsExtensions::SyncWithRetry(launched);
     Task<bool> allStarsSync = LeaderboardsExtensions::SyncWithRetry(allStars);

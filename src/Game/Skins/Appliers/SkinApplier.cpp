@@ -18,10 +18,6 @@ void SkinApplier::ApplySkinById(std::string id) {
     Show(*m_currentSkinId);
 }
 
-void SkinApplier::ReapplySkin() {
-    ApplySkinById(EquippedId());
-}
-
 const LevelSeasonalVisuals* SkinApplier::FindVisuals(const std::string& id) {
     if (id.empty()) {
         return nullptr;
@@ -49,13 +45,10 @@ void SkinApplier::OnEnable() {
     }
 }
 
-std::string SkinApplier::EquippedId() const {
-    return GetSaveStateReference(Services::Get<PlayerProgress>().GetProgress());
-}
-
 void SkinApplier::FollowProgress() {
-    if (m_currentSkinId != EquippedId()) {
-        ReapplySkin();
+    const std::string& equipped = GetSaveStateReference(Services::Get<PlayerProgress>().GetProgress());
+    if (m_currentSkinId != equipped) {
+        ApplySkinById(equipped);
     }
 }
 

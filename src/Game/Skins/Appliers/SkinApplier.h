@@ -15,7 +15,6 @@ class SkinApplier : public Component {
 public:
     /// An empty or unknown id is the default look.
     void ApplySkinById(std::string id);
-    void ReapplySkin();
 
 protected:
     /// Looks among the special visuals, then among the months. Null when there are none with this id.
@@ -27,7 +26,7 @@ private:
     virtual void Show(const std::string& id) = 0;
     virtual const std::string& GetSaveStateReference(const GameProgress& progress) const = 0;
 
-    std::string EquippedId() const;
+    /// Shows the equipped skin, unless it is on show.
     void FollowProgress();
 
     bool m_applyAutomatically = true;

@@ -33,20 +33,20 @@ REGISTER_COMPONENT(StarSkinApplier);
 
 void StarSkinApplier::ApplySkinById(int skinId) {
     const WinStreakRewards::StarEntry* entry = Services::Get<WinStreakRewards>().GetStarSkin(skinId);
-    ApplySkin(skinId, entry ? entry->starSprite : m_defaultSprite);
+    ApplySkin(skinId, entry, entry ? entry->starSprite : m_defaultSprite);
 }
 
 void StarSkinApplier::ApplySkinFromSaveState(bool forced) {
     const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
     if (forced || m_currentSkinId != progress.starSkinId) {
-        ApplySkin(progress.starSkinId,
-                  GetCurrentStarSkinSprite(progress, Services::Get<WinStreakRewards>(), m_defaultSprite));
+        const auto& rewards = Services::Get<WinStreakRewards>();
+        ApplySkin(progress.starSkinId, rewards.GetStarSkin(progress.starSkinId),
+                  GetCurrentStarSkinSprite(progress, rewards, m_defaultSprite));
     }
 }
 
-void StarSkinApplier::ApplySkin(int skinId, const Asset<Sprite>& litSprite) {
+void StarSkinApplier::ApplySkin(int skinId, const WinStreakRewards::StarEntry* entry, const Asset<Sprite>& litSprite) {
     m_currentSkinId = skinId;
-    const WinStreakRewards::StarEntry* entry = Services::Get<WinStreakRewards>().GetStarSkin(skinId);
     if (entry && m_isDarkened) {
         if (entry->darkenedStarSprite) {
             ShowSkinSprite(m_picture, entry->darkenedStarSprite);

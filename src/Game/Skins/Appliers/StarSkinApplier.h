@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/Component.h"
+#include "Game/GameProgress/WinStreakRewards.h"
 
 namespace Tandwick {
 
@@ -23,7 +24,8 @@ private:
     void OnEnable() override;
 
     /// The lit picture is the skin's own, or the plain star when it has none.
-    void ApplySkin(int skinId, const Asset<Sprite>& litSprite);
+    /// `entry` is the skin's, or null for the default look.
+    void ApplySkin(int skinId, const WinStreakRewards::StarEntry* entry, const Asset<Sprite>& litSprite);
 
     void TintEffects(Color color) const;
 

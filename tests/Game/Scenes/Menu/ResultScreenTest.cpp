@@ -119,7 +119,7 @@ TEST_F(ResultScreenTest, TheCardPollsASlowStandingSevenTimesAndForgivesEarlyErro
 }
 
 TEST_F(ResultScreenTest, SharingGivesTheTextAndExportsThePage) {
-    EXPECT_FALSE(ShareLevelResult::Share("Test", Yesterday().level));
+    EXPECT_FALSE(ShareLevelResult::Share("Test", Yesterday().level, Progress()));
     Play(Yesterday());
     WinAndWait(3);
     Tap(Part("Share"));

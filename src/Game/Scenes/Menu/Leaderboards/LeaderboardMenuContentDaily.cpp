@@ -94,7 +94,7 @@ void LeaderboardMenuContentDaily::SetUpSharing(LeaderboardMenuContentManager& co
         return;
     }
     content.SetShareButtonState(&m_boards->leaderboardTodayLevelCompleted(), [this, today] {
-        TrackShared(*this, ShareLevelResult::Share(std::string(kShareScreenName), today));
+        TrackShared(*this, ShareLevelResult::Share(std::string(kShareScreenName), today, m_player->GetProgress()));
     });
     // Warms the launched board, which the share text quotes.
     RunUntilDestroyed(m_boards->leaderboardTodayLevelLaunched().service().GetOrLoadInfo());

@@ -141,7 +141,7 @@ void QuestScreenController::UpdateSlider(int activePlayersCount,
     const QuestSliderView::Stage current{
         .rank = stage.rank,
         .collected = static_cast<float>(stage.elementsCollected),
-        .totalElements = m_events->quest.GetCurrentElementsToCollect(),
+        .totalElements = m_events->quest.GetElementsToCollectBadge(stage.activePlayersCount, stage.rank),
         .previousRankGoal = PreviousRankGoal(m_events->quest, activePlayersCount, stage.rank)};
     std::optional<QuestSliderView::Stage> last;
     if (lastSeenStageData) {

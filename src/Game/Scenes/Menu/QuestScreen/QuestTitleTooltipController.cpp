@@ -54,7 +54,8 @@ void QuestTitleTooltipController::ShowTooltip() {
     if (!badge) {
         return;
     }
-    const int missing = m_quest->GetElementToCollectBadge(stage->rank) - stage->elementsCollected;
+    const int missing =
+        m_quest->GetElementsToCollectBadge(stage->activePlayersCount, stage->rank) - stage->elementsCollected;
     const std::string count = CompositeFormat(badge->colorCodeFormat, missing);
     const std::string name =
         CompositeFormat(badge->colorCodeFormat, Localization::GetTranslation(badge->fullNameIdentifier));

@@ -211,7 +211,7 @@ void ResultScreenController::ShowNextPractice() {
 void ResultScreenController::OnSharePressed() {
     if (level().isValid() && !m_restartTutorialActive) {
         m_shareablePreview->MakeShareable(m_shareableTypeSwitch->ShouldShareCandyPath());
-        ShareLevelResult::Share(kScreenName, level());
+        ShareLevelResult::Share(kScreenName, level(), m_player->GetProgress());
     }
 }
 
