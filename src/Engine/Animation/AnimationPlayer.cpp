@@ -1,5 +1,7 @@
 #include "Engine/Animation/AnimationPlayer.h"
 
+#include <limits>
+
 namespace Tandwick {
 
 /// Advances the enabled players in the order they were enabled, then resumes whoever waits for their endings.
@@ -27,6 +29,19 @@ public:
 
 Wait Ending::operator co_await() const {
     return Wait(Runtime::Get<AnimationSystem>().waiters, std::bind_front(&Ending::HasCome, *this), true);
+}
+
+Wait Ending::Elapsed(float early) const {
+    if (!m_deadline) {
+        return Seconds(0);
+    }
+    return Until([isCut = m_isCut, deadline = m_deadline->Sooner(early)] { return deadline.HasPassed() || isCut(); });
+}
+
+Ending AnimationPlayer::EndingOf(float length, float speed, std::function<bool()> hasCome,
+                                 std::function<bool()> isCut) const {
+    const float seconds = speed == 0 ? std::numeric_limits<float>::infinity() : length / std::abs(speed);
+    return {std::move(hasCome), std::move(isCut), Deadline(unscaledTime ? &Time::UnscaledNow : &Time::Now, seconds)};
 }
 
 void AnimationPlayer::OnEnable() {

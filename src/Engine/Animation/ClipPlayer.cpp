@@ -40,8 +40,12 @@ Ending ClipPlayer::Play(const Asset<Clip>& next, float newSpeed) {
     }
     speed = newSpeed;
     m_queue.clear();
+    ++m_cuts;
     Begin(next);
-    return Ending([self = Ref(*this), turn = m_turn] { return !self || self->m_turn != turn || !self->IsPlaying(); });
+    return EndingOf(
+        next->Length(), speed,
+        [self = Ref(*this), turn = m_turn] { return !self || self->m_turn != turn || !self->IsPlaying(); },
+        [self = Ref(*this), cuts = m_cuts] { return !self || self->m_cuts != cuts; });
 }
 
 void ClipPlayer::Queue(const Asset<Clip>& next) {
@@ -54,6 +58,7 @@ void ClipPlayer::Queue(const Asset<Clip>& next) {
 
 void ClipPlayer::Stop() {
     ++m_turn;
+    ++m_cuts;
     m_head.reset();
     m_queue.clear();
 }
@@ -64,20 +69,20 @@ void ClipPlayer::Sample(const Asset<Clip>& shown, float normalizedTime) {
     Stop();
 }
 
-bool ClipPlayer::SetAndAutoPlay(const Asset<Clip>& next, float newSpeed) {
+Ending ClipPlayer::SetAndAutoPlay(const Asset<Clip>& next, float newSpeed) {
     if (!next) {
-        return false;
+        return {};
     }
     clip = next;
     playAutomatically = true;
-    Play(clip, newSpeed);
-    return true;
+    return Play(clip, newSpeed);
 }
 
 Task<bool> ClipPlayer::SetAndPlayAndWaitAsync(Asset<Clip> next, float newSpeed) {
-    if (!SetAndAutoPlay(next, newSpeed)) {
+    if (!next) {
         co_return false;
     }
+    SetAndAutoPlay(next, newSpeed);
     SetWrapMode(WrapMode::Once);
     const Ending ending([self = Ref(*this), next] { return !self || !self->IsPlaying(next); });
     co_await NextFrame();

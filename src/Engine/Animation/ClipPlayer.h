@@ -25,8 +25,8 @@ public:
     /// Stops, and shows a clip at a share of its length. No events are called.
     void Sample(const Asset<Clip>& shown, float normalizedTime);
 
-    /// Plays a clip and makes it the one that plays by itself. False, and nothing changes, when it is empty.
-    bool SetAndAutoPlay(const Asset<Clip>& next, float newSpeed = 1);
+    /// Plays a clip and makes it the one that plays by itself. An empty one changes nothing, and its ending has come.
+    Ending SetAndAutoPlay(const Asset<Clip>& next, float newSpeed = 1);
     /// The same, playing it just once and waiting for at least a frame.
     Task<bool> SetAndPlayAndWaitAsync(Asset<Clip> next, float newSpeed = 1);
     /// Undoes SetAndAutoPlay, so that waking the object again does not repeat the clip.
@@ -55,6 +55,9 @@ private:
     std::vector<Asset<Clip>> m_queue;
     /// Changes whenever a clip begins or is stopped.
     unsigned m_turn = 0;
+    /// Changes whenever a clip is played or stopped, which cuts short what played before, but not as the queue moves
+    /// on.
+    unsigned m_cuts = 0;
 
     COMPONENT(ClipPlayer, AnimationPlayer, (clip, playAutomatically, speed), (PlayDefault, Stop, ClearAutoPlay))
 };

@@ -11,9 +11,12 @@ REGISTER_COMPONENT(Skeleton);
 Ending Skeleton::SetAnimation(int index, std::string_view name, bool loop) {
     Track& track = m_tracks[index];
     track.queue.clear();
+    ++track.cuts;
     Begin(track, {std::string(name), loop});
-    return Ending(
-        [self = Ref(*this), index, turn = track.turn] { return !self || self->m_tracks[index].turn != turn; });
+    return EndingOf(
+        track.head->Bound().clip->Length(), timeScale,
+        [self = Ref(*this), index, turn = track.turn] { return !self || self->m_tracks[index].turn != turn; },
+        [self = Ref(*this), index, cuts = track.cuts] { return !self || self->m_tracks[index].cuts != cuts; });
 }
 
 void Skeleton::AddAnimation(int index, std::string_view name, bool loop) {
@@ -31,7 +34,7 @@ void Skeleton::ClearTrack(int index) {
     if (track.head) {
         m_pose.BeginFade(track.head->Bound(), m_mixSeconds);
     }
-    track = {.turn = track.turn + 1};
+    track = {.turn = track.turn + 1, .cuts = track.cuts + 1};
 }
 
 void Skeleton::SetToSetupPose() {

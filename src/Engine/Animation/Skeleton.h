@@ -65,6 +65,9 @@ private:
         std::vector<Entry> queue;
         /// Changes whenever an animation begins, completes or is cleared.
         unsigned turn = 0;
+        /// Changes whenever the track is set or cleared, which cuts short what played on it, but not as its queue moves
+        /// on.
+        unsigned cuts = 0;
     };
 
     void OnCreate() override;

@@ -8,15 +8,25 @@ WaitList& AfterUpdate() {
 }
 
 Wait ForDuration(double (*now)(), float seconds) {
-    // Frame lengths are floats, so six frames of 1/60 s may fall a hair short of 0.1 s.
-    constexpr double kTolerance = 1e-6;
-    const double end = now() + seconds - kTolerance;
-    const std::int64_t startFrame = Time::FrameCount();
     return Wait(
-        AfterUpdate(), [=] { return Time::FrameCount() > startFrame && now() >= end; }, false);
+        AfterUpdate(), [deadline = Deadline(now, seconds)] { return deadline.HasPassed(); }, false);
 }
 
 }  // namespace
+
+// Frame lengths are floats, so six frames of 1/60 s may fall a hair short of 0.1 s.
+Deadline::Deadline(double (*now)(), float seconds)
+    : m_now(now), m_end(now() + seconds - 1e-6), m_startFrame(Time::FrameCount()) {}
+
+bool Deadline::HasPassed() const {
+    return Time::FrameCount() > m_startFrame && m_now() >= m_end;
+}
+
+Deadline Deadline::Sooner(float seconds) const {
+    Deadline sooner = *this;
+    sooner.m_end -= seconds;
+    return sooner;
+}
 
 Scheduler::~Scheduler() {
     TaskState::FreeAbandoned();

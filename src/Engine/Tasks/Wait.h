@@ -22,6 +22,22 @@ public:
     WaitList endOfFrame;
 };
 
+/// Where a wait of so many seconds on a clock, begun now, ends: once the clock has gone on by them, and not before the
+/// next frame.
+class Deadline {
+public:
+    Deadline(double (*now)(), float seconds);
+
+    bool HasPassed() const;
+    /// The same deadline so many seconds sooner. It still does not pass before the next frame.
+    Deadline Sooner(float seconds) const;
+
+private:
+    double (*m_now)();
+    double m_end;
+    std::int64_t m_startFrame;
+};
+
 /// Waits for a condition that is tested once a frame. Made by the functions below.
 class [[nodiscard]] Wait final : public Waiter {
 public:

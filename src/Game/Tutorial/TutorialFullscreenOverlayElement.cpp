@@ -7,7 +7,7 @@ namespace Tandwick {
 REGISTER_COMPONENT(TutorialFullscreenOverlayElement);
 
 Task<> TutorialFullscreenOverlayElement::Play(Asset<Clip> clip) {
-    co_await Seconds(m_animation->SetAndAutoPlay(clip) ? clip->Length() : 0.0f);
+    co_await m_animation->SetAndAutoPlay(clip).Elapsed();
 }
 
 }  // namespace Tandwick

@@ -114,6 +114,135 @@ TEST_F(ClipTest, AutoPlayRepeatsOnWakingUntilItIsCleared) {
     EXPECT_EQ(m_puppet->notes, "aa");
 }
 
+/// A clip set playing before the animation phase is advanced by that whole frame, so it shows its last pose a frame
+/// before its length has passed. Awaiting its ending resumes with that pose; Elapsed resumes with a wait of its length
+/// at its speed on its player's clock, begun with it, also when the game hurries meanwhile or a step begins early.
+TEST_F(ClipTest, AnEndingComesWithTheLastPoseAndElapsesWithTheClipsLengthOnItsClock) {
+    struct Case {
+        const char* name;
+        std::function<Ending()> play;
+        float seconds;
+        bool unscaled = false;
+        float early = 0;
+    };
+    ClipPlayer& player = Make<ClipPlayer>("{}");
+    ClipPlayer& unscaled = Make<ClipPlayer>(R"({"unscaledTime": true})");
+    Skeleton& skeleton = Make<Skeleton>(R"({"animations": {"Turn": {"length": 0.6}}, "timeScale": 2})");
+    const Asset<Clip> clip = ClipOf(R"({"length": 0.5})");
+    const Case cases[] = {
+        {"at speed 1", [&] { return player.Play(clip); }, 0.5f},
+        {"at speed 2", [&] { return player.Play(clip, 2); }, 0.25f},
+        {"backwards", [&] { return player.Play(clip, -1); }, 0.5f},
+        {"in unscaled time", [&] { return unscaled.Play(clip); }, 0.5f, true},
+        {"on a skeleton at its time scale", [&] { return skeleton.SetAnimation(0, "Turn", false); }, 0.3f},
+        {"a fifth of a second early", [&] { return player.SetAndAutoPlay(clip); }, 0.3f, false, 0.2f},
+    };
+    for (const bool hurried : {false, true}) {
+        for (const Case& test : cases) {
+            std::int64_t shown = 0;
+            std::int64_t elapsed = 0;
+            std::int64_t waited = 0;
+            std::optional<Ending> ending;
+            Scope scope;
+            // Set playing by a step that goes on after the updates, as the game's steps do.
+            scope.Run([&]() -> Task<> {
+                co_await NextFrame();
+                ending = test.play();
+                scope.Run([&]() -> Task<> {
+                    co_await *ending;
+                    shown = Time::FrameCount();
+                });
+                scope.Run([&]() -> Task<> {
+                    co_await ending->Elapsed(test.early);
+                    elapsed = Time::FrameCount();
+                });
+                if (test.unscaled) {
+                    co_await RealSeconds(test.seconds);
+                } else {
+                    co_await Seconds(test.seconds);
+                }
+                waited = Time::FrameCount();
+            });
+            RunFrames(5);
+            Time::SetScale(hurried ? 3.0f : 1.0f);
+            RunFrames(60);
+            Time::SetScale(1);
+            const std::string name = fmt::format("{}{}", test.name, hurried ? ", hurried" : "");
+            EXPECT_NE(elapsed, 0) << name;
+            EXPECT_EQ(elapsed, waited) << name;
+            if (!hurried && test.early == 0) {
+                EXPECT_EQ(shown, elapsed - 1) << name;
+            }
+        }
+    }
+}
+
+/// An empty clip's ending has come at once, yet Elapsed lasts until the next frame, as a wait of no Seconds does; so
+/// does a step begun earlier than its clip is long.
+TEST_F(ClipTest, AnEndingElapsesNoSoonerThanTheNextFrame) {
+    ClipPlayer& player = Make<ClipPlayer>("{}");
+    EXPECT_TRUE(player.Play({}).HasCome());
+    const std::tuple<const char*, std::function<Ending()>, float> cases[] = {
+        {"an empty clip", [&] { return player.Play({}); }, 0.0f},
+        {"an empty clip set to play by itself", [&] { return player.SetAndAutoPlay({}); }, 0.0f},
+        {"a step begun earlier than its clip is long", [&] { return player.Play(ClipOf(R"({"length": 0.5})")); }, 1.0f},
+    };
+    for (const auto& [name, play, early] : cases) {
+        bool resumed = false;
+        Scope scope;
+        scope.Run([&]() -> Task<> {
+            co_await play().Elapsed(early);
+            resumed = true;
+        });
+        EXPECT_FALSE(resumed) << name;
+        RunFrame();
+        EXPECT_TRUE(resumed) << name;
+    }
+}
+
+/// However a clip is cut short, both moments of its ending come with the next frame, and nothing waits for ever.
+TEST_F(ClipTest, AnEndingComesAsSoonAsItsClipIsCut) {
+    const Asset<Clip> longClip = ClipOf(R"({"length": 5})");
+    const std::pair<const char*, std::function<void(ClipPlayer&)>> clipCuts[] = {
+        {"stopped", [](ClipPlayer& player) { player.Stop(); }},
+        {"replaced", [&](ClipPlayer& player) { player.Play(longClip); }},
+        {"deactivated", [](ClipPlayer& player) { player.Object().SetActive(false); }},
+        {"destroyed", [](ClipPlayer& player) { player.Object().Destroy(); }},
+    };
+    const std::pair<const char*, std::function<void(Skeleton&)>> skeletonCuts[] = {
+        {"set again", [](Skeleton& skeleton) { skeleton.SetAnimation(0, "Long", false); }},
+        {"cleared", [](Skeleton& skeleton) { skeleton.ClearTrack(0); }},
+        {"set to its set-up pose", [](Skeleton& skeleton) { skeleton.SetToSetupPose(); }},
+        {"destroyed", [](Skeleton& skeleton) { skeleton.Object().Destroy(); }},
+    };
+    const auto endsOnCut = [&](const std::string& name, const Ending& ending, const std::function<void()>& cut) {
+        int resumed = 0;
+        Scope scope;
+        scope.Run([&]() -> Task<> {
+            co_await ending;
+            ++resumed;
+        });
+        scope.Run([&]() -> Task<> {
+            co_await ending.Elapsed();
+            ++resumed;
+        });
+        RunFrames(3);
+        EXPECT_EQ(resumed, 0) << name;
+        cut();
+        RunFrame();
+        EXPECT_EQ(resumed, 2) << name;
+    };
+    for (const auto& [name, cut] : clipCuts) {
+        ClipPlayer& player = Make<ClipPlayer>("{}");
+        endsOnCut(fmt::format("a clip {}", name), player.Play(longClip), [&] { cut(player); });
+    }
+    for (const auto& [name, cut] : skeletonCuts) {
+        Skeleton& skeleton = Make<Skeleton>(R"({"animations": {"Long": {"length": 5}}})");
+        endsOnCut(fmt::format("a skeleton's track {}", name), skeleton.SetAnimation(0, "Long", false),
+                  [&] { cut(skeleton); });
+    }
+}
+
 TEST_F(ClipTest, ValidationFindsWhatBindsToNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"tracks": {"Leg.scale": 1}})", "no object is named \"Leg\""},

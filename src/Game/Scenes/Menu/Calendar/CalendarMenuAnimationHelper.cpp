@@ -20,15 +20,12 @@ float Length(const Asset<Clip>& clip) {
 
 }  // namespace
 
-void CalendarMenuAnimationHelper::Start(const Asset<Clip>& clip) {
-    if (clip) {
-        m_animation->SetAndAutoPlay(clip, m_animationSpeed);
-    }
+Ending CalendarMenuAnimationHelper::Start(const Asset<Clip>& clip) {
+    return m_animation->SetAndAutoPlay(clip, m_animationSpeed);
 }
 
 Task<> CalendarMenuAnimationHelper::Play(Asset<Clip> clip, float endEarlier) {
-    Start(clip);
-    co_await Seconds(Length(clip) - endEarlier);
+    co_await Start(clip).Elapsed(endEarlier);
 }
 
 float CalendarMenuAnimationHelper::appearanceNoButtonsLength() const {
@@ -36,9 +33,10 @@ float CalendarMenuAnimationHelper::appearanceNoButtonsLength() const {
 }
 
 Task<> CalendarMenuAnimationHelper::PlayAppearanceWithScroll() {
-    const float scroll = ScrollCalendarIn();
-    Start(m_appearanceFullClip);
-    co_await Seconds(std::max(scroll, Length(m_appearanceFullClip)));
+    Wait scrolled = Seconds(ScrollCalendarIn());
+    const Ending appeared = Start(m_appearanceFullClip);
+    co_await scrolled;
+    co_await appeared.Elapsed();
 }
 
 float CalendarMenuAnimationHelper::ScrollCalendarIn() {
@@ -71,6 +69,7 @@ float CalendarMenuAnimationHelper::ScrollCalendarIn() {
 
 Task<> CalendarMenuAnimationHelper::PlayAppearanceOld(float delay) {
     m_delayedAppearance = Run(AppearAfter(delay));
+    // Not a wait for the clip, which is yet to begin: the caller goes on as if it had begun now.
     co_await Seconds(Length(m_appearanceFullClipOld));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Animation/Ease.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Completion.h"
@@ -35,8 +36,8 @@ public:
 
 private:
     Task<> Play(Asset<Clip> clip, float endEarlier = 0);
-    /// None changes nothing.
-    void Start(const Asset<Clip>& clip);
+    /// None changes nothing, and its ending has come.
+    Ending Start(const Asset<Clip>& clip);
     float ScrollCalendarIn();
     Task<> AppearAfter(float delay);
     void ClearClip();

@@ -52,18 +52,19 @@ Task<> CalendarBookmark::ShowUnlockAnimation(bool isUnlocked, bool appearAnimati
         m_soundEffects->Play();
     }
     m_skeletalAnimation->ClearTrack(0);
+    Ending shown;
     if (appearAnimation) {
-        m_skeletalAnimation->SetAnimation(0, reveal, false);
+        shown = m_skeletalAnimation->SetAnimation(0, reveal, false);
         m_skeletalAnimation->AddAnimation(0, isUnlocked ? m_animationIdleFullName : m_animationIdleHalfName, true);
     } else {
-        m_skeletalAnimation->SetAnimation(0, m_animationIdleHalfName, false);
+        shown = m_skeletalAnimation->SetAnimation(0, m_animationIdleHalfName, false);
         if (isUnlocked) {
             m_skeletalAnimation->AddAnimation(0, m_animationIdleFullName, true);
         }
     }
     SetTextAlpha(0);
     m_invisibleTextSkipFrames = kInvisibleTextFrames;
-    co_await Seconds(m_skeletalAnimation->AnimationLength(reveal));
+    co_await shown.Elapsed();
 }
 
 void CalendarBookmark::ShowUnlockAnimationForTutorial() {

@@ -26,8 +26,7 @@ Task<> CalendarNewBookmarkAnimation::Play(std::string skin, Ref<SceneObject> tit
         m_soundEffects->Play();
     }
     m_unlockAnimation->SetSkin(skin);
-    m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false);
-    co_await Seconds(m_unlockAnimation->AnimationLength(m_animationUnlockName));
+    co_await m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false).Elapsed();
 }
 
 void CalendarNewBookmarkAnimation::OnAnimationComplete(int, std::string_view name) {

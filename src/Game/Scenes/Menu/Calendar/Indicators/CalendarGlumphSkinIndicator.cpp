@@ -34,10 +34,6 @@ constexpr float kShortestCount = 0.001f;
 /// So many stars or more take the longest count.
 constexpr float kStarsForLongestCount = 10;
 
-float Length(const Asset<Clip>& clip) {
-    return clip ? clip->Length() : 0.0f;
-}
-
 }  // namespace
 
 void CalendarGlumphSkinIndicator::OnCreate() {
@@ -155,8 +151,7 @@ Task<> CalendarGlumphSkinIndicator::PlayDisappearance() {
 }
 
 Task<> CalendarGlumphSkinIndicator::Play(Asset<Clip> clip) {
-    m_animation->Play(clip);
-    co_await Seconds(Length(clip));
+    co_await m_animation->Play(clip).Elapsed();
 }
 
 void CalendarGlumphSkinIndicator::OnIndicatorPressed() {

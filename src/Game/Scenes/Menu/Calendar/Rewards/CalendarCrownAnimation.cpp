@@ -27,8 +27,7 @@ Task<> CalendarCrownAnimation::PlayAnimation(Ref<CalendarTodayMarker> todayMarke
     m_calendarDay = calendarDay;
     calendarDay->SetCrownVisible(false);
     m_visualsContainer->SetActive(true);
-    m_animation->Play(m_animationClip);
-    co_await Seconds(m_animationClip->Length());
+    co_await m_animation->Play(m_animationClip).Elapsed();
 }
 
 void CalendarCrownAnimation::OnPlaySoundEffect() {

@@ -14,10 +14,10 @@ Task<> CalendarGainAnimation::PlayAnimation(int gained, std::function<void()> sh
     m_gained = gained > 0 || !m_maxedClip;
     const Asset<Clip>& clip = m_gained ? m_gainedClip : m_maxedClip;
     m_visualsContainer->SetActive(true);
-    m_animation->Play(clip);
+    const Ending played = m_animation->Play(clip);
     m_countText->text = std::to_string(m_gained ? gained : 1);
     const float early = m_gained ? m_startNextAnimationEarlier : 0.0f;
-    co_await Seconds(std::max(0.0f, clip->Length() - early));
+    co_await played.Elapsed(early);
 }
 
 void CalendarGainAnimation::OnPlaySoundEffect() {

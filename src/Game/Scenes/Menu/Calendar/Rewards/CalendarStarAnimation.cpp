@@ -24,14 +24,14 @@ Task<> CalendarStarAnimation::PlayAnimation(Ref<CalendarDay> calendarDay, LevelR
     m_calendarDay = calendarDay;
     calendarDay->SetStarsVisible(false);
     const Asset<Clip>& clip = progress.allStarsCollected() && daily ? m_fullStarsClip : m_notFullStarsClip;
-    m_animation->Play(clip);
+    const Ending played = m_animation->Play(clip);
     m_starsGolden.m_container->SetActive(true);
     m_starsGolden.m_starsProgressRing->Object().SetActive(true);
     m_starsGolden.m_starsProgressRing->SetProgress(0);
     m_starFrom = previousProgress.starsCollectedPercentage();
     m_starTo = std::max(m_starFrom, progress.starsCollectedPercentage());
     m_starProgress = 0;
-    co_await Seconds(clip->Length());
+    co_await played.Elapsed();
 }
 
 void CalendarStarAnimation::OnLateUpdate() {

@@ -16,8 +16,7 @@ Task<> SkeletalUnlock::Play(std::function<void()> setUp) {
         m_soundEffects->Play();
     }
     setUp();
-    m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false);
-    co_await Seconds(m_unlockAnimation->AnimationLength(m_animationUnlockName) / m_unlockAnimation->timeScale);
+    co_await m_unlockAnimation->SetAnimation(0, m_animationUnlockName, false).Elapsed();
 }
 
 void SkeletalUnlock::OnAnimationComplete(std::string_view name) const {
