@@ -8,7 +8,6 @@
 #include "Game/Scenes/Menu/Leaderboards/LevelGlobalStatsView.h"
 #include "Game/Scenes/Shared/MenuContext.h"
 #include "Game/Services/LevelStats/LevelStats.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
@@ -43,26 +42,25 @@ void LevelGlobalStats::OnCreate() {
     }
 }
 
-void LevelGlobalStats::Initialize(const LevelDescription& level) {
+void LevelGlobalStats::Initialize(const LevelDescription& level, PlayerProgress& player, DateTime now) {
     m_context->IsLoadingGlobalStats = false;
     m_context->IsShowingGlobalStats = false;
     m_levelDescription = level;
     if (!level.isValid()) {
         return;
     }
-    m_setUp = RunUntilDestroyed(SetUp(level));
+    m_setUp = RunUntilDestroyed(SetUp(level, player, now));
 }
 
-Task<> LevelGlobalStats::SetUp(LevelDescription level) {
+Task<> LevelGlobalStats::SetUp(LevelDescription level, PlayerProgress& player, DateTime now) {
     const LoadingFlag loading(*m_context);
     if (!Services::TryGet<OrvaneLeaderboards>()) {
         Log::Error("[LevelGlobalStats] OrvaneLeaderboards is null! Cannot retrieve leaderboard data.");
         co_return;
     }
     RunUntilDestroyed(AppearAfterAWhile());
-    auto& player = Services::Get<PlayerProgress>();
-    const LevelStats::PlayerCounts counts = co_await LevelStats::LoadCountsUnlessJustStarted(
-        level, player.GetProgress(), Services::Get<ProtectedTime>().UtcNow());
+    const LevelStats::PlayerCounts counts =
+        co_await LevelStats::LoadCountsUnlessJustStarted(level, player.GetProgress(), now);
     co_await Until([this] { return IsAppeared(); });
     const LevelStats::GlobalStats stats = LevelStats::SelectState(player.GetProgress(), level, counts);
     using State = LevelStats::GlobalStats::State;

@@ -9,6 +9,7 @@
 namespace Tandwick {
 
 class MenuContext;
+class PlayerProgress;
 class MenuNotepadAnimationHelper;
 class LevelGlobalStatsView;
 
@@ -19,13 +20,14 @@ public:
     bool isShown() const { return m_isShown; }
     bool IsAppeared() const { return m_isAppeared; }
 
-    void Initialize(const LevelDescription& level);
+    /// For the player of `player` at the time `now`.
+    void Initialize(const LevelDescription& level, PlayerProgress& player, DateTime now);
     void HideGlobalStatsView();
     void OpenDailyLeaderboard();
 
 private:
     void OnCreate() override;
-    Task<> SetUp(LevelDescription level);
+    Task<> SetUp(LevelDescription level, PlayerProgress& player, DateTime now);
     Task<> AppearAfterAWhile();
     void ShowView();
 

@@ -44,7 +44,7 @@ void LevelPreview::Init(const LevelDescription& level, PlayerProgress& player, c
     m_player = &player;
     m_isToday = level.IsToday(clock);
     ShowDate();
-    ShowDailyExtras();
+    ShowDailyExtras(clock.UtcNow());
     ShowLock(clock);
     m_doodlesVisuals->Init(level);
     m_shouldLazyLoadLevel = true;
@@ -67,7 +67,7 @@ void LevelPreview::ShowDate() {
     }
 }
 
-void LevelPreview::ShowDailyExtras() {
+void LevelPreview::ShowDailyExtras(DateTime now) {
     m_bonusContainer->Initialize(m_isToday ? Services::Get<DailyBonuses>().GetBonusInfo(m_description.levelDate())
                                            : nullptr);
     m_difficultyIndicator->DisableAll();
@@ -78,7 +78,7 @@ void LevelPreview::ShowDailyExtras() {
         return;
     }
     if (m_isToday) {
-        m_globalStats->Initialize(m_description);
+        m_globalStats->Initialize(m_description, *m_player, now);
     } else if (m_globalStats->isShown()) {
         m_globalStats->HideGlobalStatsView();
     }

@@ -46,7 +46,7 @@ private:
     void OnLateUpdate() override;
 
     void ShowDate();
-    void ShowDailyExtras();
+    void ShowDailyExtras(DateTime now);
     void ShowLock(const ProtectedTime& clock);
     void UpdateStarsCounter();
     void UpdateCountdown(const ProtectedTime& clock);

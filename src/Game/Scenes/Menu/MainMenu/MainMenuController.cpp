@@ -170,9 +170,10 @@ Task<> MainMenuController::PlaySelectedOnceTheDayIsKnown() {
         });
         ShowWaitingToPlay(false);
     }
-    m_previewsContainer->FollowDayChange(Services::Get<ProtectedTime>());
+    const ProtectedTime& clock = Services::Get<ProtectedTime>();
+    m_previewsContainer->FollowDayChange(clock);
     if (const auto level = m_previewsContainer->SelectedLevel()) {
-        PlayLevel(*level);
+        PlayLevel(*level, clock);
     }
 }
 
@@ -183,11 +184,11 @@ void MainMenuController::ShowWaitingToPlay(bool waiting) {
 
 void MainMenuController::OnLevelPreviewPressed(LevelPreview& card) {
     m_monthlyContext->SetActiveVisuals(card.description().levelPack());
-    PlayLevel(card.description());
+    PlayLevel(card.description(), Services::Get<ProtectedTime>());
 }
 
-void MainMenuController::PlayLevel(const LevelDescription& level) {
-    if (level.isValid() && level.IsUnlocked(Services::Get<ProtectedTime>()) && !m_isStartingLevel) {
+void MainMenuController::PlayLevel(const LevelDescription& level, const ProtectedTime& clock) {
+    if (level.isValid() && level.IsUnlocked(clock) && !m_isStartingLevel) {
         m_animationHelper->PlayDisappearance();
         // Before the first day of the calendar the row goes back into the practice levels, which play as such.
         LaunchLevel(level.isPractice()

@@ -64,7 +64,7 @@ private:
     void ProcessEventTimeExpired();
     Task<> PlaySelectedOnceTheDayIsKnown();
     void ShowWaitingToPlay(bool waiting);
-    void PlayLevel(const LevelDescription& level);
+    void PlayLevel(const LevelDescription& level, const ProtectedTime& clock);
     void LaunchLevel(GameSceneSettings play);
 
     /// The flow to the screen that is due, already running; an invalid task when none is. See MainMenuFlows.cpp.

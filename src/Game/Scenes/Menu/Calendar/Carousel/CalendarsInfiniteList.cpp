@@ -175,7 +175,7 @@ void CalendarsInfiniteList::CreateView(int index, const ProtectedTime& clock) {
         item->Init(m_packs[index - years], 0, index > 0, index < packs + years - 1,
                    m_alwaysLoadedIndices.contains(index), *m_player, clock);
     } else {
-        item->InitAsComingSoon(m_packs.back());
+        item->InitAsComingSoon(m_packs.back(), *m_player);
     }
     MonthView view{.item = item};
     view.subscriptions.push_back(item->header().OnNavigation.Connect([this](int step) { OnNavigation(step); }));

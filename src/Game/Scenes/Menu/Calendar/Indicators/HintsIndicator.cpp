@@ -6,17 +6,23 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipBoard.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(HintsIndicator);
 
-void HintsIndicator::OnCreate() {
-    m_player = &Services::Get<PlayerProgress>();
+void HintsIndicator::Init(PlayerProgress& player) {
+    m_player = &player;
+    ShowCurrent();
 }
 
 void HintsIndicator::OnEnable() {
+    if (m_player) {
+        ShowCurrent();
+    }
+}
+
+void HintsIndicator::ShowCurrent() {
     GameProgress& progress = m_player->GetProgress();
     if (progress.IsInfiniteHintsModeActive()) {
         ForceSetInfinity();

@@ -13,14 +13,16 @@ class HintsIndicator final : public Component {
 public:
     static constexpr std::string_view kInfinitySign = "∞";
 
+    /// Shows the counts of `player` from now on. The page enables it before it is set up, and shows nothing till then.
+    void Init(PlayerProgress& player);
     void ForceSetValue(int newHints);
     void ForceSetInfinity();
     void ForceSetValueOrInfinity(int newHints);
     void OnIndicatorClicked();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
+    void ShowCurrent();
 
     Ref<Text> m_counterText;
     Ref<SceneObject> m_infinitySign;

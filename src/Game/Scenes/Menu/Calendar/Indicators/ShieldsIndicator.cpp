@@ -4,18 +4,20 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/IndicatorTooltips.h"
 #include "Game/Scenes/Shared/Tooltips/TooltipMessages.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 REGISTER_COMPONENT(ShieldsIndicator);
 
-void ShieldsIndicator::OnCreate() {
-    m_player = &Services::Get<PlayerProgress>();
+void ShieldsIndicator::Init(PlayerProgress& player) {
+    m_player = &player;
+    ForceSetValue(player.GetProgress().GetShieldsCurrent());
 }
 
 void ShieldsIndicator::OnEnable() {
-    ForceSetValue(m_player->GetProgress().GetShieldsCurrent());
+    if (m_player) {
+        ForceSetValue(m_player->GetProgress().GetShieldsCurrent());
+    }
 }
 
 void ShieldsIndicator::ForceSetValue(int newShields) {

@@ -11,11 +11,12 @@ class TooltipBoard;
 /// The player's shields, with a tooltip that explains them.
 class ShieldsIndicator final : public Component {
 public:
+    /// Shows the counts of `player` from now on. The page enables it before it is set up, and shows nothing till then.
+    void Init(PlayerProgress& player);
     void ForceSetValue(int newShields);
     void OnIndicatorClicked();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
 
     Ref<Text> m_counterText;

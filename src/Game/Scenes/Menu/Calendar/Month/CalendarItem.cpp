@@ -43,6 +43,7 @@ void CalendarItem::OnPreviewPlayPressed() {
 void CalendarItem::Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward,
                         bool alwaysLoaded, PlayerProgress& player, const ProtectedTime& clock) {
     m_player = &player;
+    ShowCountsOf(player);
     m_pack = levelPack;
     m_bonusStars = bonusStars;
     m_alwaysLoaded = alwaysLoaded;
@@ -57,7 +58,8 @@ void CalendarItem::Init(const LevelPackDescription& levelPack, int bonusStars, b
     }
 }
 
-void CalendarItem::InitAsComingSoon(const LevelPackDescription& lastLevelPack) {
+void CalendarItem::InitAsComingSoon(const LevelPackDescription& lastLevelPack, PlayerProgress& player) {
+    ShowCountsOf(player);
     m_pack = lastLevelPack;
     m_bonusStars = 0;
     m_alwaysLoaded = false;
@@ -71,6 +73,15 @@ void CalendarItem::InitAsComingSoon(const LevelPackDescription& lastLevelPack) {
     m_bookmarks->Hide();
     m_doodlesVisuals->Init(lastLevelPack);
     m_coomingSoonGroup->SetActive(true);
+}
+
+void CalendarItem::ShowCountsOf(PlayerProgress& player) {
+    if (m_shieldsIndicator) {
+        m_shieldsIndicator->Init(player);
+    }
+    if (m_hintsIndicator) {
+        m_hintsIndicator->Init(player);
+    }
 }
 
 void CalendarItem::ShowMonth(bool immediate, const ProtectedTime& clock) {

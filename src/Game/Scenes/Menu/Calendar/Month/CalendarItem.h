@@ -35,7 +35,7 @@ public:
     /// the page lives.
     void Init(const LevelPackDescription& levelPack, int bonusStars, bool back, bool forward, bool alwaysLoaded,
               PlayerProgress& player, const ProtectedTime& clock);
-    void InitAsComingSoon(const LevelPackDescription& lastLevelPack);
+    void InitAsComingSoon(const LevelPackDescription& lastLevelPack, PlayerProgress& player);
     void SetFocused(bool focused, const ProtectedTime& clock);
     void ShowMonth(bool immediate, const ProtectedTime& clock);
     void ShowPreview(bool immediate, const ProtectedTime& clock);
@@ -56,6 +56,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The page's hints and shields.
+    void ShowCountsOf(PlayerProgress& player);
     void FadePreview(bool shown, bool immediate);
     void OnPreviewPlayPressed();
 
