@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Game/Analytics/Analytics.h"
+#include "Game/Analytics/Telemetry.h"
 #include "Game/Events/LiveEventsManager.h"
 #include "Game/GameProgress/PlayerProgress.h"
+#include "Game/Orvane/Leaderboards/OrvaneLeaderboards.h"
+#include "Game/RateMeManager/RateMeManager.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Services/CompetitionServices.h"
+#include "Game/Services/Leagues/ILeaguesService.h"
 #include "Game/Services/LiveEventsResultService.h"
 #include "Platform/Orvane/Embedded/EmbeddedPlatform.h"
 #include "Support/PlayerTest.h"
@@ -55,13 +61,26 @@ protected:
         Submit(id, Events().quest.questLeaderboardParamName(), items);
     }
 
-    static void FinishRunWithItems(int items) {
+    /// What a won event try reports through.
+    const LevelReports& Reports() {
+        if (!m_reports) {
+            m_reports.emplace(Services::Get<Analytics>(), Services::Get<Telemetry>(),
+                              Services::Get<OrvaneLeaderboards>(), Services::Get<ILeaguesService>(), m_rateMe, nullptr);
+        }
+        return *m_reports;
+    }
+
+    void FinishRunWithItems(int items) {
         Events().quest.ResetSequenceCollectedItems();
         Events().quest.CollectItems("Level", items);
-        if (Events().quest.TryApplyCollectedItems(Stored())) {
-            Services::Get<PlayerProgress>().CommitProgress();
+        if (const auto total = Events().quest.TryApplyCollectedItems(Stored())) {
+            Reports().CommitAndReportQuestItems(Services::Get<PlayerProgress>(), *total);
         }
     }
+
+private:
+    RateMeManager m_rateMe{{}};
+    std::optional<LevelReports> m_reports;
 };
 
 }  // namespace Tandwick

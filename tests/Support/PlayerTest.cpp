@@ -27,11 +27,11 @@ void PlayerTest::Pass(int daysAgo, int stars) {
 
 void PlayerTest::LogIn() {
     Services::Emplace<DailyBonuses>();
-    Services::LoadConfig<LevelPackRegistry>();
+    const auto& registry = Services::LoadConfig<LevelPackRegistry>();
     Services::LoadConfig<WinStreakRewards>();
-    Services::AddPersistent<LevelLoader>();
-    Services::Emplace<TutorialLevels>();
-    Services::Emplace<PracticeLevels>();
+    auto& loader = Services::AddPersistent<LevelLoader>();
+    Services::Emplace<TutorialLevels>(registry, loader);
+    Services::Emplace<PracticeLevels>(registry, loader);
     // There are no screens to restart here.
     Services::InstantiatePersistent<OrvaneController, Analytics>("OrvaneController")
         .Get<LogoutHandler>()

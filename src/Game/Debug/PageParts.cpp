@@ -1,6 +1,6 @@
 #include "Game/Debug/PageParts.h"
 
-#include "Game/GameProgress/PlayerProgress.h"
+#include "Game/GameProgress/GameProgress.h"
 #include "Game/Levels/LevelPackRegistry.h"
 #include "Game/Scenes/Menu/Calendar/Days/CalendarDay.h"
 #include "Game/Scenes/Menu/Calendar/Indicators/CalendarGlumphSkinIndicator.h"
@@ -73,8 +73,7 @@ void TravelTo(DateTime utc) {
     clock.SynchroniseTime();
 }
 
-void RefreshCalendarDaysVisuals(const ProtectedTime& clock) {
-    const GameProgress& progress = Services::Get<PlayerProgress>().GetProgress();
+void RefreshCalendarDaysVisuals(const GameProgress& progress, const ProtectedTime& clock) {
     for (CalendarDay& day : ObjectTracker::Get<CalendarDay>()) {
         if (day.level().isValid() && day.level().IsUnlocked(clock)) {
             day.InitFromProgress(day.level(), day.Object().SiblingIndex(), progress);

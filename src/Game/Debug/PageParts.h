@@ -6,6 +6,7 @@
 
 namespace Tandwick {
 
+class GameProgress;
 class LevelDescription;
 class LevelPackRegistry;
 class ProtectedTime;
@@ -42,7 +43,7 @@ void ClockLabel(IContainer& page, std::string title, std::function<std::string(c
 /// Replaces the trusted clock by one that reads `utc` now and runs on, and announces it.
 void TravelTo(DateTime utc);
 
-/// Shows the open calendar again, so that its days follow the progress as it is now and open as `clock` says.
-void RefreshCalendarDaysVisuals(const ProtectedTime& clock);
+/// Shows the open calendar again, so that its days follow `progress` and open as `clock` says.
+void RefreshCalendarDaysVisuals(const GameProgress& progress, const ProtectedTime& clock);
 
 }  // namespace Tandwick

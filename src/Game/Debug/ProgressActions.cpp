@@ -46,7 +46,7 @@ void SetRandomProgress(PlayerProgress& player, float chanceOfCompletion, float c
         }
     }
     player.CommitProgress();
-    RefreshCalendarDaysVisuals(*protectedTime);
+    RefreshCalendarDaysVisuals(progress, *protectedTime);
 }
 
 void ResetProgress(PlayerProgress& player, IStorage& storage) {

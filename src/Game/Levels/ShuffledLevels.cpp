@@ -52,11 +52,6 @@ int ShuffledLevelsData::GetLevelId(const LevelDescription& level) {
     return day.Year() * 10000 + day.Month() * 100 + day.Day();
 }
 
-ShuffledLevels::ShuffledLevels()
-    : m_storage(Services::Get<IStorage>()),
-      m_player(Services::Get<PlayerProgress>()),
-      m_registry(Services::Get<LevelPackRegistry>()) {}
-
 LevelDescription ShuffledLevels::SelectNextLevel() {
     const auto& time = Services::Get<ProtectedTime>();
     const GameProgress& progress = m_player.GetProgress();

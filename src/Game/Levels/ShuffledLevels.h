@@ -27,7 +27,8 @@ struct ShuffledLevelsData : IStorageData {
 /// Chooses a past level to replay: one never tried, else those that lack stars, else the rest, each in turn.
 class ShuffledLevels {
 public:
-    ShuffledLevels();
+    ShuffledLevels(IStorage& storage, PlayerProgress& player, const LevelPackRegistry& registry)
+        : m_storage(storage), m_player(player), m_registry(registry) {}
 
     /// Invalid when no level is unlocked.
     LevelDescription SelectNextLevel();

@@ -1,8 +1,9 @@
 #include "Game/Notifications/PendingNotificationsPrompt.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Data/EnumNames.h"
 #include "Modules/LocalNotifications/ILocalNotificationsManager.h"
-#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/ServiceLocator/Services.h"
 #include "Modules/Storage/IStorage.h"
 
@@ -35,12 +36,11 @@ void SetPending(NotificationsPromptType newType, DateTime now) {
     mark.pending = newType;
 }
 
-std::optional<NotificationsPromptType> ShouldShow() {
+std::optional<NotificationsPromptType> ShouldShow(DateTime now) {
     const Mark& mark = Runtime::Get<Mark>();
     if (!mark.pending || IsSettled()) {
         return std::nullopt;
     }
-    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
     if (now - mark.scheduleTime > kFreshFor) {
         Log::Info("Won't show notifications prompt - too late, user is out of context.");
         return std::nullopt;
@@ -58,10 +58,10 @@ std::optional<NotificationsPromptType> ShouldShow() {
     return mark.pending;
 }
 
-void MarkShown(NotificationsPromptType type) {
+void MarkShown(NotificationsPromptType type, DateTime now) {
     auto& storage = Services::Get<IStorage>();
     auto& data = storage.GetRef<NotificationsPromptData>();
-    data.lastPromptTimestamp = Services::Get<ProtectedTime>().UtcNow().ToUnixSeconds();
+    data.lastPromptTimestamp = now.ToUnixSeconds();
     if (type == NotificationsPromptType::StreakIncrease) {
         ++data.streakPromptShowTimes;
     }

@@ -26,10 +26,10 @@ namespace PendingNotificationsPrompt {
 
 /// At the trusted time `now`, from which the reason stays fresh for a while.
 void SetPending(NotificationsPromptType newType, DateTime now);
-/// The prompt to show now, if any. A refusal leaves it pending.
-std::optional<NotificationsPromptType> ShouldShow();
-/// Counts the prompt as shown, and clears it.
-void MarkShown(NotificationsPromptType type);
+/// The prompt to show at the trusted time `now`, if any. A refusal leaves it pending.
+std::optional<NotificationsPromptType> ShouldShow(DateTime now);
+/// Counts the prompt as shown at the trusted time `now`, and clears it.
+void MarkShown(NotificationsPromptType type, DateTime now);
 void Clear();
 
 }  // namespace PendingNotificationsPrompt

@@ -113,9 +113,11 @@ void InstallClock() {
 }
 
 void RegisterLevelLists() {
-    Services::Emplace<TutorialLevels>();
-    Services::Emplace<PracticeLevels>();
-    Services::Emplace<ShuffledLevels>();
+    const auto& registry = Services::Get<LevelPackRegistry>();
+    auto& loader = Services::Get<LevelLoader>();
+    Services::Emplace<TutorialLevels>(registry, loader);
+    Services::Emplace<PracticeLevels>(registry, loader);
+    Services::Emplace<ShuffledLevels>(Services::Get<IStorage>(), Services::Get<PlayerProgress>(), registry);
     Services::Emplace<FreeHintsLogic>();
     if (IsDebugMenuEnabled()) {
         Services::Emplace<DebugLevelPacks>().debugRegistry = Asset<LevelPackRegistry>("LevelPackRegistryDebug");

@@ -6,9 +6,6 @@
 
 namespace Tandwick {
 
-ITutorialLevels::ITutorialLevels()
-    : m_registry(Services::Get<LevelPackRegistry>()), m_loader(Services::Get<LevelLoader>()) {}
-
 int ITutorialLevels::LevelsCount() const {
     return static_cast<int>(LevelNames().size());
 }

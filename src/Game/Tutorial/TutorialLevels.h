@@ -12,7 +12,7 @@ class LevelPackRegistry;
 /// A run of levels that a new player goes through by index, before the calendar.
 class ITutorialLevels {
 public:
-    ITutorialLevels();
+    ITutorialLevels(const LevelPackRegistry& registry, LevelLoader& loader) : m_registry(registry), m_loader(loader) {}
     virtual ~ITutorialLevels() = default;
 
     int LevelsCount() const;
@@ -32,11 +32,19 @@ private:
 
 /// The tutorial pack, followed by the lessons that this month's levels need.
 class TutorialLevels final : public ITutorialLevels {
+public:
+    using ITutorialLevels::ITutorialLevels;
+
+private:
     std::vector<std::string> LevelNames() const override;
 };
 
 /// The practice pack.
 class PracticeLevels final : public ITutorialLevels {
+public:
+    using ITutorialLevels::ITutorialLevels;
+
+private:
     std::vector<std::string> LevelNames() const override;
 };
 

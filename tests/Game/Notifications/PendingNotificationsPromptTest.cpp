@@ -21,32 +21,33 @@ protected:
     }
 
     void Pass(TimeSpan time) { SetDate(DateTime::UtcNow() + time); }
-    static void Pend() { SetPending(kStreak, Services::Get<ProtectedTime>().UtcNow()); }
+    static DateTime Now() { return Services::Get<ProtectedTime>().UtcNow(); }
+    static void Pend() { SetPending(kStreak, Now()); }
 };
 
 TEST_F(PendingNotificationsPromptTest, IsOfferedOnlyWhileFreshAndUnanswered) {
-    EXPECT_FALSE(ShouldShow());
+    EXPECT_FALSE(ShouldShow(Now()));
     Pend();
     Pass(9min);
-    EXPECT_EQ(ShouldShow(), kStreak);
+    EXPECT_EQ(ShouldShow(Now()), kStreak);
     Pass(2min);
-    EXPECT_FALSE(ShouldShow());
+    EXPECT_FALSE(ShouldShow(Now()));
     EXPECT_TRUE(Logged("too late"));
 
     Pend();
-    EXPECT_TRUE(ShouldShow());
+    EXPECT_TRUE(ShouldShow(Now()));
     Preferences::SetInt("twkd_notification_request_result_denied", 1);
-    EXPECT_FALSE(ShouldShow());
+    EXPECT_FALSE(ShouldShow(Now()));
 }
 
 TEST_F(PendingNotificationsPromptTest, ComesOnceADayAndThreeTimesInAll) {
     for (int shown = 0; shown < 3; ++shown) {
         Pend();
-        ASSERT_TRUE(ShouldShow());
-        MarkShown(kStreak);
+        ASSERT_TRUE(ShouldShow(Now()));
+        MarkShown(kStreak, Now());
         Pass(24h - 1s);
         Pend();
-        EXPECT_FALSE(ShouldShow());
+        EXPECT_FALSE(ShouldShow(Now()));
         Pass(1s);
     }
     EXPECT_EQ(CountLogged("cooldown (00:00:01 left)"), 3);
@@ -54,12 +55,12 @@ TEST_F(PendingNotificationsPromptTest, ComesOnceADayAndThreeTimesInAll) {
     Relaunch();
     Services::AddPersistent<ILocalNotificationsManager, LocalNotificationsManager>();
     Pend();
-    EXPECT_FALSE(ShouldShow());
+    EXPECT_FALSE(ShouldShow(Now()));
     EXPECT_TRUE(Logged("show too many times (3)"));
 
     // Updating an installation from before the migrations grants one more.
     ProgressMigration().OnInitializationFinished(/*isFirstLaunch=*/false);
-    EXPECT_TRUE(ShouldShow());
+    EXPECT_TRUE(ShouldShow(Now()));
 }
 
 }  // namespace

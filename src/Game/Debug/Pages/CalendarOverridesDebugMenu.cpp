@@ -92,7 +92,7 @@ class CalendarOverridesDebugMenu final : public ADebugMenu {
         record.streakRestoredDaily = m_calendarLevelStreakRestored;
         record.streakRestoredMedal = m_calendarLevelStreakRestored && m_calendarLevelStreakRestoredDaily;
         m_storage->Commit<AllPlayersProgress>();
-        RefreshCalendarDaysVisuals(clock);
+        RefreshCalendarDaysVisuals(m_player->GetProgress(), clock);
     }
 
     /// Any day, locked or not, and an invalid one too: the preview leaves at once then.

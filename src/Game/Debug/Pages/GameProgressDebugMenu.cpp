@@ -65,7 +65,7 @@ void ShuffledLevelsMarkCompleted(PlayerProgress& player, const LevelPackRegistry
             record.OnLevelCompletedDebug(kAllStars, kAllStars, false, 1);
         },
         exceptToday, clock);
-    RefreshCalendarDaysVisuals(clock);
+    RefreshCalendarDaysVisuals(player.GetProgress(), clock);
 }
 
 /// Committed: the marks replace the earlier ones.

@@ -7,6 +7,7 @@
 #include "Modules/LocalNotifications/ILocalNotificationsManager.h"
 #include "Modules/LocalNotifications/QuorvelNotificationsManager.h"
 #include "Modules/ObjectTracker/ObjectTracker.h"
+#include "Modules/ProtectedTime/ProtectedTime.h"
 #include "Modules/Storage/IStorage.h"
 
 namespace Tandwick {
@@ -45,7 +46,9 @@ class NotificationsDebugMenu final : public ADebugMenu {
         page.LabelValue("Last prompt time [UTC]",
                         [&storage] { return storage.GetRef<NotificationsPromptData>().lastPromptTimestamp; })
             .CustomNaming(BeautifyTimestamp);
-        page.LabelValue("Prompt pending", [] { return PendingNotificationsPrompt::ShouldShow().has_value(); });
+        ClockLabel(page, "Prompt pending", [](const ProtectedTime& clock) {
+            return GeneralText(PendingNotificationsPrompt::ShouldShow(clock.UtcNow()).has_value());
+        });
         page.Button("Reset prompt popup").OnClick([&storage] { storage.Erase<NotificationsPromptData>(); });
         page.Separator();
         page.LabelValue("Authorization in process",

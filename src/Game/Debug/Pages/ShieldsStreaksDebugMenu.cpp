@@ -86,7 +86,7 @@ class ShieldsStreaksDebugMenu final : public ADebugMenu {
         CheckBoxFor(page, "Is medal?", m_restoreStreakIsMedal);
         ClockButton(page, "Prepare for restoration", [this](const ProtectedTime& clock) {
             PrepareForRestoration(clock.UtcNow());
-            RefreshCalendarDaysVisuals(clock);
+            RefreshCalendarDaysVisuals(m_player->GetProgress(), clock);
         });
         ButtonAtNow(page, "Restore", [this](DateTime now) { ImitateRestoration(now); }).HideMenuOnClick();
     }

@@ -220,13 +220,6 @@ Task<std::optional<FriendsQuestStanding>> QuestManager::RefreshQuestLeaderboardD
     co_return co_await RefreshQuestLeaderboardData();
 }
 
-void QuestManager::ReportToQuestLeaderboard(int itemsCollected) {
-    LeaderboardInt& board = Services::Get<OrvaneLeaderboards>().friendsQuestLeaderboard();
-    board.service().MarkToResync();
-    board.ReportMetric({itemsCollected});
-    Log::Info("[LB] Reporting quest leaderboard score: {}", itemsCollected);
-}
-
 void QuestManager::ResetSequenceCollectedItems() {
     m_itemsCollectedByLevel.clear();
     m_submittedItemsCollectedByLevel.clear();
@@ -250,19 +243,18 @@ int QuestManager::GetItemsCollectedAtSequence(const std::string& levelId, int le
     return Sum(items);
 }
 
-bool QuestManager::TryApplyCollectedItems(LiveEventData& record) {
+std::optional<int> QuestManager::TryApplyCollectedItems(LiveEventData& record) {
     ItemsByLevel items = LatestItemsByLevel();
     ClearPendingCollectedItems();
     const int gained = Sum(items) - Sum(m_submittedItemsCollectedByLevel);
     BadgeStageData* stage = CurrentStage(record);
     if (gained <= 0 || !stage) {
-        return false;
+        return std::nullopt;
     }
     m_submittedItemsCollectedByLevel = std::move(items);
     stage->elementCollectedByPlayer += gained;
     CopyToCurrentEvent(record, *stage);
-    ReportToQuestLeaderboard(stage->elementCollectedByPlayer);
-    return true;
+    return stage->elementCollectedByPlayer;
 }
 
 QuestManager::ItemsByLevel QuestManager::LatestItemsByLevel() const {

@@ -78,7 +78,6 @@ public:
     /// The same, at most once an hour; none when it is not yet time.
     Task<std::optional<FriendsQuestStanding>> RefreshQuestLeaderboardDataFromMainMenu(DateTime now,
                                                                                       bool isClockTrusted);
-    void ReportToQuestLeaderboard(int itemsCollected);
 
     // The items of a run are pending until the whole run is won.
     void ResetSequenceCollectedItems();
@@ -89,9 +88,9 @@ public:
     int itemsCollectedAtSequence() const;
     /// All of the run's, with so many in the level being played.
     int GetItemsCollectedAtSequence(const std::string& levelId, int levelCollectedItems) const;
-    /// Adds to the player's count whatever the run has gained since it was last applied, and says whether it did;
-    /// the caller commits.
-    [[nodiscard]] bool TryApplyCollectedItems(LiveEventData& record);
+    /// Adds to the player's count whatever the run has gained since it was last applied, and gives the new count when
+    /// it did; the caller reports it to the quest's board and commits.
+    [[nodiscard]] std::optional<int> TryApplyCollectedItems(LiveEventData& record);
 
     /// Only the last level is remembered, and for each star the first setting.
     void SaveElementPosition(const std::string& levelName, int starSiblingIndex,

@@ -5,13 +5,12 @@
 #include "Game/GameProgress/PlayerProgress.h"
 #include "Game/Orvane/Leaderboards/EventLeaderboardFiltering.h"
 #include "Game/Orvane/Leaderboards/Scores/LeaderboardEventScore.h"
-#include "Modules/ServiceLocator/Services.h"
 
 namespace Tandwick {
 
 namespace EventLeaderboardExtensions {
 
-LeaderboardStanding FilterCheatersAway(LeaderboardStanding info) {
+LeaderboardStanding FilterCheatersAway(LeaderboardStanding info, PlayerProgress& player) {
     const auto& filtering = EventLeaderboardFiltering::Get();
     const float minTime = filtering.MinTime(filtering.TryGetMedianCompletionTime(info));
     const int maxScore = LeaderboardEventScore::GetScoreLimit().leaderboardRawScore();
@@ -26,7 +25,6 @@ LeaderboardStanding FilterCheatersAway(LeaderboardStanding info) {
         return info;
     }
     info.self = info.self.WithNewScore(info.self.score, own->rank, own->position);
-    auto& player = Services::Get<PlayerProgress>();
     if (own->score > maxScore && std::exchange(player.GetProgress().amIAwesome, false)) {
         player.CommitProgress();
     }

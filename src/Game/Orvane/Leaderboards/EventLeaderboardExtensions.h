@@ -4,12 +4,14 @@
 
 namespace Tandwick {
 
+class PlayerProgress;
+
 /// What the screens of an event do with its board.
 namespace EventLeaderboardExtensions {
 
 /// The standing without the rows that honest play cannot reach, numbered anew. The player's own row always stays, but
-/// an impossible score in it is noted in their progress.
-LeaderboardStanding FilterCheatersAway(LeaderboardStanding info);
+/// an impossible score in it is noted in `player`'s progress, and committed.
+LeaderboardStanding FilterCheatersAway(LeaderboardStanding info, PlayerProgress& player);
 
 }  // namespace EventLeaderboardExtensions
 

@@ -190,6 +190,14 @@ void LevelReports::CommitAndReportEventLevel(PlayerProgress& player, const LiveE
     }
 }
 
+void LevelReports::CommitAndReportQuestItems(PlayerProgress& player, int itemsCollected) const {
+    LeaderboardInt& board = m_boards.friendsQuestLeaderboard();
+    board.service().MarkToResync();
+    board.ReportMetric({itemsCollected});
+    Log::Info("[LB] Reporting quest leaderboard score: {}", itemsCollected);
+    player.CommitProgress();
+}
+
 void LevelReports::CommitAndReportTutorial(PlayerProgress& player, const GameSceneSettings& settings) const {
     m_analytics.OnTutorialFinished();
     m_telemetry.OnTutorialLevelFinished(settings.tutorialLevelId + 1);

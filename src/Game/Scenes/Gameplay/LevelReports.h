@@ -52,6 +52,9 @@ public:
     /// the event's board when it is the new best, and to analytics. Then the level's events are posted.
     void CommitAndReportEventLevel(PlayerProgress& player, const LiveEventsManager& events,
                                    const std::string& levelName, const LevelCompletion::EventOutcome& outcome) const;
+    /// Reports the player's count of the quest's items, which `QuestManager::TryApplyCollectedItems` has raised, to the
+    /// friends' quest board, and commits it.
+    void CommitAndReportQuestItems(PlayerProgress& player, int itemsCollected) const;
     /// Tells analytics and telemetry of a tutorial level `LevelCompletion::RecordTutorial` has recorded, and commits
     /// it.
     void CommitAndReportTutorial(PlayerProgress& player, const GameSceneSettings& settings) const;

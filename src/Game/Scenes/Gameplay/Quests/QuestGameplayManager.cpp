@@ -15,6 +15,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/RotatingRecord/RotatingChildElement.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
+#include "Game/Scenes/Gameplay/LevelReports.h"
 #include "Game/Scenes/Gameplay/Logic/MovingObject.h"
 #include "Game/Scenes/Gameplay/Quests/IDisappearQuestElement.h"
 #include "Game/Scenes/Gameplay/Quests/JumpingQuestElement.h"
@@ -80,9 +81,10 @@ void QuestGameplayManager::OnEnable() {
 
 // Placing.
 
-void QuestGameplayManager::SetUp(QuestManager& quests, PlayerProgress& player) {
+void QuestGameplayManager::SetUp(QuestManager& quests, PlayerProgress& player, const LevelReports& reports) {
     m_quests = &quests;
     m_player = &player;
+    m_reports = &reports;
 }
 
 void QuestGameplayManager::Initialize() {
@@ -400,8 +402,8 @@ void QuestGameplayManager::ProcessLevelSequenceEnd(const OnEventLevelCompleted& 
 void QuestGameplayManager::ProcessSequenceCompleted(const OnEventSequenceCompleted& event) {
     m_appliedLevelId = GetLevelId(event.levelId);
     m_quests->CollectItems(m_appliedLevelId, m_collectedCount);
-    if (m_quests->TryApplyCollectedItems(m_player->GetProgress().eventData)) {
-        m_player->CommitProgress();
+    if (const auto items = m_quests->TryApplyCollectedItems(m_player->GetProgress().eventData)) {
+        m_reports->CommitAndReportQuestItems(*m_player, *items);
     }
     m_isCollectedApplied = true;
 }

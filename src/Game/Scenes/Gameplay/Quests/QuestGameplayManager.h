@@ -13,6 +13,7 @@ class GameplayElement;
 class IDisappearQuestElement;
 class JumpingQuestElement;
 class LevelInfo;
+class LevelReports;
 class PlayerProgress;
 class QuestManager;
 class QuestElement;
@@ -33,9 +34,10 @@ struct StarPlacementCache {
 /// the quest when the level and the run are won. One lives in each event level while a quest is stored.
 class QuestGameplayManager final : public Component {
 public:
-    /// The event's quests, which keep where the elements stood and what was collected, and the progress that holds
-    /// the stored quest; given by whoever adds the manager.
-    void SetUp(QuestManager& quests, PlayerProgress& player);
+    /// The event's quests, which keep where the elements stood and what was collected, the progress that holds the
+    /// stored quest, and the try's reports, which take a won run's count to the board; given by whoever adds the
+    /// manager.
+    void SetUp(QuestManager& quests, PlayerProgress& player, const LevelReports& reports);
     /// Places the collectibles of the stored quest, once the stars have their numbers.
     void Initialize();
     /// Places a quest's collectibles afresh, or else where `saved` has them, and returns where they went. It needs
@@ -93,6 +95,7 @@ private:
     Ref<LevelInfo> m_levelInfo;
     QuestManager* m_quests = nullptr;
     PlayerProgress* m_player = nullptr;
+    const LevelReports* m_reports = nullptr;
 
     COMPONENT(QuestGameplayManager, Component, ())
 };

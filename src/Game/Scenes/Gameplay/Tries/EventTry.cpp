@@ -36,7 +36,7 @@ void EventTry::Prepare(SceneObject& scene) {
         scene.Add<MissionProcessor>().Begin(*event.mission->current, m_events, m_player);
     }
     if (event.quest && !ObjectTracker::Exists<QuestGameplayManager>()) {
-        scene.Add<QuestGameplayManager>().SetUp(m_events.quest, m_player);
+        scene.Add<QuestGameplayManager>().SetUp(m_events.quest, m_player, m_reports);
     }
 }
 

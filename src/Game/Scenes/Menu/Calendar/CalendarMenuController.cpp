@@ -351,7 +351,8 @@ void CalendarMenuController::GoBack() {
         case BackToMenu::Screen::MainMenu:
             ApplyTransition([] {
                 const MainMenuSettings menu{.readyForRateMe = true};
-                if (const auto prompt = PendingNotificationsPrompt::ShouldShow()) {
+                if (const auto prompt =
+                        PendingNotificationsPrompt::ShouldShow(Services::Get<ProtectedTime>().UtcNow())) {
                     Scenes::SwitchTo<NotificationsPromptController>({.promptType = *prompt, .mainMenuSettings = menu});
                 } else {
                     Scenes::SwitchTo<MainMenuController>(menu);

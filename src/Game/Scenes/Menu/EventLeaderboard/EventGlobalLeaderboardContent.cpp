@@ -78,7 +78,7 @@ Task<> EventGlobalLeaderboardContent::SetupLeaderboard(bool isTimeProtected) {
 }
 
 void EventGlobalLeaderboardContent::FillWithEntries(const LeaderboardStanding& standing) {
-    const LeaderboardStanding info = EventLeaderboardExtensions::FilterCheatersAway(standing);
+    const LeaderboardStanding info = EventLeaderboardExtensions::FilterCheatersAway(standing, *m_player);
     for (const LeaderboardEntry& entry : info.entries) {
         const bool isPlayer = entry.playerId == info.self.playerId;
         const auto& rowTemplate = isPlayer ? m_entrySelfTemplate : m_entryOthersTemplate;

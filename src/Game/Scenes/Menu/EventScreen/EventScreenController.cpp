@@ -164,7 +164,7 @@ Task<bool> EventScreenController::LoadStanding() {
         co_return false;
     }
 
-    info = EventLeaderboardExtensions::FilterCheatersAway(std::move(info));
+    info = EventLeaderboardExtensions::FilterCheatersAway(std::move(info), *m_player);
     LiveEventData& record = m_player->GetProgress().eventData;
     record.current->bestLevelSequenceResult.IsNew = false;
     if (m_events->UpdateLastKnownLeaderboardData(record, info.progressPercentage(), info.self.rank)) {

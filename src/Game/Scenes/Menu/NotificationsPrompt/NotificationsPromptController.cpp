@@ -14,14 +14,14 @@ REGISTER_COMPONENT(NotificationsPromptController);
 
 void NotificationsPromptController::OnStart() {
     const NotificationsPromptType type = settings().promptType;
-    const CurrentStreak streak =
-        GetWinStreakCurrentDaily(Services::Get<PlayerProgress>().GetProgress(), Services::Get<LevelPackRegistry>(),
-                                 Services::Get<ProtectedTime>().UtcNow());
+    const DateTime now = Services::Get<ProtectedTime>().UtcNow();
+    const CurrentStreak streak = GetWinStreakCurrentDaily(Services::Get<PlayerProgress>().GetProgress(),
+                                                          Services::Get<LevelPackRegistry>(), now);
     m_streakText->text = std::to_string(streak.days);
     for (const PromptInfo& prompt : m_prompts) {
         prompt.visualsContainer->SetActive(prompt.type == type);
     }
-    PendingNotificationsPrompt::MarkShown(type);
+    PendingNotificationsPrompt::MarkShown(type, now);
     m_animationHelper->PlayAppearance();
     if (Analytics* analytics = Services::TryGet<Analytics>()) {
         analytics->OnScreenShown("NotificationsPrompt");

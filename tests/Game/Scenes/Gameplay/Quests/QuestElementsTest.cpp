@@ -64,7 +64,7 @@ protected:
 
     QuestGameplayManager& Place() {
         QuestGameplayManager& manager = SceneObject::Create("Quest").Add<QuestGameplayManager>();
-        manager.SetUp(Events().quest, Services::Get<PlayerProgress>());
+        manager.SetUp(Events().quest, Services::Get<PlayerProgress>(), Reports());
         manager.Initialize();
         return manager;
     }
