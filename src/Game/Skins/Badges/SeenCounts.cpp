@@ -15,8 +15,10 @@ namespace {
 
 constexpr int kMonthsCovered = LevelPackRegistry::kYearsCovered * 12;
 
-OrvaneController& Player() {
-    return Services::Get<OrvaneController>();
+/// Whom the counts are kept for: the player logged in, if any.
+std::optional<std::string> LoggedInPlayer() {
+    const auto& controller = Services::Get<OrvaneController>();
+    return controller.IsLoggedIn() ? std::optional(controller.PlayerId()) : std::nullopt;
 }
 
 bool IsClockTrusted() {
@@ -40,25 +42,27 @@ int CountUnlockedStarSkins() {
 
 void SeenCounts::DebugReset() {
     m_dictionary.clear();
-    if (Player().IsLoggedIn()) {
+    if (LoggedInPlayer()) {
         CommitRecord();
     }
 }
 
 bool SeenCounts::CanCount() {
-    return IsClockTrusted() && Player().IsLoggedIn();
+    return IsClockTrusted() && LoggedInPlayer();
 }
 
 int SeenCounts::SeenCount() const {
-    const auto entry = m_dictionary.find(Player().PlayerId());
-    return Player().IsLoggedIn() && entry != m_dictionary.end() ? entry->second : 0;
+    const std::optional<std::string> player = LoggedInPlayer();
+    const auto entry = player ? m_dictionary.find(*player) : m_dictionary.end();
+    return entry != m_dictionary.end() ? entry->second : 0;
 }
 
 bool SeenCounts::MarkSeen(int count) {
-    if (!Player().IsLoggedIn()) {
+    const std::optional<std::string> player = LoggedInPlayer();
+    if (!player) {
         return false;
     }
-    m_dictionary[Player().PlayerId()] = std::max(SeenCount(), count);
+    m_dictionary[*player] = std::max(SeenCount(), count);
     return true;
 }
 
