@@ -1,6 +1,7 @@
 #include "Engine/Geometry/Spline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr size_t kMarksPerSegment = 32;
 constexpr float kShortestDirection = 1e-5f;
+/// Of the sizes involved, what NearestTo allows for rounding when it passes over a chord.
+constexpr float kNearestSlack = 1e-3f;
 
 }  // namespace
 
@@ -73,17 +76,28 @@ Spline::Sample Spline::Evaluate(float t) const {
 
 Spline::Nearest Spline::NearestTo(Vec3 point) const {
     float bestSquared = std::numeric_limits<float>::infinity();
+    float bestDistance = bestSquared;
     float bestAlong = 0;
+    // Every point of a chord lies within the chord's length of its start, so a chord whose start is further off than
+    // that beyond the best distance so far cannot win, and is passed over unprojected. The slack, far above any
+    // rounding of these sums, keeps the answer bit for bit that of projecting every chord.
+    const float slack = kNearestSlack * (1 + Length() + glm::length(point));
     for (size_t i = 0; i + 1 < m_marks.size(); ++i) {
         const Mark& from = m_marks[i];
         const Mark& to = m_marks[i + 1];
+        const Vec3 fromStart = point - from.position;
+        const float reach = bestDistance + (to.distance - from.distance) + slack;
+        if (glm::dot(fromStart, fromStart) > reach * reach) {
+            continue;
+        }
         const Vec3 chord = to.position - from.position;
         const float chordSquared = glm::dot(chord, chord);
-        const float projection = chordSquared > 0 ? glm::dot(point - from.position, chord) / chordSquared : 0;
+        const float projection = chordSquared > 0 ? glm::dot(fromStart, chord) / chordSquared : 0;
         const float share = std::clamp(projection, 0.0f, 1.0f);
         const Vec3 gap = from.position + chord * share - point;
         if (const float squared = glm::dot(gap, gap); squared < bestSquared) {
             bestSquared = squared;
+            bestDistance = std::sqrt(squared);
             bestAlong = std::lerp(from.distance, to.distance, share);
         }
     }

@@ -1,7 +1,6 @@
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 #include <utility>
 #include <vector>
@@ -29,7 +28,7 @@ struct PointerChange {
 /// Turns the host's events into the state of a frame.
 class InputSystem final : public System {
 public:
-    std::deque<PointerChange> pendingPointers;
+    std::vector<PointerChange> pendingPointers;
     std::vector<Keystroke> pendingKeystrokes;
     Vec2 pendingWheel{0};
     Vec2 pendingScrollDrag{0};
@@ -62,16 +61,18 @@ private:
 
     /// A finger that began or ended must be seen so for a frame, so what it does next waits.
     void ApplyPointerChanges() {
-        std::deque<PointerChange> waiting;
+        // Most frames have none, and are to cost nothing here.
+        if (pendingPointers.empty()) {
+            return;
+        }
         for (const PointerChange& change : std::exchange(pendingPointers, {})) {
             const Touch* touch = FindTouch(change.fingerId);
             if (touch && (touch->phase == TouchPhase::Began || touch->IsOver())) {
-                waiting.push_back(change);
+                pendingPointers.push_back(change);
             } else {
                 Apply(change);
             }
         }
-        pendingPointers = std::move(waiting);
     }
 
     void Apply(const PointerChange& change) {

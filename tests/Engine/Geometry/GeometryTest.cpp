@@ -28,6 +28,25 @@ TEST(SplineTest, KeepsAnEvenPaceOverUnevenAndRepeatedPoints) {
     EXPECT_EQ(Spline().PositionAt(0.5f), Vec3(0));
 }
 
+TEST(SplineTest, FindsTheNearestPointOfAPathThatWindsBackPastItself) {
+    // Far points and near ones, around a path whose later turns pass close to its earlier ones.
+    const std::vector<Vec3> points{{0, 0, 0}, {8, 1, 0}, {9, 6, 0}, {1, 7, 0}, {0.5f, 2, 0}, {6, 3, 0}, {30, 40, 0}};
+    const Spline path = Spline::Through(points);
+    constexpr int kSamples = 20000;
+    for (float x = -4; x <= 34; x += 1.3f) {
+        for (float y = -4; y <= 44; y += 1.7f) {
+            const Vec3 point{x, y, 0};
+            float nearest = std::numeric_limits<float>::infinity();
+            for (int i = 0; i <= kSamples; ++i) {
+                nearest = std::min(nearest, glm::distance(path.PositionAt(static_cast<float>(i) / kSamples), point));
+            }
+            const Spline::Nearest found = path.NearestTo(point);
+            EXPECT_NEAR(found.distance, nearest, 0.02f) << "from " << x << ", " << y;
+            EXPECT_NEAR(glm::distance(path.PositionAt(found.t), point), found.distance, 1e-4f);
+        }
+    }
+}
+
 using ColliderTest = EngineTest;
 
 TEST_F(ColliderTest, ShapesFollowTheirTransforms) {
