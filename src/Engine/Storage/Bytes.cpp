@@ -6,14 +6,12 @@
 
 #include <openssl/evp.h>
 #include <openssl/sha.h>
-#define ZLIB_CONST
-#include <zlib.h>
+
+#include "Engine/Storage/GzipStream.h"
 
 namespace Tandwick {
 namespace {
 
-constexpr int kGzipWindowBits = MAX_WBITS + 16;
-constexpr int kDefaultMemoryLevel = 8;
 constexpr std::size_t kChunkSize = 4096;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
@@ -39,10 +37,7 @@ std::string Base64(ByteSpan data) {
 
 Bytes Gzip(std::string_view text) {
     z_stream zip{.next_in = AsBytes(text).data(), .avail_in = static_cast<uInt>(text.size())};
-    if (deflateInit2(&zip, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
-        Z_OK) {
-        throw std::bad_alloc();
-    }
+    BeginGzip(zip);
     const StreamGuard guard(&zip, deflateEnd);
 
     Bytes stream(deflateBound(&zip, text.size()));

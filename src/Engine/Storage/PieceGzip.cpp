@@ -6,15 +6,11 @@
 
 #include <fmt/format.h>
 
-#define ZLIB_CONST
-#include <zlib.h>
+#include "Engine/Storage/GzipStream.h"
 
 namespace Tandwick {
 namespace {
 
-/// The settings of `Gzip`, whose bytes these streams repeat.
-constexpr int kGzipWindowBits = MAX_WBITS + 16;
-constexpr int kDefaultMemoryLevel = 8;
 /// The pieces at the end of a text that change most often: a record's newest entries and the members after them.
 constexpr std::size_t kTailPieces = 2;
 constexpr std::size_t kLeastOutputRoom = 16 * 1024;
@@ -32,12 +28,8 @@ bool IsSame(const PieceGzip::Piece& earlier, const PieceGzip::Piece& piece) {
 
 /// A compressor that stays where it was made, as zlib's state points back at it.
 struct PieceGzip::Stream {
-    Stream() {
-        if (deflateInit2(&zip, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) !=
-            Z_OK) {
-            throw std::bad_alloc();
-        }
-    }
+    /// As `Gzip` begins, whose bytes these streams repeat.
+    Stream() { BeginGzip(zip); }
     /// The same state, from which either can go on alike.
     explicit Stream(const Stream& other) {
         if (deflateCopy(&zip, const_cast<z_stream*>(&other.zip)) != Z_OK) {
