@@ -1,5 +1,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/StreamEffect.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Game/Audio/AudioSourceFade.h"
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/SplineMeshVisual.h"
 
@@ -13,6 +14,20 @@ void StreamEffect::SetPaused(bool paused) {
         m_audio->Stop();
     } else if (m_audio) {
         m_audio->Play();
+    }
+}
+
+void StreamEffect::FollowKeyPoints() {
+    if (Runtime::Settings().drawsEveryFrame) {
+        RecalculateSplines();
+    } else {
+        m_isBehind = true;
+    }
+}
+
+void StreamEffect::OnPrepareDraw() {
+    if (std::exchange(m_isBehind, false)) {
+        RecalculateSplines();
     }
 }
 

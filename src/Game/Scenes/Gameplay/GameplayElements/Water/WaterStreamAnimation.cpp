@@ -79,7 +79,7 @@ void WaterStreamAnimation::OnUpdate() {
 void WaterStreamAnimation::MoveBottomTo(float worldY) {
     const Vec3 mouth = m_sourcePoint->Position();
     m_streamBottomPoint->SetPosition({mouth.x, std::min(worldY, mouth.y), mouth.z});
-    m_streamEffect->RecalculateSplines();
+    m_streamEffect->FollowKeyPoints();
 }
 
 void WaterStreamAnimation::StopStream() {
