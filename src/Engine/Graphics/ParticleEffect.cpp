@@ -42,8 +42,13 @@ Particle ParticleEffect::Spawn(RandomGenerator& random) const {
             .character = random.Value()};
 }
 
-void ParticleEffect::Move(Particle& particle, float seconds, Vec2 down, Vec2 center) const {
-    particle.velocity = (particle.velocity + down * particle.scale * seconds) * std::exp(-drag * seconds);
+ParticleStride ParticleEffect::StrideOf(float seconds, Vec2 down, Vec2 center) const {
+    return {.seconds = seconds, .down = down, .center = center, .kept = std::exp(-drag * seconds)};
+}
+
+void ParticleEffect::Move(Particle& particle, const ParticleStride& stride) const {
+    const auto [seconds, down, center, kept] = stride;
+    particle.velocity = (particle.velocity + down * particle.scale * seconds) * kept;
     Vec2 position = Vec2(particle.position) + particle.velocity * FactorAt(speedOverLifetime, particle) * seconds;
     if (sway != Vec2(0)) {
         const auto swayAt = [&](float age) {

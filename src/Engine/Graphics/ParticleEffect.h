@@ -54,6 +54,17 @@ struct Particle {
     float character = 0;
 };
 
+/// What moves all of a system's particles alike over one step.
+struct ParticleStride {
+    float seconds = 0;
+    /// The gravity, in the particles' space.
+    Vec2 down{0};
+    /// The emitter's position, in the particles' space.
+    Vec2 center{0};
+    /// The share of its speed that a particle keeps against the drag.
+    float kept = 1;
+};
+
 /// When particles are born, and how they move and look. Lengths are in the emitter's units, times in seconds, angles
 /// in degrees. An empty curve counts as 1.
 struct ParticleEffect {
@@ -111,8 +122,8 @@ struct ParticleEffect {
 
     /// A new particle in the emitter's space.
     Particle Spawn(RandomGenerator& random) const;
-    /// `down` is the gravity and `center` the emitter's position, both in the particle's space.
-    void Move(Particle& particle, float seconds, Vec2 down, Vec2 center) const;
+    ParticleStride StrideOf(float seconds, Vec2 down, Vec2 center) const;
+    void Move(Particle& particle, const ParticleStride& stride) const;
     const Sprite* SpriteOf(const Particle& particle) const;
     void AddQuad(const Particle& particle, Mesh& mesh) const;
 };

@@ -56,10 +56,7 @@ void ParticleSystem::Emit(int count) {
     if (!std::exchange(m_isRunning, true)) {
         Reseed();
     }
-    const Mat4 emitter = EmitterToSpace();
-    while (count > 0 && Spawn(emitter)) {
-        --count;
-    }
+    SpawnUpTo(count, EmitterToSpace());
 }
 
 void ParticleSystem::Draw(DrawList& list) {
@@ -148,10 +145,9 @@ void ParticleSystem::Reseed() {
 void ParticleSystem::Step(float seconds) {
     const Mat4 emitter = EmitterToSpace();
     if (!m_particles.empty()) {
-        const Vec2 down =
-            Space() ? Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity) : gravity;
+        const ParticleStride stride = StrideOf(seconds, Down(), emitter[3]);
         for (Particle& particle : m_particles) {
-            Move(particle, seconds, down, emitter[3]);
+            Move(particle, stride);
         }
     }
     if (m_isEmitting && seconds > 0) {
@@ -185,11 +181,11 @@ void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
         const float ago = static_cast<float>(left) / static_cast<float>(count);
         Particle* particle = Spawn(emitter);
         particle->position -= travel * ago;
-        Move(*particle, (to - from) * ago, Vec2(0), emitter[3]);
+        Move(*particle, StrideOf((to - from) * ago, Vec2(0), emitter[3]));
     }
 
     for (float start = 0; start < to; start += round) {
-        Emit(BurstCountBetween(from - start, to - start));
+        SpawnUpTo(BurstCountBetween(from - start, to - start), emitter);
     }
     m_isEmitting = looping || m_time < round;
     m_time = std::fmod(m_time, round);
@@ -203,6 +199,23 @@ int ParticleSystem::BurstCountBetween(float from, float to) {
         }
     }
     return count;
+}
+
+Vec2 ParticleSystem::Down() const {
+    if (!Space()) {
+        return gravity;
+    }
+    // What a turned space would make of no gravity is no gravity, and its transform is a walk up the tree.
+    if (gravity == Vec2(0)) {
+        return Vec2(0);
+    }
+    return Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity);
+}
+
+void ParticleSystem::SpawnUpTo(int count, const Mat4& emitter) {
+    while (count > 0 && Spawn(emitter)) {
+        --count;
+    }
 }
 
 Particle* ParticleSystem::Spawn(const Mat4& emitter) {

@@ -59,12 +59,16 @@ private:
     /// Null for the world.
     const SceneObject* Space() const { return worldSpace ? space.Get() : &Object(); }
     Mat4 EmitterToSpace() const;
+    /// The gravity in the particles' space.
+    Vec2 Down() const;
 
     void PlayAlone();
     void Reseed();
     void Step(float seconds);
     void EmitDuring(float seconds, const Mat4& emitter);
     int BurstCountBetween(float from, float to);
+    /// `emitter` is EmitterToSpace, as it stands now.
+    void SpawnUpTo(int count, const Mat4& emitter);
     Particle* Spawn(const Mat4& emitter);
     void Finish();
 
