@@ -1,4 +1,7 @@
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
+#include "Game/Scenes/Gameplay/GameplayElements/MagicPath/StreamEffect.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Snail/Snail.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/FloatingObject.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
@@ -12,6 +15,8 @@ namespace {
 
 class WaterTest : public LevelTest {
 protected:
+    using LevelTest::LevelTest;
+
     float WaterLevel() const { return PointOf("Water").position.y; }
     bool HasSplash() const { return static_cast<bool>(Level().Object().FindInChildren("WaterSplash")); }
 };
@@ -104,6 +109,33 @@ TEST_F(WaterTest, ASnailComesOffACandyThatIsGone) {
     One<Candy>().DestroyCandy();
     Step(5);
     EXPECT_EQ(pops, std::vector{false});
+}
+
+/// A runtime that draws only when asked, as the level tool's does.
+class UndrawnWaterTest : public WaterTest {
+protected:
+    UndrawnWaterTest() : WaterTest({.drawsEveryFrame = false}) {}
+};
+
+TEST_F(UndrawnWaterTest, AStreamsBandFollowsItsFallOnlyForAPicture) {
+    LoadObjects(R"({"template": "Elements/Water"}, {"template": "Elements/WaterSource", "position": [5, 4]})");
+    Step(2);
+    Tap({5, 4});
+    Step(60);
+    StreamEffect& stream = *Level().Object().GetInChildren<StreamEffect>();
+    const std::vector<Vertex>& band = stream.Object().Find("Band")->Get<MeshRenderer>()->mesh.vertices;
+    EXPECT_TRUE(band.empty());
+
+    const auto bottomOf = [&] { return band.at(band.size() - 1).position.y; };
+    SceneManager::Get().PrepareDraw();
+    const float landed = bottomOf();
+    Step(30);
+    EXPECT_EQ(bottomOf(), landed);
+    SceneManager::Get().PrepareDraw();
+    const float risen = bottomOf();
+    EXPECT_GT(risen, landed) << "the band follows the rising water";
+    stream.RecalculateSplines();
+    EXPECT_EQ(bottomOf(), risen) << "as it would have followed it at once";
 }
 
 }  // namespace
