@@ -1,6 +1,8 @@
 #include "Engine/Scene/SceneObject.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -408,7 +410,11 @@ Vec3 SceneObject::WorldScale() const {
 }
 
 Mat4 SceneObject::LocalToParent() const {
-    const glm::mat3 axes = glm::mat3_cast(m_rotation);
+    // Most objects are not turned, and the unit quaternion makes the unit matrix, zeros of the same sign included.
+    const bool isUnturned = std::bit_cast<std::uint32_t>(m_rotation.w) == std::bit_cast<std::uint32_t>(1.0f) &&
+                            (std::bit_cast<std::uint32_t>(m_rotation.x) | std::bit_cast<std::uint32_t>(m_rotation.y) |
+                             std::bit_cast<std::uint32_t>(m_rotation.z)) == 0;
+    const glm::mat3 axes = isUnturned ? glm::mat3(1.0f) : glm::mat3_cast(m_rotation);
     return {Vec4(axes[0] * m_scale.x, 0.0f), Vec4(axes[1] * m_scale.y, 0.0f), Vec4(axes[2] * m_scale.z, 0.0f),
             Vec4(LocalPosition(), 1.0f)};
 }

@@ -22,7 +22,10 @@ std::string LocalTimeStamp() {
 template <class... Args>
 void DeterminismDebugger::LogFormatted(int objectId, std::string_view key, fmt::format_string<Args...> format,
                                        Args&&... args) {
-    const Ref<DeterminismDebugger> debugger = ObjectTracker::GetAny<DeterminismDebugger>();
+    // Most scenes never have one, and then not even its pool is made.
+    const ObjectsPool* pool = ObjectTracker::FindPoolOf<DeterminismDebugger>();
+    const Ref<DeterminismDebugger> debugger =
+        pool && !pool->objects().empty() ? ObjectTracker::GetAny<DeterminismDebugger>() : nullptr;
     if (!debugger) {
         return;
     }

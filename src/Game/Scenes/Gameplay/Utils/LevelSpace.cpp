@@ -3,12 +3,23 @@
 #include "Game/Levels/LevelInfo.h"
 
 namespace Tandwick::LevelSpace {
+namespace {
+
+/// Get<LevelInfo>, without a handle or a call for each component: this is asked of every ancestor on every question.
+bool HoldsALevel(const SceneObject& object) {
+    return std::ranges::any_of(object.OwnedComponents(), [](const std::unique_ptr<Component>& component) {
+        return !component->IsDestroyed() && ComponentCast<LevelInfo>(*component);
+    });
+}
+
+}  // namespace
 
 Mat4 ToLevel(const SceneObject& object) {
-    if (!object.Parent() || object.Get<LevelInfo>()) {
+    const SceneObject* parent = object.Parent().Get();
+    if (!parent || HoldsALevel(object)) {
         return Mat4(1.0f);
     }
-    return ToLevel(*object.Parent()) * object.LocalToParent();
+    return ToLevel(*parent) * object.LocalToParent();
 }
 
 Vec2 PositionOf(const SceneObject& object, Vec2 localPoint) {
@@ -32,6 +43,11 @@ Vec2 RightOf(const SceneObject& object) {
 
 Vec2 UpOf(const SceneObject& object) {
     return Normalized(Vec2(ToLevel(object)[1]));
+}
+
+Axes AxesOf(const SceneObject& object) {
+    const Mat4 toLevel = ToLevel(object);
+    return {Normalized(Vec2(toLevel[0])), Normalized(Vec2(toLevel[1]))};
 }
 
 Vec2 ScaleOf(const SceneObject& object) {

@@ -17,6 +17,14 @@ void SetPosition(SceneObject& object, Vec2 position);
 /// The object's unit axes.
 Vec2 RightOf(const SceneObject& object);
 Vec2 UpOf(const SceneObject& object);
+
+struct Axes {
+    Vec2 right;
+    Vec2 up;
+};
+/// Both, for the price of one.
+Axes AxesOf(const SceneObject& object);
+
 Vec2 ScaleOf(const SceneObject& object);
 
 }  // namespace Tandwick::LevelSpace

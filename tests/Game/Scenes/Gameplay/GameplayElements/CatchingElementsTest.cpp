@@ -202,6 +202,27 @@ TEST_F(Catchers, PathWidthFollowsItsKeyPoints) {
     EXPECT_THROW(PathGeometry(std::span(points).first(1), {}), std::invalid_argument);
 }
 
+TEST_F(Catchers, APointFarOutsideAPathIsOutsideWhereverItComesNearest) {
+    // A narrow band that turns three corners, and so bulges out beyond the box of its key points.
+    const std::vector<PathGeometry::KeyPoint> points{
+        {{-8, -6, 0}, 0.25f}, {{8, -6, 0}, 0.5f}, {{8, 6, 0}, 0.25f}, {{-8, 6, 0}, 0.25f}};
+    const PathGeometry path(points, {});
+    int far = 0;
+    for (float x = -14; x <= 14; x += 0.25f) {
+        for (float y = -14; y <= 14; y += 0.25f) {
+            const Spline::Nearest nearest = path.shortCentralSpline().NearestTo({x, y, 0});
+            if (path.IsFarOutside({x, y})) {
+                ++far;
+                EXPECT_GT(nearest.distance, path.PathWidth(nearest.t)) << x << ", " << y;
+            }
+        }
+    }
+    // It spares the search for most of the page, but never for a point inside the box of the band.
+    EXPECT_GT(far, 113 * 113 / 3);
+    EXPECT_FALSE(path.IsFarOutside({0, 0}));
+    EXPECT_FALSE(PathGeometry().IsFarOutside({100, 100}));
+}
+
 TEST_F(Catchers, PathEdgesWidenAwayFromTheirCentrePointsButNotFromAPointOfNoWidth) {
     const std::vector<PathGeometry::KeyPoint> points{{{0, 0, 0}, 0}, {{4, 0, 0}, 1}, {{8, 0, 0}, 1}};
     const PathGeometry path(points, {.width = 0.5f});

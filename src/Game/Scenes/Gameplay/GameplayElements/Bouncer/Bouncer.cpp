@@ -47,8 +47,9 @@ void Bouncer::SetBouncingEnabled(bool enabled) {
 }
 
 void Bouncer::UpdateCorners(Vec2 center) {
-    m_right = LevelSpace::RightOf(Object());
-    m_up = LevelSpace::UpOf(Object());
+    const LevelSpace::Axes axes = LevelSpace::AxesOf(Object());
+    m_right = axes.right;
+    m_up = axes.up;
     std::ranges::transform(m_relativeCorners, m_corners.begin(),
                            [&](Vec2 corner) { return center + ToLevelDirection(corner); });
 }

@@ -116,9 +116,11 @@ void MagicPath::SimulationStep(float delta) {
 void MagicPath::Act(MagicPathTarget& target, float delta) {
     MaterialPoint& point = target.point();
     const Spline& centre = geometry().shortCentralSpline();
-    const Spline::Nearest nearest = centre.NearestTo(Vec3(point.position, 0.0f));
+    // Most of the time a target is nowhere near the path, and the search for its nearest point can be spared.
+    const bool isFarOutside = geometry().IsFarOutside(point.position);
+    const Spline::Nearest nearest = isFarOutside ? Spline::Nearest{} : centre.NearestTo(Vec3(point.position, 0.0f));
     const Ref<MagicPathTarget> rider = target;
-    if (nearest.t >= kEnd || nearest.distance > geometry().PathWidth(nearest.t)) {
+    if (isFarOutside || nearest.t >= kEnd || nearest.distance > geometry().PathWidth(nearest.t)) {
         if (std::erase(m_targets, rider) > 0) {
             target.OnReleasedByMagicPath();
         }

@@ -10,6 +10,20 @@ namespace {
 
 /// Below this a direction has no length.
 constexpr float kDirectionEpsilon = 0.00001f;
+/// Of the sizes involved, what IsFarOutside allows for the rounding of points on the line and of widths between
+/// stations: far above either.
+constexpr float kOutsideSlack = 1e-3f;
+
+/// The box of a Bezier spline's control points, which holds every point of the spline.
+Rect HullOf(const Spline& spline) {
+    const Vec2 first = spline.Knots().front().position;
+    Rect hull{first, first};
+    for (const BezierKnot& knot : spline.Knots()) {
+        hull = hull.Including(knot.position).Including(knot.position + knot.tangentIn);
+        hull = hull.Including(knot.position + knot.tangentOut);
+    }
+    return hull;
+}
 
 Spline Extended(std::vector<Vec3> points, std::vector<Vec3> tangents, PathGeometry::Margins margins) {
     const Vec3 before = points.front() + Normalized(points.front() - points[1]) * margins.start;
@@ -48,6 +62,7 @@ PathGeometry::PathGeometry(std::span<const KeyPoint> points, Margins margins) {
         right.push_back(Widened(centre[i] - toLeft, centre[i], margins.width));
     }
     m_centralSpline = Spline::Through(centre, tangents);
+    m_hull = HullOf(m_centralSpline);
     m_centralSplineExtended = Extended(centre, tangents, margins);
     m_leftSplineExtended = Extended(left, tangents, margins);
     m_rightSplineExtended = Extended(right, tangents, margins);
@@ -76,6 +91,16 @@ float PathGeometry::PathWidth(float t) const {
     const auto high = std::ranges::lower_bound(m_stations.begin() + 1, m_stations.end() - 1, t, {}, &Station::t);
     const auto low = high - 1;
     return Lerp(low->width, high->width, InverseLerp(low->t, high->t, t));
+}
+
+bool PathGeometry::IsFarOutside(Vec2 point) const {
+    if (IsEmpty()) {
+        return false;
+    }
+    const Vec2 beyond = glm::max(glm::max(m_hull.min - point, point - m_hull.max), Vec2(0.0f));
+    const float reach =
+        m_maxWidth + kOutsideSlack * (1.0f + m_maxWidth + Length(m_hull.Size()) + Length(point) + Length(m_hull.min));
+    return Dot(beyond, beyond) > reach * reach;
 }
 
 }  // namespace Tandwick

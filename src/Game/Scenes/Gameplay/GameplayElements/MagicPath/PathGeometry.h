@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "Engine/Core/Rect.h"
 #include "Engine/Geometry/Spline.h"
 
 namespace Tandwick {
@@ -40,6 +41,9 @@ public:
     float maxWidth() const { return m_maxWidth; }
     /// The half-width at `t` of the short centre line.
     float PathWidth(float t) const;
+    /// Whether a point lies so far from the short centre line that it is outside the band wherever it comes nearest.
+    /// Cheaper than finding where that is; false for a point near enough that it might be inside.
+    bool IsFarOutside(Vec2 point) const;
 
 private:
     /// Where on the centre line a key point lies.
@@ -57,6 +61,8 @@ private:
     /// In strictly ascending t, from 0 to 1.
     std::vector<Station> m_stations;
     float m_maxWidth = 0.0f;
+    /// Holds the control points of the short centre line, and so the whole line.
+    Rect m_hull;
 };
 
 }  // namespace Tandwick

@@ -27,8 +27,13 @@ void CustomCollisionTarget::AddImpulse(Vec2 impulse) {
     m_accumulatedImpulse += impulse;
 }
 
+void CustomCollisionTarget::OnCreate() {
+    ElementTarget::OnCreate();
+    m_logId = Object().Get<Candy>() ? 1 : 2;
+}
+
 void CustomCollisionTarget::SimulationStep(float) {
-    const int id = Object().Get<Candy>() ? 1 : 2;
+    const int id = m_logId;
     DeterminismDebugger::LogValue(id, "impulsesCount", m_impulsesCount);
     if (m_impulsesCount == 0) {
         return;

@@ -17,9 +17,13 @@ public:
     void SimulationStep(float delta) override;
 
 private:
+    void OnCreate() override;
+
     float m_radius = 1.0f;
     float m_mass = 1.0f;
 
+    /// How the determinism debugger names it: 1 for the candy, 2 for a light.
+    int m_logId = 2;
     int m_impulsesCount = 0;
     Vec2 m_accumulatedImpulse{};
 

@@ -105,8 +105,7 @@ void SteamPipe::SimulationStep(float delta) {
 }
 
 void SteamPipe::Blow(MaterialPoint& target, const Mode& mode, float delta) const {
-    const Vec2 up = LevelSpace::UpOf(Object());
-    const Vec2 right = LevelSpace::RightOf(Object());
+    const auto [right, up] = LevelSpace::AxesOf(Object());
     const Vec2 offset = target.position - m_point->Point().position;
     const float along = Dot(up, offset);
     const float across = Dot(right, offset);

@@ -58,9 +58,9 @@ void Teleport::SimulationStep(float) {
 }
 
 bool Teleport::IsEntering(const MaterialPoint& target) const {
-    const Vec2 right = LevelSpace::RightOf(Object());
+    const auto [right, up] = LevelSpace::AxesOf(Object());
     const Vec2 center = m_pointAttached->Point().position + right * m_holeOffset;
-    const Vec2 halfOpening = LevelSpace::UpOf(Object()) * (m_holeWidth / 2.0f);
+    const Vec2 halfOpening = up * (m_holeWidth / 2.0f);
     return Dot(right, target.velocity()) < 0.0f &&
            GeometryHelpers::SegmentsIntersectAndTouch(target.oldPosition, target.position, center + halfOpening,
                                                       center - halfOpening);
