@@ -22,9 +22,17 @@ Slots& TheSlots() {
 }
 
 struct Pools final : System {
+    ~Pools() override {
+        for (ObjectsPool** cache : caches) {
+            *cache = nullptr;
+        }
+    }
+
     /// By slot; null where the type has no pool in this runtime.
     std::vector<std::unique_ptr<ObjectsPool>> bySlot;
     std::vector<const std::type_info*> knownTypes;
+    /// Where PoolOf keeps a pool of these for each type.
+    std::vector<ObjectsPool**> caches;
 };
 
 }  // namespace
@@ -49,6 +57,13 @@ ObjectsPool& PoolAt(std::size_t slot) {
     pools.knownTypes.push_back(TheSlots().types.at(slot));
     pools.bySlot[slot] = std::make_unique<ObjectsPool>();
     return *pools.bySlot[slot];
+}
+
+ObjectsPool& Detail::CachePool(const std::type_info& type, ObjectsPool*& cache) {
+    ObjectsPool& pool = PoolAt(SlotOf(type));
+    Runtime::Get<Pools>().caches.push_back(&cache);
+    cache = &pool;
+    return pool;
 }
 
 ObjectsPool* FindPoolAt(std::size_t slot) {

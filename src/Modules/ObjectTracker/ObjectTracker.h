@@ -21,17 +21,35 @@ inline ObjectsPool& PoolOf(const std::type_info& type) {
     return PoolAt(SlotOf(type));
 }
 
-/// The same, with the slot looked up once for the whole process rather than hashed on every call.
+namespace Detail {
+
+/// The pool of `T` in the current runtime, or null until PoolOf<T> first asks for it there. The runtime's pools empty
+/// every such cache as they die, so a cached pool is always one that lives.
+template <class T>
+inline constinit ObjectsPool* cachedPoolOf = nullptr;
+
+/// Makes the pool of a type if need be, and caches it until the pools die.
+ObjectsPool& CachePool(const std::type_info& type, ObjectsPool*& cache);
+
+}  // namespace Detail
+
+/// The same, found in one load once a runtime has asked for it: walks ask for their pools many times a step.
 template <class T>
 ObjectsPool& PoolOf() {
-    static const std::size_t slot = SlotOf(typeid(T));
-    return PoolAt(slot);
+    if (ObjectsPool* pool = Detail::cachedPoolOf<T>) [[likely]] {
+        return *pool;
+    }
+    return Detail::CachePool(typeid(T), Detail::cachedPoolOf<T>);
 }
+
 /// The pool of a type that has one, or null: no component of it was ever tracked. Makes nothing.
 ObjectsPool* FindPoolAt(std::size_t slot);
 
 template <class T>
 ObjectsPool* FindPoolOf() {
+    if (ObjectsPool* pool = Detail::cachedPoolOf<T>) {
+        return pool;
+    }
     static const std::size_t slot = SlotOf(typeid(T));
     return FindPoolAt(slot);
 }

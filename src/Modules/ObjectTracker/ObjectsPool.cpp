@@ -5,23 +5,6 @@
 
 namespace Tandwick {
 
-ObjectsPool::Lock::Lock(ObjectsPool* pool) : m_pool(pool) {
-    if (m_pool) {
-        ++m_pool->m_lockCount;
-    }
-}
-
-ObjectsPool::Lock& ObjectsPool::Lock::operator=(Lock other) noexcept {
-    std::swap(m_pool, other.m_pool);
-    return *this;
-}
-
-ObjectsPool::Lock::~Lock() {
-    if (m_pool) {
-        m_pool->Unlock();
-    }
-}
-
 void ObjectsPool::Add(Ref<Component> someObject) {
     if (!TryAddDelayedOperation(true, someObject)) {
         AddUnique(m_objects, someObject);
@@ -61,10 +44,7 @@ bool ObjectsPool::TryAddDelayedOperation(bool isAddition, Ref<Component> someObj
     return isLocked();
 }
 
-void ObjectsPool::Unlock() {
-    if (--m_lockCount > 0) {
-        return;
-    }
+void ObjectsPool::ApplyDelayedOperations() {
     for (const DelayedOperation& operation : m_delayedOperations) {
         if (operation.isAddition) {
             Add(operation.someObject);

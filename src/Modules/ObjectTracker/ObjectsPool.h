@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
@@ -11,14 +12,25 @@ namespace Tandwick {
 /// additions and removals wait for the last walk to end.
 class ObjectsPool {
 public:
-    /// Holds a pool still for as long as it lives.
+    /// Holds a pool still for as long as it lives. Every walk takes one, so taking it costs a count and no call.
     class Lock {
     public:
         Lock() = default;
-        explicit Lock(ObjectsPool* pool);
+        explicit Lock(ObjectsPool* pool) : m_pool(pool) {
+            if (m_pool) {
+                ++m_pool->m_lockCount;
+            }
+        }
         Lock(const Lock& other) : Lock(other.m_pool) {}
-        Lock& operator=(Lock other) noexcept;
-        ~Lock();
+        Lock& operator=(Lock other) noexcept {
+            std::swap(m_pool, other.m_pool);
+            return *this;
+        }
+        ~Lock() {
+            if (m_pool) {
+                m_pool->Unlock();
+            }
+        }
 
         ObjectsPool* pool() const { return m_pool; }
 
@@ -45,7 +57,14 @@ private:
     };
 
     bool TryAddDelayedOperation(bool isAddition, Ref<Component> someObject);
-    void Unlock();
+
+    void Unlock() {
+        if (--m_lockCount == 0 && !m_delayedOperations.empty()) [[unlikely]] {
+            ApplyDelayedOperations();
+        }
+    }
+
+    void ApplyDelayedOperations();
 
     std::vector<Ref<Component>> m_objects;
     std::vector<DelayedOperation> m_delayedOperations;
@@ -65,8 +84,8 @@ public:
         Iterator() = default;
         explicit Iterator(ObjectsPool& pool) : m_lock(&pool) { SkipIdle(); }
 
-        T& operator*() const { return static_cast<T&>(*Entries()[m_index]); }
-        T* operator->() const { return &**this; }
+        T& operator*() const { return *m_current; }
+        T* operator->() const { return m_current; }
 
         Iterator& operator++() {
             ++m_index;
@@ -86,9 +105,12 @@ public:
     private:
         const std::vector<Ref<Component>>& Entries() const { return m_lock.pool()->objects(); }
 
+        /// Stops at the next entry that is alive and switched on, and keeps it: nothing is freed before the frame ends.
         void SkipIdle() {
-            for (; m_index < Entries().size(); ++m_index) {
-                if (const Component* component = Entries()[m_index].Get(); component && component->IsEnabled()) {
+            const std::vector<Ref<Component>>& entries = Entries();
+            for (; m_index < entries.size(); ++m_index) {
+                if (Component* component = entries[m_index].Get(); component && component->IsEnabled()) {
+                    m_current = static_cast<T*>(component);
                     return;
                 }
             }
@@ -96,6 +118,7 @@ public:
 
         ObjectsPool::Lock m_lock;
         std::size_t m_index = 0;
+        T* m_current = nullptr;
     };
 
     explicit TrackedRange(ObjectsPool& pool) : m_pool(&pool) {}

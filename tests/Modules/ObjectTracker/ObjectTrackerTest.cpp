@@ -87,6 +87,19 @@ TEST_F(ObjectTrackerTest, AWalkThatThrowsOrIsCutShortUnlocksThePool) {
     EXPECT_EQ(ObjectTracker::Get<Pin>().ToList().size(), 2u);
 }
 
+TEST_F(ObjectTrackerTest, ANewRuntimeStartsWithoutPools) {
+    Make<Pin>("a");
+    ASSERT_EQ(Walk(), "a");
+
+    Relaunch();
+
+    EXPECT_EQ(ObjectTracker::FindPoolOf<Pin>(), nullptr);
+    EXPECT_EQ(Walk(), "");
+    Make<Pin>("b");
+    EXPECT_EQ(Walk(), "b");
+    EXPECT_THAT(ObjectTracker::GetKnownTypes(), testing::Contains(&typeid(Pin)));
+}
+
 TEST_F(ObjectTrackerTest, SortsByHierarchy) {
     SceneObject& last = Make<Pin>("e");
     SceneObject& parent = Make("b");

@@ -5,29 +5,35 @@
 namespace Tandwick::StepOrder {
 namespace {
 
-constinit std::array<void (*)(float), static_cast<std::size_t>(StepSlot::Count)> stepWalks{};
-constinit std::array<void (*)(bool), static_cast<std::size_t>(PauseSlot::Count)> pauseWalks{};
+struct StepWalk {
+    void (*walk)(float) = nullptr;
+    ObjectsPool* const* pool = nullptr;
+};
 
-void WalkAll(const auto& walks, auto argument) {
-    for (const auto walk : walks) {
-        if (walk) {
-            walk(argument);
-        }
-    }
-}
+constinit std::array<StepWalk, static_cast<std::size_t>(StepSlot::Count)> stepWalks{};
+constinit std::array<void (*)(bool), static_cast<std::size_t>(PauseSlot::Count)> pauseWalks{};
 
 }  // namespace
 
 void StepAll(float delta) {
-    WalkAll(stepWalks, delta);
+    for (const auto& [walk, pool] : stepWalks) {
+        // A pool that is not cached yet may still have entries: the walk finds it.
+        if (walk && !(*pool && (*pool)->objects().empty())) {
+            walk(delta);
+        }
+    }
 }
 
 void SetAllPaused(bool paused) {
-    WalkAll(pauseWalks, paused);
+    for (const auto walk : pauseWalks) {
+        if (walk) {
+            walk(paused);
+        }
+    }
 }
 
-bool Register(StepSlot slot, void (*walk)(float)) {
-    stepWalks.at(static_cast<std::size_t>(slot)) = walk;
+bool Register(StepSlot slot, void (*walk)(float), ObjectsPool* const& pool) {
+    stepWalks.at(static_cast<std::size_t>(slot)) = {walk, &pool};
     return true;
 }
 

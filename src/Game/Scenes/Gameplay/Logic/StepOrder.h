@@ -104,7 +104,9 @@ namespace StepOrder {
 void StepAll(float delta);
 void SetAllPaused(bool paused);
 
-bool Register(StepSlot slot, void (*walk)(float delta));
+/// `pool` is where the tracker keeps the pool that the walk goes through, null until it is first asked for: a step
+/// passes over the types whose pools are empty without calling their walks.
+bool Register(StepSlot slot, void (*walk)(float delta), ObjectsPool* const& pool);
 bool Register(PauseSlot slot, void (*walk)(bool paused));
 
 template <std::derived_from<ISimulationStepHandler> T>
@@ -125,8 +127,9 @@ void SetPaused(bool paused) {
 }  // namespace Tandwick
 
 /// Gives a tracked ISimulationStepHandler the StepSlot of its name; goes in its source file.
-#define REGISTER_STEP(Type) \
-    [[maybe_unused]] static const bool k##Type##IsStepped = StepOrder::Register(StepSlot::Type, &StepOrder::Step<Type>)
+#define REGISTER_STEP(Type)                                 \
+    [[maybe_unused]] static const bool k##Type##IsStepped = \
+        StepOrder::Register(StepSlot::Type, &StepOrder::Step<Type>, ObjectTracker::Detail::cachedPoolOf<Type>)
 
 /// Gives a tracked type with a `SetPaused(bool)` the PauseSlot of its name; goes in its source file.
 #define REGISTER_PAUSE(Type)                               \
