@@ -1,5 +1,6 @@
 #include "Engine/Scene/Template.h"
 
+#include "Engine/Scene/FieldPlaces.h"
 #include "Engine/Scene/ObjectLoader.h"
 
 namespace Tandwick {
@@ -48,12 +49,13 @@ std::unique_ptr<SceneObject> CloneTree(const SceneObject& original) {
     ComponentPairs pairs;
     std::unique_ptr<SceneObject> copy = CloneStructure(original, clones, pairs);
     for (const auto& [original, twin, type] : pairs) {
-        const FieldList source = type->FieldsOf(*original);
-        const FieldList target = type->FieldsOf(*twin);
-        for (std::size_t i = 0; i < source.size(); ++i) {
-            target[i].type->copy(source[i].value, target[i].value);
+        const std::span<const FieldPlace> fields = FieldPlacesOf(*type, *original);
+        for (const FieldPlace& field : fields) {
+            field.type->copy(field.In(*original), field.In(*twin));
         }
-        RelinkFields(target, clones);
+        for (const FieldPlace& field : fields) {
+            field.type->relink(field.In(*twin), clones);
+        }
     }
     for (const ComponentPair& pair : pairs) {
         pair.twin->NotifyFieldsChanged();

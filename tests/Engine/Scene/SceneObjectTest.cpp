@@ -66,6 +66,24 @@ private:
     std::array<double, 5> m_padding{};
 };
 
+/// A component whose engine object does not lie at its start, with a field in a record of its own.
+class Behind final : public Named, public Component {
+public:
+    std::string NameOf() const override { return label; }
+
+    std::string label;
+    Vec2 size{0.0f};
+    struct Spring {
+        float stiffness = 0.0f;
+        Ref<SceneObject> anchor;
+        RECORD(Spring, (stiffness, anchor))
+    } spring;
+
+    COMPONENT(Behind, Component, (label, size, spring))
+};
+
+REGISTER_COMPONENT(Behind);
+
 class SceneObjectTest : public EngineTest {
 protected:
     std::vector<std::string> Said() { return std::exchange(m_said, {}); }
@@ -130,6 +148,29 @@ TEST_F(SceneObjectTest, ClonesRelinkInsideTheirTreeOnly) {
     EXPECT_EQ(copy.total, 100);
     EXPECT_EQ(cell->Get<Witness>()->total, 6);
     EXPECT_EQ(top.Find("Row/Cell")->Get<Witness>()->total, 1);
+}
+
+TEST_F(SceneObjectTest, EachComponentsFieldsAreItsOwnAndCloneWhole) {
+    SceneObject& top = Spawn(R"({"children": [
+        {"name": "First", "Behind": {"label": "one", "size": [1, 2], "spring": {"stiffness": 3, "anchor": "."}}},
+        {"name": "Second", "Behind": {"label": "two", "size": [4, 5], "spring": {"stiffness": 6, "anchor": "/"}}}]})");
+    for (const char* name : {"First", "Second"}) {
+        Behind& behind = *top.Find(name)->Get<Behind>();
+        const FieldList fields = behind.Fields();
+        ASSERT_EQ(fields.size(), 4);
+        EXPECT_EQ(fields[1].value, &behind.label);
+        EXPECT_EQ(fields[2].value, &behind.size);
+        EXPECT_EQ(fields[3].value, &behind.spring);
+    }
+
+    const Behind& copy = Instantiate(*top.Find("Second")->Get<Behind>(), top);
+    EXPECT_EQ(copy.NameOf(), "two");
+    EXPECT_EQ(copy.size, Vec2(4, 5));
+    EXPECT_EQ(copy.spring.stiffness, 6);
+    EXPECT_EQ(copy.spring.anchor, Ref(top));
+    const Behind& inner = *Instantiate(*top.Find("First"), top).Get<Behind>();
+    EXPECT_EQ(inner.NameOf(), "one");
+    EXPECT_EQ(inner.spring.anchor, Ref(inner.Object()));
 }
 
 TEST_F(SceneObjectTest, NestedTemplatesTakeOverrides) {
