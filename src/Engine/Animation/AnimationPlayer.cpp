@@ -12,11 +12,13 @@ public:
         if (phase != FramePhase::Animation) {
             return;
         }
-        // Players enabled during the phase wait for the next one.
+        // Players enabled during the phase wait for the next one. A frame's times are set as it begins.
         const std::uint64_t lastTurn = m_lastTurn;
+        const float delta = Time::Delta();
+        const float unscaledDelta = Time::UnscaledDelta();
         for (m_next = 0; m_next < m_turns.size() && m_turns[m_next].order <= lastTurn;) {
             if (AnimationPlayer* const player = m_turns[m_next++].player.Get()) {
-                const float seconds = player->unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+                const float seconds = player->unscaledTime ? unscaledDelta : delta;
                 LogExceptions("an animation", [&] { player->Advance(seconds); });
             }
         }
