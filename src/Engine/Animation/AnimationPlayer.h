@@ -50,10 +50,19 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Leaves the animation phase while it has nothing to advance. Only a player whose Advance would do nothing until
+    /// it wakes may rest.
+    void Rest();
+    /// Takes its turn again, in the order in which it was enabled, from this phase on if that turn is still to come.
+    void Wake();
+
 private:
     friend class AnimationSystem;
 
     virtual void Advance(float seconds) = 0;
+
+    /// Its turn in the animation phase, from when it was enabled; 0 while it is disabled.
+    std::uint64_t m_turnOrder = 0;
 
     COMPONENT(AnimationPlayer, Component, (unscaledTime))
 };

@@ -62,15 +62,24 @@ void Animator::SetFloat(std::string_view name, float value) {
     if (parameter == m_parameters.end()) {
         throw DataError(fmt::format("The animator of {} has no parameter \"{}\"", Object().Name(), name));
     }
-    parameter->second.value = value;
+    if (std::exchange(parameter->second.value, value) != value) {
+        Unsettle();
+    }
 }
 
 float Animator::GetFloat(std::string_view name) const {
+    if (const std::optional<float> value = FindValue(name)) {
+        return *value;
+    }
+    throw DataError(fmt::format("The animator of {} has no parameter \"{}\"", Object().Name(), name));
+}
+
+std::optional<float> Animator::FindValue(std::string_view name) const {
     if (const auto parameter = m_parameters.find(name); parameter != m_parameters.end()) {
         return parameter->second.value;
     }
     if (!IsTrigger(name)) {
-        throw DataError(fmt::format("The animator of {} has no parameter \"{}\"", Object().Name(), name));
+        return std::nullopt;
     }
     return std::ranges::find(m_setTriggers, name) != m_setTriggers.end() ? 1 : 0;
 }
@@ -81,10 +90,13 @@ void Animator::SetTrigger(std::string name) {
     }
     ResetTrigger(name);
     m_setTriggers.push_back(std::move(name));
+    Unsettle();
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    std::erase(m_setTriggers, name);
+    if (std::erase(m_setTriggers, name) > 0) {
+        Unsettle();
+    }
 }
 
 void Animator::Validate() const {
@@ -118,6 +130,7 @@ void Animator::OnActiveChanged(bool active) {
         m_state.clear();
         m_head.reset();
         m_setTriggers.clear();
+        Unsettle();
     }
 }
 
@@ -152,13 +165,22 @@ void Animator::Enter(std::string state, float fadeSeconds) {
     }
     m_state = std::move(state);
     m_isStateNew = true;
+    Unsettle();
     Show(0);
 }
 
 void Animator::TakeTransitions() {
+    // A clip's normalized time is finite, so it never comes to the time of a transition that cannot apply.
+    if (m_noTransitionBefore == std::numeric_limits<float>::infinity()) {
+        return;
+    }
     for (size_t taken = 0; taken < m_states.size() && IsActiveAndEnabled(); ++taken) {
+        if (NormalizedTime() < m_noTransitionBefore) {
+            return;
+        }
         const auto transition = std::ranges::find_if(m_transitions, std::bind_front(&Animator::Applies, this));
         if (transition == m_transitions.end()) {
+            m_noTransitionBefore = NextTransitionTime();
             return;
         }
         for (const Term& term : transition->when.terms) {
@@ -172,14 +194,37 @@ void Animator::TakeTransitions() {
     }
 }
 
-bool Animator::Applies(const Transition& transition) const {
-    const std::vector<Term>& terms = transition.when.terms;
-    const auto holds = [&](const Term& term) { return term.HoldsFor(GetFloat(term.parameter)); };
+bool Animator::StartsHere(const Transition& transition) const {
     const auto isTrigger = [&](const Term& term) { return IsTrigger(term.parameter); };
-    const bool startsHere = transition.from.empty() ? transition.to != m_state || std::ranges::any_of(terms, isTrigger)
-                                                    : transition.from == m_state;
-    return startsHere && NormalizedTime() >= transition.exitTime.value_or(terms.empty() ? 1 : 0) &&
-           std::ranges::all_of(terms, holds);
+    return transition.from.empty() ? transition.to != m_state || std::ranges::any_of(transition.when.terms, isTrigger)
+                                   : transition.from == m_state;
+}
+
+bool Animator::Applies(const Transition& transition) const {
+    const auto holds = [&](const Term& term) { return term.HoldsFor(GetFloat(term.parameter)); };
+    return StartsHere(transition) && NormalizedTime() >= ExitTimeOf(transition) &&
+           std::ranges::all_of(transition.when.terms, holds);
+}
+
+float Animator::NextTransitionTime() const {
+    float next = std::numeric_limits<float>::infinity();
+    for (const Transition& transition : m_transitions) {
+        if (!StartsHere(transition)) {
+            continue;
+        }
+        bool holds = true;
+        for (const Term& term : transition.when.terms) {
+            const std::optional<float> value = FindValue(term.parameter);
+            if (!value) {
+                return -std::numeric_limits<float>::infinity();
+            }
+            holds = holds && term.HoldsFor(*value);
+        }
+        if (holds) {
+            next = std::min(next, ExitTimeOf(transition));
+        }
+    }
+    return next;
 }
 
 bool Animator::IsTrigger(std::string_view name) const {
@@ -192,6 +237,10 @@ const Asset<Clip>& Animator::ClipOf(const std::string& state) const {
         throw DataError(fmt::format("The animator of {} has no state \"{}\"", Object().Name(), state));
     }
     return found->second;
+}
+
+void Animator::OnFieldsChanged() {
+    Unsettle();
 }
 
 void Animator::OnPrepareDraw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "Engine/Animation/AnimationPlayer.h"
@@ -77,10 +78,24 @@ private:
     void OnActiveChanged(bool active) override;
     void Advance(float seconds) override;
     void OnPrepareDraw() override;
+    void OnFieldsChanged() override;
 
     void Enter(std::string state, float fadeSeconds);
     void TakeTransitions();
     bool Applies(const Transition& transition) const;
+    /// Whether it leads out of the present state, whatever its terms say.
+    bool StartsHere(const Transition& transition) const;
+    /// The share of the clip that must have played before it applies.
+    static float ExitTimeOf(const Transition& transition) {
+        return transition.exitTime.value_or(transition.when.terms.empty() ? 1 : 0);
+    }
+    /// The least share of the clip at which a transition applies while the state, the parameters and the triggers stay
+    /// as they are; minus infinity when one of its terms names nothing, so that looking again reports it.
+    float NextTransitionTime() const;
+    /// Has the transitions looked at again, as what they depend on has changed.
+    void Unsettle() { m_noTransitionBefore = -std::numeric_limits<float>::infinity(); }
+    /// A parameter's value, 0 or 1 for a trigger, or nothing for a name that it does not have.
+    std::optional<float> FindValue(std::string_view name) const;
     bool IsTrigger(std::string_view name) const;
     const Asset<Clip>& ClipOf(const std::string& state) const;
     /// Whether it is cosmetic in a runtime that does not draw every frame, so that it poses only before a picture.
@@ -106,6 +121,9 @@ private:
     std::optional<Playhead> m_head;
     bool m_isStateNew = false;
     std::vector<std::string> m_setTriggers;
+    /// No transition applies until the clip has played this share of its length, unless something that they depend on
+    /// changes first.
+    float m_noTransitionBefore = -std::numeric_limits<float>::infinity();
 
     COMPONENT(Animator, AnimationPlayer,
               (speed, cosmetic, m_parameters, m_triggers, m_states, m_start, m_transitions, m_phaseParameter),

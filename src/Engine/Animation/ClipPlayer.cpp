@@ -93,6 +93,7 @@ Task<bool> ClipPlayer::SetAndPlayAndWaitAsync(Asset<Clip> next, float newSpeed) 
 void ClipPlayer::SetNormalizedTime(float normalizedTime) {
     if (m_head) {
         m_head->Seek(normalizedTime * m_head->Bound().clip->Length());
+        Wake();
         Show();
     }
 }
@@ -131,6 +132,10 @@ void ClipPlayer::OnActiveChanged(bool active) {
 }
 
 void ClipPlayer::Advance(float seconds) {
+    if (!IsPlaying()) {
+        Rest();
+        return;
+    }
     while (IsPlaying() && IsActiveAndEnabled() && seconds > 0 && speed != 0) {
         const unsigned turn = m_turn;
         const Playhead::Stride stride = m_head->Advance(seconds * speed);
@@ -152,6 +157,7 @@ void ClipPlayer::Begin(const Asset<Clip>& next) {
     const BoundClip& bound = m_pose.Bind(next, Object());
     ++m_turn;
     m_head.emplace(bound, bound.clip->Wrap(), speed < 0);
+    Wake();
     m_pose.BeginFade(bound, 0);
     Show();
 }

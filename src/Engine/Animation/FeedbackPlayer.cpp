@@ -59,6 +59,7 @@ void FeedbackPlayer::OnDisable() {
 
 void FeedbackPlayer::Advance(float seconds) {
     if (!m_time) {
+        Rest();
         return;
     }
     ForEach(m_effects, [&](auto& effect) { effect.Advance(seconds); });
@@ -79,6 +80,7 @@ Ending FeedbackPlayer::Begin(bool reversed) {
     const unsigned turn = ++m_turn;
     m_isReversed = reversed;
     m_time = 0.0f;
+    Wake();
     StartDue(-1);
     return Ending([self = Ref(*this), turn] { return !self || self->m_turn != turn || !self->IsPlaying(); });
 }

@@ -296,6 +296,20 @@ TEST_F(AnimatorTest, FollowsParametersFadesAndReturnsToRest) {
     EXPECT_THROW(animator.SetBool("IsOff", true), DataError);
 }
 
+TEST_F(AnimatorTest, TakesATransitionInTheFrameInWhichItsExitTimeAndTermsFirstHold) {
+    Animator& animator = Make<Animator>(R"j({"parameters": {"IsOn": false}, "start": "Spin",
+        "states": {"Spin": {"wrap": "Loop", "length": 1, "tracks": {"level": [[0, 0], [1, 1]]}}, "Rest": null},
+        "transitions": [{"from": "Spin", "to": "Rest", "when": "IsOn", "exitTime": 1.5},
+                        {"from": "Rest", "to": "Spin", "when": "!IsOn"}]})j");
+    std::string states;
+    for (int frame = 1; frame <= 7; ++frame) {
+        animator.SetBool("IsOn", frame > 2 && frame < 7);
+        RunFrame(0.25f);
+        states += animator.CurrentState().front();
+    }
+    EXPECT_EQ(states, "SSSSSRS");
+}
+
 using SkeletonTest = AnimationTest;
 
 TEST_F(SkeletonTest, QueuesLayersAndReportsEveryCompletion) {
@@ -422,6 +436,44 @@ TEST_F(FeedbackTest, InterruptedPunchesDoNotDriftAndLoopsLastUntilStopped) {
     EXPECT_TRUE(player.IsPlaying());
     player.Stop();
     EXPECT_FALSE(player.IsPlaying());
+}
+
+/// Players that have nothing to do leave the animation phase, and come back to their old turn in it: the order in
+/// which they were enabled, from the phase under way if their turn in it is still to come.
+TEST_F(FeedbackTest, IdlePlayersWakeToTheTurnTheyWereEnabledIn) {
+    SceneObject& pair = Spawn(R"j({"Puppet": {},
+        "FeedbackPlayer": {"effects": [{"type": "Call", "call": "Note(a)", "delay": 0.1}]},
+        "FeedbackPlayer#2": {"effects": [{"type": "Call", "call": "Note(b)", "delay": 0.1}]}})j");
+    const std::vector<Ref<FeedbackPlayer>> players = pair.GetAll<FeedbackPlayer>();
+    RunFrames(2);
+    players[1]->Play();
+    players[0]->Play();
+    RunFrame(0.2f);
+    EXPECT_EQ(pair.Get<Puppet>()->notes, "ab");
+
+    // A clip's event plays a resting feedback player: one enabled after the clip's player still advances by that
+    // frame, one enabled before it waits for the next; neither has the clip's player advance twice.
+    const auto feedback = [](std::string_view toPuppet) {
+        return fmt::format(R"j({{"effects": [{{"type": "Call", "call": "{}Note(b)", "delay": 0.1}}]}})j", toPuppet);
+    };
+    const auto clip = [](std::string_view toFeedback, std::string_view toPuppet) {
+        return fmt::format(
+            R"j({{"clip": {{"length": 1, "events": [[0.15, "{}FeedbackPlayer.Play"], [0.25, "{}Note(c)"]]}}}})j",
+            toFeedback, toPuppet);
+    };
+    for (const bool isFeedbackFirst : {false, true}) {
+        const std::string_view layout = R"({{"Puppet": {{}}, "{}": {}, "children": [{{"name": "Arm", "{}": {}}}]}})";
+        const std::string json = isFeedbackFirst ? fmt::format(fmt::runtime(layout), "FeedbackPlayer", feedback(""),
+                                                               "ClipPlayer", clip("..:", "..:Puppet."))
+                                                 : fmt::format(fmt::runtime(layout), "ClipPlayer", clip("Arm:", ""),
+                                                               "FeedbackPlayer", feedback("..:Puppet."));
+        const Ref<Puppet> puppet = Spawn(json).Get<Puppet>();
+        RunFrame(0.1f);
+        RunFrame(0.1f);
+        EXPECT_EQ(puppet->notes, isFeedbackFirst ? "" : "b") << isFeedbackFirst;
+        RunFrame(0.1f);
+        EXPECT_EQ(puppet->notes, "bc") << isFeedbackFirst;
+    }
 }
 
 TEST_F(FeedbackTest, AProgressBarThatIsSetGivesUpItsAnimation) {
