@@ -94,6 +94,7 @@ void SceneManager::OnPhase(FramePhase phase) {
             FreeDoomed();
             break;
         default:
+            System::OnPhase(phase);
             break;
     }
 }
