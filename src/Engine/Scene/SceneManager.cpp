@@ -17,9 +17,14 @@ template <class Visit>
 void SceneManager::CallList::Walk(Visit visit) {
     TakeNewcomers();
     auto kept = m_entries.begin();
-    for (const Entry& entry : m_entries) {
-        if (Component* component = Due(entry); component && visit(*component)) {
-            *kept++ = entry;
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+        // Components lie all over the heap: the next one is fetched while this one's callback runs, as waiting for
+        // each in turn was most of a walk's own time. It is only looked at once this callback has returned.
+        if (const auto next = std::next(entry); next != m_entries.end()) {
+            __builtin_prefetch(EngineObject::Lookup(next->id));
+        }
+        if (Component* component = Due(*entry); component && visit(*component)) {
+            *kept++ = *entry;
         }
     }
     m_entries.erase(kept, m_entries.end());
