@@ -28,6 +28,7 @@ std::vector<Tween> TweenSystem::Of(Ref<EngineObject> object) const {
 
 void TweenSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Tweens) {
+        System::OnPhase(phase);
         return;
     }
     // Tweens that callbacks make begin with the next frame.

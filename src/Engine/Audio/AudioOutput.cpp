@@ -58,6 +58,7 @@ public:
 
     void OnPhase(FramePhase phase) override {
         if (phase != FramePhase::Effects) {
+            System::OnPhase(phase);
             return;
         }
         if (m_context && !IsConnected()) {

@@ -52,9 +52,21 @@ Runtime::~Runtime() {
 
 void Runtime::Frame(float seconds) {
     Time::BeginFrame(seconds);
-    for (int phase = 0; phase <= static_cast<int>(FramePhase::Destruction); ++phase) {
-        for (std::size_t i = 0; i < m_systems.size(); ++i) {
-            LogExceptions("the frame", [&] { m_systems[i].system->OnPhase(static_cast<FramePhase>(phase)); });
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+        std::vector<System*>& systems = m_phaseSystems[phase];
+        bool anyPassed = false;
+        // By index: a system that comes into being now takes part from this phase on.
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            System& system = *systems[i];
+            system.m_passedPhase = false;
+            LogExceptions("the frame", [&] { system.OnPhase(static_cast<FramePhase>(phase)); });
+            if (system.m_passedPhase) {
+                systems[i] = nullptr;
+                anyPassed = true;
+            }
+        }
+        if (anyPassed) {
+            std::erase(systems, nullptr);
         }
     }
 }
@@ -68,6 +80,9 @@ Runtime& Runtime::Current() {
 
 void Runtime::Adopt(std::unique_ptr<System> system, System*& instance) {
     instance = system.get();
+    for (std::vector<System*>& systems : m_phaseSystems) {
+        systems.push_back(system.get());
+    }
     m_systems.push_back({std::move(system), &instance});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -36,9 +37,16 @@ public:
     System& operator=(const System&) = delete;
     virtual ~System() = default;
 
-    virtual void OnPhase(FramePhase) {}
+    /// Called in each phase of each frame. This one does nothing, and a system that passes a phase on to it is not
+    /// called in that phase again.
+    virtual void OnPhase(FramePhase) { m_passedPhase = true; }
     /// Called on every system before the first of them is destroyed.
     virtual void OnShutdown() {}
+
+private:
+    friend class Runtime;
+
+    bool m_passedPhase = false;
 };
 
 /// What the host decides before the game starts.
@@ -98,6 +106,8 @@ private:
         System** instance;
     };
 
+    static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(FramePhase::Destruction) + 1;
+
     static Runtime& Current();
     void Adopt(std::unique_ptr<System> system, System*& instance);
 
@@ -107,6 +117,8 @@ private:
 
     RuntimeSettings m_settings;
     std::vector<Entry> m_systems;
+    /// For each phase, the systems that act in it, in the order they were made.
+    std::array<std::vector<System*>, kPhaseCount> m_phaseSystems;
 };
 
 }  // namespace Tandwick

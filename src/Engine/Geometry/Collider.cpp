@@ -39,6 +39,8 @@ public:
     void OnPhase(FramePhase phase) override {
         if (phase == FramePhase::Effects) {
             Detect();
+        } else {
+            System::OnPhase(phase);
         }
     }
 

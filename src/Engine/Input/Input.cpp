@@ -42,6 +42,7 @@ public:
 
     void OnPhase(FramePhase phase) override {
         if (phase != FramePhase::Input) {
+            System::OnPhase(phase);
             return;
         }
         AgeTouches();

@@ -8,20 +8,54 @@ void SceneManager::CallList::Add(Component& component) {
     m_newcomers.push_back({component.Id(), component.m_enableCount, component.UpdateOrder()});
 }
 
-void SceneManager::CallList::Walk(bool (*visit)(Component&)) {
-    if (HasNewcomers()) {
-        m_entries.insert(m_entries.end(), m_newcomers.begin(), m_newcomers.end());
-        m_newcomers.clear();
-        std::ranges::stable_sort(m_entries, {}, &Entry::order);
-    }
+Component* SceneManager::CallList::Due(const Entry& entry) {
+    auto* component = static_cast<Component*>(EngineObject::Lookup(entry.id));
+    return component && component->m_running && component->m_enableCount == entry.enableCount ? component : nullptr;
+}
+
+template <class Visit>
+void SceneManager::CallList::Walk(Visit visit) {
+    TakeNewcomers();
     auto kept = m_entries.begin();
-    for (const Entry& entry : m_entries) {
-        auto* component = static_cast<Component*>(EngineObject::Lookup(entry.id));
-        if (component && component->m_running && component->m_enableCount == entry.enableCount && visit(*component)) {
-            *kept++ = entry;
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+        // Components lie all over the heap: the next one is fetched while this one's callback runs, as waiting for
+        // each in turn was most of a walk's own time. It is only looked at once this callback has returned.
+        if (const auto next = std::next(entry); next != m_entries.end()) {
+            __builtin_prefetch(EngineObject::Lookup(next->id));
+        }
+        if (Component* component = Due(*entry); component && visit(*component)) {
+            *kept++ = *entry;
         }
     }
     m_entries.erase(kept, m_entries.end());
+    m_sizeAfterDropping = m_entries.size();
+}
+
+void SceneManager::CallList::Admit() {
+    TakeNewcomers();
+    if (m_entries.size() > 2 * m_sizeAfterDropping) {
+        DropThoseThatAreOver();
+    }
+}
+
+void SceneManager::CallList::TakeNewcomers() {
+    if (m_newcomers.empty()) {
+        return;
+    }
+    // Most join in order, and after all that are there, so that neither sorting nor merging has anything to do.
+    if (!std::ranges::is_sorted(m_newcomers, {}, &Entry::order)) {
+        std::ranges::stable_sort(m_newcomers, {}, &Entry::order);
+    }
+    const auto joined = m_entries.insert(m_entries.end(), m_newcomers.begin(), m_newcomers.end());
+    if (joined != m_entries.begin() && std::prev(joined)->order > joined->order) {
+        std::ranges::inplace_merge(m_entries, joined, {}, &Entry::order);
+    }
+    m_newcomers.clear();
+}
+
+void SceneManager::CallList::DropThoseThatAreOver() {
+    std::erase_if(m_entries, [](const Entry& entry) { return !Due(entry); });
+    m_sizeAfterDropping = m_entries.size();
 }
 
 SceneManager::SceneManager() {
@@ -85,15 +119,15 @@ void SceneManager::OnPhase(FramePhase phase) {
             });
             if (Runtime::Settings().drawsEveryFrame) {
                 PrepareDraw();
-            } else if (m_drawPreparations.HasNewcomers()) {
-                // Drops those that are gone as others join, so that the list does not grow between pictures.
-                m_drawPreparations.Walk([](Component&) { return true; });
+            } else {
+                m_drawPreparations.Admit();
             }
             break;
         case FramePhase::Destruction:
             FreeDoomed();
             break;
         default:
+            System::OnPhase(phase);
             break;
     }
 }

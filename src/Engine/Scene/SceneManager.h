@@ -84,7 +84,11 @@ private:
         void Add(Component& component);
         bool HasNewcomers() const { return !m_newcomers.empty(); }
         /// Visits each, and drops those for which `visit` returns false. Any added meanwhile wait for the next walk.
-        void Walk(bool (*visit)(Component&));
+        template <class Visit>
+        void Walk(Visit visit);
+        /// Takes the newcomers in without visiting any, for a list that is walked seldom. Those that are over are
+        /// dropped once they may have come to outnumber the rest, so that the list stays within twice its due size.
+        void Admit();
 
     private:
         struct Entry {
@@ -93,8 +97,15 @@ private:
             int order;
         };
 
+        /// The component of an entry, if it is still due its callbacks.
+        static Component* Due(const Entry& entry);
+        void TakeNewcomers();
+        void DropThoseThatAreOver();
+
+        /// By order, and equals in the order they joined.
         std::vector<Entry> m_entries;
         std::vector<Entry> m_newcomers;
+        std::size_t m_sizeAfterDropping = 0;
     };
 
     void Enlist(Component& component);

@@ -118,10 +118,12 @@ std::vector<Tappable> EventSystem::Tappables() const {
 }
 
 void EventSystem::OnPhase(FramePhase phase) {
-    if (phase == FramePhase::Input || phase == FramePhase::Layout) {
-        for (const Ref<Canvas>& canvas : m_canvases) {
-            canvas->FitToScreen();
-        }
+    if (phase != FramePhase::Input && phase != FramePhase::Layout) {
+        System::OnPhase(phase);
+        return;
+    }
+    for (const Ref<Canvas>& canvas : m_canvases) {
+        canvas->FitToScreen();
     }
     if (phase == FramePhase::Input) {
         for (const Touch& touch : Input::Touches()) {

@@ -36,6 +36,8 @@ public:
     void OnPhase(FramePhase phase) override {
         if (phase == FramePhase::Layout) {
             ArrangeAll(controllers);
+        } else {
+            System::OnPhase(phase);
         }
     }
 };
