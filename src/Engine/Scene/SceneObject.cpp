@@ -364,7 +364,9 @@ Vec2 SceneObject::AnchorPoint() const {
 }
 
 void SceneObject::InvalidateWorld() {
-    if (!std::exchange(m_worldIsStale, true)) {
+    const bool wasWorldFresh = !std::exchange(m_worldIsStale, true);
+    const bool wasInverseFresh = !std::exchange(m_inverseIsStale, true);
+    if (wasWorldFresh || wasInverseFresh) {
         for (const auto& child : m_children) {
             child->InvalidateWorld();
         }
@@ -427,12 +429,16 @@ const Mat4& SceneObject::LocalToWorld() const {
 }
 
 Mat4 SceneObject::WorldToLocal() const {
-    const Vec3 shrink = InverseOrZero(m_scale);
-    const glm::mat3 unturn = glm::mat3_cast(glm::conjugate(m_rotation));
-    const glm::mat3 axes(unturn[0] * shrink, unturn[1] * shrink, unturn[2] * shrink);
-    Mat4 parentToLocal(axes);
-    parentToLocal[3] = Vec4(axes * -LocalPosition(), 1.0f);
-    return m_parent ? parentToLocal * m_parent->WorldToLocal() : parentToLocal;
+    // Kept as the world matrix is: elements ask it of what has not moved many times a step.
+    if (std::exchange(m_inverseIsStale, false)) {
+        const Vec3 shrink = InverseOrZero(m_scale);
+        const glm::mat3 unturn = glm::mat3_cast(glm::conjugate(m_rotation));
+        const glm::mat3 axes(unturn[0] * shrink, unturn[1] * shrink, unturn[2] * shrink);
+        Mat4 parentToLocal(axes);
+        parentToLocal[3] = Vec4(axes * -LocalPosition(), 1.0f);
+        m_worldToLocal = m_parent ? parentToLocal * m_parent->WorldToLocal() : parentToLocal;
+    }
+    return m_worldToLocal;
 }
 
 }  // namespace Tandwick

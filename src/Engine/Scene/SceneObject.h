@@ -245,8 +245,10 @@ private:
     Quat m_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 m_scale{1.0f};
     mutable Mat4 m_localToWorld{1.0f};
-    /// When it is set here it is set on all descendants.
+    mutable Mat4 m_worldToLocal{1.0f};
+    /// When one of these is set here it is set on all descendants.
     mutable bool m_worldIsStale = true;
+    mutable bool m_inverseIsStale = true;
 
     int m_layer = 0;
     bool m_active = true;
