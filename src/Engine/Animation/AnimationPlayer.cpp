@@ -10,6 +10,7 @@ class AnimationSystem final : public System {
 public:
     void OnPhase(FramePhase phase) override {
         if (phase != FramePhase::Animation) {
+            System::OnPhase(phase);
             return;
         }
         // Players enabled during the phase wait for the next one. A frame's times are set as it begins.

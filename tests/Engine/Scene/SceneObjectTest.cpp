@@ -210,6 +210,32 @@ TEST_F(SceneObjectTest, WorldAndLocalSpaceAgree) {
     EXPECT_TRUE(std::isfinite(child.InverseTransformPoint({1, 2, 3}).x));
 }
 
+TEST_F(SceneObjectTest, AKeptInverseFollowsEveryMoveAboveIt) {
+    SceneObject& top = Spawn(R"({"position": [3, 1, 2], "rotation": 40})");
+    SceneObject& middle = Spawn(R"({"position": [-2, 5], "scale": 2})");
+    SceneObject& child = Spawn(R"({"position": [7, 8], "rotation": 30})");
+    middle.SetParent(top);
+    child.SetParent(middle);
+    const Vec3 local{1, 2, 3};
+    const auto expectRoundTrip = [&] {
+        EXPECT_NEAR(glm::distance(child.InverseTransformPoint(child.TransformPoint(local)), local), 0, 1e-4);
+    };
+    expectRoundTrip();
+    top.SetLocalPosition(Vec3(-4, 9, 1));
+    expectRoundTrip();
+    middle.SetLocalEulerAngles({0, 0, 75});
+    expectRoundTrip();
+    top.SetLocalScale(Vec3(0.5f, 3, 1));
+    expectRoundTrip();
+    child.SetLocalPosition(Vec3(0, -6, 0));
+    expectRoundTrip();
+    // Asked first of the middle, then of the child, after a move above both.
+    top.SetLocalEulerAngles({0, 0, -15});
+    const Vec3 atMiddle = middle.InverseTransformPoint(child.TransformPoint(local));
+    EXPECT_NEAR(glm::distance(middle.TransformPoint(atMiddle), child.TransformPoint(local)), 0, 1e-4);
+    expectRoundTrip();
+}
+
 TEST_F(SceneObjectTest, AHeldLoadLeavesTheOldSceneRunning) {
     const Ref<SceneObject> old = SceneObject::Create("Old");
     const Ref<SceneObject> kept = SceneObject::CreatePersistent("Kept");
