@@ -40,6 +40,8 @@ public:
     bool BatchesWith(const Material& other) const;
 
     void ReadJson(const JsonReader& json);
+    /// A material refers to no scene object, so a clone of its holder has nothing in it to relink.
+    void Relink(const CloneMap&) {}
 
 private:
     /// In data: numbers, vectors and colours by name, added to those it has.
