@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Curve.h"
@@ -52,6 +53,10 @@ struct Particle {
     float scale = 1;
     /// In 0..1; picks its sprite and sets it apart in swaying and tumbling.
     float character = 0;
+    /// Where frames are not drawn, its looks (all but its age) stand as they were at this age, before the step of
+    /// its system that has this number, until a picture needs them.
+    float shownAge = 0;
+    std::uint32_t shownStep = 0;
 };
 
 /// What moves all of a system's particles alike over one step.

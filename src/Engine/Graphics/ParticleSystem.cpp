@@ -44,6 +44,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
     for (const Ref<ParticleSystem>& system : Tree()) {
         system->m_particles.clear();
+        system->DropShownStrides();
     }
 }
 
@@ -60,6 +61,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
+    ShowParticles();
     list.SetTransform(Space() ? Space()->LocalToWorld() : Mat4(1));
     const Texture* texture = nullptr;
     const auto flush = [&] {
@@ -96,6 +98,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     m_particles.clear();
+    DropShownStrides();
     m_isRunning = m_isEmitting = m_isPaused = false;
 }
 
@@ -146,8 +149,16 @@ void ParticleSystem::Step(float seconds) {
     const Mat4 emitter = EmitterToSpace();
     if (!m_particles.empty()) {
         const ParticleStride stride = StrideOf(seconds, Down(), emitter[3]);
-        for (Particle& particle : m_particles) {
-            Move(particle, stride);
+        if (Runtime::Settings().drawsEveryFrame) {
+            for (Particle& particle : m_particles) {
+                Move(particle, stride);
+            }
+        } else {
+            // Their lives end when their ages say, which is all that a play can see of them.
+            m_unshown.push_back(stride);
+            for (Particle& particle : m_particles) {
+                particle.age += stride.seconds;
+            }
         }
     }
     if (m_isEmitting && seconds > 0) {
@@ -155,6 +166,38 @@ void ParticleSystem::Step(float seconds) {
     }
     m_lastPosition = emitter[3];
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    DropShownStrides();
+}
+
+void ParticleSystem::ShowParticles() {
+    if (m_unshown.empty()) {
+        return;
+    }
+    const std::uint32_t next = NextStep();
+    for (Particle& particle : m_particles) {
+        // Moving from the age that its looks were left at adds up the same ages again.
+        particle.age = particle.shownAge;
+        for (const ParticleStride& stride : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
+            Move(particle, stride);
+        }
+        particle.shownAge = particle.age;
+        particle.shownStep = next;
+    }
+    m_firstUnshown = next;
+    m_unshown.clear();
+}
+
+void ParticleSystem::DropShownStrides() {
+    if (m_unshown.empty()) {
+        return;
+    }
+    // The particles lie in the order of their births, so the first has the most strides left.
+    const std::uint32_t needed = m_particles.empty() ? NextStep() : m_particles.front().shownStep;
+    const auto shown = static_cast<std::size_t>(needed - m_firstUnshown);
+    if (shown > 0 && 2 * shown >= m_unshown.size()) {
+        m_unshown.erase(m_unshown.begin(), m_unshown.begin() + static_cast<std::ptrdiff_t>(shown));
+        m_firstUnshown = needed;
+    }
 }
 
 void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
@@ -182,6 +225,7 @@ void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
         Particle* particle = Spawn(emitter);
         particle->position -= travel * ago;
         Move(*particle, StrideOf((to - from) * ago, Vec2(0), emitter[3]));
+        particle->shownAge = particle->age;
     }
 
     for (float start = 0; start < to; start += round) {
@@ -227,6 +271,7 @@ Particle* ParticleSystem::Spawn(const Mat4& emitter) {
     particle.velocity = emitter * Vec4(particle.velocity, 0, 0);
     particle.scale = ScaleOf(emitter);
     particle.size *= particle.scale;
+    particle.shownStep = NextStep();
     return &particle;
 }
 

@@ -44,7 +44,11 @@ public:
     bool IsEmitting() const { return m_isEmitting && !m_isPaused; }
     bool IsPaused() const { return m_isPaused; }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
-    std::vector<Particle>& Particles() { return m_particles; }
+    /// Where frames are not drawn, their looks are brought up to date first.
+    std::vector<Particle>& Particles() {
+        ShowParticles();
+        return m_particles;
+    }
 
     void Draw(DrawList& list) override;
     void Validate() const override;
@@ -65,6 +69,12 @@ private:
     void PlayAlone();
     void Reseed();
     void Step(float seconds);
+    /// Moves every particle by the strides that it has missed in frames that nobody drew.
+    void ShowParticles();
+    /// Numbers the next step, counting only steps that had particles to move.
+    std::uint32_t NextStep() const { return m_firstUnshown + static_cast<std::uint32_t>(m_unshown.size()); }
+    /// Forgets the strides that no live particle still has to be moved by.
+    void DropShownStrides();
     void EmitDuring(float seconds, const Mat4& emitter);
     int BurstCountBetween(float from, float to);
     /// `emitter` is EmitterToSpace, as it stands now.
@@ -84,6 +94,10 @@ private:
     /// The fraction of a particle that the rates have saved up.
     float m_due = 0;
     std::optional<Vec3> m_lastPosition;
+    /// In a runtime that does not draw every frame, a step only ages the particles, and keeps its stride here for
+    /// the next picture. The first is the stride of the step numbered m_firstUnshown.
+    std::vector<ParticleStride> m_unshown;
+    std::uint32_t m_firstUnshown = 0;
     Mesh m_mesh;
 
     COMPONENT(ParticleSystem, Renderer,
