@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/MaterialPointAttached.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
@@ -27,6 +28,20 @@ void FruitParts::OnStart() {
 }
 
 void FruitParts::OnLateUpdate() {
+    if (Runtime::Settings().drawsEveryFrame) {
+        TurnAway();
+    } else {
+        m_isBehind = true;
+    }
+}
+
+void FruitParts::OnPrepareDraw() {
+    if (std::exchange(m_isBehind, false)) {
+        TurnAway();
+    }
+}
+
+void FruitParts::TurnAway() {
     const Vec2 centre(m_lookAtPosition);
     for (const Ref<SpriteRenderer>& sprite : m_fruitSprites) {
         const Vec2 away = LevelSpace::PositionOf(sprite->Object()) - centre;

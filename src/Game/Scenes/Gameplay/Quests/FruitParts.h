@@ -21,6 +21,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override;
+    void OnPrepareDraw() override;
+    void TurnAway();
 
     /// Least and greatest starting speeds, in level units a step.
     Vec2 m_horizontalSpeedRange{-0.1f, 0.1f};
@@ -32,6 +34,8 @@ private:
     /// By then the pieces have fallen away.
     float m_lifetimeSeconds = 2.0f;
     std::vector<Ref<MaterialPointAttached>> m_materialPoint;
+    /// Where frames are not drawn, the pieces turn only before a picture.
+    bool m_isBehind = false;
 
     COMPONENT(FruitParts, Component,
               (m_horizontalSpeedRange, m_verticalSpeedRange, m_fruitSprites, m_scaleDuration, m_lookAngleOffset,

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterLightRay.h"
 
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
@@ -22,6 +23,20 @@ void WaterLightRay::OnEnable() {
 }
 
 void WaterLightRay::OnLateUpdate() {
+    if (Runtime::Settings().drawsEveryFrame) {
+        FollowSurface();
+    } else {
+        m_isBehind = true;
+    }
+}
+
+void WaterLightRay::OnPrepareDraw() {
+    if (std::exchange(m_isBehind, false)) {
+        FollowSurface();
+    }
+}
+
+void WaterLightRay::FollowSurface() {
     const Ref<Water> water = ObjectTracker::GetAny<Water>();
     const Ref<WaterWaveMask> mask = ObjectTracker::GetAny<WaterWaveMask>();
     if (water && mask) {

@@ -14,10 +14,15 @@ class SpriteRenderer;
 class WaterLightRay final : public Component {
     void OnEnable() override;
     void OnLateUpdate() override;
+    void OnPrepareDraw() override;
+    /// Cuts the ray off at the surface.
+    void FollowSurface();
 
     Ref<ClipPlayer> m_animation;
     std::vector<Asset<Clip>> m_randomClips;
     Ref<SpriteRenderer> m_spriteRenderer;
+    /// Where frames are not drawn, the surface is followed only before a picture.
+    bool m_isBehind = false;
 
     COMPONENT(WaterLightRay, Component, (m_animation, m_randomClips, m_spriteRenderer))
 };

@@ -1,5 +1,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterWave.h"
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Shared/Notepad/AdditionalDoodle.h"
@@ -20,6 +21,20 @@ void WaterWaveMask::UpdateMaterialProperties(Material& material, float waterLeve
 }
 
 void WaterWaveMask::OnLateUpdate() {
+    if (Runtime::Settings().drawsEveryFrame) {
+        TellDoodles();
+    } else {
+        m_isBehind = true;
+    }
+}
+
+void WaterWaveMask::OnPrepareDraw() {
+    if (std::exchange(m_isBehind, false)) {
+        TellDoodles();
+    }
+}
+
+void WaterWaveMask::TellDoodles() const {
     const Ref<Water> water = ObjectTracker::GetAny<Water>();
     if (!water) {
         return;

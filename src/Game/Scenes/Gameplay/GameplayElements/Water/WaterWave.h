@@ -20,10 +20,14 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void OnPrepareDraw() override;
+    void TellDoodles() const;
 
     float m_speedModifier = 1.0f;
 
     float m_wavePosition = 0.0f;
+    /// Where frames are not drawn, the doodles are told only before a picture.
+    bool m_isBehind = false;
 
     COMPONENT(WaterWaveMask, Component, (m_speedModifier))
 };
