@@ -4,7 +4,6 @@
 
 #include "Engine/Animation/Tweens.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/MaterialPointAttached.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
@@ -28,15 +27,13 @@ void FruitParts::OnStart() {
 }
 
 void FruitParts::OnLateUpdate() {
-    if (Runtime::Settings().drawsEveryFrame) {
+    if (m_turn.ShowsNow()) {
         TurnAway();
-    } else {
-        m_isBehind = true;
     }
 }
 
 void FruitParts::OnPrepareDraw() {
-    if (std::exchange(m_isBehind, false)) {
+    if (m_turn.Owed()) {
         TurnAway();
     }
 }

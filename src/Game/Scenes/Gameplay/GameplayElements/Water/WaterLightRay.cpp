@@ -1,7 +1,6 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterLightRay.h"
 
 #include "Engine/Animation/ClipPlayer.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
@@ -23,15 +22,13 @@ void WaterLightRay::OnEnable() {
 }
 
 void WaterLightRay::OnLateUpdate() {
-    if (Runtime::Settings().drawsEveryFrame) {
+    if (m_surface.ShowsNow()) {
         FollowSurface();
-    } else {
-        m_isBehind = true;
     }
 }
 
 void WaterLightRay::OnPrepareDraw() {
-    if (std::exchange(m_isBehind, false)) {
+    if (m_surface.Owed()) {
         FollowSurface();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Graphics/Unshown.h"
 #include "Engine/Scene/Template.h"
 
 namespace Tandwick {
@@ -21,8 +22,8 @@ class WaterLightRay final : public Component {
     Ref<ClipPlayer> m_animation;
     std::vector<Asset<Clip>> m_randomClips;
     Ref<SpriteRenderer> m_spriteRenderer;
-    /// Where frames are not drawn, the surface is followed only before a picture.
-    bool m_isBehind = false;
+    /// Where frames are not drawn, the ray meets the surface only for a picture.
+    Unshown m_surface;
 
     COMPONENT(WaterLightRay, Component, (m_animation, m_randomClips, m_spriteRenderer))
 };

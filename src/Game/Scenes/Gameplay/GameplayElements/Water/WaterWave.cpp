@@ -1,6 +1,5 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterWave.h"
 
-#include "Engine/Core/Runtime.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Shared/Notepad/AdditionalDoodle.h"
@@ -21,15 +20,13 @@ void WaterWaveMask::UpdateMaterialProperties(Material& material, float waterLeve
 }
 
 void WaterWaveMask::OnLateUpdate() {
-    if (Runtime::Settings().drawsEveryFrame) {
+    if (m_doodlesLine.ShowsNow()) {
         TellDoodles();
-    } else {
-        m_isBehind = true;
     }
 }
 
 void WaterWaveMask::OnPrepareDraw() {
-    if (std::exchange(m_isBehind, false)) {
+    if (m_doodlesLine.Owed()) {
         TellDoodles();
     }
 }
