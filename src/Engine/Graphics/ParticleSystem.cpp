@@ -18,6 +18,14 @@ float ScaleOf(const Mat4& transform) {
     return std::sqrt(glm::length(Vec3(transform[0])) * glm::length(Vec3(transform[1])));
 }
 
+/// From the emitter's space into the particles'.
+void Place(Particle& particle, const Mat4& emitter) {
+    particle.position = emitter * Vec4(particle.position, 1);
+    particle.velocity = emitter * Vec4(particle.velocity, 0, 0);
+    particle.scale = ScaleOf(emitter);
+    particle.size *= particle.scale;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ParticleSystem);
@@ -155,11 +163,13 @@ void ParticleSystem::Step(float seconds) {
             }
         } else {
             // Their lives end when their ages say, which is all that a play can see of them.
-            m_unshown.push_back(stride);
+            m_unshown.push_back({stride, emitter});
             for (Particle& particle : m_particles) {
                 particle.age += stride.seconds;
             }
         }
+    } else if (m_isEmitting && !Runtime::Settings().drawsEveryFrame) {
+        m_unshown.push_back({.emitter = emitter});
     }
     if (m_isEmitting && seconds > 0) {
         EmitDuring(seconds, emitter);
@@ -175,16 +185,34 @@ void ParticleSystem::ShowParticles() {
     }
     const std::uint32_t next = NextStep();
     for (Particle& particle : m_particles) {
+        if (particle.birth) {
+            MakeBorn(particle);
+        }
         // Moving from the age that its looks were left at adds up the same ages again.
         particle.age = particle.shownAge;
-        for (const ParticleStride& stride : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
-            Move(particle, stride);
+        for (const UnshownStep& step : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
+            Move(particle, step.stride);
         }
         particle.shownAge = particle.age;
         particle.shownStep = next;
     }
     m_firstUnshown = next;
     m_unshown.clear();
+}
+
+void ParticleSystem::MakeBorn(Particle& particle) const {
+    const ParticleBirth birth = *particle.birth;
+    const std::uint32_t step = particle.shownStep;
+    const Mat4& emitter = m_unshown[step - m_firstUnshown].emitter;
+    RandomGenerator random = birth.random;
+    particle = ParticleEffect::Spawn(random);
+    Place(particle, emitter);
+    if (birth.seconds) {
+        particle.position -= birth.lag;
+        Move(particle, StrideOf(*birth.seconds, Vec2(0), emitter[3]));
+    }
+    particle.shownAge = particle.age;
+    particle.shownStep = step + 1;
 }
 
 void ParticleSystem::DropShownStrides() {
@@ -222,14 +250,21 @@ void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
     // They were born one after the other during the frame, along the emitter's way.
     for (int left = count - 1; left >= 0 && ParticleCount() < maxParticles; --left) {
         const float ago = static_cast<float>(left) / static_cast<float>(count);
-        Particle* particle = Spawn(emitter);
-        particle->position -= travel * ago;
-        Move(*particle, StrideOf((to - from) * ago, Vec2(0), emitter[3]));
-        particle->shownAge = particle->age;
+        Particle* particle = Spawn(emitter, true);
+        const float lived = (to - from) * ago;
+        if (particle->birth) {
+            particle->birth->lag = travel * ago;
+            particle->birth->seconds = lived;
+            particle->age += lived;
+        } else {
+            particle->position -= travel * ago;
+            Move(*particle, StrideOf(lived, Vec2(0), emitter[3]));
+            particle->shownAge = particle->age;
+        }
     }
 
     for (float start = 0; start < to; start += round) {
-        SpawnUpTo(BurstCountBetween(from - start, to - start), emitter);
+        SpawnUpTo(BurstCountBetween(from - start, to - start), emitter, true);
     }
     m_isEmitting = looping || m_time < round;
     m_time = std::fmod(m_time, round);
@@ -256,21 +291,25 @@ Vec2 ParticleSystem::Down() const {
     return Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity);
 }
 
-void ParticleSystem::SpawnUpTo(int count, const Mat4& emitter) {
-    while (count > 0 && Spawn(emitter)) {
+void ParticleSystem::SpawnUpTo(int count, const Mat4& emitter, bool inStep) {
+    while (count > 0 && Spawn(emitter, inStep)) {
         --count;
     }
 }
 
-Particle* ParticleSystem::Spawn(const Mat4& emitter) {
+Particle* ParticleSystem::Spawn(const Mat4& emitter, bool inStep) {
     if (ParticleCount() >= maxParticles) {
         return nullptr;
     }
+    if (inStep && !Runtime::Settings().drawsEveryFrame) {
+        // The step has kept the emitter as the last of the unshown steps.
+        Particle& particle = m_particles.emplace_back(Particle{.birth = ParticleBirth{.random = m_random}});
+        particle.lifetime = ParticleEffect::Draw(m_random).lifetime;
+        particle.shownStep = NextStep() - 1;
+        return &particle;
+    }
     Particle& particle = m_particles.emplace_back(ParticleEffect::Spawn(m_random));
-    particle.position = emitter * Vec4(particle.position, 1);
-    particle.velocity = emitter * Vec4(particle.velocity, 0, 0);
-    particle.scale = ScaleOf(emitter);
-    particle.size *= particle.scale;
+    Place(particle, emitter);
     particle.shownStep = NextStep();
     return &particle;
 }

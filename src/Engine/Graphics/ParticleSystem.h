@@ -69,17 +69,20 @@ private:
     void PlayAlone();
     void Reseed();
     void Step(float seconds);
-    /// Moves every particle by the strides that it has missed in frames that nobody drew.
+    /// Makes the particles that were born in frames that nobody drew, and moves every particle by the strides that
+    /// it has missed in them.
     void ShowParticles();
+    void MakeBorn(Particle& particle) const;
     /// Numbers the next step, counting only steps that had particles to move.
     std::uint32_t NextStep() const { return m_firstUnshown + static_cast<std::uint32_t>(m_unshown.size()); }
     /// Forgets the strides that no live particle still has to be moved by.
     void DropShownStrides();
     void EmitDuring(float seconds, const Mat4& emitter);
     int BurstCountBetween(float from, float to);
-    /// `emitter` is EmitterToSpace, as it stands now.
-    void SpawnUpTo(int count, const Mat4& emitter);
-    Particle* Spawn(const Mat4& emitter);
+    /// `emitter` is EmitterToSpace, as it stands now. In a step of a runtime that does not draw every frame, a
+    /// particle only draws its lifetime, and is made when a picture needs it.
+    void SpawnUpTo(int count, const Mat4& emitter, bool inStep = false);
+    Particle* Spawn(const Mat4& emitter, bool inStep = false);
     void Finish();
 
     std::vector<Particle> m_particles;
@@ -94,9 +97,15 @@ private:
     /// The fraction of a particle that the rates have saved up.
     float m_due = 0;
     std::optional<Vec3> m_lastPosition;
-    /// In a runtime that does not draw every frame, a step only ages the particles, and keeps its stride here for
-    /// the next picture. The first is the stride of the step numbered m_firstUnshown.
-    std::vector<ParticleStride> m_unshown;
+    /// A step in a runtime that does not draw every frame: the stride that it ages its particles by, and where the
+    /// emitter stood for those born in it.
+    struct UnshownStep {
+        ParticleStride stride;
+        Mat4 emitter{1};
+    };
+
+    /// Kept for the next picture. The first is the step numbered m_firstUnshown.
+    std::vector<UnshownStep> m_unshown;
     std::uint32_t m_firstUnshown = 0;
     Mesh m_mesh;
 

@@ -107,7 +107,8 @@ public:
             "startLifetime": [0.2, 1.5], "startSpeed": [1, 4], "gravity": [0, -6], "drag": 0.5, "sway": [0.3, 0.2],
             "orbit": 40, "spin": [-90, 90], "duration": 1.2, "looping": false, "stopAction": "Destroy"},
             "children": [{"ParticleSystem": {"rateOverTime": 25, "startLifetime": [0.1, 0.9], "gravity": [2, -3],
-                                             "startSpeed": 2, "seed": 5, "looping": false}}]}]})");
+                                             "startSpeed": 2, "seed": 5, "looping": false, "shape": "Circle",
+                                             "area": [1, 2], "thickness": 0.5, "palette": ["#ff8000", "#2080ff"]}}]}]})");
         const Ref<ParticleSystem> emitter = root.Child(0).Get<ParticleSystem>();
         const Ref<ParticleSystem> inner = emitter->Object().Child(0).Get<ParticleSystem>();
         for (int frame = 0; frame < 300; ++frame) {
