@@ -163,13 +163,13 @@ void ParticleSystem::Step(float seconds) {
             }
         } else {
             // Their lives end when their ages say, which is all that a play can see of them.
-            m_unshown.push_back({stride, emitter});
+            KeepUnshown(stride, emitter);
             for (Particle& particle : m_particles) {
                 particle.age += stride.seconds;
             }
         }
     } else if (m_isEmitting && !Runtime::Settings().drawsEveryFrame) {
-        m_unshown.push_back({.emitter = emitter});
+        KeepUnshown({}, emitter);
     }
     if (m_isEmitting && seconds > 0) {
         EmitDuring(seconds, emitter);
@@ -190,20 +190,21 @@ void ParticleSystem::ShowParticles() {
         }
         // Moving from the age that its looks were left at adds up the same ages again.
         particle.age = particle.shownAge;
-        for (const UnshownStep& step : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
-            Move(particle, step.stride);
+        for (const ParticleStride& stride : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
+            Move(particle, stride);
         }
         particle.shownAge = particle.age;
         particle.shownStep = next;
     }
     m_firstUnshown = next;
     m_unshown.clear();
+    m_unshownEmitters.clear();
 }
 
 void ParticleSystem::MakeBorn(Particle& particle) const {
     const ParticleBirth birth = *particle.birth;
     const std::uint32_t step = particle.shownStep;
-    const Mat4& emitter = m_unshown[step - m_firstUnshown].emitter;
+    const Mat4 emitter = m_unshownEmitters.empty() ? Mat4(1) : m_unshownEmitters[step - m_firstUnshown];
     RandomGenerator random = birth.random;
     particle = ParticleEffect::Spawn(random);
     Place(particle, emitter);
@@ -215,6 +216,15 @@ void ParticleSystem::MakeBorn(Particle& particle) const {
     particle.shownStep = step + 1;
 }
 
+void ParticleSystem::KeepUnshown(const ParticleStride& stride, const Mat4& emitter) {
+    if (worldSpace || !m_unshownEmitters.empty()) {
+        // The steps before stood in the emitter's own space.
+        m_unshownEmitters.resize(m_unshown.size(), Mat4(1));
+        m_unshownEmitters.push_back(emitter);
+    }
+    m_unshown.push_back(stride);
+}
+
 void ParticleSystem::DropShownStrides() {
     if (m_unshown.empty()) {
         return;
@@ -224,6 +234,10 @@ void ParticleSystem::DropShownStrides() {
     const auto shown = static_cast<std::size_t>(needed - m_firstUnshown);
     if (shown > 0 && 2 * shown >= m_unshown.size()) {
         m_unshown.erase(m_unshown.begin(), m_unshown.begin() + static_cast<std::ptrdiff_t>(shown));
+        if (!m_unshownEmitters.empty()) {
+            m_unshownEmitters.erase(m_unshownEmitters.begin(),
+                                    m_unshownEmitters.begin() + static_cast<std::ptrdiff_t>(shown));
+        }
         m_firstUnshown = needed;
     }
 }

@@ -75,6 +75,8 @@ private:
     void MakeBorn(Particle& particle) const;
     /// Numbers the next step, counting only steps that had particles to move.
     std::uint32_t NextStep() const { return m_firstUnshown + static_cast<std::uint32_t>(m_unshown.size()); }
+    /// Keeps a step's stride, and the emitter of the particles born in it.
+    void KeepUnshown(const ParticleStride& stride, const Mat4& emitter);
     /// Forgets the strides that no live particle still has to be moved by.
     void DropShownStrides();
     void EmitDuring(float seconds, const Mat4& emitter);
@@ -97,15 +99,12 @@ private:
     /// The fraction of a particle that the rates have saved up.
     float m_due = 0;
     std::optional<Vec3> m_lastPosition;
-    /// A step in a runtime that does not draw every frame: the stride that it ages its particles by, and where the
-    /// emitter stood for those born in it.
-    struct UnshownStep {
-        ParticleStride stride;
-        Mat4 emitter{1};
-    };
-
-    /// Kept for the next picture. The first is the step numbered m_firstUnshown.
-    std::vector<UnshownStep> m_unshown;
+    /// Where frames are not drawn, the strides that the steps aged the particles by, kept for the next picture. The
+    /// first is the step numbered m_firstUnshown.
+    std::vector<ParticleStride> m_unshown;
+    /// Beside them, where the emitter stood in each step for the particles born in it, while the emitter has been
+    /// in the world's space or in `space`; in its own it stays where it is, and this is empty.
+    std::vector<Mat4> m_unshownEmitters;
     std::uint32_t m_firstUnshown = 0;
     Mesh m_mesh;
 
