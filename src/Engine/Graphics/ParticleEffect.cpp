@@ -26,20 +26,39 @@ void RandomRange::ReadJson(const JsonReader& json) {
     *this = {range.x, range.y};
 }
 
-Particle ParticleEffect::Spawn(RandomGenerator& random) const {
-    const Vec2 heading = Direction(direction + spread * random.Range(-0.5f, 0.5f));
-    const float hole = (1 - thickness) * (1 - thickness);
-    const Vec2 place = shape == ParticleShape::Circle ? heading * std::sqrt(random.Range(hole, 1.0f)) / 2.0f
-                                                      : Vec2{random.Value(), random.Value()} - 0.5f;
-    const Color tint = palette.empty() ? Color::White() : palette[random.Range(0, static_cast<int>(palette.size()))];
+ParticleDraws ParticleEffect::Draw(RandomGenerator& random) const {
+    ParticleDraws draws{.heading = random.Range(-0.5f, 0.5f)};
+    if (shape == ParticleShape::Circle) {
+        const float hole = (1 - thickness) * (1 - thickness);
+        draws.place.x = random.Range(hole, 1.0f);
+    } else {
+        draws.place.x = random.Value();
+        draws.place.y = random.Value();
+    }
+    if (!palette.empty()) {
+        draws.tint = random.Range(0, static_cast<int>(palette.size()));
+    }
+    draws.speed = startSpeed.Draw(random);
+    draws.lifetime = startLifetime.Draw(random);
+    draws.size = startSize.Draw(random);
+    draws.rotation = startRotation.Draw(random);
+    draws.spin = spin.Draw(random);
+    draws.character = random.Value();
+    return draws;
+}
+
+Particle ParticleEffect::Make(const ParticleDraws& draws) const {
+    const Vec2 heading = Direction(direction + spread * draws.heading);
+    const Vec2 place = shape == ParticleShape::Circle ? heading * std::sqrt(draws.place.x) / 2.0f : draws.place - 0.5f;
+    const Color tint = palette.empty() ? Color::White() : palette[draws.tint];
     return {.position = Vec3(place * area, 0),
-            .velocity = heading * startSpeed.Draw(random),
-            .lifetime = startLifetime.Draw(random),
-            .size = startSize.Draw(random),
-            .rotation = startRotation.Draw(random),
-            .spin = spin.Draw(random),
+            .velocity = heading * draws.speed,
+            .lifetime = draws.lifetime,
+            .size = draws.size,
+            .rotation = draws.rotation,
+            .spin = draws.spin,
             .color = startColor * tint,
-            .character = random.Value()};
+            .character = draws.character};
 }
 
 ParticleStride ParticleEffect::StrideOf(float seconds, Vec2 down, Vec2 center) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Curve.h"
@@ -37,6 +39,29 @@ enum class ParticleShape {
 };
 BOOST_DESCRIBE_ENUM(ParticleShape, Circle, Box)
 
+/// What a particle draws from its system's generator as it is born, in that order. A play sees only its lifetime;
+/// the rest shapes its looks.
+struct ParticleDraws {
+    float heading = 0;
+    Vec2 place{0};
+    int tint = 0;
+    float speed = 0;
+    float lifetime = 1;
+    float size = 1;
+    float rotation = 0;
+    float spin = 0;
+    float character = 0;
+};
+
+/// How a particle that was born in a frame that nobody drew is made when a picture needs it.
+struct ParticleBirth {
+    /// Its system's generator as it stood before the particle's draws.
+    RandomGenerator random;
+    /// How far behind the emitter it started, and how long it had lived by the end of the step, if it moved in it.
+    Vec3 lag{0};
+    std::optional<float> seconds;
+};
+
 /// One live particle, in its system's space.
 struct Particle {
     Vec3 position{0};
@@ -52,6 +77,12 @@ struct Particle {
     float scale = 1;
     /// In 0..1; picks its sprite and sets it apart in swaying and tumbling.
     float character = 0;
+    /// Where frames are not drawn, its looks (all but its age) stand as they were at this age, before the step of
+    /// its system that has this number, until a picture needs them.
+    float shownAge = 0;
+    std::uint32_t shownStep = 0;
+    /// While it has not been made; its step is then the step in which it was born.
+    std::optional<ParticleBirth> birth;
 };
 
 /// What moves all of a system's particles alike over one step.
@@ -121,7 +152,9 @@ struct ParticleEffect {
     float tumble = 0;
 
     /// A new particle in the emitter's space.
-    Particle Spawn(RandomGenerator& random) const;
+    Particle Spawn(RandomGenerator& random) const { return Make(Draw(random)); }
+    ParticleDraws Draw(RandomGenerator& random) const;
+    Particle Make(const ParticleDraws& draws) const;
     ParticleStride StrideOf(float seconds, Vec2 down, Vec2 center) const;
     void Move(Particle& particle, const ParticleStride& stride) const;
     const Sprite* SpriteOf(const Particle& particle) const;

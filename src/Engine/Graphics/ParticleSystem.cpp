@@ -18,6 +18,14 @@ float ScaleOf(const Mat4& transform) {
     return std::sqrt(glm::length(Vec3(transform[0])) * glm::length(Vec3(transform[1])));
 }
 
+/// From the emitter's space into the particles'.
+void Place(Particle& particle, const Mat4& emitter) {
+    particle.position = emitter * Vec4(particle.position, 1);
+    particle.velocity = emitter * Vec4(particle.velocity, 0, 0);
+    particle.scale = ScaleOf(emitter);
+    particle.size *= particle.scale;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ParticleSystem);
@@ -44,6 +52,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
     for (const Ref<ParticleSystem>& system : Tree()) {
         system->m_particles.clear();
+        system->DropShownStrides();
     }
 }
 
@@ -60,6 +69,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
+    ShowParticles();
     list.SetTransform(Space() ? Space()->LocalToWorld() : Mat4(1));
     const Texture* texture = nullptr;
     const auto flush = [&] {
@@ -96,6 +106,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     m_particles.clear();
+    DropShownStrides();
     m_isRunning = m_isEmitting = m_isPaused = false;
 }
 
@@ -146,15 +157,89 @@ void ParticleSystem::Step(float seconds) {
     const Mat4 emitter = EmitterToSpace();
     if (!m_particles.empty()) {
         const ParticleStride stride = StrideOf(seconds, Down(), emitter[3]);
-        for (Particle& particle : m_particles) {
-            Move(particle, stride);
+        if (Runtime::Settings().drawsEveryFrame) {
+            for (Particle& particle : m_particles) {
+                Move(particle, stride);
+            }
+        } else {
+            // Their lives end when their ages say, which is all that a play can see of them.
+            KeepUnshown(stride, emitter);
+            for (Particle& particle : m_particles) {
+                particle.age += stride.seconds;
+            }
         }
+    } else if (m_isEmitting && !Runtime::Settings().drawsEveryFrame) {
+        KeepUnshown({}, emitter);
     }
     if (m_isEmitting && seconds > 0) {
         EmitDuring(seconds, emitter);
     }
     m_lastPosition = emitter[3];
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    DropShownStrides();
+}
+
+void ParticleSystem::ShowParticles() {
+    if (m_unshown.empty()) {
+        return;
+    }
+    const std::uint32_t next = NextStep();
+    for (Particle& particle : m_particles) {
+        if (particle.birth) {
+            MakeBorn(particle);
+        }
+        // Moving from the age that its looks were left at adds up the same ages again.
+        particle.age = particle.shownAge;
+        for (const ParticleStride& stride : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
+            Move(particle, stride);
+        }
+        particle.shownAge = particle.age;
+        particle.shownStep = next;
+    }
+    m_firstUnshown = next;
+    m_unshown.clear();
+    m_unshownEmitters.clear();
+}
+
+void ParticleSystem::MakeBorn(Particle& particle) const {
+    const ParticleBirth birth = *particle.birth;
+    const std::uint32_t step = particle.shownStep;
+    const Mat4 emitter = m_unshownEmitters.empty() ? Mat4(1) : m_unshownEmitters[step - m_firstUnshown];
+    RandomGenerator random = birth.random;
+    particle = ParticleEffect::Spawn(random);
+    Place(particle, emitter);
+    if (birth.seconds) {
+        particle.position -= birth.lag;
+        Move(particle, StrideOf(*birth.seconds, Vec2(0), emitter[3]));
+    }
+    particle.shownAge = particle.age;
+    particle.shownStep = step + 1;
+}
+
+void ParticleSystem::KeepUnshown(const ParticleStride& stride, const Mat4& emitter) {
+    if (worldSpace || !m_unshownEmitters.empty()) {
+        // The steps before stood in the emitter's own space.
+        m_unshownEmitters.resize(m_unshown.size(), Mat4(1));
+        m_unshownEmitters.push_back(emitter);
+    }
+    m_unshown.push_back(stride);
+}
+
+void ParticleSystem::DropShownStrides() {
+    if (m_unshown.empty()) {
+        return;
+    }
+    // The particles lie in the order of their births, so the first has the most strides left.
+    const std::uint32_t needed = m_particles.empty() ? NextStep() : m_particles.front().shownStep;
+    const auto shown = static_cast<std::size_t>(needed - m_firstUnshown);
+    if (shown > 0 && 2 * shown >= m_unshown.size()) {
+        m_unshown.erase(m_unshown.begin(), m_unshown.begin() + static_cast<std::ptrdiff_t>(shown));
+        if (!m_unshownEmitters.empty()) {
+            m_unshownEmitters.erase(m_unshownEmitters.begin(),
+                                    m_unshownEmitters.begin() + static_cast<std::ptrdiff_t>(shown));
+        }
+        m_firstUnshown = needed;
+    }
 }
 
 void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
@@ -179,13 +264,21 @@ void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
     // They were born one after the other during the frame, along the emitter's way.
     for (int left = count - 1; left >= 0 && ParticleCount() < maxParticles; --left) {
         const float ago = static_cast<float>(left) / static_cast<float>(count);
-        Particle* particle = Spawn(emitter);
-        particle->position -= travel * ago;
-        Move(*particle, StrideOf((to - from) * ago, Vec2(0), emitter[3]));
+        Particle* particle = Spawn(emitter, true);
+        const float lived = (to - from) * ago;
+        if (particle->birth) {
+            particle->birth->lag = travel * ago;
+            particle->birth->seconds = lived;
+            particle->age += lived;
+        } else {
+            particle->position -= travel * ago;
+            Move(*particle, StrideOf(lived, Vec2(0), emitter[3]));
+            particle->shownAge = particle->age;
+        }
     }
 
     for (float start = 0; start < to; start += round) {
-        SpawnUpTo(BurstCountBetween(from - start, to - start), emitter);
+        SpawnUpTo(BurstCountBetween(from - start, to - start), emitter, true);
     }
     m_isEmitting = looping || m_time < round;
     m_time = std::fmod(m_time, round);
@@ -212,21 +305,26 @@ Vec2 ParticleSystem::Down() const {
     return Normalized(Vec2(Space()->InverseTransformVector({gravity, 0}))) * Length(gravity);
 }
 
-void ParticleSystem::SpawnUpTo(int count, const Mat4& emitter) {
-    while (count > 0 && Spawn(emitter)) {
+void ParticleSystem::SpawnUpTo(int count, const Mat4& emitter, bool inStep) {
+    while (count > 0 && Spawn(emitter, inStep)) {
         --count;
     }
 }
 
-Particle* ParticleSystem::Spawn(const Mat4& emitter) {
+Particle* ParticleSystem::Spawn(const Mat4& emitter, bool inStep) {
     if (ParticleCount() >= maxParticles) {
         return nullptr;
     }
+    if (inStep && !Runtime::Settings().drawsEveryFrame) {
+        // The step has kept the emitter as the last of the unshown steps.
+        Particle& particle = m_particles.emplace_back(Particle{.birth = ParticleBirth{.random = m_random}});
+        particle.lifetime = ParticleEffect::Draw(m_random).lifetime;
+        particle.shownStep = NextStep() - 1;
+        return &particle;
+    }
     Particle& particle = m_particles.emplace_back(ParticleEffect::Spawn(m_random));
-    particle.position = emitter * Vec4(particle.position, 1);
-    particle.velocity = emitter * Vec4(particle.velocity, 0, 0);
-    particle.scale = ScaleOf(emitter);
-    particle.size *= particle.scale;
+    Place(particle, emitter);
+    particle.shownStep = NextStep();
     return &particle;
 }
 

@@ -44,7 +44,11 @@ public:
     bool IsEmitting() const { return m_isEmitting && !m_isPaused; }
     bool IsPaused() const { return m_isPaused; }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
-    std::vector<Particle>& Particles() { return m_particles; }
+    /// Where frames are not drawn, their looks are brought up to date first.
+    std::vector<Particle>& Particles() {
+        ShowParticles();
+        return m_particles;
+    }
 
     void Draw(DrawList& list) override;
     void Validate() const override;
@@ -65,11 +69,22 @@ private:
     void PlayAlone();
     void Reseed();
     void Step(float seconds);
+    /// Makes the particles that were born in frames that nobody drew, and moves every particle by the strides that
+    /// it has missed in them.
+    void ShowParticles();
+    void MakeBorn(Particle& particle) const;
+    /// Numbers the next step, counting only steps that had particles to move.
+    std::uint32_t NextStep() const { return m_firstUnshown + static_cast<std::uint32_t>(m_unshown.size()); }
+    /// Keeps a step's stride, and the emitter of the particles born in it.
+    void KeepUnshown(const ParticleStride& stride, const Mat4& emitter);
+    /// Forgets the strides that no live particle still has to be moved by.
+    void DropShownStrides();
     void EmitDuring(float seconds, const Mat4& emitter);
     int BurstCountBetween(float from, float to);
-    /// `emitter` is EmitterToSpace, as it stands now.
-    void SpawnUpTo(int count, const Mat4& emitter);
-    Particle* Spawn(const Mat4& emitter);
+    /// `emitter` is EmitterToSpace, as it stands now. In a step of a runtime that does not draw every frame, a
+    /// particle only draws its lifetime, and is made when a picture needs it.
+    void SpawnUpTo(int count, const Mat4& emitter, bool inStep = false);
+    Particle* Spawn(const Mat4& emitter, bool inStep = false);
     void Finish();
 
     std::vector<Particle> m_particles;
@@ -84,6 +99,13 @@ private:
     /// The fraction of a particle that the rates have saved up.
     float m_due = 0;
     std::optional<Vec3> m_lastPosition;
+    /// Where frames are not drawn, the strides that the steps aged the particles by, kept for the next picture. The
+    /// first is the step numbered m_firstUnshown.
+    std::vector<ParticleStride> m_unshown;
+    /// Beside them, where the emitter stood in each step for the particles born in it, while the emitter has been
+    /// in the world's space or in `space`; in its own it stays where it is, and this is empty.
+    std::vector<Mat4> m_unshownEmitters;
+    std::uint32_t m_firstUnshown = 0;
     Mesh m_mesh;
 
     COMPONENT(ParticleSystem, Renderer,

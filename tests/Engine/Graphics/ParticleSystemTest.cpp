@@ -92,5 +92,74 @@ TEST_F(ParticleSystemTest, ASeedRepeatsAndTheGamesGeneratorIsLeftAlone) {
     EXPECT_EQ(Random::Generator().Next(), untouched.Next());
 }
 
+/// Plays one scene in a runtime that draws every frame or in one that draws only when asked, as the level tool's,
+/// and notes what a play can read each frame and the particles' looks whenever someone looks.
+class Playthrough final : public EngineTest {
+public:
+    explicit Playthrough(bool drawsEveryFrame) : EngineTest({.drawsEveryFrame = drawsEveryFrame}) {}
+
+    std::vector<int> counts;
+    std::vector<float> looks;
+
+    void Play() {
+        SceneObject& root = Spawn(R"({"rotation": 30, "children": [{"name": "Emitter", "ParticleSystem": {
+            "worldSpace": true, "rateOverTime": 40, "rateOverDistance": 2, "bursts": [{"time": 0.5, "count": [2, 9]}],
+            "startLifetime": [0.2, 1.5], "startSpeed": [1, 4], "gravity": [0, -6], "drag": 0.5, "sway": [0.3, 0.2],
+            "orbit": 40, "spin": [-90, 90], "duration": 1.2, "looping": false, "stopAction": "Destroy"},
+            "children": [{"ParticleSystem": {"rateOverTime": 25, "startLifetime": [0.1, 0.9], "gravity": [2, -3],
+                                             "startSpeed": 2, "seed": 5, "looping": false, "shape": "Circle",
+                                             "area": [1, 2], "thickness": 0.5, "palette": ["#ff8000", "#2080ff"]}}]}]})");
+        const Ref<ParticleSystem> emitter = root.Child(0).Get<ParticleSystem>();
+        const Ref<ParticleSystem> inner = emitter->Object().Child(0).Get<ParticleSystem>();
+        for (int frame = 0; frame < 300; ++frame) {
+            const auto time = static_cast<float>(frame);
+            emitter->Object().SetLocalPosition(Vec2(std::sin(0.1f * time), 0.02f * time));
+            emitter->Object().SetLocalAngle(3.0f * time);
+            if (frame == 20) {
+                emitter->Emit(6);
+            } else if (frame == 30) {
+                emitter->Pause();
+            } else if (frame == 36) {
+                emitter->Play();
+            }
+            RunFrame();
+            if (!emitter) {
+                break;
+            }
+            counts.push_back(emitter->ParticleCount() * 1000 + inner->ParticleCount());
+            if (frame % 25 == 7) {
+                Look(*emitter);
+                Look(*inner);
+            }
+        }
+        counts.push_back(emitter ? -1 : static_cast<int>(counts.size()));
+    }
+
+private:
+    void TestBody() override {}
+
+    void Look(ParticleSystem& system) {
+        for (const Particle& particle : system.Particles()) {
+            looks.insert(looks.end(), {particle.position.x, particle.position.y, particle.velocity.x,
+                                       particle.velocity.y, particle.age, particle.lifetime, particle.size,
+                                       particle.rotation, particle.color.r, particle.character});
+        }
+    }
+};
+
+TEST(UndrawnParticleSystemTest, PlaysAndLooksAsInARuntimeThatDrawsEveryFrame) {
+    const auto play = [](bool drawsEveryFrame) {
+        Playthrough playthrough(drawsEveryFrame);
+        playthrough.Play();
+        return std::pair(playthrough.counts, playthrough.looks);
+    };
+    const auto drawn = play(true);
+    const auto undrawn = play(false);
+    EXPECT_GT(drawn.first.back(), 100);
+    EXPECT_GT(drawn.second.size(), 100u);
+    EXPECT_EQ(undrawn.first, drawn.first);
+    EXPECT_EQ(undrawn.second, drawn.second);
+}
+
 }  // namespace
 }  // namespace Tandwick

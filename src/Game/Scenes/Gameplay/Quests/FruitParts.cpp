@@ -27,6 +27,18 @@ void FruitParts::OnStart() {
 }
 
 void FruitParts::OnLateUpdate() {
+    if (m_turn.ShowsNow()) {
+        TurnAway();
+    }
+}
+
+void FruitParts::OnPrepareDraw() {
+    if (m_turn.Owed()) {
+        TurnAway();
+    }
+}
+
+void FruitParts::TurnAway() {
     const Vec2 centre(m_lookAtPosition);
     for (const Ref<SpriteRenderer>& sprite : m_fruitSprites) {
         const Vec2 away = LevelSpace::PositionOf(sprite->Object()) - centre;

@@ -3,6 +3,7 @@
 #include "Engine/Data/Resources.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Unshown.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/MaterialPointAttached.h"
 
@@ -21,6 +22,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override;
+    void OnPrepareDraw() override;
+    void TurnAway();
 
     /// Least and greatest starting speeds, in level units a step.
     Vec2 m_horizontalSpeedRange{-0.1f, 0.1f};
@@ -32,6 +35,8 @@ private:
     /// By then the pieces have fallen away.
     float m_lifetimeSeconds = 2.0f;
     std::vector<Ref<MaterialPointAttached>> m_materialPoint;
+    /// Where frames are not drawn, the pieces turn only for a picture.
+    Unshown m_turn;
 
     COMPONENT(FruitParts, Component,
               (m_horizontalSpeedRange, m_verticalSpeedRange, m_fruitSprites, m_scaleDuration, m_lookAngleOffset,

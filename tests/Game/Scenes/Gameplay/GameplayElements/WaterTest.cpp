@@ -1,4 +1,5 @@
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/Candy.h"
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/StreamEffect.h"
@@ -6,6 +7,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Water/FloatingObject.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/Water.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterBubbleParticle.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Water/WaterLightRay.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Water/WaterSource.h"
 #include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Support/LevelTest.h"
@@ -136,6 +138,31 @@ TEST_F(UndrawnWaterTest, AStreamsBandFollowsItsFallOnlyForAPicture) {
     EXPECT_GT(risen, landed) << "the band follows the rising water";
     stream.RecalculateSplines();
     EXPECT_EQ(bottomOf(), risen) << "as it would have followed it at once";
+}
+
+TEST_F(UndrawnWaterTest, LightRaysMeetTheRisingSurfaceOnlyForAPicture) {
+    LoadObjects(R"({"template": "Elements/Water"}, {"template": "Elements/WaterSource", "position": [5, 4]})");
+    Step(2);
+    Tap({5, 4});
+    Step(60);
+    const Water& water = *ObjectTracker::GetAny<Water>();
+    const auto cutOffs = [&] {
+        std::vector<float> heights;
+        for (const Ref<WaterLightRay>& ray : Level().Object().GetAllInChildren<WaterLightRay>()) {
+            heights.push_back(ray->Object().Find("Shaft")->Get<SpriteRenderer>()->material.GetFloat("_BaseHeight"));
+        }
+        return heights;
+    };
+    SceneManager::Get().PrepareDraw();
+    const float shown = water.currentWaterLevel();
+    ASSERT_THAT(cutOffs(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(cutOffs(), testing::Each(shown));
+
+    Step(30);
+    ASSERT_GT(water.currentWaterLevel(), shown);
+    EXPECT_THAT(cutOffs(), testing::Each(testing::Ne(water.currentWaterLevel())));
+    SceneManager::Get().PrepareDraw();
+    EXPECT_THAT(cutOffs(), testing::Each(water.currentWaterLevel()));
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ void WaterLightRay::OnEnable() {
 }
 
 void WaterLightRay::OnLateUpdate() {
+    if (m_surface.ShowsNow()) {
+        FollowSurface();
+    }
+}
+
+void WaterLightRay::OnPrepareDraw() {
+    if (m_surface.Owed()) {
+        FollowSurface();
+    }
+}
+
+void WaterLightRay::FollowSurface() {
     const Ref<Water> water = ObjectTracker::GetAny<Water>();
     const Ref<WaterWaveMask> mask = ObjectTracker::GetAny<WaterWaveMask>();
     if (water && mask) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Graphics/Unshown.h"
 #include "Engine/Scene/Template.h"
 
 namespace Tandwick {
@@ -14,10 +15,15 @@ class SpriteRenderer;
 class WaterLightRay final : public Component {
     void OnEnable() override;
     void OnLateUpdate() override;
+    void OnPrepareDraw() override;
+    /// Cuts the ray off at the surface.
+    void FollowSurface();
 
     Ref<ClipPlayer> m_animation;
     std::vector<Asset<Clip>> m_randomClips;
     Ref<SpriteRenderer> m_spriteRenderer;
+    /// Where frames are not drawn, the ray meets the surface only for a picture.
+    Unshown m_surface;
 
     COMPONENT(WaterLightRay, Component, (m_animation, m_randomClips, m_spriteRenderer))
 };

@@ -20,6 +20,18 @@ void WaterWaveMask::UpdateMaterialProperties(Material& material, float waterLeve
 }
 
 void WaterWaveMask::OnLateUpdate() {
+    if (m_doodlesLine.ShowsNow()) {
+        TellDoodles();
+    }
+}
+
+void WaterWaveMask::OnPrepareDraw() {
+    if (m_doodlesLine.Owed()) {
+        TellDoodles();
+    }
+}
+
+void WaterWaveMask::TellDoodles() const {
     const Ref<Water> water = ObjectTracker::GetAny<Water>();
     if (!water) {
         return;

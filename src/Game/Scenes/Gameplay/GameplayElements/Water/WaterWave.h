@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Unshown.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
@@ -20,10 +21,14 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void OnPrepareDraw() override;
+    void TellDoodles() const;
 
     float m_speedModifier = 1.0f;
 
     float m_wavePosition = 0.0f;
+    /// Where frames are not drawn, the doodles are told only for a picture.
+    Unshown m_doodlesLine;
 
     COMPONENT(WaterWaveMask, Component, (m_speedModifier))
 };
