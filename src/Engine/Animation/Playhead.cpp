@@ -8,7 +8,7 @@ constexpr double kTimeTolerance = 1e-6;
 
 }  // namespace
 
-void Playhead::Stride::CallEvents() const {
+void Playhead::Stride::CallEach() const {
     for (const BoundCall* event : events) {
         LogExceptions("a clip's event", [&] { event->Invoke(); });
     }

@@ -19,7 +19,15 @@ public:
 
         /// Whether it stopped for something, and so may have left some of the time.
         bool IsHalt() const { return reachedEnd || !events.empty(); }
-        void CallEvents() const;
+        /// Most strides come to no event, and call nothing.
+        void CallEvents() const {
+            if (!events.empty()) {
+                CallEach();
+            }
+        }
+
+    private:
+        void CallEach() const;
     };
 
     /// At the start, or at the end if it is going to run backwards.
