@@ -169,11 +169,7 @@ void Animator::Enter(std::string state, float fadeSeconds) {
     Show(0);
 }
 
-void Animator::TakeTransitions() {
-    // A clip's normalized time is finite, so it never comes to the time of a transition that cannot apply.
-    if (m_noTransitionBefore == std::numeric_limits<float>::infinity()) {
-        return;
-    }
+void Animator::TakeDueTransitions() {
     for (size_t taken = 0; taken < m_states.size() && IsActiveAndEnabled(); ++taken) {
         if (NormalizedTime() < m_noTransitionBefore) {
             return;

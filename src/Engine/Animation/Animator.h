@@ -81,7 +81,13 @@ private:
     void OnFieldsChanged() override;
 
     void Enter(std::string state, float fadeSeconds);
-    void TakeTransitions();
+    void TakeTransitions() {
+        // A clip's normalized time is finite, so it never comes to the time of a transition that cannot apply.
+        if (m_noTransitionBefore != std::numeric_limits<float>::infinity()) {
+            TakeDueTransitions();
+        }
+    }
+    void TakeDueTransitions();
     bool Applies(const Transition& transition) const;
     /// Whether it leads out of the present state, whatever its terms say.
     bool StartsHere(const Transition& transition) const;

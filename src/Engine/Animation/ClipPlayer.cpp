@@ -57,6 +57,7 @@ void ClipPlayer::Queue(const Asset<Clip>& next) {
 }
 
 void ClipPlayer::Stop() {
+    CatchUp();
     ++m_turn;
     ++m_cuts;
     m_head.reset();
@@ -154,7 +155,9 @@ void ClipPlayer::Advance(float seconds) {
 }
 
 void ClipPlayer::Begin(const Asset<Clip>& next) {
-    const BoundClip& bound = m_pose.Bind(next, Object());
+    CatchUp();
+    const Pose::Linking linking = WaitsForPicture() ? Pose::Linking::WhenSampled : Pose::Linking::Now;
+    const BoundClip& bound = m_pose.Bind(next, Object(), linking);
     ++m_turn;
     m_head.emplace(bound, bound.clip->Wrap(), speed < 0);
     Wake();
@@ -162,7 +165,30 @@ void ClipPlayer::Begin(const Asset<Clip>& next) {
     Show();
 }
 
+void ClipPlayer::OnPrepareDraw() {
+    CatchUp();
+}
+
+bool ClipPlayer::WaitsForPicture() const {
+    return cosmetic && !Runtime::Settings().drawsEveryFrame;
+}
+
 void ClipPlayer::Show() {
+    if (WaitsForPicture()) {
+        m_isPoseBehind = true;
+        return;
+    }
+    ApplyPose();
+}
+
+void ClipPlayer::CatchUp() {
+    // What is destroyed is never drawn again.
+    if (std::exchange(m_isPoseBehind, false) && m_head && !IsDestroyed()) {
+        ApplyPose();
+    }
+}
+
+void ClipPlayer::ApplyPose() {
     m_pose.Sample(m_head->Bound(), m_head->Time());
     m_pose.Apply(0);
 }

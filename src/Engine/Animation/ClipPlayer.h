@@ -14,6 +14,9 @@ public:
     bool playAutomatically = true;
     /// A negative speed plays backwards.
     float speed = 1;
+    /// What its clips pose is only seen: nothing that plays reads it. In a runtime that does not draw every frame it
+    /// then keeps its time and raises its events, but poses only before a picture is drawn.
+    bool cosmetic = false;
 
     /// Replaces what was playing or queued and shows the first pose at once. An empty clip changes nothing.
     Ending Play(const Asset<Clip>& next, float newSpeed = 1);
@@ -46,11 +49,20 @@ private:
     void OnEnable() override;
     void OnActiveChanged(bool active) override;
     void Advance(float seconds) override;
+    void OnPrepareDraw() override;
 
     void Begin(const Asset<Clip>& next);
+    /// Whether it is cosmetic in a runtime that does not draw every frame, so that it poses only before a picture.
+    bool WaitsForPicture() const;
+    /// Poses now, or if it waits for a picture, before the next one.
     void Show();
+    /// Shows a pose that waits for a picture before the clip that it comes from is left, as the pose stays standing.
+    void CatchUp();
+    void ApplyPose();
 
     Pose m_pose{Pose::Unkeyed::Stays};
+    /// Whether a cosmetic pose waits for a picture.
+    bool m_isPoseBehind = false;
     std::optional<Playhead> m_head;
     std::vector<Asset<Clip>> m_queue;
     /// Changes whenever a clip begins or is stopped.
@@ -59,7 +71,8 @@ private:
     /// on.
     unsigned m_cuts = 0;
 
-    COMPONENT(ClipPlayer, AnimationPlayer, (clip, playAutomatically, speed), (PlayDefault, Stop, ClearAutoPlay))
+    COMPONENT(ClipPlayer, AnimationPlayer, (clip, playAutomatically, speed, cosmetic),
+              (PlayDefault, Stop, ClearAutoPlay))
 };
 
 }  // namespace Tandwick

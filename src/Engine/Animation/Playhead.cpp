@@ -1,14 +1,8 @@
 #include "Engine/Animation/Playhead.h"
 
 namespace Tandwick {
-namespace {
 
-/// Frames that add up to a key's time but for rounding do reach it.
-constexpr double kTimeTolerance = 1e-6;
-
-}  // namespace
-
-void Playhead::Stride::CallEvents() const {
+void Playhead::Stride::CallEach() const {
     for (const BoundCall* event : events) {
         LogExceptions("a clip's event", [&] { event->Invoke(); });
     }
@@ -19,9 +13,10 @@ Playhead::Playhead(const BoundClip& clip, WrapMode wrap, bool fromEnd) : m_bound
         m_time = clip.clip->Length();
         m_nextEvent = clip.calls.size();
     }
+    FindHalts();
 }
 
-Playhead::Stride Playhead::Advance(float seconds) {
+Playhead::Stride Playhead::AdvanceToHalt(float seconds) {
     if (m_isFinished || seconds == 0) {
         return {.seconds = std::abs(seconds)};
     }
@@ -34,7 +29,7 @@ Playhead::Stride Playhead::Advance(float seconds) {
     const auto eventTime = [&] { return events[forwards ? m_nextEvent : m_nextEvent - 1].time; };
 
     const double end = forwards ? m_bound->clip->Length() : 0;
-    const double halt = hasEvent() ? eventTime() : end;
+    const double halt = forwards ? m_haltAhead : m_haltBehind;
     const double distance = std::abs(halt - m_time);
     if (std::abs(seconds) < distance - kTimeTolerance) {
         m_time += forwards ? std::abs(seconds) : -std::abs(seconds);
@@ -50,6 +45,7 @@ Playhead::Stride Playhead::Advance(float seconds) {
         m_isFinished = m_wrap == WrapMode::Once || m_bound->clip->Length() == 0;
         m_mustWrap = !m_isFinished;
     }
+    FindHalts();
     return stride;
 }
 
@@ -59,12 +55,14 @@ void Playhead::Wrap(bool forwards) {
     if (m_wrap != WrapMode::PingPong) {
         m_time = forwards ? 0 : m_bound->clip->Length();
         m_nextEvent = forwards ? 0 : events.size();
+        FindHalts();
         return;
     }
     // The events at the turning point have just been called.
     m_isReturning = !m_isReturning;
     const auto atTurn = std::ranges::equal_range(events, Time(), {}, &Clip::Event::time);
     m_nextEvent = (forwards ? atTurn.begin() : atTurn.end()) - events.begin();
+    FindHalts();
 }
 
 void Playhead::Seek(float time) {
@@ -73,6 +71,13 @@ void Playhead::Seek(float time) {
     m_nextEvent = std::ranges::lower_bound(events, Time(), {}, &Clip::Event::time) - events.begin();
     m_mustWrap = false;
     m_isFinished = false;
+    FindHalts();
+}
+
+void Playhead::FindHalts() {
+    const std::vector<Clip::Event>& events = m_bound->clip->Events();
+    m_haltAhead = m_nextEvent < events.size() ? events[m_nextEvent].time : m_bound->clip->Length();
+    m_haltBehind = m_nextEvent > 0 ? events[m_nextEvent - 1].time : 0;
 }
 
 float Playhead::NormalizedTime() const {

@@ -19,14 +19,33 @@ public:
 
         /// Whether it stopped for something, and so may have left some of the time.
         bool IsHalt() const { return reachedEnd || !events.empty(); }
-        void CallEvents() const;
+        /// Most strides come to no event, and call nothing.
+        void CallEvents() const {
+            if (!events.empty()) {
+                CallEach();
+            }
+        }
+
+    private:
+        void CallEach() const;
     };
 
     /// At the start, or at the end if it is going to run backwards.
     Playhead(const BoundClip& clip, WrapMode wrap, bool fromEnd = false);
 
     /// Backwards for negative seconds.
-    Stride Advance(float seconds);
+    Stride Advance(float seconds) {
+        // Most frames end before the next halt, with nothing to call.
+        if (!m_isFinished && !m_mustWrap && seconds != 0) {
+            const bool forwards = (seconds > 0) != m_isReturning;
+            const double step = std::abs(seconds);
+            if (step < std::abs((forwards ? m_haltAhead : m_haltBehind) - m_time) - kTimeTolerance) {
+                m_time += forwards ? step : -step;
+                return {.seconds = std::abs(seconds)};
+            }
+        }
+        return AdvanceToHalt(seconds);
+    }
     /// Jumps without events.
     void Seek(float time);
 
@@ -38,13 +57,22 @@ public:
     void SetWrap(WrapMode wrap) { m_wrap = wrap; }
 
 private:
+    /// Frames that add up to a key's time but for rounding do reach it.
+    static constexpr double kTimeTolerance = 1e-6;
+
+    Stride AdvanceToHalt(float seconds);
     void Wrap(bool forwards);
+    /// Keeps the halts on either side true whenever the next event changes.
+    void FindHalts();
 
     const BoundClip* m_bound;
     WrapMode m_wrap;
     double m_time = 0;
     /// The events before this one lie behind a playhead that moves forwards.
     size_t m_nextEvent = 0;
+    /// Where it halts next going forwards, at an event or the end, and going backwards, at an event or the start.
+    double m_haltAhead = 0;
+    double m_haltBehind = 0;
     int m_loops = 0;
     bool m_isReturning = false;
     bool m_mustWrap = false;

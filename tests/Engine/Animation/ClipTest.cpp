@@ -397,6 +397,30 @@ TEST_F(UndrawnAnimationTest, OnlyACosmeticAnimatorWaitsForAPicture) {
 
 using FeedbackTest = AnimationTest;
 
+TEST_F(UndrawnAnimationTest, ACosmeticClipPlayerPosesForAPictureAndLeavesEachLastPoseStanding) {
+    ClipPlayer& player = Make<ClipPlayer>(R"({"cosmetic": true})");
+    const Ending ending = player.Play(ClipOf(R"j({"ease": "Linear", "tracks": {"level": [[0, 0], [1, 8]]},
+        "events": [[0.5, "NoteLevel"], [1, "Note(!)"]]})j"));
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrame(0.25f);
+    }
+    EXPECT_EQ(m_puppet->notes, "0") << "its events come on time, and see no pose";
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(m_puppet->level, 6);
+
+    RunFrame(0.125f);
+    // The next clip keys only the arm: the level keeps the last pose of the clip before it, as if it had been drawn.
+    player.Play(ClipOf(R"({"ease": "Linear", "tracks": {"Arm.shift.x": [[0, 1], [1, 3]]}})"));
+    EXPECT_EQ(m_puppet->level, 7);
+    EXPECT_TRUE(ending.HasCome());
+    EXPECT_EQ(m_arm->LocalPosition().x, 1);
+    RunFrame(0.25f);
+    RunFrame(0.25f);
+    player.Stop();
+    EXPECT_EQ(m_arm->LocalPosition().x, 3);
+    EXPECT_EQ(m_puppet->notes, "0");
+}
+
 TEST_F(FeedbackTest, RunsEffectsByDelayBothWays) {
     FeedbackPlayer& player = Make<FeedbackPlayer>(R"j({"effects": [
         {"type": "Call", "call": "Note(b)", "delay": 0.2}, {"type": "Call", "call": "Note(a)"},
