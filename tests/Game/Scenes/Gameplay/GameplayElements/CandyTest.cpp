@@ -9,6 +9,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/StarAnimations.h"
+#include "Game/Scenes/Gameplay/Logic/SimulationController.h"
 #include "Game/Scenes/Gameplay/TryPiecesInLevel.h"
 #include "Support/LevelTest.h"
 
@@ -155,6 +156,22 @@ TEST_F(Candies, StarIsCollectedOnceUnlessFarDarkOrDisabled) {
     RunSeconds(1);
     EXPECT_EQ(collected.size(), 2u);
     EXPECT_FALSE(flourish);
+}
+
+TEST_F(Candies, StarLaterInAStepSeesWhereATakenStarMovedTheCandy) {
+    LoadWithStillCandy(R"({"template": "Elements/Glumph", "position": [0, -12]},
+        {"template": "Elements/Star", "name": "Taken", "position": [1, 0], "Star": {"collectRadius": 1}},
+        {"template": "Elements/Star", "name": "Beyond", "position": [5, 0], "Star": {"collectRadius": 1}})");
+    std::vector<int> steps;
+    const auto noteStep = [&] { steps.push_back(Simulation().simulationStep()); };
+    const Subscription taken = Named<Star>("Taken").onStarCollected.Connect([&] {
+        noteStep();
+        One<Candy>().materialPoint().position = {5, 0};
+    });
+    const Subscription beyond = Named<Star>("Beyond").onStarCollected.Connect(noteStep);
+    RunFrame(kSlowFrame);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0], steps[1]);
 }
 
 TEST_F(Candies, GlumphUnderWaterSitsInAnAirBubble) {

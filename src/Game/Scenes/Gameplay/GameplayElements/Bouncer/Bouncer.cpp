@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/Bouncer.h"
 
+#include <algorithm>
+
 #include "Game/Scenes/Gameplay/GameplayElements/Bouncer/BouncerTarget.h"
 #include "Game/Scenes/Gameplay/Utils/GeometryHelpers.h"
 #include "Game/Scenes/Gameplay/Utils/LevelSpace.h"
@@ -63,7 +65,12 @@ void Bouncer::SimulationStep(float) {
     for (BouncerTarget& target : ObjectTracker::Get<BouncerTarget>()) {
         const Vec2 position = target.point().position;
         const Vec2 relative{Dot(m_right, position - center), Dot(m_up, position - center)};
-        const auto [entry, isNew] = m_sightings.try_emplace(target);
+        const Ref<BouncerTarget> seen = target;
+        auto entry = std::ranges::find(m_sightings, seen, &Sightings::value_type::first);
+        const bool isNew = entry == m_sightings.end();
+        if (isNew) {
+            entry = m_sightings.insert(entry, {seen, {}});
+        }
         const Sighting last = std::exchange(entry->second, {position, relative});
         const bool hasTravelled = !isNew && Distance(last.position, target.point().oldPosition) < kJumpDistance;
         if (hasTravelled && !BounceInRelativeCoordinates(target, last.relativePosition, relative)) {

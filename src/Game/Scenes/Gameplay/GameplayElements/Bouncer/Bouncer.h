@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <utility>
+#include <vector>
+
 #include "Game/Scenes/Gameplay/GameplayElements/Slider/SliderWithObject.h"
 
 namespace Tandwick {
@@ -54,7 +56,9 @@ private:
     std::array<Vec2, 4> m_corners{};
     Vec2 m_right{};
     Vec2 m_up{};
-    std::map<Ref<BouncerTarget>, Sighting> m_sightings;
+    using Sightings = std::vector<std::pair<Ref<BouncerTarget>, Sighting>>;
+    /// One for each target seen, in the order it was first seen: a pad sees few, and a list is quickest to search.
+    Sightings m_sightings;
     bool m_bouncingEnabled = true;
 
     COMPONENT(Bouncer, Component,

@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
 
+#include <algorithm>
+
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 #include "Game/Scenes/Gameplay/Logic/InputManager.h"
 #include "Game/Scenes/Gameplay/Utils/SiblingNumbering.h"
@@ -108,8 +110,11 @@ void RopeCutter::DropExpiredPoints(CutInfo& trail) const {
 }
 
 void RopeCutter::AssignRopeIds() {
-    m_lastRopeIndex =
-        NumberInSiblingOrder(&Rope::ropeId, m_lastRopeIndex, [](const Rope& rope) { return rope.ropeId < 0; });
+    const auto needsId = [](const Rope& rope) { return rope.ropeId < 0; };
+    // Ropes are new in few steps: only then are they gathered and sorted.
+    if (std::ranges::any_of(ObjectTracker::Get<Rope>(), needsId)) {
+        m_lastRopeIndex = NumberInSiblingOrder(&Rope::ropeId, m_lastRopeIndex, needsId);
+    }
 }
 
 }  // namespace Tandwick

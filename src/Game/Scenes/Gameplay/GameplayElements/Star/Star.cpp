@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Star/Star.h"
 
+#include <vector>
+
 #include "Game/Scenes/Gameplay/GameplayElements/Star/LightStarAnimation.h"
 #include "Modules/EventBus/EventBus.h"
 
@@ -7,7 +9,9 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(StarCollector);
 REGISTER_COMPONENT(Star);
-REGISTER_STEP(Star);
+// The stars share one look at where the collectors are.
+[[maybe_unused]] static const bool kStarIsStepped =
+    StepOrder::Register(StepSlot::Star, &Star::StepAll, ObjectTracker::Detail::cachedPoolOf<Star>);
 REGISTER_PAUSE(Star);
 
 void Star::OnCreate() {
@@ -32,18 +36,36 @@ void Star::SetPaused(bool paused) {
     }
 }
 
-void Star::SimulationStep(float) {
-    if (m_disabled || m_darkened) {
-        return;
+void Star::StepAll(float) {
+    // Nothing moves a collector from one star's step to the next but what a taken star sets off, so they are looked
+    // up once, and again after each star that is taken. The list keeps its memory from step to step.
+    static std::vector<CollectorAt> collectors;
+    bool collectorsAreKnown = false;
+    for (Star& star : ObjectTracker::Get<Star>()) {
+        if (star.m_disabled || star.m_darkened) {
+            continue;
+        }
+        if (!collectorsAreKnown) {
+            collectors.clear();
+            for (StarCollector& collector : ObjectTracker::Get<StarCollector>()) {
+                collectors.push_back({&collector, collector.LocalPosition()});
+            }
+            collectorsAreKnown = true;
+        }
+        collectorsAreKnown = !star.TryCollect(collectors);
     }
-    for (StarCollector& collector : ObjectTracker::Get<StarCollector>()) {
-        if (Distance(Object().LocalPosition2D(), collector.LocalPosition()) <= m_collectRadius) {
+}
+
+bool Star::TryCollect(std::span<const CollectorAt> collectors) {
+    for (const auto& [collector, position] : collectors) {
+        if (Distance(Object().LocalPosition2D(), position) <= m_collectRadius) {
             onStarCollected.Emit();
-            EventBus::Post(OnStarCollected{this, collector});
+            EventBus::Post(OnStarCollected{this, *collector});
             Object().Destroy();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace Tandwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Game/Scenes/Gameplay/GameplayElements/ElementTarget.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
@@ -24,7 +26,7 @@ struct OnStarCollected {
 };
 
 /// A star, which the first collector to come within its radius takes.
-class Star final : public Component, public ISimulationStepHandler {
+class Star final : public Component {
 public:
     /// Its number in the level, given when the level starts.
     int starId = -1;
@@ -41,10 +43,18 @@ public:
     void SetDarkened(bool darkened);
 
     void SetPaused(bool paused);
-    void SimulationStep(float delta) override;
+    /// Steps every star, in the order they are tracked.
+    static void StepAll(float delta);
 
 private:
+    struct CollectorAt {
+        StarCollector* collector;
+        Vec2 position;
+    };
+
     void OnCreate() override;
+    /// Is taken by the first of the collectors that is within reach, and says whether it was.
+    bool TryCollect(std::span<const CollectorAt> collectors);
 
     Ref<SceneObject> m_visuals;
     float m_collectRadius = 1.0f;
