@@ -48,7 +48,9 @@ void SceneManager::CallList::TakeNewcomers() {
     }
     const auto joined = m_entries.insert(m_entries.end(), m_newcomers.begin(), m_newcomers.end());
     if (joined != m_entries.begin() && std::prev(joined)->order > joined->order) {
-        std::ranges::inplace_merge(m_entries, joined, {}, &Entry::order);
+        // Only those that go after the first newcomer move.
+        const auto later = std::ranges::upper_bound(m_entries.begin(), joined, joined->order, {}, &Entry::order);
+        std::ranges::inplace_merge(later, joined, m_entries.end(), {}, &Entry::order);
     }
     m_newcomers.clear();
 }
