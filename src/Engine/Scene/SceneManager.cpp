@@ -39,7 +39,8 @@ void SortByOrder(std::vector<Entry>& entries) {
     if (order) {
         std::ranges::stable_sort(entries, {}, &Entry::order);
     } else {
-        entries = std::move(sorted);
+        // Copied back, so that the list keeps the room that it has grown to.
+        std::ranges::copy(sorted, entries.begin());
     }
 }
 
