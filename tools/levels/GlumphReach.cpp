@@ -1,6 +1,7 @@
 #include "GlumphReach.h"
 
 #include <cstring>
+#include <numeric>
 
 #include "DailyRules.h"
 #include "Engine/Geometry/Collider.h"
@@ -18,6 +19,10 @@ constexpr float kHalfView = 6.0f;
 constexpr int kPixelsPerUnit = 40;
 /// A pixel this opaque is part of him; his soft shadow is fainter.
 constexpr float kOpaque = 0.5f;
+/// The side of the cells that his points are sorted into, and how far beyond a toffee's square its cells reach, which
+/// keeps any rounding of the cells' edges on the side of comparing too many points.
+constexpr float kCellSide = 0.125f;
+constexpr float kCellSlack = 0.01f;
 /// What his picture has besides him.
 constexpr std::array kNotHim{"Seat", "AccessoryBack", "AccessoryMiddle", "AccessoryFront"};
 
@@ -88,6 +93,7 @@ GlumphOutline GlumphOutline::Measure(Stage& stage) {
     if (outline.m_points.empty()) {
         throw DataError("Glumph/World draws nothing");
     }
+    outline.Index();
     return outline;
 }
 
@@ -109,11 +115,43 @@ void CheckGlumphLook(const GlumphOutline& outline) {
     }
 }
 
+Vec2i GlumphOutline::CellOf(Vec2 point) const {
+    return glm::clamp(Vec2i(glm::floor((point - m_bounds.min) / kCellSide)), Vec2i(-1), m_cells);
+}
+
+void GlumphOutline::Index() {
+    m_cells = Vec2i(glm::floor(m_bounds.Size() / kCellSide)) + 1;
+    const auto indexOf = [&](Vec2 point) {
+        const Vec2i cell = CellOf(point);
+        return static_cast<std::size_t>(cell.y * m_cells.x + cell.x);
+    };
+    std::ranges::stable_sort(m_points, {}, indexOf);
+    m_cellStarts.assign(static_cast<std::size_t>(m_cells.x * m_cells.y) + 1, 0);
+    for (const Vec2& point : m_points) {
+        ++m_cellStarts[indexOf(point) + 1];
+    }
+    std::partial_sum(m_cellStarts.begin(), m_cellStarts.end(), m_cellStarts.begin());
+}
+
 bool GlumphOutline::Meets(Vec2 offset, float toffeeRadius) const {
     if (glm::length(offset) > m_reach + toffeeRadius) {
         return false;
     }
-    return std::ranges::any_of(m_points, [&](Vec2 point) { return Distance(point, offset) <= toffeeRadius; });
+    // A point outside the toffee's square is further from its middle than its radius. A row's cells lie together.
+    const Vec2i from = glm::max(CellOf(offset - toffeeRadius - kCellSlack), Vec2i(0));
+    const Vec2i to = glm::min(CellOf(offset + toffeeRadius + kCellSlack), m_cells - 1);
+    const auto pointsFrom = [&](int row, int column) {
+        return m_points.begin() +
+               static_cast<std::ptrdiff_t>(m_cellStarts[static_cast<std::size_t>(row * m_cells.x + column)]);
+    };
+    for (int row = from.y; row <= to.y && from.x <= to.x; ++row) {
+        const auto first = pointsFrom(row, from.x);
+        const auto last = pointsFrom(row, to.x + 1);
+        if (std::any_of(first, last, [&](Vec2 point) { return Distance(point, offset) <= toffeeRadius; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GlumphWatch::Follows(int shift) {

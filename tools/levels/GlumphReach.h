@@ -20,9 +20,18 @@ public:
     Rect Bounds() const { return m_bounds; }
 
 private:
+    /// Sorts the points into rows of square cells over the bounds, so that a toffee is compared only with those near
+    /// it.
+    void Index();
+    Vec2i CellOf(Vec2 point) const;
+
+    /// By cell, row by row.
     std::vector<Vec2> m_points;
     float m_reach = 0.0f;
     Rect m_bounds;
+    Vec2i m_cells{0};
+    /// Where each cell's points begin in m_points, and after the last, where they end.
+    std::vector<std::size_t> m_cellStarts;
 };
 
 /// Throws a DataError unless Glumph is drawn as the star of the page, and yet within his reach: a toffee that a player

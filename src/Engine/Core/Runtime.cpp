@@ -53,6 +53,8 @@ Runtime::~Runtime() {
 void Runtime::Frame(float seconds) {
     Time::BeginFrame(seconds);
     for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+        // Coroutines that were abandoned while they ran are freed between phases, before any system is called.
+        TaskState::FreeAbandoned();
         std::vector<System*>& systems = m_phaseSystems[phase];
         bool anyPassed = false;
         // By index: a system that comes into being now takes part from this phase on.

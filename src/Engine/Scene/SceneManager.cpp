@@ -1,5 +1,7 @@
 #include "Engine/Scene/SceneManager.h"
 
+#include <optional>
+
 #include "Engine/Scene/Template.h"
 
 namespace Tandwick {
@@ -12,6 +14,37 @@ Component* SceneManager::CallList::Due(const Entry& entry) {
     auto* component = static_cast<Component*>(EngineObject::Lookup(entry.id));
     return component && component->m_running && component->m_enableCount == entry.enableCount ? component : nullptr;
 }
+
+namespace {
+
+/// Sorts entries by their order, keeping equals as they were. Components use few orders, so the entries of each are
+/// gathered in a pass of their own, which is quicker than a merge sort and needs no buffer but the result.
+template <class Entry>
+void SortByOrder(std::vector<Entry>& entries) {
+    constexpr int kMostPasses = 16;
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    std::optional<int> order = std::ranges::min(entries, {}, &Entry::order).order;
+    for (int pass = 0; order && pass < kMostPasses; ++pass) {
+        std::optional<int> next;
+        for (const Entry& entry : entries) {
+            if (entry.order == *order) {
+                sorted.push_back(entry);
+            } else if (entry.order > *order && (!next || entry.order < *next)) {
+                next = entry.order;
+            }
+        }
+        order = next;
+    }
+    if (order) {
+        std::ranges::stable_sort(entries, {}, &Entry::order);
+    } else {
+        // Copied back, so that the list keeps the room that it has grown to.
+        std::ranges::copy(sorted, entries.begin());
+    }
+}
+
+}  // namespace
 
 template <class Visit>
 void SceneManager::CallList::Walk(Visit visit) {
@@ -44,11 +77,13 @@ void SceneManager::CallList::TakeNewcomers() {
     }
     // Most join in order, and after all that are there, so that neither sorting nor merging has anything to do.
     if (!std::ranges::is_sorted(m_newcomers, {}, &Entry::order)) {
-        std::ranges::stable_sort(m_newcomers, {}, &Entry::order);
+        SortByOrder(m_newcomers);
     }
     const auto joined = m_entries.insert(m_entries.end(), m_newcomers.begin(), m_newcomers.end());
     if (joined != m_entries.begin() && std::prev(joined)->order > joined->order) {
-        std::ranges::inplace_merge(m_entries, joined, {}, &Entry::order);
+        // Only those that go after the first newcomer move.
+        const auto later = std::ranges::upper_bound(m_entries.begin(), joined, joined->order, {}, &Entry::order);
+        std::ranges::inplace_merge(later, joined, m_entries.end(), {}, &Entry::order);
     }
     m_newcomers.clear();
 }

@@ -54,6 +54,9 @@ void TaskState::Release() {
 }
 
 void TaskState::FreeAbandoned() {
+    if (g_abandoned.empty()) {
+        return;
+    }
     // Release puts back those that are still executing.
     for (TaskState* state : std::exchange(g_abandoned, {})) {
         state->Release();

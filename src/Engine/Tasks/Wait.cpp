@@ -33,11 +33,12 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::OnPhase(FramePhase phase) {
-    TaskState::FreeAbandoned();
     if (phase == FramePhase::Tasks) {
         afterUpdate.ResumeFinished();
     } else if (phase == FramePhase::EndOfFrame) {
         endOfFrame.ResumeFinished();
+    } else {
+        System::OnPhase(phase);
     }
 }
 

@@ -57,6 +57,22 @@ TEST_F(SceneManagerTest, UpdatesGoByOrderAndThenByWhenTheyWereEnabled) {
                                     "E prepare", "D prepare", "B prepare", "A prepare", "F prepare"));
 }
 
+TEST_F(SceneManagerTest, UpdatesOfManyOrdersJoiningAtOnceGoByOrderAndThenByWhenTheyWereEnabled) {
+    // Twenty orders, each twice, the second time among others.
+    std::vector<std::pair<int, std::string>> expected;
+    for (int each = 0; each < 40; ++each) {
+        const int order = (each * 7) % 20 - 10;
+        SpawnOrdered(fmt::format("{}", each), order);
+        expected.emplace_back(order, fmt::format("{} update", each));
+    }
+    std::ranges::stable_sort(expected, {}, &std::pair<int, std::string>::first);
+    RunFrame();
+    std::vector<std::string> updates = Said();
+    std::erase_if(updates, [](const std::string& line) { return line.ends_with("prepare"); });
+    const auto names = std::views::values(expected);
+    EXPECT_EQ(updates, std::vector<std::string>(names.begin(), names.end()));
+}
+
 class UndrawnSceneManagerTest : public SceneManagerTest {
 protected:
     UndrawnSceneManagerTest() : SceneManagerTest({.drawsEveryFrame = false}) {}
