@@ -36,24 +36,27 @@ public:
     }
 
     std::unique_ptr<SceneObject> Clone() const {
-        std::vector<EngineObject*> copies(m_originals.size());
-        std::vector<Component*> twins(m_parts.size());
+        // Each copy hands its array on to the next, which spares the allocator a large block a copy. A copy made while
+        // another is being made, by a component that wakes to its fields, takes an array of its own.
+        std::vector<EngineObject*> copies = std::exchange(m_spareCopies, {});
+        copies.resize(m_originals.size());
         std::size_t object = 0;
         std::size_t part = 0;
-        std::unique_ptr<SceneObject> copy = CloneStructure(object, part, copies, twins);
+        std::unique_ptr<SceneObject> copy = CloneStructure(object, part, copies);
         const CloneMap clones(m_originals, copies);
-        for (std::size_t i = 0; i < m_parts.size(); ++i) {
-            const Part& original = m_parts[i];
+        for (const Part& original : m_parts) {
+            Component& twin = TwinOf(original, copies);
             for (const FieldPlace& field : original.fields) {
-                field.type->copy(field.In(*original.original), field.In(*twins[i]));
+                field.type->copy(field.In(*original.original), field.In(twin));
             }
             for (const FieldPlace& field : original.fields) {
-                field.type->relink(field.In(*twins[i]), clones);
+                field.type->relink(field.In(twin), clones);
             }
         }
-        for (Component* twin : twins) {
-            twin->NotifyFieldsChanged();
+        for (const Part& original : m_parts) {
+            TwinOf(original, copies).NotifyFieldsChanged();
         }
+        m_spareCopies = std::move(copies);
         return copy;
     }
 
@@ -93,9 +96,12 @@ private:
         }
     }
 
+    static Component& TwinOf(const Part& original, std::span<EngineObject* const> copies) {
+        return *static_cast<Component*>(copies[original.copyPlace]);
+    }
+
     std::unique_ptr<SceneObject> CloneStructure(std::size_t& object, std::size_t& part,
-                                                std::vector<EngineObject*>& copies,
-                                                std::vector<Component*>& twins) const {
+                                                std::vector<EngineObject*>& copies) const {
         const Object& shape = m_objects[object++];
         const SceneObject& original = *shape.original;
         auto copy = std::make_unique<SceneObject>(original.Name());
@@ -103,12 +109,10 @@ private:
         copy->SetActive(original.IsActive());
         copies[shape.copyPlace] = copy.get();
         for (; part < shape.partsEnd; ++part) {
-            Component& twin = copy->Attach(m_parts[part].type->Create());
-            copies[m_parts[part].copyPlace] = &twin;
-            twins[part] = &twin;
+            copies[m_parts[part].copyPlace] = &copy->Attach(m_parts[part].type->Create());
         }
         for (std::size_t child = 0; child < shape.childCount; ++child) {
-            copy->AdoptChild(CloneStructure(object, part, copies, twins));
+            copy->AdoptChild(CloneStructure(object, part, copies));
         }
         return copy;
     }
@@ -116,6 +120,7 @@ private:
     std::vector<Object> m_objects;
     std::vector<Part> m_parts;
     std::vector<ObjectId> m_originals;
+    mutable std::vector<EngineObject*> m_spareCopies;
 };
 
 namespace {
