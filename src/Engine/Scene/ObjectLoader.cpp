@@ -25,7 +25,7 @@ public:
 private:
     std::unique_ptr<SceneObject> Build(const JsonReader& json, std::string defaultName) {
         const auto base = json.Find("template");
-        auto object = base ? CloneTree(LoadTemplate(*base)->Root()) : std::make_unique<SceneObject>("Object");
+        auto object = base ? LoadTemplate(*base)->Clone() : std::make_unique<SceneObject>("Object");
         if (!defaultName.empty()) {
             object->SetName(std::move(defaultName));
         }

@@ -147,8 +147,8 @@ void ReferenceScope::Write(JsonWriter& json, const EngineObject* target) {
 }
 
 EngineObject* CloneMap::CopyOf(ObjectId original) const {
-    const auto copy = m_copies.find(EngineObject::Lookup(original));
-    return copy == m_copies.end() ? nullptr : copy->second;
+    const auto place = std::ranges::lower_bound(m_originals, original);
+    return place != m_originals.end() && *place == original ? m_copies[place - m_originals.begin()] : nullptr;
 }
 
 }  // namespace Tandwick

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <unordered_map>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Data/Codec.h"
@@ -46,7 +46,10 @@ private:
 /// The copy of each object and component in a tree that is being cloned.
 class CloneMap {
 public:
-    void Add(const EngineObject& original, EngineObject& copy) { m_copies[&original] = &copy; }
+    /// `originals` holds the ids of the tree's objects and components in ascending order, `copies` their copies in
+    /// the same order.
+    CloneMap(std::span<const ObjectId> originals, std::span<EngineObject* const> copies)
+        : m_originals(originals), m_copies(copies) {}
 
     /// A reference into the tree moves to the copy; any other stays as it is.
     template <class T>
@@ -59,7 +62,8 @@ public:
 private:
     EngineObject* CopyOf(ObjectId original) const;
 
-    std::unordered_map<const EngineObject*, EngineObject*> m_copies;
+    std::span<const ObjectId> m_originals;
+    std::span<EngineObject* const> m_copies;
 };
 
 template <class T>

@@ -277,7 +277,7 @@ void SceneManager::RunNextLoad() {
 
 void SceneManager::Open(const std::string& name, LoadSceneMode mode) {
     // Cloned first: if the file is faulty, the open scenes stay.
-    std::unique_ptr<SceneObject> tree = CloneTree(Resources::Load<ObjectTree>("/scenes/" + name)->Root());
+    std::unique_ptr<SceneObject> tree = Resources::Load<ObjectTree>("/scenes/" + name)->Clone();
     std::vector<std::unique_ptr<Scene>> closed;
     if (mode == LoadSceneMode::Single) {
         for (const auto& scene : std::views::reverse(m_scenes)) {

@@ -7,6 +7,8 @@
 
 namespace Tandwick {
 
+class TreeShape;
+
 /// The objects of a scene, template or level file. They sleep: they can be read and cloned, but never run.
 class ObjectTree {
 public:
@@ -15,11 +17,16 @@ public:
 
     /// Throws a DataError on anything that it does not understand. `name` is the root's unless the data gives one.
     ObjectTree(const JsonReader& json, std::string name);
+    ~ObjectTree();
 
     SceneObject& Root() const { return *m_root; }
+    /// A sleeping copy of the whole tree, as CloneTree makes it. The tree never changes, so what a copy takes from it
+    /// is learnt once, by the first copy.
+    std::unique_ptr<SceneObject> Clone() const;
 
 private:
     std::unique_ptr<SceneObject> m_root;
+    mutable std::unique_ptr<const TreeShape> m_shape;
 };
 
 /// A sleeping copy of a tree, outside any scene. References inside the tree point into the copy.
@@ -42,6 +49,9 @@ T& PartOf(SceneObject& object) {
 /// Copies an object with all under it, be it of a scene or a template, and wakes the copy under `parent`, or at the
 /// top of the active scene. `prepare` sees the copy before it wakes.
 SceneObject& Instantiate(const SceneObject& original, Ref<SceneObject> parent = {},
+                         const std::function<void(SceneObject&)>& prepare = {});
+/// The same for the whole of a loaded tree.
+SceneObject& Instantiate(const ObjectTree& tree, Ref<SceneObject> parent = {},
                          const std::function<void(SceneObject&)>& prepare = {});
 
 /// Copies a component's object, and gives the copy of the component.
@@ -71,7 +81,7 @@ public:
     /// The copy may have destroyed itself on waking, but it can be read until the end of the frame.
     T& Instantiate(Ref<SceneObject> parent = {}, const std::function<void(T&)>& prepare = {}) const {
         T* copy = nullptr;
-        Tandwick::Instantiate(m_tree->Root(), parent, [&](SceneObject& object) {
+        Tandwick::Instantiate(*m_tree, parent, [&](SceneObject& object) {
             copy = &PartOf<T>(object);
             if (prepare) {
                 prepare(*copy);

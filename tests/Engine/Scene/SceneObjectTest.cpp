@@ -173,6 +173,42 @@ TEST_F(SceneObjectTest, EachComponentsFieldsAreItsOwnAndCloneWhole) {
     EXPECT_EQ(inner.spring.anchor, Ref(inner.Object()));
 }
 
+TEST_F(SceneObjectTest, EachCopyOfATemplateIsWholeAndRefersIntoItself) {
+    const Template<Witness> row(std::make_shared<ObjectTree>(
+        JsonDocument(R"-({"Witness": {"partner": "Cell", "others": ["Cell", "."], "onPoke": ["Cell.Add"]},
+            "children": [{"name": "Cell", "Witness": {"total": 1}}, {"name": "Off", "active": false, "Witness": {}}]})-",
+                     JsonStyle::Authored, "test")
+            .Root(),
+        "Row"));
+    Witness& first = row.Instantiate();
+    EXPECT_THAT(Said(), ElementsAre("Row create", "Cell create", "Row enable", "Cell enable"));
+    Witness& second = row.Instantiate();
+    EXPECT_THAT(Said(), ElementsAre("Row create", "Cell create", "Row enable", "Cell enable"));
+    first.Object().Destroy();
+    RunFrame();
+    Witness& third = row.Instantiate();
+    for (Witness* copy : {&second, &third}) {
+        const Ref<SceneObject> cell = copy->Object().Find("Cell");
+        EXPECT_EQ(copy->partner, cell->Get<Witness>());
+        EXPECT_THAT(copy->others, ElementsAre(cell, Ref(copy->Object())));
+        EXPECT_FALSE(copy->Object().Find("Off")->IsActiveInHierarchy());
+        copy->onPoke.Emit(5);
+        EXPECT_EQ(cell->Get<Witness>()->total, 6);
+    }
+    EXPECT_EQ(row->partner->total, 1);
+}
+
+TEST_F(SceneObjectTest, ACopyLeavesOutWhatIsDestroyed) {
+    SceneObject& top = Spawn(R"({"name": "Top", "Witness": {"others": ["Kept"]}, "Behind": {},
+        "children": [{"name": "Gone"}, {"name": "Kept"}]})");
+    top.Find("Gone")->Destroy();
+    top.Get<Behind>()->DestroyComponent();
+    SceneObject& copy = Instantiate(top);
+    EXPECT_EQ(copy.ChildCount(), 1);
+    EXPECT_FALSE(copy.Get<Behind>());
+    EXPECT_THAT(copy.Get<Witness>()->others, ElementsAre(copy.Find("Kept")));
+}
+
 TEST_F(SceneObjectTest, NestedTemplatesTakeOverrides) {
     SceneObject& card = Spawn(R"({"template": "Tests/Frame", "rect": {"size": [400, 200]},
         "overrides": {"Inner": {"children": [{"name": "Corner", "rect": "top-right", "position": [-5, 0]}]}}})");
