@@ -1,9 +1,11 @@
 #include "Modules/ObjectTracker/ObjectTracker.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Modules/ObjectTracker/TrackedObject.h"
 
 namespace Tandwick::ObjectTracker {
@@ -33,6 +35,68 @@ struct Pools final : System {
     std::vector<const std::type_info*> knownTypes;
     /// Where PoolOf keeps a pool of these for each type.
     std::vector<ObjectsPool**> caches;
+};
+
+/// Every object of the persistent and the open scenes numbered in hierarchy order, by its slot among engine objects:
+/// one walk of the scenes, where each entry's key would walk from it to its root.
+class HierarchyOrder {
+public:
+    static constexpr int kDead = -1;
+    static constexpr int kUnknown = -2;
+
+    HierarchyOrder() {
+        SceneManager& scenes = SceneManager::Get();
+        // The persistent scene stands outside the open scenes, and so before them.
+        Number(scenes.PersistentScene());
+        for (const auto& scene : scenes.OpenScenes()) {
+            Number(*scene);
+        }
+    }
+
+    /// Where a pool's entry stands; kDead for one that is destroyed or gone, which comes first; kUnknown for one that
+    /// lies outside those scenes.
+    int RankOf(const Ref<Component>& entry) const {
+        const Component* component = entry.Get();
+        if (!component) {
+            return kDead;
+        }
+        const std::uint32_t slot = component->Object().Id().slot;
+        return slot < m_ranks.size() ? m_ranks[slot] : kUnknown;
+    }
+
+    /// Whether the pool already stands as the sort would leave it.
+    bool IsInOrder(const ObjectsPool& pool) const {
+        int last = kDead;
+        for (const Ref<Component>& entry : pool.objects()) {
+            const int rank = RankOf(entry);
+            if (rank == kUnknown || rank < last) {
+                return false;
+            }
+            last = rank;
+        }
+        return true;
+    }
+
+private:
+    void Number(const Scene& scene) {
+        for (const auto& root : scene.Roots()) {
+            Number(*root);
+        }
+    }
+
+    void Number(const SceneObject& object) {
+        const std::uint32_t slot = object.Id().slot;
+        if (slot >= m_ranks.size()) {
+            m_ranks.resize(slot + 1, kUnknown);
+        }
+        m_ranks[slot] = m_next++;
+        for (const auto& child : object.OwnedChildren()) {
+            Number(*child);
+        }
+    }
+
+    std::vector<int> m_ranks;
+    int m_next = 0;
 };
 
 }  // namespace
@@ -91,8 +155,16 @@ void Untrack(Component& component, ObjectsPool& pool) {
 }
 
 void SortExistingObjectsByHierarchy() {
+    // A tree placed at once leaves most pools in order, which the scenes' numbering tells in one pass over each.
+    std::optional<HierarchyOrder> order;
     for (const auto& pool : Runtime::Get<Pools>().bySlot) {
-        if (pool) {
+        if (!pool || pool->objects().size() < 2) {
+            continue;
+        }
+        if (!order) {
+            order.emplace();
+        }
+        if (!order->IsInOrder(*pool)) {
             pool->SortExistingObjectsByHierarchy();
         }
     }

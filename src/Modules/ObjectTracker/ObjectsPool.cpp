@@ -12,8 +12,12 @@ void ObjectsPool::Add(Ref<Component> someObject) {
 }
 
 void ObjectsPool::Remove(Ref<Component> someObject) {
-    if (!TryAddDelayedOperation(false, someObject)) {
-        std::erase(m_objects, someObject);
+    if (TryAddDelayedOperation(false, someObject)) {
+        return;
+    }
+    // Add keeps each entry once, so the search ends where it is found: at the front, as a torn down tree leaves.
+    if (const auto entry = std::ranges::find(m_objects, someObject); entry != m_objects.end()) {
+        m_objects.erase(entry);
     }
 }
 

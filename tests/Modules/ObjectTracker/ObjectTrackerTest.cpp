@@ -117,6 +117,26 @@ TEST_F(ObjectTrackerTest, SortsByHierarchy) {
     EXPECT_EQ(objects, (std::vector<Ref<SceneObject>>{last, parent.Child(0), parent, nullptr}));
 }
 
+TEST_F(ObjectTrackerTest, SortsAPoolThatIsOutOfOrderByOneEntry) {
+    // Tracked as they are created: a child before its parent, and all else in order.
+    Make<Pin>("a");
+    SceneObject& parent = Make("c");
+    SceneObject& child = Make<Pin>("d", parent);
+    parent.Add<Pin>();
+    Make<Pin>("e");
+    ObjectTracker::SortExistingObjectsByHierarchy();
+    EXPECT_EQ(Walk(), "acde");
+
+    // One destroyed while a walk holds the pool stays in it, and comes first.
+    const Ref<Component> doomed = child.Get<Pin>();
+    Walk([&] {
+        child.Destroy();
+        ObjectTracker::SortExistingObjectsByHierarchy();
+        EXPECT_EQ(ObjectTracker::PoolOf<Pin>().objects().front(), doomed);
+    });
+    EXPECT_EQ(Walk(), "ace");
+}
+
 TEST_F(ObjectTrackerTest, QueriesMatchObjectsBySeveralTypes) {
     Make<Pin>("pin");
     SceneObject& both = Make<Pin, Knot>("both");

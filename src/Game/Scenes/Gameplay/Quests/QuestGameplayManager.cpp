@@ -163,7 +163,7 @@ void QuestGameplayManager::RecreateQuestElements() {
 }
 
 bool QuestGameplayManager::IsValidStar(const Star& star, const QuestConfig& config,
-                                       const std::vector<Ref<Star>>& candidates) const {
+                                       const std::vector<Ref<Star>>& candidates, ElementSpots& spots) const {
     const SceneObject& object = star.Object();
     // One taken in an earlier try is not there to lead the candy by.
     if (star.disabled()) {
@@ -173,37 +173,54 @@ bool QuestGameplayManager::IsValidStar(const Star& star, const QuestConfig& conf
         return false;
     }
     return config.placing.starsInBubblesAllowed ||
-           !HasGameplayElementInRadius(LevelSpace::PositionOf(object), star.collectRadius(), candidates);
+           !HasGameplayElementInRadius(LevelSpace::PositionOf(object), star.collectRadius(), candidates, spots);
 }
 
 std::vector<Ref<Star>> QuestGameplayManager::ValidStars(std::vector<Ref<Star>> stars, const QuestConfig& config) const {
     const std::vector<Ref<Star>> candidates = stars;
-    std::erase_if(stars, [&](const Ref<Star>& star) { return !IsValidStar(*star, config, candidates); });
+    ElementSpots spots = GameplayElementSpots();
+    std::erase_if(stars, [&](const Ref<Star>& star) { return !IsValidStar(*star, config, candidates, spots); });
     return stars;
 }
 
 Ref<Star> QuestGameplayManager::GetOneValidStar(const std::vector<Ref<Star>>& candidates,
                                                 const QuestConfig& config) const {
+    ElementSpots spots = GameplayElementSpots();
     for (const Ref<Star>& star : candidates) {
-        if (IsValidStar(*star, config, candidates)) {
+        if (IsValidStar(*star, config, candidates, spots)) {
             return star;
         }
     }
     return nullptr;
 }
 
-bool QuestGameplayManager::HasGameplayElementInRadius(Vec2 centre, float radius,
-                                                      const std::vector<Ref<Star>>& exceptedStars) const {
+QuestGameplayManager::ElementSpots QuestGameplayManager::GameplayElementSpots() {
+    ElementSpots spots;
     for (const GameplayElement& element : ObjectTracker::Get<GameplayElement>()) {
-        const SceneObject& object = element.Object();
+        spots.push_back({.object = &element.Object(), .isRope = {}, .position = {}});
+    }
+    return spots;
+}
+
+bool QuestGameplayManager::HasGameplayElementInRadius(Vec2 centre, float radius,
+                                                      const std::vector<Ref<Star>>& exceptedStars,
+                                                      ElementSpots& spots) const {
+    for (ElementSpot& spot : spots) {
+        const SceneObject& object = *spot.object;
         if (Contains(exceptedStars, object)) {
             continue;
         }
-        if (object.Get<Rope>()) {
+        if (!spot.isRope) {
+            spot.isRope = static_cast<bool>(object.Get<Rope>());
+        }
+        if (*spot.isRope) {
             Log::Info("{}Rope is ignored in quest elements validation, skipping it.", kTag);
             continue;
         }
-        if (Distance(LevelSpace::PositionOf(object), centre) <= radius) {
+        if (!spot.position) {
+            spot.position = LevelSpace::PositionOf(object);
+        }
+        if (Distance(*spot.position, centre) <= radius) {
             Log::Info("{}Found object in radius: {}", kTag, object.Name());
             return true;
         }
@@ -219,6 +236,7 @@ bool QuestGameplayManager::TryFindOffsetDirection(Vec3 starPosition, const Quest
         kind ? config.placing.collectionRadius + QuestElement::kCollectorRadius + kind->StrayFromPlace(config) : 0.0f;
     const std::vector<Ref<Star>> exceptedStars =
         config.placing.intersectStarsAllowed ? TrackedStars() : std::vector<Ref<Star>>();
+    ElementSpots spots = GameplayElementSpots();
     // All the draws at once, though the first fit ends the search: the level's own draws come after them.
     for (const Vec3& candidate : ShuffledCopy(m_positions)) {
         direction = candidate;
@@ -244,7 +262,7 @@ bool QuestGameplayManager::TryFindOffsetDirection(Vec3 starPosition, const Quest
         if (std::ranges::any_of(m_questElements, isNear)) {
             continue;
         }
-        if (HasGameplayElementInRadius(point, r, exceptedStars)) {
+        if (HasGameplayElementInRadius(point, r, exceptedStars, spots)) {
             continue;
         }
         return true;

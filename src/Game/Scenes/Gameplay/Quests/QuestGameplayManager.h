@@ -59,11 +59,24 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    bool IsValidStar(const Star& star, const QuestConfig& config, const std::vector<Ref<Star>>& candidates) const;
+    /// A gameplay element as a search for a free place sees it. What it asks of the element is taken once, when first
+    /// needed: a search places nothing while it runs, so nothing moves under it.
+    struct ElementSpot {
+        const SceneObject* object;
+        std::optional<bool> isRope;
+        std::optional<Vec2> position;
+    };
+    using ElementSpots = std::vector<ElementSpot>;
+    /// In the order of their pool.
+    static ElementSpots GameplayElementSpots();
+
+    bool IsValidStar(const Star& star, const QuestConfig& config, const std::vector<Ref<Star>>& candidates,
+                     ElementSpots& spots) const;
     std::vector<Ref<Star>> ValidStars(std::vector<Ref<Star>> stars, const QuestConfig& config) const;
     Ref<Star> GetOneValidStar(const std::vector<Ref<Star>>& candidates, const QuestConfig& config) const;
     /// Whether an element other than the excepted stars and the ropes stands within the radius.
-    bool HasGameplayElementInRadius(Vec2 centre, float radius, const std::vector<Ref<Star>>& exceptedStars) const;
+    bool HasGameplayElementInRadius(Vec2 centre, float radius, const std::vector<Ref<Star>>& exceptedStars,
+                                    ElementSpots& spots) const;
     /// The first free direction; without one, the last tried, and false.
     bool TryFindOffsetDirection(Vec3 starPosition, const QuestConfig& config, Vec3& direction) const;
     QuestElementPositionSetting GetPositionSetting(Vec3 direction, const QuestConfig& config, Vec3 position) const;
