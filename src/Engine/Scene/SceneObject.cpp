@@ -116,6 +116,7 @@ void SceneObject::Destroy() {
             affected.push_back(component.get());
         }
     });
+    InvalidateSpace();
     SceneManager::Get().FreeAtEndOfFrame(*this);
     for (Component* component : affected) {
         component->SyncRunning();
@@ -285,6 +286,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     if (IsDestroyed()) {
         attached.MarkDestroyed();
     }
+    InvalidateSpace();
     attached.SyncCreated();
     attached.SyncRunning();
     return attached;
@@ -366,9 +368,18 @@ Vec2 SceneObject::AnchorPoint() const {
 void SceneObject::InvalidateWorld() {
     const bool wasWorldFresh = !std::exchange(m_worldIsStale, true);
     const bool wasInverseFresh = !std::exchange(m_inverseIsStale, true);
-    if (wasWorldFresh || wasInverseFresh) {
+    const bool wasSpaceFresh = !std::exchange(m_spaceIsStale, true);
+    if (wasWorldFresh || wasInverseFresh || wasSpaceFresh) {
         for (const auto& child : m_children) {
             child->InvalidateWorld();
+        }
+    }
+}
+
+void SceneObject::InvalidateSpace() {
+    if (!std::exchange(m_spaceIsStale, true)) {
+        for (const auto& child : m_children) {
+            child->InvalidateSpace();
         }
     }
 }
@@ -439,6 +450,14 @@ Mat4 SceneObject::WorldToLocal() const {
         m_worldToLocal = m_parent ? parentToLocal * m_parent->WorldToLocal() : parentToLocal;
     }
     return m_worldToLocal;
+}
+
+const Mat4& SceneObject::LocalToSpace(SpaceRule startsSpace) const {
+    if (std::exchange(m_spaceIsStale, false)) {
+        m_localToSpace =
+            !m_parent || startsSpace(*this) ? Mat4(1.0f) : m_parent->LocalToSpace(startsSpace) * LocalToParent();
+    }
+    return m_localToSpace;
 }
 
 }  // namespace Tandwick
