@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -13,6 +14,11 @@ namespace {
 Vec3 InverseOrZero(Vec3 scale) {
     const auto inverse = [](float factor) { return std::abs(factor) > 1e-12f ? 1.0f / factor : 0.0f; };
     return {inverse(scale.x), inverse(scale.y), inverse(scale.z)};
+}
+
+/// Equal to the bit, so that a zero keeps its sign.
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 
 Task<> DestroyAfter(Ref<SceneObject> object, float delay) {
@@ -385,8 +391,11 @@ void SceneObject::InvalidateSpace() {
 }
 
 void SceneObject::SetOffset(Vec3 offset) {
-    m_offset = offset;
-    InvalidateWorld();
+    // Bodies at rest are put where they are in every frame: the kept matrices below them stay true.
+    if (!SameBits(m_offset, offset)) {
+        m_offset = offset;
+        InvalidateWorld();
+    }
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
@@ -402,8 +411,10 @@ void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    m_scale = scale;
-    InvalidateWorld();
+    if (!SameBits(m_scale, scale)) {
+        m_scale = scale;
+        InvalidateWorld();
+    }
 }
 
 void SceneObject::SetPosition(Vec3 position) {
