@@ -464,9 +464,10 @@ Mat4 SceneObject::WorldToLocal() const {
 }
 
 const Mat4& SceneObject::LocalToSpace(SpaceRule startsSpace) const {
+    // A destroyed parent counts as none, as a reference to it does: the rest of its frame sees the object at the top.
     if (std::exchange(m_spaceIsStale, false)) {
-        m_localToSpace =
-            !m_parent || startsSpace(*this) ? Mat4(1.0f) : m_parent->LocalToSpace(startsSpace) * LocalToParent();
+        const bool isTop = !m_parent || m_parent->IsDestroyed() || startsSpace(*this);
+        m_localToSpace = isTop ? Mat4(1.0f) : m_parent->LocalToSpace(startsSpace) * LocalToParent();
     }
     return m_localToSpace;
 }

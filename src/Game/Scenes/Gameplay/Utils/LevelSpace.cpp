@@ -12,15 +12,10 @@ bool HoldsALevel(const SceneObject& object) {
     });
 }
 
-/// A parent that is destroyed counts as none, as a reference to it finds nothing.
-bool StartsALevel(const SceneObject& object) {
-    return !object.Parent() || HoldsALevel(object);
-}
-
 }  // namespace
 
 const Mat4& ToLevel(const SceneObject& object) {
-    return object.LocalToSpace(StartsALevel);
+    return object.LocalToSpace(HoldsALevel);
 }
 
 Vec2 PositionOf(const SceneObject& object, Vec2 localPoint) {
