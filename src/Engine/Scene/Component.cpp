@@ -15,6 +15,7 @@ void Component::DestroyComponent() {
         return;
     }
     MarkDestroyed();
+    m_object->InvalidateSpace();
     SyncRunning();
     SceneManager::Get().FreeAtEndOfFrame(*this);
 }

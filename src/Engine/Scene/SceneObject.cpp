@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -13,6 +14,11 @@ namespace {
 Vec3 InverseOrZero(Vec3 scale) {
     const auto inverse = [](float factor) { return std::abs(factor) > 1e-12f ? 1.0f / factor : 0.0f; };
     return {inverse(scale.x), inverse(scale.y), inverse(scale.z)};
+}
+
+/// Equal to the bit, so that a zero keeps its sign.
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 
 Task<> DestroyAfter(Ref<SceneObject> object, float delay) {
@@ -116,6 +122,7 @@ void SceneObject::Destroy() {
             affected.push_back(component.get());
         }
     });
+    InvalidateSpace();
     SceneManager::Get().FreeAtEndOfFrame(*this);
     for (Component* component : affected) {
         component->SyncRunning();
@@ -285,6 +292,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     if (IsDestroyed()) {
         attached.MarkDestroyed();
     }
+    InvalidateSpace();
     attached.SyncCreated();
     attached.SyncRunning();
     return attached;
@@ -366,16 +374,28 @@ Vec2 SceneObject::AnchorPoint() const {
 void SceneObject::InvalidateWorld() {
     const bool wasWorldFresh = !std::exchange(m_worldIsStale, true);
     const bool wasInverseFresh = !std::exchange(m_inverseIsStale, true);
-    if (wasWorldFresh || wasInverseFresh) {
+    const bool wasSpaceFresh = !std::exchange(m_spaceIsStale, true);
+    if (wasWorldFresh || wasInverseFresh || wasSpaceFresh) {
         for (const auto& child : m_children) {
             child->InvalidateWorld();
         }
     }
 }
 
+void SceneObject::InvalidateSpace() {
+    if (!std::exchange(m_spaceIsStale, true)) {
+        for (const auto& child : m_children) {
+            child->InvalidateSpace();
+        }
+    }
+}
+
 void SceneObject::SetOffset(Vec3 offset) {
-    m_offset = offset;
-    InvalidateWorld();
+    // Bodies at rest are put where they are in every frame: the kept matrices below them stay true.
+    if (!SameBits(m_offset, offset)) {
+        m_offset = offset;
+        InvalidateWorld();
+    }
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
@@ -391,8 +411,10 @@ void SceneObject::SetLocalEulerAngles(Vec3 degrees) {
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    m_scale = scale;
-    InvalidateWorld();
+    if (!SameBits(m_scale, scale)) {
+        m_scale = scale;
+        InvalidateWorld();
+    }
 }
 
 void SceneObject::SetPosition(Vec3 position) {
@@ -439,6 +461,15 @@ Mat4 SceneObject::WorldToLocal() const {
         m_worldToLocal = m_parent ? parentToLocal * m_parent->WorldToLocal() : parentToLocal;
     }
     return m_worldToLocal;
+}
+
+const Mat4& SceneObject::LocalToSpace(SpaceRule startsSpace) const {
+    // A destroyed parent counts as none, as a reference to it does: the rest of its frame sees the object at the top.
+    if (std::exchange(m_spaceIsStale, false)) {
+        const bool isTop = !m_parent || m_parent->IsDestroyed() || startsSpace(*this);
+        m_localToSpace = isTop ? Mat4(1.0f) : m_parent->LocalToSpace(startsSpace) * LocalToParent();
+    }
+    return m_localToSpace;
 }
 
 }  // namespace Tandwick

@@ -179,6 +179,13 @@ public:
     Vec3 TransformVector(Vec3 local) const { return LocalToWorld() * Vec4(local, 0.0f); }
     Vec3 InverseTransformVector(Vec3 world) const { return WorldToLocal() * Vec4(world, 0.0f); }
 
+    /// Whether an object starts a space of its own, as the root of a level does.
+    using SpaceRule = bool (*)(const SceneObject&);
+    /// From its own space to that of the nearest ancestor that starts one, or of the topmost: the local matrices on
+    /// the way multiplied from the top down. Kept as the world matrix is, and also until a component comes or goes on
+    /// the way. The kept matrices do not say which rule made them, so a program keeps to one.
+    const Mat4& LocalToSpace(SpaceRule startsSpace) const;
+
     // For loading and cloning, which build a tree outside any scene and then put it in one.
 
     SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
@@ -187,6 +194,7 @@ public:
     void CopyPlacementFrom(const SceneObject& other);
 
 private:
+    friend class Component;
     friend class RectTransform;
     friend class Scene;
     friend class SceneManager;
@@ -231,6 +239,7 @@ private:
 
     Vec2 AnchorPoint() const;
     void InvalidateWorld();
+    void InvalidateSpace();
 
     std::string m_name;
     SceneObject* m_parent = nullptr;
@@ -246,9 +255,11 @@ private:
     Vec3 m_scale{1.0f};
     mutable Mat4 m_localToWorld{1.0f};
     mutable Mat4 m_worldToLocal{1.0f};
-    /// When one of these is set here it is set on all descendants.
+    mutable Mat4 m_localToSpace{1.0f};
+    /// When one of these is set here it is set on all descendants (the last, on all whose space passes through here).
     mutable bool m_worldIsStale = true;
     mutable bool m_inverseIsStale = true;
+    mutable bool m_spaceIsStale = true;
 
     int m_layer = 0;
     bool m_active = true;

@@ -14,12 +14,8 @@ bool HoldsALevel(const SceneObject& object) {
 
 }  // namespace
 
-Mat4 ToLevel(const SceneObject& object) {
-    const SceneObject* parent = object.Parent().Get();
-    if (!parent || HoldsALevel(object)) {
-        return Mat4(1.0f);
-    }
-    return ToLevel(*parent) * object.LocalToParent();
+const Mat4& ToLevel(const SceneObject& object) {
+    return object.LocalToSpace(HoldsALevel);
 }
 
 Vec2 PositionOf(const SceneObject& object, Vec2 localPoint) {
@@ -27,7 +23,8 @@ Vec2 PositionOf(const SceneObject& object, Vec2 localPoint) {
 }
 
 void SetPosition(SceneObject& object, Vec2 position) {
-    const Mat4 parentToLevel = object.Parent() ? ToLevel(*object.Parent()) : Mat4(1.0f);
+    static const Mat4 top(1.0f);
+    const Mat4& parentToLevel = object.Parent() ? ToLevel(*object.Parent()) : top;
     const Vec2 right = parentToLevel[0];
     const Vec2 up = parentToLevel[1];
     const Vec2 offset = position - Vec2(parentToLevel[3]);
@@ -46,12 +43,12 @@ Vec2 UpOf(const SceneObject& object) {
 }
 
 Axes AxesOf(const SceneObject& object) {
-    const Mat4 toLevel = ToLevel(object);
+    const Mat4& toLevel = ToLevel(object);
     return {Normalized(Vec2(toLevel[0])), Normalized(Vec2(toLevel[1]))};
 }
 
 Vec2 ScaleOf(const SceneObject& object) {
-    const Mat4 toLevel = ToLevel(object);
+    const Mat4& toLevel = ToLevel(object);
     return {Length(Vec2(toLevel[0])), Length(Vec2(toLevel[1]))};
 }
 

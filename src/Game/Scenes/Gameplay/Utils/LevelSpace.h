@@ -7,8 +7,9 @@
 /// and so the simulation must use them in place of world positions, axes and scales. They work in templates too.
 namespace Tandwick::LevelSpace {
 
-/// From the object's own space to that of the LevelInfo above it, or of its topmost ancestor if there is none.
-Mat4 ToLevel(const SceneObject& object);
+/// From the object's own space to that of the LevelInfo above it, or of its topmost ancestor if there is none. Kept
+/// until the object or an ancestor moves.
+const Mat4& ToLevel(const SceneObject& object);
 
 /// Where a point of the object's own space lies.
 Vec2 PositionOf(const SceneObject& object, Vec2 localPoint = {});
