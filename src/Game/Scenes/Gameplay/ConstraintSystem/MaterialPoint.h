@@ -37,12 +37,18 @@ public:
 
     /// One step of free flight. Also serves to predict a trajectory on a copy of a point.
     void Integrate(Vec2 gravity, float delta) {
-        const Vec2 movement = velocity();
+        // Written out per axis in the order that the vector operators take, which compiles to fewer instructions.
+        const float movementX = position.x - oldPosition.x;
+        const float movementY = position.y - oldPosition.y;
         oldPosition = position;
-        position += movement * drag;
+        float x = position.x + movementX * drag;
+        float y = position.y + movementY * drag;
         if (!m_pinned) {
-            position += gravity * (gravityMultiplier * delta);
+            const float fall = gravityMultiplier * delta;
+            x = x + gravity.x * fall;
+            y = y + gravity.y * fall;
         }
+        position = {x, y};
     }
 
 private:
