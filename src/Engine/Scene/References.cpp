@@ -147,6 +147,10 @@ void ReferenceScope::Write(JsonWriter& json, const EngineObject* target) {
 }
 
 EngineObject* CloneMap::CopyOf(ObjectId original) const {
+    // An empty reference sorts before every id, and needs no search.
+    if (m_originals.empty() || original < m_originals.front()) {
+        return nullptr;
+    }
     const auto place = std::ranges::lower_bound(m_originals, original);
     return place != m_originals.end() && *place == original ? m_copies[place - m_originals.begin()] : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "Engine/Scene/Template.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "Engine/Scene/FieldPlaces.h"
@@ -49,7 +51,7 @@ public:
             for (const FieldPlace& field : original.fields) {
                 field.type->copy(field.In(*original.original), field.In(twin));
             }
-            for (const FieldPlace& field : original.fields) {
+            for (const FieldPlace& field : LinksOf(original)) {
                 field.type->relink(field.In(twin), clones);
             }
         }
@@ -73,6 +75,8 @@ private:
         Component* original;
         const ComponentType* type;
         std::span<const FieldPlace> fields;
+        /// Its fields that may refer to objects are the links from the previous part's end to this one.
+        std::size_t linksEnd;
         std::uint32_t copyPlace;
     };
 
@@ -83,7 +87,11 @@ private:
         for (const auto& component : original.OwnedComponents()) {
             if (!component->IsDestroyed()) {
                 const ComponentType& type = ComponentType::Of(*component);
-                m_parts.push_back({component.get(), &type, FieldPlacesOf(type, *component), 0});
+                const std::span<const FieldPlace> fields = FieldPlacesOf(type, *component);
+                // A number, flag or enum refers to nothing, so only the other fields are relinked.
+                std::ranges::copy_if(fields, std::back_inserter(m_links), std::not_fn(&ValueType::isScalar),
+                                     &FieldPlace::type);
+                m_parts.push_back({component.get(), &type, fields, m_links.size(), 0});
                 ids.push_back(component->Id());
             }
         }
@@ -100,13 +108,20 @@ private:
         return *static_cast<Component*>(copies[original.copyPlace]);
     }
 
+    std::span<const FieldPlace> LinksOf(const Part& part) const {
+        const std::size_t begin = &part == m_parts.data() ? 0 : (&part - 1)->linksEnd;
+        return std::span(m_links).subspan(begin, part.linksEnd - begin);
+    }
+
     std::unique_ptr<SceneObject> CloneStructure(std::size_t& object, std::size_t& part,
                                                 std::vector<EngineObject*>& copies) const {
         const Object& shape = m_objects[object++];
         const SceneObject& original = *shape.original;
         auto copy = std::make_unique<SceneObject>(original.Name());
         copy->CopyPlacementFrom(original);
-        copy->SetActive(original.IsActive());
+        if (!original.IsActive()) {
+            copy->SetActive(false);
+        }
         copies[shape.copyPlace] = copy.get();
         for (; part < shape.partsEnd; ++part) {
             copies[m_parts[part].copyPlace] = &copy->Attach(m_parts[part].type->Create());
@@ -119,6 +134,7 @@ private:
 
     std::vector<Object> m_objects;
     std::vector<Part> m_parts;
+    std::vector<FieldPlace> m_links;
     std::vector<ObjectId> m_originals;
     mutable std::vector<EngineObject*> m_spareCopies;
 };

@@ -198,6 +198,22 @@ TEST_F(SceneObjectTest, EachCopyOfATemplateIsWholeAndRefersIntoItself) {
     EXPECT_EQ(row->partner->total, 1);
 }
 
+TEST_F(SceneObjectTest, ACopyRelinksWhateverIdItsReferencesHold) {
+    // Every object and component of the tree is referred to, so the least and the greatest of their ids are too.
+    SceneObject& top = Spawn(R"({"name": "Top", "Witness": {"partner": "A", "others": [".", "A", "B"]},
+        "children": [{"name": "A", "Witness": {"partner": "B", "others": []}},
+                     {"name": "B", "Witness": {"partner": "/", "others": [null]}}]})");
+    SceneObject& copy = Instantiate(top);
+    const std::array originals{top.Get<Witness>(), top.Find("A")->Get<Witness>(), top.Find("B")->Get<Witness>()};
+    const std::array copies{copy.Get<Witness>(), copy.Find("A")->Get<Witness>(), copy.Find("B")->Get<Witness>()};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(copies[i]->partner, copies[(i + 1) % copies.size()]);
+        EXPECT_EQ(originals[i]->partner, originals[(i + 1) % originals.size()]);
+    }
+    EXPECT_THAT(copies[0]->others, ElementsAre(Ref(copy), copy.Find("A"), copy.Find("B")));
+    EXPECT_THAT(copies[2]->others, ElementsAre(Ref<SceneObject>()));
+}
+
 TEST_F(SceneObjectTest, ACopyLeavesOutWhatIsDestroyed) {
     SceneObject& top = Spawn(R"({"name": "Top", "Witness": {"others": ["Kept"]}, "Behind": {},
         "children": [{"name": "Gone"}, {"name": "Kept"}]})");
