@@ -21,6 +21,17 @@ bool SameBits(Vec3 a, Vec3 b) {
     return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 
+/// Makes room for a list's first three entries at once. Trees are built one component and one child at a time, and
+/// the allocator's smallest block (32 bytes, 24 of them usable) holds three pointers as well as one, so this spares
+/// the lists' growth from one to two to four at no cost in memory.
+template <class List>
+void RoomForFirst(List& list) {
+    constexpr std::size_t kFirstRoom = 3;
+    if (list.empty()) {
+        list.reserve(kFirstRoom);
+    }
+}
+
 Task<> DestroyAfter(Ref<SceneObject> object, float delay) {
     co_await Seconds(delay);
     if (object) {
@@ -55,6 +66,7 @@ SceneObject& SceneObject::Place(std::unique_ptr<SceneObject> tree, Ref<SceneObje
 }
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+    RoomForFirst(m_children);
     SceneObject& adopted = *m_children.emplace_back(std::move(child));
     adopted.m_parent = this;
     adopted.InvalidateWorld();
@@ -282,6 +294,7 @@ Ref<SceneObject> SceneObject::FindInChildren(std::string_view name) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    RoomForFirst(m_components);
     Component& attached = *m_components.emplace_back(std::move(component));
     attached.m_object = this;
     attached.m_classIndex = ComponentType::ClassIndexOf(typeid(attached));
