@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 
 #include "Engine/Core/Runtime.h"
@@ -99,6 +100,19 @@ private:
     int m_next = 0;
 };
 
+/// The object's TrackedObject, added if it has none. It never has more than one that is not destroyed, so the search
+/// may run from the last component, where the object's first Track put it: its other tracked components find it at
+/// once.
+TrackedObject& TrackerOf(SceneObject& object) {
+    for (const auto& component : object.OwnedComponents() | std::views::reverse) {
+        auto* tracker = ComponentCast<TrackedObject>(*component);
+        if (tracker && !tracker->IsDestroyed()) {
+            return *tracker;
+        }
+    }
+    return object.Add<TrackedObject>();
+}
+
 }  // namespace
 
 std::size_t SlotOf(const std::type_info& type) {
@@ -145,7 +159,7 @@ std::vector<const std::type_info*> GetKnownTypes() {
 }
 
 void Track(Component& component, ObjectsPool& pool) {
-    component.Object().GetOrAdd<TrackedObject>().TrackComponent(component, pool);
+    TrackerOf(component.Object()).TrackComponent(component, pool);
 }
 
 void Untrack(Component& component, ObjectsPool& pool) {

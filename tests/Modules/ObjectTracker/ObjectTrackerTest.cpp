@@ -1,4 +1,5 @@
 #include "Modules/ObjectTracker/ComplexRequest.h"
+#include "Modules/ObjectTracker/TrackedObject.h"
 #include "Modules/Utility/HierarchicalSorting.h"
 #include "Support/EngineTest.h"
 
@@ -56,6 +57,19 @@ TEST_F(ObjectTrackerTest, MembershipFollowsTheObjectAndWalksSkipWhatIsSwitchedOf
     a.SetActive(false);
     a.SetActive(true);
     EXPECT_EQ(ObjectTracker::Count<Pin>(), 1);
+}
+
+TEST_F(ObjectTrackerTest, AnObjectKeepsOneMembershipForAllItsTrackedComponents) {
+    struct Untracked final : Component {};
+    SceneObject& object = Make<Pin, Untracked, Knot, Untracked, Bead>("object");
+    EXPECT_EQ(object.GetAll<TrackedObject>().size(), 1);
+
+    object.SetActive(false);
+    EXPECT_EQ(ObjectTracker::Count<Pin>() + ObjectTracker::Count<Knot>() + ObjectTracker::Count<Bead>(), 0);
+    object.SetActive(true);
+    EXPECT_EQ(ObjectTracker::GetAny<Pin>(), object.Get<Pin>());
+    EXPECT_EQ(ObjectTracker::GetAny<Knot>(), object.Get<Knot>());
+    EXPECT_EQ(ObjectTracker::GetAny<Bead>(), object.Get<Bead>());
 }
 
 TEST_F(ObjectTrackerTest, ChangesWaitForTheOutermostWalk) {
