@@ -38,6 +38,23 @@ struct Pools final : System {
     std::vector<ObjectsPool**> caches;
 };
 
+/// Ranks by the slots of engine objects, kept from one numbering to the next so that a numbering need not clear a
+/// place for every slot there is: a rank counts only in the numbering whose stamp it bears.
+struct Ranks {
+    struct Rank {
+        std::uint32_t stamp = 0;
+        int rank = 0;
+    };
+
+    std::vector<Rank> bySlot;
+    std::uint32_t lastStamp = 0;
+};
+
+Ranks& TheRanks() {
+    static Ranks ranks;
+    return ranks;
+}
+
 /// Every object of the persistent and the open scenes numbered in hierarchy order, by its slot among engine objects:
 /// one walk of the scenes, where each entry's key would walk from it to its root.
 class HierarchyOrder {
@@ -45,7 +62,7 @@ public:
     static constexpr int kDead = -1;
     static constexpr int kUnknown = -2;
 
-    HierarchyOrder() {
+    HierarchyOrder() : m_ranks(TheRanks().bySlot), m_stamp(++TheRanks().lastStamp) {
         SceneManager& scenes = SceneManager::Get();
         // The persistent scene stands outside the open scenes, and so before them.
         Number(scenes.PersistentScene());
@@ -62,7 +79,7 @@ public:
             return kDead;
         }
         const std::uint32_t slot = component->Object().Id().slot;
-        return slot < m_ranks.size() ? m_ranks[slot] : kUnknown;
+        return slot < m_ranks.size() && m_ranks[slot].stamp == m_stamp ? m_ranks[slot].rank : kUnknown;
     }
 
     /// Whether the pool already stands as the sort would leave it.
@@ -88,15 +105,16 @@ private:
     void Number(const SceneObject& object) {
         const std::uint32_t slot = object.Id().slot;
         if (slot >= m_ranks.size()) {
-            m_ranks.resize(slot + 1, kUnknown);
+            m_ranks.resize(slot + 1);
         }
-        m_ranks[slot] = m_next++;
+        m_ranks[slot] = {m_stamp, m_next++};
         for (const auto& child : object.OwnedChildren()) {
             Number(*child);
         }
     }
 
-    std::vector<int> m_ranks;
+    std::vector<Ranks::Rank>& m_ranks;
+    const std::uint32_t m_stamp;
     int m_next = 0;
 };
 
