@@ -16,9 +16,10 @@ std::pair<int, bool> RankOf(const CandyPiece& piece) {
 
 /// A candy in the lanterns may come out of any, so the middle of them all stands for it.
 Vec2 FocusOn(const Candy& candy) {
-    const Ref<LanternTarget> target = candy.Object().Get<LanternTarget>();
+    // Most levels have no lantern, and then the candy's own components are not searched each frame.
     const Ref<Lantern> first = ObjectTracker::GetAny<Lantern>();
-    if (!target || !target->isCaptured() || !first) {
+    const Ref<LanternTarget> target = first ? candy.Object().Get<LanternTarget>() : nullptr;
+    if (!target || !target->isCaptured()) {
         return candy.materialPoint().position;
     }
     Rect box{first->position(), first->position()};
