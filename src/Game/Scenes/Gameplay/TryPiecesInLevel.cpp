@@ -28,7 +28,8 @@ TryPieces CountPieces(IsInPlay isInPlay) {
                 break;
         }
     }
-    pieces.candyEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
+    pieces.candyEaten =
+        std::ranges::any_of(ObjectTracker::Get<Glumph>(), [](const Glumph& glumph) { return glumph.candyEaten(); });
     return pieces;
 }
 
