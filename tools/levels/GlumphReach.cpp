@@ -125,10 +125,18 @@ void GlumphOutline::Index() {
         const Vec2i cell = CellOf(point);
         return static_cast<std::size_t>(cell.y * m_cells.x + cell.x);
     };
-    std::ranges::stable_sort(m_points, {}, indexOf);
-    m_cellStarts.assign(static_cast<std::size_t>(m_cells.x * m_cells.y) + 1, 0);
+    // Each point's cell is found once, not at each comparison of the sort.
+    std::vector<std::pair<std::size_t, Vec2>> byCell;
+    byCell.reserve(m_points.size());
     for (const Vec2& point : m_points) {
-        ++m_cellStarts[indexOf(point) + 1];
+        byCell.emplace_back(indexOf(point), point);
+    }
+    std::ranges::stable_sort(byCell, {}, &std::pair<std::size_t, Vec2>::first);
+    m_cellStarts.assign(static_cast<std::size_t>(m_cells.x * m_cells.y) + 1, 0);
+    for (std::size_t each = 0; each < byCell.size(); ++each) {
+        const auto& [cell, point] = byCell[each];
+        m_points[each] = point;
+        ++m_cellStarts[cell + 1];
     }
     std::partial_sum(m_cellStarts.begin(), m_cellStarts.end(), m_cellStarts.begin());
 }

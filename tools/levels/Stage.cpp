@@ -38,18 +38,6 @@ constexpr int kHintEndsWithin = 10;
 /// A step that throws is never counted, so without this limit its play would never end.
 constexpr std::size_t kMostProblems = 100;
 
-/// The candy that a play follows while the try goes on: a whole one on the page, or else the left of two halves.
-Ref<Candy> FollowedCandy(const LevelInfo& level) {
-    std::array<Ref<Candy>, 3> byType;
-    for (Candy& candy : ObjectTracker::Get<Candy>()) {
-        if (!HasLeftThePage(candy.materialPoint().position, level.size)) {
-            byType[static_cast<std::size_t>(candy.type())] = candy;
-        }
-    }
-    const auto& [whole, left, right] = byType;
-    return whole ? whole : left;
-}
-
 /// Whether the open level has something that waits by the frame's clock, which long frames would make late.
 bool FollowsFrameTime() {
     return ObjectTracker::Exists<BouncerOneWayWallSegment>() || ObjectTracker::Exists<WaterSource>() ||
@@ -59,9 +47,10 @@ bool FollowsFrameTime() {
 /// Notes where the candy is, or how the play ended. It ends as the game's try would, but as soon as the candies that
 /// are left have left the page.
 void Observe(Play& play, const LevelInfo& level) {
-    switch (JudgeTry(TryPiecesOnPage(level.size))) {
+    Ref<Candy> followed;
+    switch (JudgeTry(TryPiecesOnPage(level.size, followed))) {
         case TryOutcome::Playing:
-            play.path.push_back(FollowedCandy(level)->materialPoint().position);
+            play.path.push_back(followed->materialPoint().position);
             break;
         case TryOutcome::Won:
             play.outcome = Play::Outcome::Won;
@@ -192,6 +181,8 @@ Play Stage::PlayLive(const Template<LevelInfo>& level, int framesPerSecond, Frui
 
 Play Stage::Run(int maxSteps, const std::function<float(int)>& prepareFrame, const Watcher& watcher) {
     Play play{.starsTotal = ObjectTracker::Count<Star>()};
+    // A limit comes from a level's hint, so it is not trusted with the size of an allocation.
+    play.path.reserve(static_cast<std::size_t>(std::clamp(maxSteps, 0, kLongestPlay)) + 1);
     Observe(play, *m_level);
     bool isRunning = true;
 

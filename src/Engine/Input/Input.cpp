@@ -48,7 +48,9 @@ public:
         AgeTouches();
         ApplyPointerChanges();
         ApplyScroll();
-        keystrokes = std::exchange(pendingKeystrokes, {});
+        if (!keystrokes.empty() || !pendingKeystrokes.empty()) {
+            keystrokes = std::exchange(pendingKeystrokes, {});
+        }
     }
 
 private:
@@ -91,6 +93,10 @@ private:
     void ApplyScroll() {
         const bool isScrolling = isScrollDragHeld || pendingWheel != Vec2{0} || pendingScrollDrag != Vec2{0};
         const bool wasScrolling = FindTouch(kFirstScrollFinger) != nullptr;
+        if (!isScrolling && !wasScrolling) {
+            scrollDelta = Vec2{0};
+            return;
+        }
         // The fingers land in one frame and move from the next, as real ones do.
         scrollDelta = wasScrolling ? TakeWheelStep() + std::exchange(pendingScrollDrag, Vec2{0}) : Vec2{0};
 

@@ -23,9 +23,17 @@ std::vector<Ref<Handler>> EnabledHandlers(const SceneObject& object) {
     return handlers;
 }
 
+/// Whether EnabledHandlers would list any, without listing them.
+template <class Handler>
+bool HasEnabledHandler(const SceneObject& object) {
+    return std::ranges::any_of(object.OwnedComponents(), [](const std::unique_ptr<Component>& component) {
+        return !component->IsDestroyed() && ComponentCast<Handler>(*component) && component->IsActiveAndEnabled();
+    });
+}
+
 template <class Handler>
 Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
-    while (object && EnabledHandlers<Handler>(*object).empty()) {
+    while (object && !HasEnabledHandler<Handler>(*object)) {
         object = object->Parent();
     }
     return object;

@@ -61,6 +61,22 @@ TEST_F(EventSystemTest, DraggingAnAncestorPastTheThresholdLetsGoOfTheButton) {
     EXPECT_EQ(m_button.log, "down up ");
 }
 
+TEST_F(EventSystemTest, APressGoesToTheNearestObjectWithAHandlerSwitchedOn) {
+    PressLog& face = m_canvas.Find("List/Button/Face")->Add<PressLog>();
+    face.SetEnabled(false);
+    PressLog& idle = m_button.Object().Add<PressLog>();
+    idle.SetEnabled(false);
+    Tap(kMiddle);
+    EXPECT_EQ(face.log, "");
+    EXPECT_EQ(idle.log, "");
+    EXPECT_EQ(std::exchange(m_button.log, ""), "down up click ");
+
+    face.SetEnabled(true);
+    Tap(kMiddle);
+    EXPECT_EQ(face.log, "down up click ");
+    EXPECT_EQ(m_button.log, "");
+}
+
 TEST_F(EventSystemTest, TheFallbackGetsOnlyWhatNoGraphicTakes) {
     SceneObject& level = Spawn(R"({"PointerFallback": {}})");
     const DragLog& fallback = level.Add<DragLog>();

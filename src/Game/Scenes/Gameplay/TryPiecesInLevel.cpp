@@ -12,7 +12,7 @@ namespace {
 template <class IsInPlay>
 TryPieces CountPieces(IsInPlay isInPlay) {
     TryPieces pieces;
-    for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+    for (Candy& candy : ObjectTracker::Get<Candy>()) {
         if (!isInPlay(candy)) {
             continue;
         }
@@ -28,7 +28,8 @@ TryPieces CountPieces(IsInPlay isInPlay) {
                 break;
         }
     }
-    pieces.candyEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
+    pieces.candyEaten =
+        std::ranges::any_of(ObjectTracker::Get<Glumph>(), [](const Glumph& glumph) { return glumph.candyEaten(); });
     return pieces;
 }
 
@@ -40,6 +41,24 @@ TryPieces TryPiecesInLevel() {
 
 TryPieces TryPiecesOnPage(Vec2 pageSize) {
     return CountPieces([&](const Candy& candy) { return !HasLeftThePage(candy.materialPoint().position, pageSize); });
+}
+
+TryPieces TryPiecesOnPage(Vec2 pageSize, Ref<Candy>& followed) {
+    Ref<Candy> whole;
+    Ref<Candy> left;
+    const TryPieces pieces = CountPieces([&](Candy& candy) {
+        if (HasLeftThePage(candy.materialPoint().position, pageSize)) {
+            return false;
+        }
+        if (candy.type() == CandyType::Whole) {
+            whole = candy;
+        } else if (candy.type() == CandyType::LeftPiece) {
+            left = candy;
+        }
+        return true;
+    });
+    followed = whole ? whole : left;
+    return pieces;
 }
 
 }  // namespace Tandwick

@@ -63,6 +63,32 @@ TEST_F(Candies, TryIsWonOnlyOnceNoOtherCandyIsInPlay) {
     EXPECT_TRUE(IsWon());
 }
 
+TEST_F(Candies, APlayFollowsTheWholeCandyOnThePageElseTheLeftHalf) {
+    LoadObjects(R"({"template": "Elements/CandyLeft", "name": "Left", "position": [-5, 6],
+            "MaterialPointAttached": {"pinned": true}},
+        {"template": "Elements/CandyRight", "name": "Right", "position": [5, 6], "MaterialPointAttached": {"pinned": true}},
+        {"template": "Elements/Candy", "name": "Whole", "position": [0, -6], "MaterialPointAttached": {"pinned": true}})");
+    RunFrame(kSlowFrame);
+    const auto followed = [&] {
+        Ref<Candy> candy;
+        const TryPieces pieces = TryPiecesOnPage(Level().size, candy);
+        const TryPieces counted = TryPiecesOnPage(Level().size);
+        EXPECT_EQ(std::tie(pieces.wholeCandies, pieces.leftPieces, pieces.rightPieces),
+                  std::tie(counted.wholeCandies, counted.leftPieces, counted.rightPieces));
+        return candy ? candy->Object().Name() : "";
+    };
+    EXPECT_EQ(followed(), "Whole");
+
+    const auto sendAway = [&](const std::string& name) {
+        MaterialPoint& point = PointOf(name);
+        point.position = point.oldPosition = Vec2(0, -40);
+    };
+    sendAway("Whole");
+    EXPECT_EQ(followed(), "Left");
+    sendAway("Left");
+    EXPECT_EQ(followed(), "");
+}
+
 TEST_F(Candies, TrailsGoWithoutTheirMissingParts) {
     LoadObjects(R"({"name": "Trails", "CandyTrailParticles": {}})");
     CandyTrailParticles& trails = Named<CandyTrailParticles>("Trails");

@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/MultiCandyCameraTracker.h"
 
+#include <array>
+
 #include "Game/Levels/LevelInfo.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Candy/CandyPiece.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Lantern/Lantern.h"
@@ -16,9 +18,10 @@ std::pair<int, bool> RankOf(const CandyPiece& piece) {
 
 /// A candy in the lanterns may come out of any, so the middle of them all stands for it.
 Vec2 FocusOn(const Candy& candy) {
-    const Ref<LanternTarget> target = candy.Object().Get<LanternTarget>();
+    // Most levels have no lantern, and then the candy's own components are not searched each frame.
     const Ref<Lantern> first = ObjectTracker::GetAny<Lantern>();
-    if (!target || !target->isCaptured() || !first) {
+    const Ref<LanternTarget> target = first ? candy.Object().Get<LanternTarget>() : nullptr;
+    if (!target || !target->isCaptured()) {
         return candy.materialPoint().position;
     }
     Rect box{first->position(), first->position()};
@@ -50,12 +53,20 @@ void MultiCandyCameraTracker::UpdatePosition() {
 }
 
 void MultiCandyCameraTracker::FollowPieces() {
-    const TrackedRange<CandyPiece> pieces = ObjectTracker::Get<CandyPiece>();
-    if (std::ranges::distance(pieces) != 2) {
+    // One walk finds the two pieces, and a third if there is one, which leaves the camera where it is.
+    std::array<const CandyPiece*, 3> pieces{};
+    std::size_t count = 0;
+    for (const CandyPiece& piece : ObjectTracker::Get<CandyPiece>()) {
+        pieces[count++] = &piece;
+        if (count == pieces.size()) {
+            break;
+        }
+    }
+    if (count != 2) {
         return;
     }
-    const CandyPiece* primary = &*pieces.begin();
-    const CandyPiece* other = &*std::ranges::next(pieces.begin());
+    const CandyPiece* primary = pieces[0];
+    const CandyPiece* other = pieces[1];
     if (RankOf(*other) > RankOf(*primary)) {
         std::swap(primary, other);
     }
