@@ -69,6 +69,10 @@ void Scope::Keep(Subscription subscription) {
 }
 
 void Scope::End() {
+    // A component ends its three scopes at each step of its end, and nearly all of them hold nothing.
+    if (m_subscriptions.empty() && m_tasks.empty()) {
+        return;
+    }
     m_subscriptions.clear();
     // Moved out first: a cancelled task's destructors may come back to this scope.
     for (const auto& task : std::exchange(m_tasks, {})) {
