@@ -1,6 +1,13 @@
 #include "Engine/Core/EngineObject.h"
 
 namespace Tandwick {
+namespace {
+
+[[gnu::noinline]] void Append(std::vector<std::uint32_t>& list, std::uint32_t slot) {
+    list.push_back(slot);
+}
+
+}  // namespace
 
 EngineObject::EngineObject() {
     if (s_freeSlots.empty()) {
@@ -15,7 +22,12 @@ EngineObject::EngineObject() {
 
 EngineObject::~EngineObject() {
     s_slots[m_id.slot] = {nullptr, m_id.generation + 1};
-    s_freeSlots.push_back(m_id.slot);
+    // The list nearly always has room: growing it is left to a call of its own, so that a plain free saves nothing.
+    if (s_freeSlots.size() != s_freeSlots.capacity()) [[likely]] {
+        s_freeSlots.push_back(m_id.slot);
+    } else {
+        Append(s_freeSlots, m_id.slot);
+    }
 }
 
 }  // namespace Tandwick

@@ -207,27 +207,39 @@ void SceneManager::StartNewcomers() {
 }
 
 void SceneManager::FreeDoomed() {
+    std::vector<Doomed> doomed;
     while (!m_doomed.empty()) {
-        // All hear of their end before any is freed, so OnDestroy can still read what dies with it.
-        const std::vector<ObjectId> doomed = std::exchange(m_doomed, {});
-        for (const ObjectId id : doomed) {
-            EngineObject* target = EngineObject::Lookup(id);
-            if (auto* object = dynamic_cast<SceneObject*>(target)) {
-                object->Finish();
-            } else if (target) {
+        // All hear of their end before any is freed, so OnDestroy can still read what dies with it. What they destroy
+        // meanwhile goes on the list that this round leaves, for the next.
+        doomed.swap(m_doomed);
+        for (const Doomed& each : doomed) {
+            EngineObject* target = EngineObject::Lookup(each.id);
+            if (!target) {
+                continue;
+            }
+            if (each.isObject) {
+                static_cast<SceneObject*>(target)->Finish();
+            } else {
                 static_cast<Component*>(target)->Finish();
             }
         }
         TaskState::FreeAbandoned();
-        for (const ObjectId id : doomed) {
-            EngineObject* target = EngineObject::Lookup(id);
-            if (auto* object = dynamic_cast<SceneObject*>(target)) {
-                object->Detach();
-            } else if (auto* component = static_cast<Component*>(target)) {
+        for (const Doomed& each : doomed) {
+            EngineObject* target = EngineObject::Lookup(each.id);
+            if (!target) {
+                continue;
+            }
+            if (each.isObject) {
+                static_cast<SceneObject*>(target)->Detach();
+            } else {
+                auto* component = static_cast<Component*>(target);
                 component->Object().RemoveComponent(*component);
             }
         }
+        doomed.clear();
     }
+    // The list keeps its room for the next frame.
+    m_doomed.swap(doomed);
 }
 
 void SceneManager::Empty(Scene& scene) {

@@ -109,7 +109,14 @@ private:
     };
 
     void Enlist(Component& component);
-    void FreeAtEndOfFrame(EngineObject& object) { m_doomed.push_back(object.Id()); }
+    /// Something destroyed, to be freed at the end of the frame: a scene object's tree, or else a component.
+    struct Doomed {
+        ObjectId id;
+        bool isObject;
+    };
+
+    void FreeAtEndOfFrame(SceneObject& object) { m_doomed.push_back({object.Id(), true}); }
+    void FreeAtEndOfFrame(Component& component) { m_doomed.push_back({component.Id(), false}); }
 
     void StartNewcomers();
     void FreeDoomed();
@@ -127,7 +134,7 @@ private:
     CallList m_updates;
     CallList m_lateUpdates;
     CallList m_drawPreparations;
-    std::vector<ObjectId> m_doomed;
+    std::vector<Doomed> m_doomed;
 };
 
 }  // namespace Tandwick

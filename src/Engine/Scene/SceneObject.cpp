@@ -125,7 +125,10 @@ void SceneObject::Destroy() {
     if (IsDestroyed()) {
         return;
     }
-    std::vector<Component*> affected;
+    // The list of one destruction is kept for the next, as a level's tree holds hundreds of components. One that a
+    // callback below starts takes a list of its own.
+    static std::vector<Component*> s_spareList;
+    std::vector<Component*> affected = std::exchange(s_spareList, {});
     ForEachInTree([&](SceneObject& object) {
         object.MarkDestroyed();
         object.m_activeInHierarchy = false;
@@ -139,6 +142,8 @@ void SceneObject::Destroy() {
     for (Component* component : affected) {
         component->SyncRunning();
     }
+    affected.clear();
+    s_spareList = std::move(affected);
 }
 
 void SceneObject::Destroy(float delay) {

@@ -40,6 +40,19 @@ private:
 
 REGISTER_COMPONENT(Witness);
 
+/// Destroys another tree as it is disabled.
+class Ender final : public Component {
+public:
+    Ref<SceneObject> next;
+
+private:
+    void OnDisable() override {
+        if (next) {
+            next->Destroy();
+        }
+    }
+};
+
 /// Two interfaces that classes place at different distances from their start.
 struct Named {
     virtual ~Named() = default;
@@ -113,6 +126,24 @@ TEST_F(SceneObjectTest, ComponentsLiveInADefinedOrder) {
     EXPECT_THAT(Said(), ElementsAre("A disable", "B disable", "A destroy", "B destroy"));
     SceneObject::Create("Next tenant of the slot");
     EXPECT_THROW(a->Name(), DeadReferenceError);
+}
+
+TEST_F(SceneObjectTest, ADestructionThatACallbackStartsEndsWithinTheFirstAndLeavesTheNextWhole) {
+    SceneObject& first = Spawn(R"({"name": "A", "children": [{"name": "B", "Witness": {}}]})");
+    const Ref<SceneObject> second =
+        Spawn(R"({"name": "C", "Witness": {}, "children": [{"name": "D", "Witness": {}}]})");
+    first.Add<Ender>().next = second;
+    Said();
+    first.Destroy();
+    EXPECT_THAT(Said(), ElementsAre("C disable", "D disable", "B disable"));
+    RunFrame();
+    EXPECT_THAT(Said(), ElementsAre("B destroy", "C destroy", "D destroy"));
+    EXPECT_FALSE(second);
+
+    SceneObject& third = Spawn(R"({"name": "E", "Witness": {}})");
+    Said();
+    third.Destroy();
+    EXPECT_THAT(Said(), ElementsAre("E disable"));
 }
 
 TEST_F(SceneObjectTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
