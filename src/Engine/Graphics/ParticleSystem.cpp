@@ -318,7 +318,7 @@ Particle* ParticleSystem::Spawn(const Mat4& emitter, bool inStep) {
     if (inStep && !Runtime::Settings().drawsEveryFrame) {
         // The step has kept the emitter as the last of the unshown steps.
         Particle& particle = m_particles.emplace_back(Particle{.birth = ParticleBirth{.random = m_random}});
-        particle.lifetime = ParticleEffect::Draw(m_random).lifetime;
+        particle.lifetime = DrawLifetime(m_random);
         particle.shownStep = NextStep() - 1;
         return &particle;
     }
