@@ -3,7 +3,7 @@
 namespace Tandwick {
 
 std::uint64_t RandomGenerator::Next() {
-    std::uint64_t bits = m_state += 0x9e3779b97f4a7c15;
+    std::uint64_t bits = m_state += kIncrement;
     bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
     bits = (bits ^ bits >> 27) * 0x94d049bb133111eb;
     return bits ^ bits >> 31;

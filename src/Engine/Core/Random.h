@@ -12,6 +12,8 @@ public:
     explicit RandomGenerator(std::uint64_t seed = 0) : m_state(seed) {}
 
     std::uint64_t Next();
+    /// Moves on as that many draws of Next would, without making them.
+    void Skip(std::uint64_t draws) { m_state += draws * kIncrement; }
     /// In [min, max); `min` when the range is empty.
     int Range(int min, int max);
     /// In [min, max].
@@ -24,6 +26,9 @@ public:
     bool operator==(const RandomGenerator&) const = default;
 
 private:
+    /// What each draw adds to the state.
+    static constexpr std::uint64_t kIncrement = 0x9e3779b97f4a7c15;
+
     std::uint64_t m_state;
 };
 

@@ -47,6 +47,16 @@ ParticleDraws ParticleEffect::Draw(RandomGenerator& random) const {
     return draws;
 }
 
+float ParticleEffect::DrawLifetime(RandomGenerator& random) const {
+    // Draw's draws before the lifetime: the heading, one or two for the place, the tint if there is a palette, the
+    // speed; after it, the size, rotation, spin and character.
+    const int placeDraws = shape == ParticleShape::Circle ? 1 : 2;
+    random.Skip(2 + placeDraws + (palette.empty() ? 0 : 1));
+    const float lifetime = startLifetime.Draw(random);
+    random.Skip(4);
+    return lifetime;
+}
+
 Particle ParticleEffect::Make(const ParticleDraws& draws) const {
     const Vec2 heading = Direction(direction + spread * draws.heading);
     const Vec2 place = shape == ParticleShape::Circle ? heading * std::sqrt(draws.place.x) / 2.0f : draws.place - 0.5f;
@@ -62,7 +72,9 @@ Particle ParticleEffect::Make(const ParticleDraws& draws) const {
 }
 
 ParticleStride ParticleEffect::StrideOf(float seconds, Vec2 down, Vec2 center) const {
-    return {.seconds = seconds, .down = down, .center = center, .kept = std::exp(-drag * seconds)};
+    // Without drag a particle keeps all of its speed, as the exponential would say.
+    const float kept = drag == 0 ? 1.0f : std::exp(-drag * seconds);
+    return {.seconds = seconds, .down = down, .center = center, .kept = kept};
 }
 
 void ParticleEffect::Move(Particle& particle, const ParticleStride& stride) const {

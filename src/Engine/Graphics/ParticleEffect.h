@@ -154,6 +154,8 @@ struct ParticleEffect {
     /// A new particle in the emitter's space.
     Particle Spawn(RandomGenerator& random) const { return Make(Draw(random)); }
     ParticleDraws Draw(RandomGenerator& random) const;
+    /// The lifetime alone of what Draw would draw, leaving the generator where Draw leaves it.
+    float DrawLifetime(RandomGenerator& random) const;
     Particle Make(const ParticleDraws& draws) const;
     ParticleStride StrideOf(float seconds, Vec2 down, Vec2 center) const;
     void Move(Particle& particle, const ParticleStride& stride) const;

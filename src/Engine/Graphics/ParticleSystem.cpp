@@ -163,13 +163,13 @@ void ParticleSystem::Step(float seconds) {
             }
         } else {
             // Their lives end when their ages say, which is all that a play can see of them.
-            KeepUnshown(stride, emitter);
+            m_unshown.push_back(stride);
             for (Particle& particle : m_particles) {
                 particle.age += stride.seconds;
             }
         }
     } else if (m_isEmitting && !Runtime::Settings().drawsEveryFrame) {
-        KeepUnshown({}, emitter);
+        m_unshown.emplace_back();
     }
     if (m_isEmitting && seconds > 0) {
         EmitDuring(seconds, emitter);
@@ -198,13 +198,14 @@ void ParticleSystem::ShowParticles() {
     }
     m_firstUnshown = next;
     m_unshown.clear();
-    m_unshownEmitters.clear();
+    m_birthPlaces.clear();
 }
 
 void ParticleSystem::MakeBorn(Particle& particle) const {
     const ParticleBirth birth = *particle.birth;
     const std::uint32_t step = particle.shownStep;
-    const Mat4 emitter = m_unshownEmitters.empty() ? Mat4(1) : m_unshownEmitters[step - m_firstUnshown];
+    const auto place = std::ranges::lower_bound(m_birthPlaces, step, {}, &BirthPlace::step);
+    const Mat4 emitter = place != m_birthPlaces.end() && place->step == step ? place->emitter : Mat4(1);
     RandomGenerator random = birth.random;
     particle = ParticleEffect::Spawn(random);
     Place(particle, emitter);
@@ -216,15 +217,6 @@ void ParticleSystem::MakeBorn(Particle& particle) const {
     particle.shownStep = step + 1;
 }
 
-void ParticleSystem::KeepUnshown(const ParticleStride& stride, const Mat4& emitter) {
-    if (worldSpace || !m_unshownEmitters.empty()) {
-        // The steps before stood in the emitter's own space.
-        m_unshownEmitters.resize(m_unshown.size(), Mat4(1));
-        m_unshownEmitters.push_back(emitter);
-    }
-    m_unshown.push_back(stride);
-}
-
 void ParticleSystem::DropShownStrides() {
     if (m_unshown.empty()) {
         return;
@@ -234,10 +226,7 @@ void ParticleSystem::DropShownStrides() {
     const auto shown = static_cast<std::size_t>(needed - m_firstUnshown);
     if (shown > 0 && 2 * shown >= m_unshown.size()) {
         m_unshown.erase(m_unshown.begin(), m_unshown.begin() + static_cast<std::ptrdiff_t>(shown));
-        if (!m_unshownEmitters.empty()) {
-            m_unshownEmitters.erase(m_unshownEmitters.begin(),
-                                    m_unshownEmitters.begin() + static_cast<std::ptrdiff_t>(shown));
-        }
+        std::erase_if(m_birthPlaces, [&](const BirthPlace& place) { return place.step < needed; });
         m_firstUnshown = needed;
     }
 }
@@ -316,10 +305,14 @@ Particle* ParticleSystem::Spawn(const Mat4& emitter, bool inStep) {
         return nullptr;
     }
     if (inStep && !Runtime::Settings().drawsEveryFrame) {
-        // The step has kept the emitter as the last of the unshown steps.
+        // The step has kept its stride as the last of the unshown steps.
+        const std::uint32_t step = NextStep() - 1;
+        if (worldSpace && (m_birthPlaces.empty() || m_birthPlaces.back().step != step)) {
+            m_birthPlaces.push_back({step, emitter});
+        }
         Particle& particle = m_particles.emplace_back(Particle{.birth = ParticleBirth{.random = m_random}});
-        particle.lifetime = ParticleEffect::Draw(m_random).lifetime;
-        particle.shownStep = NextStep() - 1;
+        particle.lifetime = DrawLifetime(m_random);
+        particle.shownStep = step;
         return &particle;
     }
     Particle& particle = m_particles.emplace_back(ParticleEffect::Spawn(m_random));

@@ -75,8 +75,6 @@ private:
     void MakeBorn(Particle& particle) const;
     /// Numbers the next step, counting only steps that had particles to move.
     std::uint32_t NextStep() const { return m_firstUnshown + static_cast<std::uint32_t>(m_unshown.size()); }
-    /// Keeps a step's stride, and the emitter of the particles born in it.
-    void KeepUnshown(const ParticleStride& stride, const Mat4& emitter);
     /// Forgets the strides that no live particle still has to be moved by.
     void DropShownStrides();
     void EmitDuring(float seconds, const Mat4& emitter);
@@ -102,9 +100,13 @@ private:
     /// Where frames are not drawn, the strides that the steps aged the particles by, kept for the next picture. The
     /// first is the step numbered m_firstUnshown.
     std::vector<ParticleStride> m_unshown;
-    /// Beside them, where the emitter stood in each step for the particles born in it, while the emitter has been
-    /// in the world's space or in `space`; in its own it stays where it is, and this is empty.
-    std::vector<Mat4> m_unshownEmitters;
+    /// Where the emitter stood in an unshown step in which particles were born in the world's space or in `space`.
+    struct BirthPlace {
+        std::uint32_t step = 0;
+        Mat4 emitter{1};
+    };
+    /// In ascending steps. Particles born in the emitter's own space stay where it is, and need none.
+    std::vector<BirthPlace> m_birthPlaces;
     std::uint32_t m_firstUnshown = 0;
     Mesh m_mesh;
 

@@ -92,6 +92,24 @@ TEST_F(ParticleSystemTest, ASeedRepeatsAndTheGamesGeneratorIsLeftAlone) {
     EXPECT_EQ(Random::Generator().Next(), untouched.Next());
 }
 
+TEST(ParticleEffectTest, ALifetimeAloneIsDrawnAsAllTheDrawsWouldDrawIt) {
+    const std::pair<ParticleShape, std::vector<Color>> effects[] = {
+        {ParticleShape::Box, {}},
+        {ParticleShape::Box, {Color::White()}},
+        {ParticleShape::Circle, {}},
+        {ParticleShape::Circle, {Color::White(), Color::White()}},
+    };
+    for (const auto& [shape, palette] : effects) {
+        const ParticleEffect effect{.shape = shape, .startLifetime = {0.5f, 3}, .palette = palette};
+        RandomGenerator drawn(11);
+        RandomGenerator lifetimeOnly(11);
+        for (int particle = 0; particle < 3; ++particle) {
+            EXPECT_EQ(effect.DrawLifetime(lifetimeOnly), effect.Draw(drawn).lifetime) << palette.size();
+            EXPECT_EQ(lifetimeOnly, drawn) << palette.size();
+        }
+    }
+}
+
 /// Plays one scene in a runtime that draws every frame or in one that draws only when asked, as the level tool's,
 /// and notes what a play can read each frame and the particles' looks whenever someone looks.
 class Playthrough final : public EngineTest {

@@ -1,6 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/Rope.h"
 
 #include "Engine/Graphics/LineRenderer.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeCutter.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeVisual.h"
@@ -121,7 +122,7 @@ TEST_F(Ropes, AFadingLineEndsWhereItsShareOfTheMeasuredCurveRunsOut) {
     for (std::size_t i = 1; i + 1 < whole.size(); ++i) {
         measured += Distance(whole[i - 1], whole[i]);
     }
-    One<Rope>().Object().GetInChildren<RopeVisual>()->SetDisappearing(0.5f);
+    One<Rope>().Object().GetInChildren<RopeVisual>()->looks.SetDisappearing(0.5f);
     Step();
     const std::vector<Vec3>& faded = Lines()[0]->points;
     float drawn = 0.0f;
@@ -161,6 +162,65 @@ TEST_F(Ropes, LosingAnEndCountsAsOneCutInTheNextStep) {
     EXPECT_TRUE(rope.IsCut());
     EXPECT_EQ(rope.cutLink(), -1);
     EXPECT_FALSE(rope.HoldsElement(*Level().Object().FindInChildren("Top")));
+}
+
+/// Plays a rope that is shortened and cut in a runtime that draws every frame or in one that draws only when asked,
+/// as the level tool's, and notes its lines whenever a picture is drawn.
+class RopePlaythrough final : public LevelTest {
+public:
+    explicit RopePlaythrough(bool drawsEveryFrame) : LevelTest({.drawsEveryFrame = drawsEveryFrame}) {}
+
+    std::vector<float> looks;
+    /// How many visuals the level held before each picture.
+    std::vector<std::size_t> visuals;
+
+    void Play() {
+        LoadObjects(
+            R"({"template": "Elements/Hook", "position": [0, 10]}, {"template": "Elements/Candy", "position": [4, 5]},
+               {"template": "Elements/Rope", "Rope": {"from": "Hook", "to": "Candy"}})");
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == 12) {
+                One<Rope>().ChangeLength(5);
+            } else if (frame == 40) {
+                Swipe({-3, 7}, {5, 7});
+            }
+            Step();
+            if (frame % 10 == 7) {
+                Look();
+            }
+        }
+    }
+
+private:
+    void TestBody() override {}
+
+    void Look() {
+        visuals.push_back(Level().Object().GetAllInChildren<RopeVisual>().size());
+        if (!Runtime::Settings().drawsEveryFrame) {
+            SceneManager::Get().PrepareDraw();
+        }
+        for (const Ref<LineRenderer>& line : Level().Object().GetAllInChildren<LineRenderer>()) {
+            for (const Vec3& point : line->points) {
+                looks.insert(looks.end(), {point.x, point.y});
+            }
+            looks.insert(looks.end(), {line->color.Evaluate(0).a, line->material.textureScale.x,
+                                       line->material.GetFloat("_Stretch")});
+        }
+    }
+};
+
+TEST(UndrawnRopeTest, IsMadeForAPictureAndLooksAsInARuntimeThatDrawsEveryFrame) {
+    const auto play = [](bool drawsEveryFrame) {
+        RopePlaythrough playthrough(drawsEveryFrame);
+        playthrough.Play();
+        return std::pair(playthrough.visuals, playthrough.looks);
+    };
+    const auto [drawnVisuals, drawn] = play(true);
+    const auto [undrawnVisuals, undrawn] = play(false);
+    EXPECT_THAT(drawnVisuals, testing::ElementsAre(1, 1, 1, 1, 2, 2, 2, 0, 0));
+    EXPECT_THAT(undrawnVisuals, testing::ElementsAre(0, 1, 1, 1, 1, 2, 2, 0, 0));
+    EXPECT_GT(drawn.size(), 100u);
+    EXPECT_EQ(undrawn, drawn);
 }
 
 }  // namespace

@@ -165,6 +165,54 @@ TEST_F(UndrawnWaterTest, LightRaysMeetTheRisingSurfaceOnlyForAPicture) {
     EXPECT_THAT(cutOffs(), testing::Each(water.currentWaterLevel()));
 }
 
+/// Plays a level's water in a runtime that draws every frame or in one that draws only when asked, as the level
+/// tool's, and notes where its bubbles stand, and how large they are, whenever a picture is drawn.
+class BubblesPlaythrough final : public LevelTest {
+public:
+    explicit BubblesPlaythrough(bool drawsEveryFrame) : LevelTest({.drawsEveryFrame = drawsEveryFrame}) {}
+
+    std::vector<float> looks;
+    int dwindling = 0;
+
+    void Play() {
+        LoadObjects(R"({"template": "Elements/Water", "position": [0, -12]})");
+        for (int frame = 0; frame < 240; ++frame) {
+            Step();
+            if (frame % 20 == 13) {
+                Look();
+            }
+        }
+    }
+
+private:
+    void TestBody() override {}
+
+    void Look() {
+        if (!Runtime::Settings().drawsEveryFrame) {
+            SceneManager::Get().PrepareDraw();
+        }
+        for (const WaterBubbleParticle& bubble : ObjectTracker::Get<WaterBubbleParticle>()) {
+            const Vec3 place = bubble.Object().LocalPosition();
+            const float scale = bubble.Object().LocalScale().x;
+            looks.insert(looks.end(), {place.x, place.y, scale});
+            dwindling += scale < 1.0f ? 1 : 0;
+        }
+    }
+};
+
+TEST(UndrawnWaterBubblesTest, RiseAndDwindleAsInARuntimeThatDrawsEveryFrame) {
+    const auto play = [](bool drawsEveryFrame) {
+        BubblesPlaythrough playthrough(drawsEveryFrame);
+        playthrough.Play();
+        return std::pair(playthrough.dwindling, playthrough.looks);
+    };
+    const auto drawn = play(true);
+    const auto undrawn = play(false);
+    EXPECT_GT(drawn.first, 0);
+    EXPECT_GT(drawn.second.size(), 15u);
+    EXPECT_EQ(undrawn, drawn);
+}
+
 }  // namespace
 
 }  // namespace Tandwick

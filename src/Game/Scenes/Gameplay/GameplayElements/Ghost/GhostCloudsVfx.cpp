@@ -26,46 +26,85 @@ void GhostCloudsVfx::OnCreate() {
 }
 
 void GhostCloudsVfx::OnUpdate() {
+    const bool shows = m_following.ShowsNow();
+    const UnshownFrame frame{.seconds = Time::Delta(), .target = m_targetPosition};
+    if (!shows) {
+        m_unshownFrames.push_back(frame);
+    }
     for (PartInfo& part : m_partsInfo) {
+        // The wandering draws on time, drawn or not, so that the cosmetic stream goes on as it would.
         if (Time::Now() - part.offsetTime > m_positionRandomnessInverval) {
             part.offset =
                 (part.offset + Random::InsideUnitCircle(RandomStream::Cosmetic) * m_positionRandomness) * 0.5f;
             part.offsetTime = Time::Now();
+            if (!shows) {
+                part.unshownOffsets.emplace_back(m_unshownFrames.size() - 1, part.offset);
+            }
         }
-        Move(part, false);
-        Turn(part, false);
+        if (shows) {
+            Follow(part, part.offset, frame);
+        }
     }
+}
+
+void GhostCloudsVfx::OnPrepareDraw() {
+    if (m_following.Owed()) {
+        CatchUp();
+    }
+}
+
+void GhostCloudsVfx::CatchUp() {
+    // Each cloud moves alone, so one may go through all the frames before the next.
+    for (PartInfo& part : m_partsInfo) {
+        auto change = part.unshownOffsets.begin();
+        for (std::size_t frame = 0; frame < m_unshownFrames.size(); ++frame) {
+            if (change != part.unshownOffsets.end() && change->first == frame) {
+                part.shownOffset = change->second;
+                ++change;
+            }
+            Follow(part, part.shownOffset, m_unshownFrames[frame]);
+        }
+        part.unshownOffsets.clear();
+    }
+    m_unshownFrames.clear();
 }
 
 void GhostCloudsVfx::TeleportTo(Vec3 position) {
     SetTargetPosition(position);
+    // A cloud that jumps stands still, wherever it was: the frames that it missed no longer matter.
+    m_unshownFrames.clear();
     for (PartInfo& part : m_partsInfo) {
+        part.unshownOffsets.clear();
+        part.shownOffset = part.offset;
         part.velocity = {};
-        Move(part, true);
-        Turn(part, true);
+        Move(part, m_targetPosition + part.position + part.offset, 0.0f, true);
+        Turn(part, 0.0f, true);
     }
 }
 
-void GhostCloudsVfx::Move(PartInfo& part, bool immediate) const {
+void GhostCloudsVfx::Follow(PartInfo& part, Vec2 offset, const UnshownFrame& frame) const {
+    Move(part, frame.target + part.position + offset, frame.seconds, false);
+    Turn(part, frame.seconds, false);
+}
+
+void GhostCloudsVfx::Move(PartInfo& part, Vec2 to, float seconds, bool immediate) const {
     SceneObject& cloud = part.sprite->Object();
     const Vec2 from = cloud.LocalPosition2D();
-    const Vec2 to = m_targetPosition + part.position + part.offset;
     if (immediate || Distance(from, to) > m_jumpThreshold) {
         cloud.SetLocalPosition(to);
         return;
     }
     const Vec2 size = part.sprite->LocalBounds().Size() * part.scale;
-    const float seconds = m_dampingDuration * (1.0f + m_cloudDensity * (size.x * size.y - 1.0f));
-    cloud.SetLocalPosition(Vec2(SmoothDamp(from.x, to.x, part.velocity.x, seconds, Time::Delta()),
-                                SmoothDamp(from.y, to.y, part.velocity.y, seconds, Time::Delta())));
+    const float smoothTime = m_dampingDuration * (1.0f + m_cloudDensity * (size.x * size.y - 1.0f));
+    cloud.SetLocalPosition(Vec2(SmoothDamp(from.x, to.x, part.velocity.x, smoothTime, seconds),
+                                SmoothDamp(from.y, to.y, part.velocity.y, smoothTime, seconds)));
 }
 
-void GhostCloudsVfx::Turn(const PartInfo& part, bool immediate) const {
+void GhostCloudsVfx::Turn(const PartInfo& part, float seconds, bool immediate) const {
     SceneObject& cloud = part.sprite->Object();
     const float heading = Length(part.velocity) > kLeanAboveSpeed ? SignedAngle({0.0f, 1.0f}, part.velocity) : 0.0f;
     const float lean = Clamp(heading, m_rotationMinMaxDegrees.x, m_rotationMinMaxDegrees.y);
-    cloud.SetLocalAngle(immediate ? lean
-                                  : MoveTowardsAngle(cloud.LocalAngle(), lean, m_rotationMaxSpeed * Time::Delta()));
+    cloud.SetLocalAngle(immediate ? lean : MoveTowardsAngle(cloud.LocalAngle(), lean, m_rotationMaxSpeed * seconds));
 }
 
 void GhostCloudsVfx::PlayBounceAnimation() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Animation/Ease.h"
+#include "Engine/Graphics/Unshown.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
@@ -11,7 +13,7 @@ namespace Tandwick {
 class SpriteRenderer;
 
 /// A ring of clouds, its children, that drift after a target. They move in this object's space, so that the camera
-/// leaves them undisturbed.
+/// leaves them undisturbed. Where frames are not drawn, they follow the frames that they missed before a picture.
 class GhostCloudsVfx final : public Component {
 public:
     /// Both take a position in the world.
@@ -32,13 +34,26 @@ private:
         /// Where it has wandered to, and when.
         Vec2 offset{};
         double offsetTime = 0.0;
+        /// Where frames are not drawn: the offset that its picture stands at, and the offsets that it wandered to
+        /// since, each with the unshown frame from which on it held.
+        Vec2 shownOffset{};
+        std::vector<std::pair<std::size_t, Vec2>> unshownOffsets;
+    };
+    /// What a frame that nobody drew moved the clouds by.
+    struct UnshownFrame {
+        float seconds = 0.0f;
+        Vec2 target{};
     };
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnPrepareDraw() override;
 
-    void Move(PartInfo& part, bool immediate) const;
-    void Turn(const PartInfo& part, bool immediate) const;
+    /// Moves the clouds through the frames that nobody drew.
+    void CatchUp();
+    void Follow(PartInfo& part, Vec2 offset, const UnshownFrame& frame) const;
+    void Move(PartInfo& part, Vec2 to, float seconds, bool immediate) const;
+    void Turn(const PartInfo& part, float seconds, bool immediate) const;
 
     float m_bounceAnimationDuration = 0.5f;
     float m_bounceAnimationStrength = 1.0f;
@@ -62,6 +77,8 @@ private:
     std::vector<PartInfo> m_partsInfo;
     std::optional<bool> m_isVisible;
     Vec2 m_targetPosition{};
+    std::vector<UnshownFrame> m_unshownFrames;
+    Unshown m_following;
 
     COMPONENT(GhostCloudsVfx, Component,
               (m_bounceAnimationDuration, m_bounceAnimationStrength, m_bounceAnimationVibrato,

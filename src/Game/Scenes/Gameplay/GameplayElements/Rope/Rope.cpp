@@ -102,6 +102,20 @@ void Rope::OnDestroy() {
     }
 }
 
+void Rope::OnPrepareDraw() {
+    for (PieceVisual* piece : {&m_visual, &m_tailVisual}) {
+        if (!piece->unmade) {
+            continue;
+        }
+        RopeVisual& visual = m_visualTemplate.Instantiate(Object());
+        visual.looks = std::move(*piece->unmade);
+        piece->unmade.reset();
+        // Its own preparation starts with the next picture.
+        visual.MakeLine();
+        piece->visual = visual;
+    }
+}
+
 void Rope::InitRope(SceneObject& from, SceneObject& to, float length) {
     m_from = from;
     m_to = to;
@@ -173,8 +187,8 @@ void Rope::SimulationStep(float delta) {
         Fade(delta);
         return;
     }
-    if (m_visual) {
-        m_visual->SetLength(m_ropeLength);
+    if (RopeLooks* looks = m_visual.Looks()) {
+        looks->physicalLength = m_ropeLength;
     }
     if (m_stretchSoundEffect) {
         m_stretchSoundEffect->SetStretch(CurrentStretch());
@@ -196,7 +210,7 @@ void Rope::TryGenerateLinks() {
 
     LevelSpace::SetPosition(Object(), {});
     if (m_visualTemplate) {
-        m_visual = CreateVisual();
+        CreateVisual(m_visual);
         ShowWholeRope();
     }
 }
@@ -402,9 +416,9 @@ void Rope::PlayCutEffects() {
 
 void Rope::Fade(float delta) {
     m_timeLeft -= delta;
-    for (const Ref<RopeVisual>& visual : {m_visual, m_tailVisual}) {
-        if (visual) {
-            visual->SetDisappearing(m_timeLeft / m_disappearTime);
+    for (PieceVisual* piece : {&m_visual, &m_tailVisual}) {
+        if (RopeLooks* looks = piece->Looks()) {
+            looks->SetDisappearing(m_timeLeft / m_disappearTime);
         }
     }
     if (m_timeLeft < 0.0f) {
@@ -412,41 +426,55 @@ void Rope::Fade(float delta) {
     }
 }
 
-RopeVisual& Rope::CreateVisual() {
-    RopeVisual& visual = m_visualTemplate.Instantiate(Object());
-    if (m_accuracyMode) {
-        visual.EnableAccuracyMode();
+RopeLooks* Rope::PieceVisual::Looks() {
+    if (visual) {
+        return &visual->looks;
     }
-    return visual;
+    return unmade ? &*unmade : nullptr;
+}
+
+RopeLooks& Rope::CreateVisual(PieceVisual& piece) {
+    RopeLooks& looks = [&]() -> RopeLooks& {
+        if (Runtime::Settings().drawsEveryFrame) {
+            piece.visual = m_visualTemplate.Instantiate(Object());
+            return piece.visual->looks;
+        }
+        return piece.unmade.emplace();
+    }();
+    if (m_accuracyMode) {
+        looks.isAccurate = true;
+    }
+    return looks;
 }
 
 void Rope::ShowWholeRope() {
-    if (!m_visual) {
+    RopeLooks* looks = m_visual.Looks();
+    if (!looks) {
         return;
     }
     if (m_accuracyMode) {
-        m_visual->EnableAccuracyMode();
+        looks->isAccurate = true;
     }
-    m_visual->firstPoint = m_fromPoint->Point().shared_from_this();
-    m_visual->RopePoints = m_links;
-    m_visual->lastPoint = m_toPoint->Point().shared_from_this();
+    looks->firstPoint = m_fromPoint->Point().shared_from_this();
+    looks->ropePoints = m_links;
+    looks->lastPoint = m_toPoint->Point().shared_from_this();
 }
 
 void Rope::ShowPieces(Points head, Points tail) {
-    if (!m_visual) {
+    RopeLooks* looks = m_visual.Looks();
+    if (!looks) {
         return;
     }
-    m_visual->SetLength(-1.0f);
-    m_visual->lastPoint = nullptr;
+    looks->physicalLength = -1.0f;
+    looks->lastPoint = nullptr;
     if (head.empty()) {
-        m_visual->firstPoint = nullptr;
-        m_visual->RopePoints = std::move(tail);
+        looks->firstPoint = nullptr;
+        looks->ropePoints = std::move(tail);
         return;
     }
-    m_visual->RopePoints = std::move(head);
+    looks->ropePoints = std::move(head);
     if (!tail.empty()) {
-        m_tailVisual = CreateVisual();
-        m_tailVisual->RopePoints = std::move(tail);
+        CreateVisual(m_tailVisual).ropePoints = std::move(tail);
     }
 }
 

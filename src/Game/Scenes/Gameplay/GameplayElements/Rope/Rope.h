@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "Engine/Scene/Template.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/DistanceConstraint.h"
+#include "Game/Scenes/Gameplay/GameplayElements/Rope/RopeVisual.h"
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
 namespace Tandwick {
@@ -14,7 +16,6 @@ class ConstraintSystem;
 class FeedbackPlayer;
 class MaterialPointAttached;
 class Rope;
-class RopeVisual;
 class StretchSoundEffect;
 
 /// A rope was cut, by any means, or lost the body at one of its ends.
@@ -104,10 +105,21 @@ public:
 private:
     using Points = std::vector<std::shared_ptr<MaterialPoint>>;
 
+    /// The visual of the rope or of a piece of it. Where frames are not drawn it is made only for a picture, and
+    /// until then its looks wait here.
+    struct PieceVisual {
+        Ref<RopeVisual> visual;
+        std::optional<RopeLooks> unmade;
+
+        /// Null for a piece that has none.
+        RopeLooks* Looks();
+    };
+
     void OnFieldsChanged() override;
     void OnCreate() override;
     void OnActiveChanged(bool active) override;
     void OnDestroy() override;
+    void OnPrepareDraw() override;
 
     void TryGenerateLinks();
     void BuildChain(std::span<const Vec2> points, float length);
@@ -128,7 +140,7 @@ private:
     void MarkCut(bool bySwipe);
     void Fade(float delta);
 
-    RopeVisual& CreateVisual();
+    RopeLooks& CreateVisual(PieceVisual& piece);
     void ShowWholeRope();
     void ShowPieces(Points head, Points tail);
 
@@ -155,8 +167,8 @@ private:
     /// The chain, and after it the two loose ends that a cut makes.
     Points m_links;
     std::vector<std::shared_ptr<DistanceConstraint>> m_constraints;
-    Ref<RopeVisual> m_visual;
-    Ref<RopeVisual> m_tailVisual;
+    PieceVisual m_visual;
+    PieceVisual m_tailVisual;
     bool m_customRopeLength = false;
     bool m_linksCreated = false;
     /// Its links have uneven lengths, which the drawing must follow more closely.

@@ -11,6 +11,9 @@ REGISTER_COMPONENT(RopeVisual);
 
 /// A square texture repeats every half unit along a rope at rest.
 constexpr float kTileHeight = 0.5f;
+/// What an accurate curve samples: control points between two joints, and points of each Bézier piece.
+constexpr int kAccurateMiddlePoints = 2;
+constexpr int kAccurateBezierPoints = 2;
 
 /// The length that stretch and fading measure. It leaves out the curve's last stretch, into the far end's point, so a
 /// curve of fewer than three samples measures nothing.
@@ -24,20 +27,19 @@ float MeasuredLengthOf(std::span<const Vec2> path) {
 
 }  // namespace
 
-void RopeVisual::EnableAccuracyMode() {
-    m_bezierPointsCount = 2;
-    m_controlMiddlePointsCount = 2;
+void RopeVisual::OnPrepareDraw() {
+    MakeLine();
 }
 
-void RopeVisual::OnPrepareDraw() {
+void RopeVisual::MakeLine() {
     CollectJoints();
     SamplePath();
     const float measuredLength = MeasuredLengthOf(m_visualPath);
-    if (m_alpha < 1.0f) {
-        ShortenPathTo(measuredLength * m_alpha);
+    if (looks.alpha < 1.0f) {
+        ShortenPathTo(measuredLength * looks.alpha);
     }
     m_lineRenderer->SetPoints(m_visualPath);
-    m_lineRenderer->SetColor(m_baseColor.WithAlpha(m_alpha));
+    m_lineRenderer->SetColor(m_baseColor.WithAlpha(looks.alpha));
     m_lineRenderer->width = m_width;
     UpdateMaterial(measuredLength);
 }
@@ -45,16 +47,16 @@ void RopeVisual::OnPrepareDraw() {
 void RopeVisual::CollectJoints() {
     m_jointPoints.clear();
     // The point of a body that was eaten or broken stays where that happened, and must not hold the line there.
-    if (firstPoint && firstPoint->Valid()) {
-        m_jointPoints.push_back(firstPoint->position);
+    if (looks.firstPoint && looks.firstPoint->Valid()) {
+        m_jointPoints.push_back(looks.firstPoint->position);
     }
-    for (const auto& point : RopePoints) {
+    for (const auto& point : looks.ropePoints) {
         if (point->mass > 0.0f) {
             m_jointPoints.push_back(point->position);
         }
     }
-    if (lastPoint && lastPoint->Valid()) {
-        m_jointPoints.push_back(lastPoint->position);
+    if (looks.lastPoint && looks.lastPoint->Valid()) {
+        m_jointPoints.push_back(looks.lastPoint->position);
     }
     if (m_jointPoints.size() == 2) {
         m_jointPoints.insert(m_jointPoints.begin() + 1, (m_jointPoints[0] + m_jointPoints[1]) * 0.5f);
@@ -62,11 +64,13 @@ void RopeVisual::CollectJoints() {
 }
 
 void RopeVisual::SamplePath() {
-    if (m_controlMiddlePointsCount > 0) {
-        CatMullRomPath::CalculateAdditiveNoAlloc(m_jointPoints, m_pointsBuffer, m_controlMiddlePointsCount);
+    const int middlePoints = looks.isAccurate ? kAccurateMiddlePoints : m_controlMiddlePointsCount;
+    if (middlePoints > 0) {
+        CatMullRomPath::CalculateAdditiveNoAlloc(m_jointPoints, m_pointsBuffer, middlePoints);
         std::swap(m_jointPoints, m_pointsBuffer);
     }
-    BezierPath::CalculateNoAlloc(m_jointPoints, m_visualPath, m_bezierPointsCount);
+    BezierPath::CalculateNoAlloc(m_jointPoints, m_visualPath,
+                                 looks.isAccurate ? kAccurateBezierPoints : m_bezierPointsCount);
 }
 
 void RopeVisual::ShortenPathTo(float length) {
@@ -84,7 +88,8 @@ void RopeVisual::ShortenPathTo(float length) {
 
 void RopeVisual::UpdateMaterial(float measuredLength) {
     Material& material = m_lineRenderer->material;
-    const float stretch = m_physicalLength > 0.0f && measuredLength > 0.0f ? measuredLength / m_physicalLength : 1.0f;
+    const float rest = looks.physicalLength;
+    const float stretch = rest > 0.0f && measuredLength > 0.0f ? measuredLength / rest : 1.0f;
     const float tileLength = stretch * kTileHeight * material.texture->size.x / material.texture->size.y;
     // The pattern is fixed to the far end, so that it runs into whatever winds the rope in.
     material.textureScale.x = 1.0f / tileLength;

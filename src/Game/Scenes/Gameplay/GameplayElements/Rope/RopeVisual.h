@@ -10,22 +10,31 @@ namespace Tandwick {
 
 class LineRenderer;
 
+/// What a rope, or one piece of a cut rope, shows.
+struct RopeLooks {
+    /// Drawn in this order. The outer two, usually the bodies' points, may be null.
+    std::shared_ptr<MaterialPoint> firstPoint;
+    std::vector<std::shared_ptr<MaterialPoint>> ropePoints;
+    std::shared_ptr<MaterialPoint> lastPoint;
+    /// The rest length that the drawn one is compared with; -1 for none.
+    float physicalLength = -1.0f;
+    /// As this falls from 1 to 0 the line fades, and shrinks towards its start.
+    float alpha = 1.0f;
+    /// Makes the curve keep closer to its points.
+    bool isAccurate = false;
+
+    void SetDisappearing(float timeLeft) { alpha = Clamp01(timeLeft); }
+};
+
 /// Draws a rope, or one piece of a cut rope, as a smooth textured line whose pattern stretches with it.
 class RopeVisual final : public Component {
 public:
-    /// Drawn in this order. The outer two, usually the bodies' points, may be null.
-    std::shared_ptr<MaterialPoint> firstPoint;
-    std::vector<std::shared_ptr<MaterialPoint>> RopePoints;
-    std::shared_ptr<MaterialPoint> lastPoint;
+    RopeLooks looks;
 
-    /// The rest length that the drawn one is compared with; -1 for none.
-    void SetLength(float value) { m_physicalLength = value; }
-    /// As this falls from 1 to 0 the line fades, and shrinks towards its start.
-    void SetDisappearing(float timeLeft) { m_alpha = Clamp01(timeLeft); }
-    /// Makes the curve keep closer to its points.
-    void EnableAccuracyMode();
     void SetBaseColor(Color color) { m_baseColor = color; }
     LineRenderer& lineRenderer() const { return *m_lineRenderer; }
+    /// Makes the line from the looks, as each picture does.
+    void MakeLine();
 
 private:
     void OnPrepareDraw() override;
@@ -44,8 +53,6 @@ private:
     int m_bezierPointsCount = 5;
     int m_controlMiddlePointsCount = 0;
 
-    float m_alpha = 1.0f;
-    float m_physicalLength = -1.0f;
     std::vector<Vec2> m_jointPoints;
     std::vector<Vec2> m_pointsBuffer;
     std::vector<Vec2> m_visualPath;

@@ -39,9 +39,24 @@ void BaseWaterParticle::OnUpdate() {
         m_position.x += wobble.horizontal * std::sin(wobble.speed * m_time);
     }
     m_position.y += m_flowSpeed * Time::Delta();
-    SetPosition(m_position);
     if (depth < 1.0f) {
-        Object().SetLocalScale(1.0f - (1.0f - depth) * (1.0f - depth));
+        m_scale = 1.0f - (1.0f - depth) * (1.0f - depth);
+    }
+    if (m_placing.ShowsNow()) {
+        Place();
+    }
+}
+
+void BaseWaterParticle::OnPrepareDraw() {
+    if (m_placing.Owed()) {
+        Place();
+    }
+}
+
+void BaseWaterParticle::Place() {
+    SetPosition(m_position);
+    if (m_scale) {
+        Object().SetLocalScale(*m_scale);
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "Engine/Graphics/Unshown.h"
 #include "Engine/Scene/Component.h"
 
 namespace Tandwick {
 
 /// A bubble that rises, wobbling, and dwindles to nothing at the surface. Positions are in its parent's space.
+/// Where frames are not drawn, it moves its object only for a picture.
 class BaseWaterParticle : public Component {
 public:
     /// The ranges from which one sideways wobble is drawn: its reach, and its radians a second.
@@ -35,6 +38,8 @@ private:
     };
 
     void OnUpdate() override;
+    void OnPrepareDraw() override;
+    void Place();
 
     Vec2 m_flowSpeedRandom{2.0f, 4.0f};
     std::vector<FluctuationRandom> m_fluctuationRandom;
@@ -44,6 +49,9 @@ private:
     float m_time = 0.0f;
     float m_flowSpeed = 0.0f;
     std::vector<Fluctuation> m_fluctuation;
+    /// Near the surface, how far it has dwindled.
+    std::optional<float> m_scale;
+    Unshown m_placing;
 
     COMPONENT(BaseWaterParticle, Component, (m_flowSpeedRandom, m_fluctuationRandom))
 };
