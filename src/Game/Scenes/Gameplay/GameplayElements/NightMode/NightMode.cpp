@@ -52,8 +52,9 @@ void NightMode::Initialize() {
 }
 
 Ref<NightLight> NightMode::IsStarInLight(const Star& star) {
+    const Vec2 position = star.Object().LocalPosition2D();
     for (NightLight& light : ObjectTracker::Get<NightLight>()) {
-        if (light.IsObjectInLight(star.Object().LocalPosition2D())) {
+        if (light.IsObjectInLight(position)) {
             return light;
         }
     }

@@ -57,8 +57,9 @@ void Star::StepAll(float) {
 }
 
 bool Star::TryCollect(std::span<const CollectorAt> collectors) {
-    for (const auto& [collector, position] : collectors) {
-        if (Distance(Object().LocalPosition2D(), position) <= m_collectRadius) {
+    const Vec2 position = Object().LocalPosition2D();
+    for (const auto& [collector, at] : collectors) {
+        if (Distance(position, at) <= m_collectRadius) {
             onStarCollected.Emit();
             EventBus::Post(OnStarCollected{this, *collector});
             Object().Destroy();
