@@ -28,7 +28,10 @@ TryPieces CountPieces(IsInPlay isInPlay) {
                 break;
         }
     }
-    pieces.candyEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
+    // While a candy is still in play the try goes on, whatever a mascot has eaten.
+    if (JudgeTry(pieces) != TryOutcome::Playing) {
+        pieces.candyEaten = std::ranges::any_of(ObjectTracker::Get<Glumph>(), &Glumph::candyEaten);
+    }
     return pieces;
 }
 
