@@ -32,7 +32,7 @@ class LiveEventTest : public PlayerTest {
 protected:
     static constexpr int kEventId = 2;
 
-    LiveEventTest() {
+    explicit LiveEventTest(RuntimeSettings settings = {}) : PlayerTest(settings) {
         CompetitionServices::Register(LiveEventsManager::Register());
         MoveEventsOn();
     }

@@ -121,22 +121,22 @@ Vec2i GlumphOutline::CellOf(Vec2 point) const {
 
 void GlumphOutline::Index() {
     m_cells = Vec2i(glm::floor(m_bounds.Size() / kCellSide)) + 1;
-    const auto indexOf = [&](Vec2 point) {
-        const Vec2i cell = CellOf(point);
-        return static_cast<std::size_t>(cell.y * m_cells.x + cell.x);
+    // Each point's cell is found once, and not again at every comparison of the sort.
+    struct InCell {
+        std::size_t cell;
+        Vec2 point;
     };
-    // Each point's cell is found once, not at each comparison of the sort.
-    std::vector<std::pair<std::size_t, Vec2>> byCell;
-    byCell.reserve(m_points.size());
+    std::vector<InCell> sorted;
+    sorted.reserve(m_points.size());
     for (const Vec2& point : m_points) {
-        byCell.emplace_back(indexOf(point), point);
+        const Vec2i cell = CellOf(point);
+        sorted.push_back({static_cast<std::size_t>(cell.y * m_cells.x + cell.x), point});
     }
-    std::ranges::stable_sort(byCell, {}, &std::pair<std::size_t, Vec2>::first);
+    std::ranges::stable_sort(sorted, {}, &InCell::cell);
     m_cellStarts.assign(static_cast<std::size_t>(m_cells.x * m_cells.y) + 1, 0);
-    for (std::size_t each = 0; each < byCell.size(); ++each) {
-        const auto& [cell, point] = byCell[each];
-        m_points[each] = point;
-        ++m_cellStarts[cell + 1];
+    for (std::size_t each = 0; each < sorted.size(); ++each) {
+        m_points[each] = sorted[each].point;
+        ++m_cellStarts[sorted[each].cell + 1];
     }
     std::partial_sum(m_cellStarts.begin(), m_cellStarts.end(), m_cellStarts.begin());
 }

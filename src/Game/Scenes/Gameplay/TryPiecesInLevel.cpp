@@ -28,8 +28,11 @@ TryPieces CountPieces(IsInPlay isInPlay) {
                 break;
         }
     }
-    pieces.candyEaten =
-        std::ranges::any_of(ObjectTracker::Get<Glumph>(), [](const Glumph& glumph) { return glumph.candyEaten(); });
+    // While a candy is still in play the try goes on, whatever a mascot has eaten.
+    if (JudgeTry(pieces) != TryOutcome::Playing) {
+        pieces.candyEaten =
+            std::ranges::any_of(ObjectTracker::Get<Glumph>(), [](const Glumph& glumph) { return glumph.candyEaten(); });
+    }
     return pieces;
 }
 

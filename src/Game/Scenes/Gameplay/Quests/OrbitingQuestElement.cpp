@@ -11,6 +11,27 @@ namespace Tandwick {
 
 REGISTER_COMPONENT(OrbitingQuestElement);
 
+namespace {
+
+/// A point of the orbit's plane, as a local position.
+Vec3 OnPlane(OrbitPlane plane, Vec2 point) {
+    switch (plane) {
+        case OrbitPlane::XY:
+            return {point.x, point.y, 0.0f};
+        case OrbitPlane::XZ:
+            return {point.x, 0.0f, point.y};
+        case OrbitPlane::YZ:
+            return {0.0f, point.x, point.y};
+    }
+    return {};
+}
+
+Vec3 OrbitCentre(const OrbitSettings& orbit) {
+    return OnPlane(orbit.orbitPlane, orbit.orbitCenterOffset);
+}
+
+}  // namespace
+
 float OrbitSettings::Extent() const {
     return std::max(orbitRadiusX, orbitRadiusY) + Length(orbitCenterOffset);
 }
@@ -26,25 +47,7 @@ Vec3 OrbitingQuestElement::GetOrbitPoint(float angleDeg, const OrbitSettings& or
     const float a = angleDeg * kDegToRad;
     const Vec2 onEllipse =
         Rotate2D({orbit.orbitRadiusX * std::cos(a), orbit.orbitRadiusY * std::sin(a)}, orbit.orbitRotation);
-    const Vec2 c = orbit.orbitCenterOffset;
-    Vec3 centre;
-    Vec3 point;
-    switch (orbit.orbitPlane) {
-        case OrbitPlane::XY:
-            centre = {c.x, c.y, 0.0f};
-            point = {c.x + onEllipse.x, c.y + onEllipse.y, 0.0f};
-            break;
-        case OrbitPlane::XZ:
-            centre = {c.x, 0.0f, c.y};
-            point = {c.x + onEllipse.x, 0.0f, c.y + onEllipse.y};
-            break;
-        case OrbitPlane::YZ:
-            centre = {0.0f, c.x, c.y};
-            point = {0.0f, c.x + onEllipse.x, c.y + onEllipse.y};
-            break;
-    }
-    m_orbitCenterWorld = Vec3(Position(), 0.0f) + centre;
-    return point;
+    return OrbitCentre(orbit) + OnPlane(orbit.orbitPlane, onEllipse);
 }
 
 OrbitSettings OrbitingQuestElement::GetOrbitSettings(int index) const {
@@ -97,15 +100,29 @@ void OrbitingQuestElement::SimulationStep(float delta) {
 void OrbitingQuestElement::UpdatePositions() {
     for (std::size_t index = 0; index < m_orbitingBodies.size(); ++index) {
         const OrbitingBody& each = m_orbitingBodies[index];
-        if (!each.elementBody) {
+        if (each.elementBody) {
+            each.elementBody->SetLocalPosition(GetOrbitPoint(m_orbitAngles[index], each.orbitSetting));
+        }
+    }
+    if (m_facing.ShowsNow()) {
+        FaceCentres();
+    }
+}
+
+void OrbitingQuestElement::OnPrepareDraw() {
+    if (m_facing.Owed()) {
+        FaceCentres();
+    }
+}
+
+void OrbitingQuestElement::FaceCentres() {
+    for (const OrbitingBody& each : m_orbitingBodies) {
+        if (!each.elementBody || !each.orbitSetting.lookAtCenter) {
             continue;
         }
-        each.elementBody->SetLocalPosition(GetOrbitPoint(m_orbitAngles[index], each.orbitSetting));
-        if (each.orbitSetting.lookAtCenter) {
-            const Vec2 bodyPosition = Position() + Vec2(each.elementBody->LocalPosition());
-            each.elementBody->SetLocalAngle(AngleTowards(bodyPosition, Vec2(m_orbitCenterWorld)) +
-                                            each.orbitSetting.lookAngleOffset);
-        }
+        const Vec2 centre(Vec3(Position(), 0.0f) + OrbitCentre(each.orbitSetting));
+        const Vec2 bodyPosition = Position() + Vec2(each.elementBody->LocalPosition());
+        each.elementBody->SetLocalAngle(AngleTowards(bodyPosition, centre) + each.orbitSetting.lookAngleOffset);
     }
 }
 

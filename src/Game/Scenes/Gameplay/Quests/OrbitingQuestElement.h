@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Unshown.h"
 #include "Game/Scenes/Gameplay/Quests/QuestElement.h"
 
 namespace Tandwick {
@@ -52,13 +53,17 @@ public:
     /// A point turned counter-clockwise, as an orbit is.
     static Vec2 Rotate2D(Vec2 point, float angleDeg);
     /// Where on its orbit a body is at this angle, as its local position.
-    Vec3 GetOrbitPoint(float angleDeg, const OrbitSettings& orbit);
+    static Vec3 GetOrbitPoint(float angleDeg, const OrbitSettings& orbit);
     /// A default orbit for a body that has none.
     OrbitSettings GetOrbitSettings(int index) const;
     bool IsBodyCollected(int index) const { return m_bodyCollected.at(index); }
 
 private:
+    void OnPrepareDraw() override;
+
     void UpdatePositions();
+    /// Turns the bodies that look at the centres of their orbits towards them.
+    void FaceCentres();
     void CheckBodyCollection(int index);
     void FinishCollection();
 
@@ -67,12 +72,13 @@ private:
     Template<> m_lastParticleGameObject;
     std::vector<OrbitingBody> m_orbitingBodies;
 
-    Vec3 m_orbitCenterWorld{};
     std::vector<bool> m_bodyCollected;
     bool m_collectionEventSent = false;
     Vec3 m_lastCollectedBodyPos{};
     /// Degrees.
     std::vector<float> m_orbitAngles;
+    /// Where frames are not drawn, the bodies turn only for a picture: nothing else looks at how they are turned.
+    Unshown m_facing;
 
     COMPONENT(OrbitingQuestElement, QuestElement, (m_SFX_PartCollect, m_lastParticleGameObject, m_orbitingBodies))
 };

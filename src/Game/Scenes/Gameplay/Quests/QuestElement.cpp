@@ -71,7 +71,8 @@ bool QuestElement::CanDisappear() const {
 }
 
 Vec2 QuestElement::BodyPosition() const {
-    return m_elementBody ? Position() + Vec2(m_elementBody->LocalPosition()) : Position();
+    const SceneObject* ownBody = m_elementBody.Get();
+    return ownBody ? Position() + Vec2(ownBody->LocalPosition()) : Position();
 }
 
 void QuestElement::SetBodyPosition(Vec2 position) {

@@ -1,4 +1,5 @@
 #include "Engine/Data/EnumNames.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/TextElement.h"
 #include "Game/Events/Quests/QuestReach.h"
 #include "Game/Levels/LevelInfo.h"
@@ -34,6 +35,8 @@ constexpr std::string_view kStars = R"(
 /// The quest's collectibles in a level on a bare page, on a day of the quest.
 class QuestElementsTest : public LiveEventTest {
 protected:
+    explicit QuestElementsTest(RuntimeSettings settings = {}) : LiveEventTest(settings) {}
+
     LevelInfo& LoadObjects(std::string_view objects) {
         const JsonDocument document(
             fmt::format(R"({{"template": "Gameplay/Level", "overrides": {{"Objects": {{"children": [{}]}}}}}})",
@@ -257,6 +260,49 @@ TEST_F(QuestElementsTest, AnOrbitingOneCountsOnceTheStepAfterItsLastBody) {
     StepOrder::StepAll(PHYSICS_STEP_DELTA);
     ASSERT_EQ(pickups.size(), 1u);
     EXPECT_FALSE(pickups[0].starCollector);
+}
+
+/// A runtime that draws only when asked, as the level tool's does.
+class UndrawnQuestElementsTest : public QuestElementsTest {
+protected:
+    UndrawnQuestElementsTest() : QuestElementsTest({.drawsEveryFrame = false}) {}
+};
+
+TEST_F(UndrawnQuestElementsTest, OrbitingBodiesTurnToTheirCentresOnlyForAPicture) {
+    UseKind(QuestElementTypeId::AtomicLookLike, [](QuestConfig& atom) { atom.elementsPerLevel = 1; });
+    LoadObjects(kStars);
+    const auto atom = Place().questElements().begin()->second.As<OrbitingQuestElement>();
+    std::vector<Ref<SceneObject>> bodies;
+    for (const std::string_view name : {"A", "B", "C"}) {
+        bodies.push_back(atom->Object().FindInChildren(name));
+        ASSERT_TRUE(bodies.back()) << name;
+    }
+    const auto facings = [&] {
+        std::vector<float> angles;
+        for (const Ref<SceneObject>& body : bodies) {
+            angles.push_back(body->LocalAngle());
+        }
+        return angles;
+    };
+    const auto expectFacingTheStar = [&] {
+        for (const Ref<SceneObject>& body : bodies) {
+            const Vec2 towardsStar = -Vec2(body->LocalPosition());
+            EXPECT_NEAR(DeltaAngle(body->LocalAngle(), std::atan2(towardsStar.y, towardsStar.x) * kRadToDeg), 0.0f,
+                        1e-3f)
+                << body->Name();
+        }
+    };
+
+    SceneManager::Get().PrepareDraw();
+    expectFacingTheStar();
+    const std::vector<float> shown = facings();
+    for (int step = 0; step < 10; ++step) {
+        StepOrder::StepAll(PHYSICS_STEP_DELTA);
+    }
+    EXPECT_EQ(facings(), shown) << "no picture has asked for them";
+    SceneManager::Get().PrepareDraw();
+    EXPECT_NE(facings(), shown);
+    expectFacingTheStar();
 }
 
 TEST_F(QuestElementsTest, ARestartTakesBackWhatTheWonTryHandedOver) {

@@ -37,8 +37,11 @@ void Lantern::SimulationStep(float delta) {
 void Lantern::TryToCapture() {
     bool isAnyLeft = false;
     for (LanternTarget& target : ObjectTracker::Get<LanternTarget>()) {
-        isAnyLeft = isAnyLeft || target.isValid();
-        if (target.isValid() && Distance(target.position(), position()) <= m_collisionDistance) {
+        if (!target.isValid()) {
+            continue;
+        }
+        isAnyLeft = true;
+        if (Distance(target.position(), position()) <= m_collisionDistance) {
             target.OnCaptured(*this);
             return;
         }

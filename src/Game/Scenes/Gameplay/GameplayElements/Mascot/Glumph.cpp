@@ -14,8 +14,9 @@ void Glumph::OnCreate() {
 
 void Glumph::SimulationStep(float) {
     const float reach = m_collectRadius * m_reachScale;
+    const Vec2 mouth = Object().LocalPosition2D();
     for (Candy& candy : ObjectTracker::Get<Candy>()) {
-        if (candy.isWhole() && Distance(Object().LocalPosition2D(), candy.materialPoint().position) <= reach) {
+        if (candy.isWhole() && Distance(mouth, candy.materialPoint().position) <= reach) {
             m_candyEaten = true;
             candy.EatCandy(*this);
             return;

@@ -85,8 +85,11 @@ bool GlumphAnimations::IsIdle(std::string_view animation) const {
 
 bool GlumphAnimations::IsWholeCandyComing(float distance) const {
     return std::ranges::any_of(ObjectTracker::Get<Candy>(), [&](const Candy& candy) {
+        if (!candy.isWhole()) {
+            return false;
+        }
         const Vec2 predicted = candy.materialPoint().PredictPosition(m_candyPredictionTime);
-        return candy.isWhole() && Distance(m_glumph->Object().LocalPosition2D(), predicted) <= distance;
+        return Distance(m_glumph->Object().LocalPosition2D(), predicted) <= distance;
     });
 }
 

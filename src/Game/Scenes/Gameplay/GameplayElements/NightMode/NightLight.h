@@ -17,7 +17,8 @@ public:
     Vec2 position() const { return m_materialPointAttached->Point().position; }
     /// In units a step.
     float speedMagnitude() const { return Length(m_materialPointAttached->Point().velocity()); }
-    bool IsObjectInLight(Vec2 object) const { return Distance(position(), object) <= m_radius; }
+    /// How far from it, in level units, a star is in its light.
+    float radius() const { return m_radius; }
 
     /// Where the hint that is playing wants it from this step on, or nothing once the hint lets it go.
     void ForceUpdatePosition(std::optional<Vec2> recorded) { m_recordedPosition = recorded; }

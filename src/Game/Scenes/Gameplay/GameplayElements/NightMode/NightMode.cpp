@@ -1,5 +1,7 @@
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightMode.h"
 
+#include <vector>
+
 #include "Game/Scenes/Gameplay/GameSceneController.h"
 #include "Game/Scenes/Gameplay/GameplayElements/NightMode/NightLight.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Star/LightStarSoundPlayer.h"
@@ -22,6 +24,17 @@ bool DarkenScenery() {
         scenery->SetDarkened(true);
     }
     return static_cast<bool>(scenery);
+}
+
+/// Nothing that a star's change of light sets off moves a light or switches one, so the stars of a step share one look
+/// at them. The list keeps its memory from step to step.
+std::span<const NightMode::LightAt> Lights() {
+    static std::vector<NightMode::LightAt> lights;
+    lights.clear();
+    for (NightLight& light : ObjectTracker::Get<NightLight>()) {
+        lights.push_back({&light, light.position()});
+    }
+    return lights;
 }
 
 PlayJournal::NightLightsStepped WhereTheLightsAre() {
@@ -51,9 +64,10 @@ void NightMode::Initialize() {
     }
 }
 
-Ref<NightLight> NightMode::IsStarInLight(const Star& star) {
-    for (NightLight& light : ObjectTracker::Get<NightLight>()) {
-        if (light.IsObjectInLight(star.Object().LocalPosition2D())) {
+NightLight* NightMode::IsStarInLight(const Star& star, std::span<const LightAt> lights) {
+    const Vec2 position = star.Object().LocalPosition2D();
+    for (const auto& [light, at] : lights) {
+        if (Distance(at, position) <= light->radius()) {
             return light;
         }
     }
@@ -62,15 +76,16 @@ Ref<NightLight> NightMode::IsStarInLight(const Star& star) {
 
 void NightMode::SimulationStep(float) {
     if (m_isScreenshotCreated) {
+        const std::span<const LightAt> lights = Lights();
         for (Star& star : ObjectTracker::Get<Star>()) {
-            UpdateStar(star);
+            UpdateStar(star, lights);
         }
     }
     SimulationController::Note(WhereTheLightsAre);
 }
 
-void NightMode::UpdateStar(Star& star) {
-    const Ref<NightLight> light = IsStarInLight(star);
+void NightMode::UpdateStar(Star& star, std::span<const LightAt> lights) {
+    const NightLight* light = IsStarInLight(star, lights);
     if (light && star.darkened()) {
         star.SetDarkened(false);
         m_lightStarSoundPlayer->PlaySound(star.Object().Position(), light->speedMagnitude());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Game/Scenes/Gameplay/Logic/StepOrder.h"
 
 namespace Tandwick {
@@ -11,8 +13,14 @@ class Star;
 /// Makes its level a night level: the page is dark, and a star can be collected only while a light shines on it.
 class NightMode final : public Component, public ISimulationStepHandler {
 public:
-    /// The first light that reaches the star, if any does.
-    static Ref<NightLight> IsStarInLight(const Star& star);
+    /// A light and where it is.
+    struct LightAt {
+        NightLight* light;
+        Vec2 position;
+    };
+
+    /// The first of the lights that reaches the star, if any does.
+    static NightLight* IsStarInLight(const Star& star, std::span<const LightAt> lights);
 
     bool isPresent() const { return m_isPresent; }
     /// Lets night fall.
@@ -24,7 +32,7 @@ private:
     void OnCreate() override;
     void OnStart() override { m_isPresent = true; }
 
-    void UpdateStar(Star& star);
+    void UpdateStar(Star& star, std::span<const LightAt> lights);
 
     Ref<LightStarSoundPlayer> m_lightStarSoundPlayer;
 

@@ -56,16 +56,22 @@ void Star::StepAll(float) {
     }
 }
 
-bool Star::TryCollect(std::span<const CollectorAt> collectors) {
-    for (const auto& [collector, position] : collectors) {
-        if (Distance(Object().LocalPosition2D(), position) <= m_collectRadius) {
-            onStarCollected.Emit();
-            EventBus::Post(OnStarCollected{this, *collector});
-            Object().Destroy();
+// Every star looks at every step, and is taken once: the look is kept small enough to be inlined in the walk.
+inline bool Star::TryCollect(std::span<const CollectorAt> collectors) {
+    const Vec2 position = Object().LocalPosition2D();
+    for (const auto& [collector, at] : collectors) {
+        if (Distance(position, at) <= m_collectRadius) [[unlikely]] {
+            CollectBy(*collector);
             return true;
         }
     }
     return false;
+}
+
+void Star::CollectBy(StarCollector& collector) {
+    onStarCollected.Emit();
+    EventBus::Post(OnStarCollected{this, collector});
+    Object().Destroy();
 }
 
 }  // namespace Tandwick

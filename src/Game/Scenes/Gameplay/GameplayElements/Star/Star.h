@@ -55,6 +55,7 @@ private:
     void OnCreate() override;
     /// Is taken by the first of the collectors that is within reach, and says whether it was.
     bool TryCollect(std::span<const CollectorAt> collectors);
+    void CollectBy(StarCollector& collector);
 
     Ref<SceneObject> m_visuals;
     float m_collectRadius = 1.0f;
