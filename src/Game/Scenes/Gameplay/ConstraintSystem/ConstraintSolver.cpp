@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #if defined(__SSE2__)
@@ -180,10 +181,14 @@ ConstraintSolver::LinkChange ConstraintSolver::GatherLinks() {
                         .mass1 = p1.mass,
                         .mass2 = p2.mass};
         Link& previous = m_links[i];
+        // The batches hold the figures' bits, so that is what is compared; nearly always they are all the same.
+        if (std::memcmp(&previous, &link, sizeof(Link)) == 0) {
+            continue;
+        }
         // A pinned end is only read, so pinning or letting go changes the order that the relaxations need.
         rewired |= previous.read1 != link.read1 || previous.read2 != link.read2 || previous.write1 != link.write1 ||
                    previous.write2 != link.write2;
-        retuned |= previous != link;
+        retuned = true;
         previous = link;
     }
     return rewired ? LinkChange::Ends : retuned ? LinkChange::Figures : LinkChange::None;

@@ -64,9 +64,8 @@ private:
         float slackUpTo = 0.0f;
         float mass1 = 0.0f;
         float mass2 = 0.0f;
-
-        friend bool operator==(const Link&, const Link&) = default;
     };
+    static_assert(sizeof(Link) == 8 * sizeof(std::uint32_t), "compared as bits, so it has no padding");
 
     /// Relaxations of one depth, a lane each. A lane's ends are read from `read` and its results stored to `write`,
     /// which is the sink for an end that stays put. Spare lanes read the origin and do nothing.
