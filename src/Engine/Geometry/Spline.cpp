@@ -122,8 +122,8 @@ Spline::Nearest Spline::NearestTo(Vec3 point) const {
         }
     }
     const float t = Length() > 0 ? bestAlong / Length() : 0;
-    const Vec3 position = PositionAt(t);
-    return {position, t, glm::distance(position, point)};
+    const Sample at = Evaluate(t);
+    return {at.position, at.tangent, t, glm::distance(at.position, point)};
 }
 
 float Spline::NearbyMarkDistance(Vec3 point) const {

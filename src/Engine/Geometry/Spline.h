@@ -25,6 +25,8 @@ public:
 
     struct Nearest {
         Vec3 position{0};
+        /// As Sample's, at t.
+        Vec3 tangent{0};
         float t = 0;
         float distance = 0;
     };
