@@ -9,6 +9,9 @@ namespace Tandwick {
 namespace {
 
 constexpr size_t kMarksPerSegment = 32;
+/// A segment's chords are boxed in runs of this many, so that NearestTo passes over the runs far away.
+constexpr size_t kChordsPerBox = 8;
+static_assert(kMarksPerSegment % kChordsPerBox == 0);
 constexpr float kShortestDirection = 1e-5f;
 /// Of the sizes involved, what NearestTo allows for rounding when it passes over a chord.
 constexpr float kNearestSlack = 1e-3f;
@@ -25,6 +28,15 @@ Spline::Spline(std::vector<BezierKnot> knots) : m_knots(std::move(knots)) {
         for (size_t step = 1; step <= kMarksPerSegment; ++step) {
             const Vec3 position = EvaluateSegment(segment, static_cast<float>(step) / kMarksPerSegment).position;
             m_marks.push_back({position, Length() + glm::distance(m_marks.back().position, position)});
+        }
+    }
+    m_bounds.resize((m_marks.size() - 1) / kChordsPerBox);
+    for (size_t i = 0; i < m_bounds.size(); ++i) {
+        const auto run = std::span(m_marks).subspan(i * kChordsPerBox, kChordsPerBox + 1);
+        m_bounds[i] = {run.front().position, run.front().position};
+        for (const Mark& mark : run) {
+            m_bounds[i].min = glm::min(m_bounds[i].min, mark.position);
+            m_bounds[i].max = glm::max(m_bounds[i].max, mark.position);
         }
     }
 }
@@ -76,34 +88,60 @@ Spline::Sample Spline::Evaluate(float t) const {
 
 Spline::Nearest Spline::NearestTo(Vec3 point) const {
     float bestSquared = std::numeric_limits<float>::infinity();
-    float bestDistance = bestSquared;
+    float bestDistance = NearbyMarkDistance(point);
     float bestAlong = 0;
     // Every point of a chord lies within the chord's length of its start, so a chord whose start is further off than
     // that beyond the best distance so far cannot win, and is passed over unprojected. The slack, far above any
     // rounding of these sums, keeps the answer bit for bit that of projecting every chord.
+    // So is a run of chords whose box is further off than that, and the best distance starts from one of a mark.
     const float slack = kNearestSlack * (1 + Length() + glm::length(point));
-    for (size_t i = 0; i + 1 < m_marks.size(); ++i) {
-        const Mark& from = m_marks[i];
-        const Mark& to = m_marks[i + 1];
-        const Vec3 fromStart = point - from.position;
-        const float reach = bestDistance + (to.distance - from.distance) + slack;
-        if (glm::dot(fromStart, fromStart) > reach * reach) {
+    for (size_t run = 0; run < m_bounds.size(); ++run) {
+        const Vec3 outside = point - glm::clamp(point, m_bounds[run].min, m_bounds[run].max);
+        const float runReach = bestDistance + slack;
+        if (glm::dot(outside, outside) > runReach * runReach) {
             continue;
         }
-        const Vec3 chord = to.position - from.position;
-        const float chordSquared = glm::dot(chord, chord);
-        const float projection = chordSquared > 0 ? glm::dot(fromStart, chord) / chordSquared : 0;
-        const float share = std::clamp(projection, 0.0f, 1.0f);
-        const Vec3 gap = from.position + chord * share - point;
-        if (const float squared = glm::dot(gap, gap); squared < bestSquared) {
-            bestSquared = squared;
-            bestDistance = std::sqrt(squared);
-            bestAlong = std::lerp(from.distance, to.distance, share);
+        for (size_t i = run * kChordsPerBox; i < (run + 1) * kChordsPerBox; ++i) {
+            const Mark& from = m_marks[i];
+            const Mark& to = m_marks[i + 1];
+            const Vec3 fromStart = point - from.position;
+            const float reach = bestDistance + (to.distance - from.distance) + slack;
+            if (glm::dot(fromStart, fromStart) > reach * reach) {
+                continue;
+            }
+            const Vec3 chord = to.position - from.position;
+            const float chordSquared = glm::dot(chord, chord);
+            const float projection = chordSquared > 0 ? glm::dot(fromStart, chord) / chordSquared : 0;
+            const float share = std::clamp(projection, 0.0f, 1.0f);
+            const Vec3 gap = from.position + chord * share - point;
+            if (const float squared = glm::dot(gap, gap); squared < bestSquared) {
+                bestSquared = squared;
+                bestDistance = std::min(bestDistance, std::sqrt(squared));
+                bestAlong = std::lerp(from.distance, to.distance, share);
+            }
         }
     }
     const float t = Length() > 0 ? bestAlong / Length() : 0;
-    const Vec3 position = PositionAt(t);
-    return {position, t, glm::distance(position, point)};
+    const Sample at = Evaluate(t);
+    return {at.position, at.tangent, t, glm::distance(at.position, point)};
+}
+
+float Spline::NearbyMarkDistance(Vec3 point) const {
+    const auto squaredDistanceTo = [&](const Bounds& bounds) {
+        const Vec3 outside = point - glm::clamp(point, bounds.min, bounds.max);
+        return glm::dot(outside, outside);
+    };
+    const auto nearest = std::ranges::min_element(m_bounds, {}, squaredDistanceTo);
+    if (nearest == m_bounds.end()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const auto run = std::span(m_marks).subspan((nearest - m_bounds.begin()) * kChordsPerBox, kChordsPerBox + 1);
+    float squared = std::numeric_limits<float>::infinity();
+    for (const Mark& mark : run) {
+        const Vec3 gap = mark.position - point;
+        squared = std::min(squared, glm::dot(gap, gap));
+    }
+    return std::sqrt(squared);
 }
 
 Spline::Sample Spline::EvaluateSegment(size_t segment, float u) const {

@@ -25,6 +25,8 @@ public:
 
     struct Nearest {
         Vec3 position{0};
+        /// As Sample's, at t.
+        Vec3 tangent{0};
         float t = 0;
         float distance = 0;
     };
@@ -56,10 +58,20 @@ private:
         float distance;
     };
 
+    /// A box around a run of marks, which holds every chord between them.
+    struct Bounds {
+        Vec3 min;
+        Vec3 max;
+    };
+
     Sample EvaluateSegment(size_t segment, float u) const;
+    /// The distance to the nearest mark of the run whose box is nearest, which no chord's nearest point lies beyond.
+    float NearbyMarkDistance(Vec3 point) const;
 
     std::vector<BezierKnot> m_knots;
     std::vector<Mark> m_marks;
+    /// One for each run of kChordsPerBox chords.
+    std::vector<Bounds> m_bounds;
 };
 
 }  // namespace Tandwick

@@ -133,7 +133,7 @@ void MagicPath::Act(MagicPathTarget& target, float delta) {
         target.OnCapturedByMagicPath();
     }
     const Vec2 inwards = Normalized(Vec2(nearest.position) - point.position);
-    const Vec2 along = Normalized(Vec2(centre.TangentAt(nearest.t)));
+    const Vec2 along = Normalized(Vec2(nearest.tangent));
     if (isNew && Length(point.velocity()) > m_maxSpeedWhenCaptured) {
         point.PlaceAt(point.position, Normalized(point.velocity()) * m_maxSpeedWhenCaptured);
     } else {
