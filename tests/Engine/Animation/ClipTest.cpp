@@ -440,6 +440,25 @@ TEST_F(UndrawnAnimationTest, ACosmeticAnimatorAtRestCatchesUpAsItsTurnsWould) {
     EXPECT_EQ(rested->level, m_puppet->level);
 }
 
+TEST_F(UndrawnAnimationTest, ACosmeticClipPlayerAtRestCatchesUpAsItsTurnsWould) {
+    const auto make = [&](bool cosmetic) -> ClipPlayer& {
+        return Make<ClipPlayer>(fmt::format(R"j({{"cosmetic": {}, "speed": 1.5, "clip": {{"wrap": "PingPong",
+            "length": 0.7, "ease": "Linear", "tracks": {{"level": [[0, 0], [0.7, 7]]}}}}}})j",
+                                            cosmetic));
+    };
+    ClipPlayer& resting = make(true);
+    const Ref<Puppet> rested = m_puppet;
+    ClipPlayer& played = make(false);
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrame(0.3f);
+    }
+    EXPECT_EQ(resting.NormalizedTime(), played.NormalizedTime());
+    RunFrame(0.3f);
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(rested->level, m_puppet->level);
+    EXPECT_NE(m_puppet->level, 0);
+}
+
 using FeedbackTest = AnimationTest;
 
 TEST_F(UndrawnAnimationTest, ACosmeticClipPlayerPosesForAPictureAndLeavesEachLastPoseStanding) {
