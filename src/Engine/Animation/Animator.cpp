@@ -189,9 +189,16 @@ void Animator::PlayOwed() {
         m_isPoseBehind = m_isPoseBehind || !owed.empty();
         for (float seconds : owed) {
             seconds *= m_owedSpeed;
+            if (!m_head) {
+                m_unshownSeconds += seconds;
+                continue;
+            }
+            if (m_head->Glide(seconds)) {
+                m_unshownSeconds += std::abs(seconds);
+                continue;
+            }
             for (bool mayGoOn = true; mayGoOn;) {
-                const Playhead::Stride stride =
-                    m_head ? m_head->Advance(seconds) : Playhead::Stride{.seconds = seconds};
+                const Playhead::Stride stride = m_head->Advance(seconds);
                 seconds -= stride.seconds;
                 m_unshownSeconds += stride.seconds;
                 mayGoOn = stride.IsHalt() && seconds > 0;

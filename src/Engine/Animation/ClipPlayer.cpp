@@ -167,6 +167,10 @@ void ClipPlayer::PlayOwed() {
         // Each phase as Advance would have played it: a looping clip without events has nothing to call and no end
         // to hand over at, and each stride is shown as a pose that waits for a picture.
         for (float seconds : owed) {
+            if (IsPlaying() && seconds > 0 && m_owedSpeed != 0 && m_head->Glide(seconds * m_owedSpeed)) {
+                m_isPoseBehind = true;
+                continue;
+            }
             while (IsPlaying() && seconds > 0 && m_owedSpeed != 0) {
                 const Playhead::Stride stride = m_head->Advance(seconds * m_owedSpeed);
                 seconds -= stride.seconds / std::abs(m_owedSpeed);
