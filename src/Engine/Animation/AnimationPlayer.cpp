@@ -17,6 +17,11 @@ public:
         const std::uint64_t lastTurn = m_lastTurn;
         const float delta = Time::Delta();
         const float unscaledDelta = Time::UnscaledDelta();
+        ++m_phase;
+        if (m_owedCount > 0) {
+            m_owedScaled.push_back(delta);
+            m_owedUnscaled.push_back(unscaledDelta);
+        }
         for (m_next = 0; m_next < m_turns.size() && m_turns[m_next].order <= lastTurn;) {
             if (AnimationPlayer* const player = m_turns[m_next++].player.Get()) {
                 const float seconds = player->unscaledTime ? unscaledDelta : delta;
@@ -50,6 +55,34 @@ public:
         }
     }
 
+    /// A player that rests is owed each phase from the next one on. Gives that phase's number.
+    std::uint64_t Owe() {
+        if (m_owedCount++ == 0) {
+            m_owedScaled.clear();
+            m_owedUnscaled.clear();
+            m_firstOwed = m_phase + 1;
+        }
+        return m_phase + 1;
+    }
+
+    /// The seconds, scaled or not, of each phase from `from` on that a player whose turn is `order` has missed: the
+    /// phase under way too if its turn in it has passed.
+    std::span<const float> Owed(std::uint64_t from, std::uint64_t order, bool isUnscaled) const {
+        const auto place = std::ranges::lower_bound(m_turns, order, {}, &Turn::order);
+        const bool takesThisTurn = m_next != kNotInPhase && static_cast<size_t>(place - m_turns.begin()) >= m_next;
+        const std::uint64_t end = m_phase + (takesThisTurn ? 0 : 1);
+        const std::vector<float>& seconds = isUnscaled ? m_owedUnscaled : m_owedScaled;
+        return std::span(seconds).subspan(from - m_firstOwed, end > from ? end - from : 0);
+    }
+
+    /// A player is owed nothing more.
+    void Settle() {
+        if (--m_owedCount == 0) {
+            m_owedScaled.clear();
+            m_owedUnscaled.clear();
+        }
+    }
+
     WaitList waiters;
 
 private:
@@ -65,6 +98,13 @@ private:
     std::uint64_t m_lastTurn = 0;
     /// The turn that is taken next in the phase under way.
     size_t m_next = kNotInPhase;
+    /// The phase under way or the last one, counted from 1.
+    std::uint64_t m_phase = 0;
+    /// The seconds of each phase from m_firstOwed on, kept while any player is owed them.
+    std::vector<float> m_owedScaled;
+    std::vector<float> m_owedUnscaled;
+    std::uint64_t m_firstOwed = 1;
+    size_t m_owedCount = 0;
 };
 
 Wait Ending::operator co_await() const {
@@ -89,6 +129,7 @@ void AnimationPlayer::OnEnable() {
 }
 
 void AnimationPlayer::OnDisable() {
+    PayOwed([](std::span<const float>) {});
     Runtime::Get<AnimationSystem>().SetTurn(std::exchange(m_turnOrder, 0), {});
 }
 
@@ -102,6 +143,25 @@ void AnimationPlayer::Wake() {
     if (m_turnOrder != 0) {
         Runtime::Get<AnimationSystem>().SetTurn(m_turnOrder, Ref(*this));
     }
+}
+
+void AnimationPlayer::RestOwed() {
+    if (m_turnOrder == 0 || IsOwed()) {
+        return;
+    }
+    m_owedFrom = Runtime::Get<AnimationSystem>().Owe();
+    m_isOwedUnscaled = unscaledTime;
+    Rest();
+}
+
+std::span<const float> AnimationPlayer::OwedSeconds() const {
+    return Runtime::Get<AnimationSystem>().Owed(m_owedFrom, m_turnOrder, m_isOwedUnscaled);
+}
+
+void AnimationPlayer::Settle() {
+    m_owedFrom = 0;
+    Runtime::Get<AnimationSystem>().Settle();
+    Wake();
 }
 
 }  // namespace Tandwick

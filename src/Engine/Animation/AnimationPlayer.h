@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Wait.h"
@@ -55,14 +56,35 @@ protected:
     void Rest();
     /// Takes its turn again, in the order in which it was enabled, from this phase on if that turn is still to come.
     void Wake();
+    /// Leaves the animation phase, called from Advance, while what its Advance does can only be seen and nothing that
+    /// plays reads it, and is owed the seconds of each phase that it misses. Whatever would read it or change what it
+    /// does first takes what it is owed.
+    void RestOwed();
+    bool IsOwed() const { return m_owedFrom != 0; }
+    /// Hands `play` the seconds of each phase that it missed while resting owed, on its own clock and in order, and
+    /// takes its turn again. Does nothing unless it rests owed.
+    template <std::invocable<std::span<const float>> Play>
+    void PayOwed(Play&& play) {
+        if (IsOwed()) {
+            play(OwedSeconds());
+            Settle();
+        }
+    }
 
 private:
     friend class AnimationSystem;
 
     virtual void Advance(float seconds) = 0;
 
+    std::span<const float> OwedSeconds() const;
+    /// Is owed nothing more.
+    void Settle();
+
     /// Its turn in the animation phase, from when it was enabled; 0 while it is disabled.
     std::uint64_t m_turnOrder = 0;
+    /// The first phase that it is owed, or 0, and whether it is owed unscaled seconds.
+    std::uint64_t m_owedFrom = 0;
+    bool m_isOwedUnscaled = false;
 
     COMPONENT(AnimationPlayer, Component, (unscaledTime))
 };

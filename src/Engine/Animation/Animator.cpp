@@ -57,7 +57,13 @@ bool Term::HoldsFor(float value) const {
     return false;
 }
 
+void Animator::SetSpeed(float speed) {
+    CatchUp();
+    m_speed = speed;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
+    CatchUp();
     const auto parameter = m_parameters.find(name);
     if (parameter == m_parameters.end()) {
         throw DataError(fmt::format("The animator of {} has no parameter \"{}\"", Object().Name(), name));
@@ -85,6 +91,7 @@ std::optional<float> Animator::FindValue(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string name) {
+    CatchUp();
     if (!IsTrigger(name)) {
         throw DataError(fmt::format("The animator of {} has no trigger \"{}\"", Object().Name(), name));
     }
@@ -94,6 +101,7 @@ void Animator::SetTrigger(std::string name) {
 }
 
 void Animator::ResetTrigger(std::string_view name) {
+    CatchUp();
     if (std::erase(m_setTriggers, name) > 0) {
         Unsettle();
     }
@@ -125,7 +133,13 @@ void Animator::OnEnable() {
     }
 }
 
+void Animator::OnDisable() {
+    CatchUp();
+    AnimationPlayer::OnDisable();
+}
+
 void Animator::OnActiveChanged(bool active) {
+    CatchUp();
     if (!active) {
         m_state.clear();
         m_head.reset();
@@ -135,7 +149,7 @@ void Animator::OnActiveChanged(bool active) {
 }
 
 void Animator::Advance(float seconds) {
-    seconds *= speed;
+    seconds *= m_speed;
     TakeTransitions();
     for (bool mayGoOn = true; mayGoOn && IsActiveAndEnabled();) {
         const bool isNew = std::exchange(m_isStateNew, false);
@@ -150,9 +164,51 @@ void Animator::Advance(float seconds) {
         // States of no length could lead to each other for ever without using any time.
         mayGoOn = stride.IsHalt() && seconds > 0 && !(isNew && m_isStateNew && stride.seconds == 0);
     }
+    if (MayRest()) {
+        m_owedSpeed = m_speed;
+        RestOwed();
+    }
+}
+
+bool Animator::MayRest() const {
+    // Its pose waits for a picture, its clip calls nothing more, and no transition applies until a parameter, a
+    // trigger, the state or a field changes, each of which first plays what it missed.
+    const bool callsMore = m_head && !m_head->IsFinished() && !m_head->Bound().clip->Events().empty();
+    return WaitsForPicture() && !callsMore && !m_isStateNew && m_noTransitionBefore == kNoTransition &&
+           IsActiveAndEnabled();
+}
+
+void Animator::PlayOwed() {
+    PayOwed([this](std::span<const float> owed) {
+        // What is destroyed takes no further step and is never drawn.
+        if (IsDestroyed()) {
+            return;
+        }
+        // Each phase as Advance would have played it, with no event to call and no transition to take on the way:
+        // strides up to the halts, each shown as a pose that waits for a picture.
+        m_isPoseBehind = m_isPoseBehind || !owed.empty();
+        for (float seconds : owed) {
+            seconds *= m_owedSpeed;
+            if (!m_head) {
+                m_unshownSeconds += seconds;
+                continue;
+            }
+            if (m_head->Glide(seconds)) {
+                m_unshownSeconds += std::abs(seconds);
+                continue;
+            }
+            for (bool mayGoOn = true; mayGoOn;) {
+                const Playhead::Stride stride = m_head->Advance(seconds);
+                seconds -= stride.seconds;
+                m_unshownSeconds += stride.seconds;
+                mayGoOn = stride.IsHalt() && seconds > 0;
+            }
+        }
+    });
 }
 
 void Animator::Enter(std::string state, float fadeSeconds) {
+    CatchUp();
     const Asset<Clip>& clip = ClipOf(state);
     if (m_head) {
         m_pose.BeginFade(m_head->Bound(), fadeSeconds);
@@ -171,7 +227,7 @@ void Animator::Enter(std::string state, float fadeSeconds) {
 
 void Animator::TakeDueTransitions() {
     for (size_t taken = 0; taken < m_states.size() && IsActiveAndEnabled(); ++taken) {
-        if (NormalizedTime() < m_noTransitionBefore) {
+        if (PlayedShare() < m_noTransitionBefore) {
             return;
         }
         const auto transition = std::ranges::find_if(m_transitions, std::bind_front(&Animator::Applies, this));
@@ -198,7 +254,7 @@ bool Animator::StartsHere(const Transition& transition) const {
 
 bool Animator::Applies(const Transition& transition) const {
     const auto holds = [&](const Term& term) { return term.HoldsFor(GetFloat(term.parameter)); };
-    return StartsHere(transition) && NormalizedTime() >= ExitTimeOf(transition) &&
+    return StartsHere(transition) && PlayedShare() >= ExitTimeOf(transition) &&
            std::ranges::all_of(transition.when.terms, holds);
 }
 
@@ -236,10 +292,12 @@ const Asset<Clip>& Animator::ClipOf(const std::string& state) const {
 }
 
 void Animator::OnFieldsChanged() {
+    CatchUp();
     Unsettle();
 }
 
 void Animator::OnPrepareDraw() {
+    CatchUp();
     if (std::exchange(m_isPoseBehind, false)) {
         ApplyPose(std::exchange(m_unshownSeconds, 0.0f));
     }

@@ -50,10 +50,13 @@ public:
         RECORD(Transition, (from, to, when, exitTime, fade))
     };
 
-    float speed = 1;
     /// What it poses is only seen: nothing that plays reads it. In a runtime that does not draw every frame it then
-    /// keeps its time and raises its events, but poses only before a picture is drawn.
+    /// keeps its time and raises its events, but poses only before a picture is drawn, and rests out of the animation
+    /// phase while its clip has no events and no transition can apply.
     bool cosmetic = false;
+
+    float Speed() const { return m_speed; }
+    void SetSpeed(float speed);
 
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -69,21 +72,37 @@ public:
     void Play(std::string state) { Enter(std::move(state), 0); }
     const std::string& CurrentState() const { return m_state; }
     /// How much of the state's clip has played, loops included; 1 in a state without a clip.
-    float NormalizedTime() const { return m_head ? m_head->NormalizedTime() : 1; }
+    float NormalizedTime() {
+        CatchUp();
+        return PlayedShare();
+    }
 
     void Validate() const override;
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnActiveChanged(bool active) override;
     void Advance(float seconds) override;
     void OnPrepareDraw() override;
     void OnFieldsChanged() override;
 
+    float PlayedShare() const { return m_head ? m_head->NormalizedTime() : 1; }
+    /// Whether nothing that plays can read what it does from now on until something changes that it depends on.
+    bool MayRest() const;
+    /// Plays the phases that it missed while it rested, as it would have played them in its turns.
+    void CatchUp() {
+        if (IsOwed()) {
+            PlayOwed();
+        }
+    }
+    void PlayOwed();
     void Enter(std::string state, float fadeSeconds);
+    /// The clip's share of no transition, which no clip comes to.
+    static constexpr float kNoTransition = std::numeric_limits<float>::infinity();
     void TakeTransitions() {
         // A clip's normalized time is finite, so it never comes to the time of a transition that cannot apply.
-        if (m_noTransitionBefore != std::numeric_limits<float>::infinity()) {
+        if (m_noTransitionBefore != kNoTransition) {
             TakeDueTransitions();
         }
     }
@@ -110,6 +129,7 @@ private:
     void Show(float elapsed);
     void ApplyPose(float elapsed);
 
+    float m_speed = 1;
     std::map<std::string, Parameter, std::less<>> m_parameters;
     std::vector<std::string> m_triggers;
     /// A state may have no clip.
@@ -130,9 +150,11 @@ private:
     /// No transition applies until the clip has played this share of its length, unless something that they depend on
     /// changes first.
     float m_noTransitionBefore = -std::numeric_limits<float>::infinity();
+    /// The speed at which it went to rest.
+    float m_owedSpeed = 1;
 
     COMPONENT(Animator, AnimationPlayer,
-              (speed, cosmetic, m_parameters, m_triggers, m_states, m_start, m_transitions, m_phaseParameter),
+              (m_speed, cosmetic, m_parameters, m_triggers, m_states, m_start, m_transitions, m_phaseParameter),
               (SetTrigger, Play))
 };
 

@@ -49,6 +49,7 @@ Ending ClipPlayer::Play(const Asset<Clip>& next, float newSpeed) {
 }
 
 void ClipPlayer::Queue(const Asset<Clip>& next) {
+    PlayOwed();
     if (!IsPlaying()) {
         Play(next, speed);
     } else if (next) {
@@ -57,6 +58,7 @@ void ClipPlayer::Queue(const Asset<Clip>& next) {
 }
 
 void ClipPlayer::Stop() {
+    PlayOwed();
     CatchUp();
     ++m_turn;
     ++m_cuts;
@@ -92,6 +94,7 @@ Task<bool> ClipPlayer::SetAndPlayAndWaitAsync(Asset<Clip> next, float newSpeed) 
 }
 
 void ClipPlayer::SetNormalizedTime(float normalizedTime) {
+    PlayOwed();
     if (m_head) {
         m_head->Seek(normalizedTime * m_head->Bound().clip->Length());
         Wake();
@@ -100,6 +103,7 @@ void ClipPlayer::SetNormalizedTime(float normalizedTime) {
 }
 
 void ClipPlayer::SetWrapMode(WrapMode wrap) {
+    PlayOwed();
     if (m_head) {
         m_head->SetWrap(wrap);
     }
@@ -126,6 +130,11 @@ void ClipPlayer::OnEnable() {
     }
 }
 
+void ClipPlayer::OnDisable() {
+    PlayOwed();
+    AnimationPlayer::OnDisable();
+}
+
 void ClipPlayer::OnActiveChanged(bool active) {
     if (!active) {
         Stop();
@@ -137,6 +146,44 @@ void ClipPlayer::Advance(float seconds) {
         Rest();
         return;
     }
+    Move(seconds);
+    if (MayRest()) {
+        m_owedSpeed = speed;
+        RestOwed();
+    }
+}
+
+bool ClipPlayer::MayRest() const {
+    return WaitsForPicture() && IsPlaying() && m_head->Bound().clip->Wrap() != WrapMode::Once &&
+           m_head->Bound().clip->Events().empty() && m_queue.empty() && IsActiveAndEnabled();
+}
+
+void ClipPlayer::PlayOwed() {
+    PayOwed([this](std::span<const float> owed) {
+        // What is destroyed takes no further step and is never drawn.
+        if (IsDestroyed()) {
+            return;
+        }
+        // Each phase as Advance would have played it: a looping clip without events has nothing to call and no end
+        // to hand over at, and each stride is shown as a pose that waits for a picture.
+        for (float seconds : owed) {
+            if (IsPlaying() && seconds > 0 && m_owedSpeed != 0 && m_head->Glide(seconds * m_owedSpeed)) {
+                m_isPoseBehind = true;
+                continue;
+            }
+            while (IsPlaying() && seconds > 0 && m_owedSpeed != 0) {
+                const Playhead::Stride stride = m_head->Advance(seconds * m_owedSpeed);
+                seconds -= stride.seconds / std::abs(m_owedSpeed);
+                m_isPoseBehind = true;
+                if (!stride.IsHalt()) {
+                    break;
+                }
+            }
+        }
+    });
+}
+
+void ClipPlayer::Move(float seconds) {
     while (IsPlaying() && IsActiveAndEnabled() && seconds > 0 && speed != 0) {
         const unsigned turn = m_turn;
         const Playhead::Stride stride = m_head->Advance(seconds * speed);
@@ -155,6 +202,7 @@ void ClipPlayer::Advance(float seconds) {
 }
 
 void ClipPlayer::Begin(const Asset<Clip>& next) {
+    PlayOwed();
     CatchUp();
     const Pose::Linking linking = WaitsForPicture() ? Pose::Linking::WhenSampled : Pose::Linking::Now;
     const BoundClip& bound = m_pose.Bind(next, Object(), linking);
@@ -166,6 +214,7 @@ void ClipPlayer::Begin(const Asset<Clip>& next) {
 }
 
 void ClipPlayer::OnPrepareDraw() {
+    PlayOwed();
     CatchUp();
 }
 

@@ -15,7 +15,8 @@ public:
     /// A negative speed plays backwards.
     float speed = 1;
     /// What its clips pose is only seen: nothing that plays reads it. In a runtime that does not draw every frame it
-    /// then keeps its time and raises its events, but poses only before a picture is drawn.
+    /// then keeps its time and raises its events, but poses only before a picture is drawn, and rests out of the
+    /// animation phase while it loops a clip without events.
     bool cosmetic = false;
 
     /// Replaces what was playing or queued and shows the first pose at once. An empty clip changes nothing.
@@ -38,7 +39,10 @@ public:
     bool IsPlaying() const { return m_head && !m_head->IsFinished(); }
     bool IsPlaying(const Asset<Clip>& which) const { return IsPlaying() && m_head->Bound().clip == which.Get(); }
     /// These are about the clip that is playing.
-    float NormalizedTime() const { return m_head ? m_head->NormalizedTime() : 0; }
+    float NormalizedTime() {
+        PlayOwed();
+        return m_head ? m_head->NormalizedTime() : 0;
+    }
     void SetNormalizedTime(float normalizedTime);
     void SetWrapMode(WrapMode wrap);
 
@@ -47,8 +51,18 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnActiveChanged(bool active) override;
+    void OnFieldsChanged() override { PlayOwed(); }
     void Advance(float seconds) override;
+    /// Moves the clip on by so many seconds of its player's clock, calling the events on the way, unless a call plays
+    /// something else.
+    void Move(float seconds);
+    /// Whether nothing that plays can read what it does from now on until it is told to do something else: it loops a
+    /// clip that calls nothing, and shows it only for a picture.
+    bool MayRest() const;
+    /// Plays the phases that it missed while it rested, as it would have played them in its turns.
+    void PlayOwed();
     void OnPrepareDraw() override;
 
     void Begin(const Asset<Clip>& next);
@@ -63,6 +77,8 @@ private:
     Pose m_pose{Pose::Unkeyed::Stays};
     /// Whether a cosmetic pose waits for a picture.
     bool m_isPoseBehind = false;
+    /// The speed at which it went to rest.
+    float m_owedSpeed = 1;
     std::optional<Playhead> m_head;
     std::vector<Asset<Clip>> m_queue;
     /// Changes whenever a clip begins or is stopped.

@@ -36,15 +36,23 @@ public:
     /// Backwards for negative seconds.
     Stride Advance(float seconds) {
         // Most frames end before the next halt, with nothing to call.
-        if (!m_isFinished && !m_mustWrap && seconds != 0) {
-            const bool forwards = (seconds > 0) != m_isReturning;
-            const double step = std::abs(seconds);
-            if (step < std::abs((forwards ? m_haltAhead : m_haltBehind) - m_time) - kTimeTolerance) {
-                m_time += forwards ? step : -step;
-                return {.seconds = std::abs(seconds)};
-            }
+        if (Glide(seconds)) {
+            return {.seconds = std::abs(seconds)};
         }
         return AdvanceToHalt(seconds);
+    }
+    /// Moves as Advance would, if the seconds end before the next halt, and says whether they did; otherwise stays.
+    bool Glide(float seconds) {
+        if (m_isFinished || m_mustWrap || seconds == 0) {
+            return false;
+        }
+        const bool forwards = (seconds > 0) != m_isReturning;
+        const double step = std::abs(seconds);
+        if (!(step < std::abs((forwards ? m_haltAhead : m_haltBehind) - m_time) - kTimeTolerance)) {
+            return false;
+        }
+        m_time += forwards ? step : -step;
+        return true;
     }
     /// Jumps without events.
     void Seek(float time);

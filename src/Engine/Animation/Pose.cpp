@@ -4,7 +4,8 @@ namespace Tandwick {
 namespace {
 
 /// Names the place in any DataError.
-void Within(const Asset<Clip>& clip, std::string_view part, const std::function<void()>& action) {
+template <class Action>
+void Within(const Asset<Clip>& clip, std::string_view part, Action&& action) {
     try {
         action();
     } catch (const DataError& problem) {
@@ -28,9 +29,14 @@ const BoundClip& Pose::Bind(const Asset<Clip>& clip, SceneObject& owner, Linking
     } else {
         bound.unlinked = BoundClip::Unlinked{clip, Ref<SceneObject>(owner)};
     }
-    for (const Clip::Event& event : clip->Events()) {
-        Within(clip, "events", [&] { bound.calls.emplace_back(event.call, AnimationScope(owner)); });
-    }
+    const std::vector<Clip::Event>& events = clip->Events();
+    bound.calls.reserve(events.size());
+    Within(clip, "events", [&] {
+        const ReferenceScope scope = AnimationScope(owner);
+        for (const Clip::Event& event : events) {
+            bound.calls.emplace_back(event.call, scope);
+        }
+    });
     return m_clips.emplace_back(std::move(bound));
 }
 

@@ -395,6 +395,70 @@ TEST_F(UndrawnAnimationTest, OnlyACosmeticAnimatorWaitsForAPicture) {
     EXPECT_NEAR(shown->level, 4, 1e-4f);
 }
 
+/// A cosmetic animator whose clip calls nothing and whose transitions wait for a change rests out of the animation
+/// phase. Whatever it is told, and a picture, first has it play the phases it missed as its turns would have, so that
+/// it shows, calls and takes the same as one that never rests.
+TEST_F(UndrawnAnimationTest, ACosmeticAnimatorAtRestCatchesUpAsItsTurnsWould) {
+    const auto make = [&](bool cosmetic) -> Animator& {
+        return Make<Animator>(fmt::format(R"j({{"cosmetic": {}, "triggers": ["Poke", "Go"],
+            "states": {{"Idle": {{"wrap": "Loop", "length": 0.7, "ease": "Linear", "tracks": {{"level": [[0, 0], [0.7, 7]]}}}},
+                        "Go": {{"length": 1, "tracks": {{"Arm.shift.x": 3}}, "events": [[0.5, "Note(g)"]]}}}},
+            "transitions": [{{"to": "Go", "when": "Go"}}]}})j",
+                                          cosmetic));
+    };
+    Animator& resting = make(true);
+    const Ref<Puppet> rested = m_puppet;
+    Animator& played = make(false);
+    const auto both = [&](auto tell) {
+        tell(resting);
+        tell(played);
+    };
+    const auto runFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrame(0.3f);
+        }
+    };
+    runFrames(3);
+    both([](Animator& animator) { animator.SetSpeed(0.5f); });
+    runFrames(2);
+    EXPECT_EQ(rested->level, 0);
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(rested->level, m_puppet->level);
+    EXPECT_NE(m_puppet->level, 0);
+
+    both([](Animator& animator) { animator.SetTrigger("Poke"); });
+    runFrames(4);
+    EXPECT_EQ(resting.NormalizedTime(), played.NormalizedTime());
+    both([](Animator& animator) { animator.SetSpeed(1); });
+    both([](Animator& animator) { animator.SetTrigger("Go"); });
+    runFrames(1);
+    EXPECT_EQ(rested->notes, "");
+    runFrames(1);
+    EXPECT_EQ(rested->notes, "g");
+    EXPECT_EQ(m_puppet->notes, "g");
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(rested->level, m_puppet->level);
+}
+
+TEST_F(UndrawnAnimationTest, ACosmeticClipPlayerAtRestCatchesUpAsItsTurnsWould) {
+    const auto make = [&](bool cosmetic) -> ClipPlayer& {
+        return Make<ClipPlayer>(fmt::format(R"j({{"cosmetic": {}, "speed": 1.5, "clip": {{"wrap": "PingPong",
+            "length": 0.7, "ease": "Linear", "tracks": {{"level": [[0, 0], [0.7, 7]]}}}}}})j",
+                                            cosmetic));
+    };
+    ClipPlayer& resting = make(true);
+    const Ref<Puppet> rested = m_puppet;
+    ClipPlayer& played = make(false);
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrame(0.3f);
+    }
+    EXPECT_EQ(resting.NormalizedTime(), played.NormalizedTime());
+    RunFrame(0.3f);
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(rested->level, m_puppet->level);
+    EXPECT_NE(m_puppet->level, 0);
+}
+
 using FeedbackTest = AnimationTest;
 
 TEST_F(UndrawnAnimationTest, ACosmeticClipPlayerPosesForAPictureAndLeavesEachLastPoseStanding) {

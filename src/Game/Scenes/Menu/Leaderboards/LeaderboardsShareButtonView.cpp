@@ -32,7 +32,7 @@ void LeaderboardsShareButtonView::DoShareAction() {
 
 void LeaderboardsShareButtonView::OnLateUpdate() {
     const bool visible = isVisible();
-    m_animator->speed = visible ? 1.0f : kHidingSpeed;
+    m_animator->SetSpeed(visible ? 1.0f : kHidingSpeed);
     m_animator->SetBool(kIsVisible, visible);
 }
 

@@ -20,7 +20,7 @@ void WaterPlugAnimations::PlayOpening(bool withSuction) {
 
 void WaterPlugAnimations::SetPaused(bool paused) {
     m_isPaused = paused;
-    m_plugAnimator->speed = paused ? 0.0f : 1.0f;
+    m_plugAnimator->SetSpeed(paused ? 0.0f : 1.0f);
     m_spiralBubblesAnimation->SetPaused(paused);
     m_waterSuctionAnimations->SetPaused(paused);
 }

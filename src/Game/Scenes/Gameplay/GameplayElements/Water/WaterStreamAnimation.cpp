@@ -96,7 +96,7 @@ void WaterStreamAnimation::SetPaused(bool paused) {
         return;
     }
     // The clip too, or it would start the stream in the middle of the pause.
-    m_plugAnimation->speed = paused ? 0.0f : 1.0f;
+    m_plugAnimation->SetSpeed(paused ? 0.0f : 1.0f);
     m_startStreamAnimation.SetTimeScale(paused ? 0.0f : 1.0f);
     m_waterSplashSystem->SetPaused(paused);
     m_streamEffect->SetPaused(paused);
