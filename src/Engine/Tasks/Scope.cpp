@@ -68,7 +68,7 @@ void Scope::Keep(Subscription subscription) {
     m_subscriptions.push_back(std::move(subscription));
 }
 
-void Scope::End() {
+void Scope::EndAll() {
     m_subscriptions.clear();
     // Moved out first: a cancelled task's destructors may come back to this scope.
     for (const auto& task : std::exchange(m_tasks, {})) {
