@@ -16,9 +16,12 @@ std::pair<int, bool> RankOf(const CandyPiece& piece) {
 
 /// A candy in the lanterns may come out of any, so the middle of them all stands for it.
 Vec2 FocusOn(const Candy& candy) {
-    const Ref<LanternTarget> target = candy.Object().Get<LanternTarget>();
+    // Most levels have no lantern, and then the candy's components are not searched in every frame.
     const Ref<Lantern> first = ObjectTracker::GetAny<Lantern>();
-    if (!target || !target->isCaptured() || !first) {
+    if (!first) {
+        return candy.materialPoint().position;
+    }
+    if (const Ref<LanternTarget> target = candy.Object().Get<LanternTarget>(); !target || !target->isCaptured()) {
         return candy.materialPoint().position;
     }
     Rect box{first->position(), first->position()};
