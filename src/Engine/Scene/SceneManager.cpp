@@ -5,16 +5,6 @@
 #include "Engine/Scene/Template.h"
 
 namespace Tandwick {
-
-void SceneManager::CallList::Add(Component& component) {
-    m_newcomers.push_back({component.Id(), component.m_enableCount, component.UpdateOrder()});
-}
-
-Component* SceneManager::CallList::Due(const Entry& entry) {
-    auto* component = static_cast<Component*>(EngineObject::Lookup(entry.id));
-    return component && component->m_running && component->m_enableCount == entry.enableCount ? component : nullptr;
-}
-
 namespace {
 
 /// Sorts entries by their order, keeping equals as they were. Components use few orders, so the entries of each are
@@ -71,10 +61,7 @@ void SceneManager::CallList::Admit() {
     }
 }
 
-void SceneManager::CallList::TakeNewcomers() {
-    if (m_newcomers.empty()) {
-        return;
-    }
+void SceneManager::CallList::JoinNewcomers() {
     // Most join in order, and after all that are there, so that neither sorting nor merging has anything to do.
     if (!std::ranges::is_sorted(m_newcomers, {}, &Entry::order)) {
         SortByOrder(m_newcomers);

@@ -81,7 +81,9 @@ private:
     /// Enabled components that are due a callback, in order.
     class CallList {
     public:
-        void Add(Component& component);
+        void Add(Component& component) {
+            m_newcomers.push_back({component.Id(), component.m_enableCount, component.UpdateOrder()});
+        }
         bool HasNewcomers() const { return !m_newcomers.empty(); }
         /// Visits each, and drops those for which `visit` returns false. Any added meanwhile wait for the next walk.
         template <class Visit>
@@ -97,9 +99,18 @@ private:
             int order;
         };
 
-        /// The component of an entry, if it is still due its callbacks.
-        static Component* Due(const Entry& entry);
-        void TakeNewcomers();
+        /// The component of an entry, if it is still due its callbacks. Asked of every entry in every walk.
+        static Component* Due(const Entry& entry) {
+            auto* component = static_cast<Component*>(EngineObject::Lookup(entry.id));
+            return component && component->m_running && component->m_enableCount == entry.enableCount ? component
+                                                                                                      : nullptr;
+        }
+        void TakeNewcomers() {
+            if (!m_newcomers.empty()) {
+                JoinNewcomers();
+            }
+        }
+        void JoinNewcomers();
         void DropThoseThatAreOver();
 
         /// By order, and equals in the order they joined.

@@ -385,8 +385,8 @@ std::vector<SceneObject::Match> SceneObject::Collect(ComponentCasts::Caster cast
     return found;
 }
 
-Vec2 SceneObject::AnchorPoint() const {
-    return m_rect ? m_rect->AnchorPoint() : Vec2(0.0f);
+Vec2 SceneObject::RectAnchorPoint() const {
+    return m_rect->AnchorPoint();
 }
 
 void SceneObject::InvalidateWorld() {
@@ -401,6 +401,8 @@ void SceneObject::InvalidateWorld() {
 }
 
 void SceneObject::InvalidateSpace() {
+    // Called as its components change: those of its descendants are as they were.
+    m_startsSpaceIsStale = true;
     if (!std::exchange(m_spaceIsStale, true)) {
         for (const auto& child : m_children) {
             child->InvalidateSpace();
@@ -461,10 +463,9 @@ Mat4 SceneObject::LocalToParent() const {
             Vec4(LocalPosition(), 1.0f)};
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-    if (std::exchange(m_worldIsStale, false)) {
-        m_localToWorld = m_parent ? m_parent->LocalToWorld() * LocalToParent() : LocalToParent();
-    }
+const Mat4& SceneObject::MakeWorld() const {
+    m_worldIsStale = false;
+    m_localToWorld = m_parent ? m_parent->LocalToWorld() * LocalToParent() : LocalToParent();
     return m_localToWorld;
 }
 
@@ -481,13 +482,19 @@ Mat4 SceneObject::WorldToLocal() const {
     return m_worldToLocal;
 }
 
-const Mat4& SceneObject::LocalToSpace(SpaceRule startsSpace) const {
+const Mat4& SceneObject::MakeSpace(SpaceRule startsSpace) const {
+    m_spaceIsStale = false;
     // A destroyed parent counts as none, as a reference to it does: the rest of its frame sees the object at the top.
-    if (std::exchange(m_spaceIsStale, false)) {
-        const bool isTop = !m_parent || m_parent->IsDestroyed() || startsSpace(*this);
-        m_localToSpace = isTop ? Mat4(1.0f) : m_parent->LocalToSpace(startsSpace) * LocalToParent();
-    }
+    const bool isTop = !m_parent || m_parent->IsDestroyed() || StartsSpace(startsSpace);
+    m_localToSpace = isTop ? Mat4(1.0f) : m_parent->LocalToSpace(startsSpace) * LocalToParent();
     return m_localToSpace;
+}
+
+bool SceneObject::StartsSpace(SpaceRule startsSpace) const {
+    if (std::exchange(m_startsSpaceIsStale, false)) {
+        m_startsSpace = startsSpace(*this);
+    }
+    return m_startsSpace;
 }
 
 }  // namespace Tandwick

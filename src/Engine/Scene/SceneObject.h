@@ -170,7 +170,7 @@ public:
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
     Mat4 LocalToParent() const;
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const { return m_worldIsStale ? MakeWorld() : m_localToWorld; }
     /// An axis that is scaled to nothing maps to zero, so this and the inverse transforms below never give NaN.
     Mat4 WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1.0f); }
@@ -183,8 +183,11 @@ public:
     using SpaceRule = bool (*)(const SceneObject&);
     /// From its own space to that of the nearest ancestor that starts one, or of the topmost: the local matrices on
     /// the way multiplied from the top down. Kept as the world matrix is, and also until a component comes or goes on
-    /// the way. The kept matrices do not say which rule made them, so a program keeps to one.
-    const Mat4& LocalToSpace(SpaceRule startsSpace) const;
+    /// the way. The kept matrices do not say which rule made them, so a program keeps to one. The rule's answer for
+    /// an object is kept too, until a component comes or goes on it: a rule may only look at the components.
+    const Mat4& LocalToSpace(SpaceRule startsSpace) const {
+        return m_spaceIsStale ? MakeSpace(startsSpace) : m_localToSpace;
+    }
 
     // For loading and cloning, which build a tree outside any scene and then put it in one.
 
@@ -237,9 +240,14 @@ private:
     void Finish();
     void RemoveComponent(Component& component);
 
-    Vec2 AnchorPoint() const;
+    /// Where its rectangle puts its origin; nowhere else for most objects, which have none.
+    Vec2 AnchorPoint() const { return m_rect ? RectAnchorPoint() : Vec2(0.0f); }
+    Vec2 RectAnchorPoint() const;
     void InvalidateWorld();
     void InvalidateSpace();
+    const Mat4& MakeWorld() const;
+    const Mat4& MakeSpace(SpaceRule startsSpace) const;
+    bool StartsSpace(SpaceRule startsSpace) const;
 
     std::string m_name;
     SceneObject* m_parent = nullptr;
@@ -260,6 +268,9 @@ private:
     mutable bool m_worldIsStale = true;
     mutable bool m_inverseIsStale = true;
     mutable bool m_spaceIsStale = true;
+    /// The space rule's answer, and whether its components have changed since it was asked.
+    mutable bool m_startsSpace = false;
+    mutable bool m_startsSpaceIsStale = true;
 
     int m_layer = 0;
     bool m_active = true;

@@ -15,15 +15,6 @@ Task<> LogFailure(Task<> task) {
     }
 }
 
-/// What Scope::End does when there is something to end.
-[[gnu::noinline]] void EndAll(std::vector<Subscription>& subscriptions, std::vector<std::shared_ptr<Task<>>>& tasks) {
-    subscriptions.clear();
-    // Moved out first: a cancelled task's destructors may come back to this scope.
-    for (const auto& task : std::exchange(tasks, {})) {
-        task->Cancel();
-    }
-}
-
 bool IsUnfinished(const std::weak_ptr<Task<>>& weakTask) {
     const auto task = weakTask.lock();
     return task && !task->IsDone();
@@ -77,11 +68,11 @@ void Scope::Keep(Subscription subscription) {
     m_subscriptions.push_back(std::move(subscription));
 }
 
-void Scope::End() {
-    // A component ends its three scopes at each step of its end, and nearly all of them hold nothing: that case is
-    // kept to a few instructions, apart from the work of one that holds something.
-    if (!m_subscriptions.empty() || !m_tasks.empty()) [[unlikely]] {
-        EndAll(m_subscriptions, m_tasks);
+void Scope::EndAll() {
+    m_subscriptions.clear();
+    // Moved out first: a cancelled task's destructors may come back to this scope.
+    for (const auto& task : std::exchange(m_tasks, {})) {
+        task->Cancel();
     }
 }
 

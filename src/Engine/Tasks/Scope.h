@@ -60,9 +60,16 @@ public:
 
     void Keep(Subscription subscription);
     /// Ends all that it holds. It can be used again.
-    void End();
+    void End() {
+        // Most scopes hold nothing when they end, and components end three of them at each change of state.
+        if (!m_tasks.empty() || !m_subscriptions.empty()) {
+            EndAll();
+        }
+    }
 
 private:
+    void EndAll();
+
     template <class Function>
     static Task<> Call(Function function) {
         co_await function();

@@ -6,11 +6,6 @@
 #include "Engine/Core/Log.h"
 
 namespace Tandwick {
-namespace {
-
-std::vector<TaskState*> g_abandoned;
-
-}  // namespace
 
 TaskState::~TaskState() {
     StopAwaiting();
@@ -47,18 +42,15 @@ void TaskState::StopAwaiting() {
 void TaskState::Release() {
     if (IsExecuting()) {
         m_abandoned = true;
-        g_abandoned.push_back(this);
+        s_abandoned.push_back(this);
     } else {
         m_handle.destroy();
     }
 }
 
-void TaskState::FreeAbandoned() {
-    if (g_abandoned.empty()) {
-        return;
-    }
+void TaskState::FreeEachAbandoned() {
     // Release puts back those that are still executing.
-    for (TaskState* state : std::exchange(g_abandoned, {})) {
+    for (TaskState* state : std::exchange(s_abandoned, {})) {
         state->Release();
     }
 }

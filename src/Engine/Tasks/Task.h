@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Tandwick {
 
@@ -29,7 +30,12 @@ public:
 
     /// Frees the coroutine. One that is executing runs on to its next wait and is freed by FreeAbandoned.
     void Release();
-    static void FreeAbandoned();
+    static void FreeAbandoned() {
+        // Asked between every two phases of a frame, and nearly always with nothing to do.
+        if (!s_abandoned.empty()) {
+            FreeEachAbandoned();
+        }
+    }
 
     void RethrowFailure();
 
@@ -48,6 +54,7 @@ protected:
     std::coroutine_handle<> m_handle;
 
 private:
+    static void FreeEachAbandoned();
     std::coroutine_handle<> Finish();
     bool IsExecuting() const { return m_running || (m_awaited && m_awaited->IsExecuting()); }
     bool IsAbandoned() const { return m_abandoned || (m_awaitedBy && m_awaitedBy->IsAbandoned()); }
@@ -59,6 +66,9 @@ private:
     bool m_running = true;
     bool m_done = false;
     bool m_abandoned = false;
+
+    /// Released while they were executing, to be freed at their next wait.
+    static inline constinit std::vector<TaskState*> s_abandoned;
 };
 
 /// Where a coroutine leaves what it returns.
