@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <utility>
+#include <numeric>
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -23,46 +22,6 @@ float SlackLimit(const DistanceConstraint& constraint, float mass1, float mass2)
         return kInfinity;  // There is no way to share a correction, so the link never acts.
     }
     return constraint.MaxDistanceOnly ? constraint.Distance : -kInfinity;
-}
-
-/// A layout of the passes, with all that it depends on: the number of passes and the ends that each link moves.
-struct Layout {
-    int iterations = 0;
-    /// Two for each link, in its order: the end's point, or kSpareLane for a pinned end.
-    std::vector<std::uint32_t> movingEnds;
-    std::vector<std::uint32_t> schedule;
-};
-
-/// The layouts made last. A level played again and again builds, cuts and drops its ropes the same way each time, so
-/// the same layouts come up again and again, each in a new solver.
-class RecentLayouts {
-public:
-    const Layout* Find(int iterations, const std::vector<std::uint32_t>& movingEnds) const {
-        const auto found = std::ranges::find_if(m_layouts, [&](const Layout& layout) {
-            return layout.iterations == iterations && layout.movingEnds == movingEnds;
-        });
-        return found == m_layouts.end() ? nullptr : &*found;
-    }
-
-    void Add(int iterations, const std::vector<std::uint32_t>& movingEnds, const std::vector<std::uint32_t>& schedule) {
-        if (m_layouts.size() < kCapacity) {
-            m_layouts.emplace_back();
-        }
-        Layout& oldest = m_layouts[std::exchange(m_next, (m_next + 1) % kCapacity)];
-        oldest.iterations = iterations;
-        oldest.movingEnds = movingEnds;
-        oldest.schedule = schedule;
-    }
-
-private:
-    static constexpr std::size_t kCapacity = 16;
-    std::vector<Layout> m_layouts;
-    std::size_t m_next = 0;
-};
-
-RecentLayouts& TheRecentLayouts() {
-    thread_local RecentLayouts layouts;
-    return layouts;
 }
 
 }  // namespace
@@ -181,14 +140,8 @@ ConstraintSolver::LinkChange ConstraintSolver::GatherLinks() {
                         .mass1 = p1.mass,
                         .mass2 = p2.mass};
         Link& previous = m_links[i];
-        // The batches hold the figures' bits, so that is what is compared; nearly always they are all the same.
-        if (std::memcmp(&previous, &link, sizeof(Link)) == 0) {
-            continue;
-        }
-        // A pinned end is only read, so pinning or letting go changes the order that the relaxations need.
-        rewired |= previous.read1 != link.read1 || previous.read2 != link.read2 || previous.write1 != link.write1 ||
-                   previous.write2 != link.write2;
-        retuned = true;
+        rewired |= previous.read1 != link.read1 || previous.read2 != link.read2;
+        retuned |= previous != link;
         previous = link;
     }
     return rewired ? LinkChange::Ends : retuned ? LinkChange::Figures : LinkChange::None;
@@ -196,117 +149,28 @@ ConstraintSolver::LinkChange ConstraintSolver::GatherLinks() {
 
 void ConstraintSolver::SchedulePasses(int iterations) {
     m_scheduledIterations = iterations;
-    const auto sink = static_cast<std::uint32_t>(SinkSlot());
-    m_movingEnds.clear();
-    for (const Link& link : m_links) {
-        for (const std::uint32_t end : {link.write1, link.write2}) {
-            m_movingEnds.push_back(end == sink ? kSpareLane : end);
-        }
-    }
-    RecentLayouts& recent = TheRecentLayouts();
-    if (const Layout* known = recent.Find(iterations, m_movingEnds)) {
-        m_schedule = known->schedule;
-        return;
-    }
-    LayOutPasses(iterations);
-    recent.Add(iterations, m_movingEnds, m_schedule);
-}
+    const std::size_t count = m_links.size() * static_cast<std::size_t>(std::max(iterations, 0));
 
-void ConstraintSolver::LayOutPasses(int iterations) {
-    ListRelaxations(iterations);
-    for (std::uint32_t i = 0; i < m_relaxations.size(); ++i) {
-        if (m_relaxations[i].waitingFor == 0) {
-            MakeReady(i);
-        }
+    // A relaxation lies one deeper than the latest one that touched either of its points.
+    m_pointDepths.assign(m_points.size(), 0);
+    m_depths.resize(count);
+    m_depthStarts.assign(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Link& link = m_links[i % m_links.size()];
+        m_depths[i] = std::max(m_pointDepths[link.read1], m_pointDepths[link.read2]);
+        m_pointDepths[link.read1] = m_pointDepths[link.read2] = m_depths[i] + 1;
+        ++m_depthStarts[m_depths[i] + 1];
     }
 
-    // List scheduling: a batch at a time, the highest of what is ready; what it frees waits for the next batch.
-    m_schedule.clear();
-    std::array<std::uint32_t, kLanes> taken{};
-    while (m_readyCount > 0) {
-        const std::size_t count = std::min(kLanes, m_readyCount);
-        for (std::size_t lane = 0; lane < count; ++lane) {
-            taken[lane] = TakeHighestReady();
-            m_schedule.push_back(m_relaxations[taken[lane]].link);
-        }
-        m_schedule.resize(m_schedule.size() + kLanes - count, kSpareLane);
-        for (std::size_t lane = 0; lane < count; ++lane) {
-            const auto [first, second] = m_relaxations[taken[lane]].next;
-            for (const std::uint32_t next : {first, second == first ? kNoRelaxation : second}) {
-                if (next != kNoRelaxation && --m_relaxations[next].waitingFor == 0) {
-                    MakeReady(next);
-                }
-            }
-        }
+    // A counting sort by depth, each depth rounded up to whole batches with spare lanes.
+    for (std::uint32_t& size : m_depthStarts) {
+        size = (size + kLanes - 1) / kLanes * kLanes;
     }
-}
-
-void ConstraintSolver::MakeReady(std::uint32_t index) {
-    Relaxation& relaxation = m_relaxations[index];
-    relaxation.belowInReady = std::exchange(m_readyByHeight[relaxation.height], index);
-    m_highestReady = std::max<std::size_t>(m_highestReady, relaxation.height);
-    ++m_readyCount;
-}
-
-std::uint32_t ConstraintSolver::TakeHighestReady() {
-    while (m_readyByHeight[m_highestReady] == kNoRelaxation) {
-        --m_highestReady;
+    std::partial_sum(m_depthStarts.begin(), m_depthStarts.end(), m_depthStarts.begin());
+    m_schedule.assign(m_depthStarts.back(), kSpareLane);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_schedule[m_depthStarts[m_depths[i]]++] = static_cast<std::uint32_t>(i % m_links.size());
     }
-    const std::uint32_t index = m_readyByHeight[m_highestReady];
-    m_readyByHeight[m_highestReady] = m_relaxations[index].belowInReady;
-    --m_readyCount;
-    return index;
-}
-
-void ConstraintSolver::ListRelaxations(int iterations) {
-    const auto sink = static_cast<std::uint32_t>(SinkSlot());
-    m_relaxations.clear();
-    m_lastRelaxationOf.assign(m_points.size(), kNoRelaxation);
-    for (int pass = 0; pass < iterations; ++pass) {
-        for (std::uint32_t l = 0; l < m_links.size(); ++l) {
-            const Link& link = m_links[l];
-            if (link.write1 == sink && link.write2 == sink) {
-                continue;
-            }
-            const auto index = static_cast<std::uint32_t>(m_relaxations.size());
-            Relaxation& relaxation =
-                m_relaxations.emplace_back(Relaxation{.link = l, .next = {kNoRelaxation, kNoRelaxation}});
-            std::uint32_t previous = kNoRelaxation;
-            for (const std::uint32_t end : {link.write1, link.write2}) {
-                if (end == sink) {
-                    continue;
-                }
-                const std::uint32_t last = std::exchange(m_lastRelaxationOf[end], index);
-                if (last == kNoRelaxation || last == index) {
-                    continue;  // Nothing before it, or a link from a point to itself.
-                }
-                Relaxation& before = m_relaxations[last];
-                const Link& beforeLink = m_links[before.link];
-                before.next[beforeLink.write1 == end ? 0 : 1] = index;
-                if (beforeLink.write1 == end && beforeLink.write2 == end) {
-                    before.next[1] = index;
-                }
-                if (last != previous) {
-                    ++relaxation.waitingFor;
-                    previous = last;
-                }
-            }
-        }
-    }
-    std::uint32_t highest = 0;
-    for (std::size_t i = m_relaxations.size(); i-- > 0;) {
-        Relaxation& relaxation = m_relaxations[i];
-        relaxation.height = 1;
-        for (const std::uint32_t next : relaxation.next) {
-            if (next != kNoRelaxation) {
-                relaxation.height = std::max(relaxation.height, m_relaxations[next].height + 1);
-            }
-        }
-        highest = std::max(highest, relaxation.height);
-    }
-    m_readyByHeight.assign(highest + 1, kNoRelaxation);
-    m_readyCount = 0;
-    m_highestReady = 0;
 }
 
 void ConstraintSolver::FillBatches() {

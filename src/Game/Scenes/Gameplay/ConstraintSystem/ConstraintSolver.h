@@ -17,13 +17,10 @@ namespace Tandwick {
 ///
 /// The result is, bit for bit, that of relaxing the constraints one after another in the order they were added. Done
 /// that way, every link of a rope waits for the square root and the divisions of the link before it. So the solver
-/// lays out all passes once, in batches: relaxations that share a moving point keep their order, and those of one batch
-/// share none, so they run side by side in the lanes of a vector register. A lane computes exactly what the sequential
-/// relaxation does, as the square root and every division are rounded the same in either. A pinned end is read and
-/// never written, so links that meet only there may run in any order, and a link between two pinned ends does nothing
-/// and is left out. Each batch takes the ready relaxations with the longest chains waiting on them, which keeps the
-/// lanes fuller than filling them depth by depth. The layout is redone only when a constraint's ends change, and then
-/// taken from the last few that any solver made where one fits; its figures are taken whenever they change.
+/// lays out all passes once, by dependency depth: relaxations that share a point keep their order, and those of one
+/// depth share no point, so they run side by side in the lanes of a vector register. A lane computes exactly what the
+/// sequential relaxation does, as the square root and every division are rounded the same in either. The layout is
+/// redone only when a constraint's ends change, its figures whenever they do.
 class ConstraintSolver {
 public:
     struct Settings {
@@ -64,8 +61,9 @@ private:
         float slackUpTo = 0.0f;
         float mass1 = 0.0f;
         float mass2 = 0.0f;
+
+        friend bool operator==(const Link&, const Link&) = default;
     };
-    static_assert(sizeof(Link) == 8 * sizeof(std::uint32_t), "compared as bits, so it has no padding");
 
     /// Relaxations of one depth, a lane each. A lane's ends are read from `read` and its results stored to `write`,
     /// which is the sink for an end that stays put. Spare lanes read the origin and do nothing.
@@ -91,11 +89,7 @@ private:
     void Integrate(Vec2 gravity, float delta);
     enum class LinkChange { None, Figures, Ends };
     LinkChange GatherLinks();
-    /// Lays the passes out, or takes a layout made before for the same links.
     void SchedulePasses(int iterations);
-    void LayOutPasses(int iterations);
-    /// Lists every pass of every link that moves a point, in sequential order, with what waits on each.
-    void ListRelaxations(int iterations);
     void FillBatches();
     void Relax(float relaxation);
 
@@ -114,31 +108,10 @@ private:
     int m_scheduledIterations = 0;
     std::size_t m_slotsOf = 0;
 
-    /// One pass of one link, while the passes are laid out.
-    struct Relaxation {
-        std::uint32_t link = 0;
-        /// The next relaxations of its moving ends, or kNoRelaxation.
-        std::array<std::uint32_t, 2> next{};
-        /// Relaxations that must run before it and have not been laid out yet.
-        std::uint32_t waitingFor = 0;
-        /// The longest chain of relaxations, this one included, that runs after one another from it.
-        std::uint32_t height = 0;
-        /// The ready relaxation of the same height that was ready before it, or kNoRelaxation.
-        std::uint32_t belowInReady = 0;
-    };
-    static constexpr std::uint32_t kNoRelaxation = 0xffffffffu;
-
-    void MakeReady(std::uint32_t index);
-    std::uint32_t TakeHighestReady();
-
     // Kept between layouts so that laying out again allocates nothing.
-    std::vector<std::uint32_t> m_movingEnds;
-    std::vector<Relaxation> m_relaxations;
-    std::vector<std::uint32_t> m_lastRelaxationOf;
-    /// The relaxations whose every predecessor is laid out, a stack for each height.
-    std::vector<std::uint32_t> m_readyByHeight;
-    std::size_t m_readyCount = 0;
-    std::size_t m_highestReady = 0;
+    std::vector<std::uint32_t> m_pointDepths;
+    std::vector<std::uint32_t> m_depths;
+    std::vector<std::uint32_t> m_depthStarts;
 };
 
 }  // namespace Tandwick

@@ -5,7 +5,6 @@
 
 #include <bit>
 #include <random>
-#include <vector>
 
 #include "Game/Scenes/Gameplay/Logic/PhysicsStep.h"
 
@@ -77,55 +76,6 @@ TEST(ConstraintSolver, MatchesSequentialRelaxationBitForBitWhileTheWebIsRewired)
             ASSERT_EQ(BitsOf(solver.points()[i]->position), BitsOf(expected.points()[i].position)) << "step " << step;
         }
     }
-}
-
-/// A stretched chain from a pinned point, so that every pass moves every link.
-std::vector<MaterialPoint*> AddStretchedChain(ConstraintSolver& solver, int pinnedPoint) {
-    std::vector<MaterialPoint*> chain{&AddPoint(solver, {0, 0})};
-    chain.front()->SetPinned(true);
-    for (int i = 1; i < 7; ++i) {
-        MaterialPoint& point = AddPoint(solver, {1.5f * static_cast<float>(i), 0.3f * static_cast<float>(i % 2)});
-        point.SetPinned(i == pinnedPoint);
-        solver.AddConstraint(*chain.back(), point, 1.0f, false);
-        chain.push_back(&point);
-    }
-    return chain;
-}
-
-void ExpectStepsAsSequential(ConstraintSolver& solver, const ConstraintSolver::Settings& settings, int steps) {
-    for (int step = 0; step < steps; ++step) {
-        SequentialRelaxation expected(solver);
-        expected.Step(settings, PHYSICS_STEP_DELTA);
-        solver.Step(settings, PHYSICS_STEP_DELTA);
-        for (std::size_t i = 0; i < solver.points().size(); ++i) {
-            ASSERT_EQ(BitsOf(solver.points()[i]->position), BitsOf(expected.points()[i].position))
-                << "step " << step << ", point " << i;
-        }
-    }
-}
-
-TEST(ConstraintSolver, TakesALayoutOfAnotherSolverOnlyForTheSameMovingEndsAndPasses) {
-    // New solvers one after another, so that each can find the layouts of those before.
-    struct Case {
-        const char* name;
-        int pinnedPoint;
-        int iterations;
-    };
-    for (const Case& c : {Case{"a pinned middle", 3, 10}, Case{"no point pinned", -1, 10}, Case{"again", -1, 10},
-                          Case{"fewer passes", -1, 3}, Case{"a pinned middle again", 3, 10}}) {
-        SCOPED_TRACE(c.name);
-        ConstraintSolver solver;
-        AddStretchedChain(solver, c.pinnedPoint);
-        ExpectStepsAsSequential(solver, {.iterations = c.iterations}, 5);
-    }
-}
-
-TEST(ConstraintSolver, LaysThePassesOutAgainWhenAPinnedPointIsLetGo) {
-    ConstraintSolver solver;
-    const std::vector<MaterialPoint*> chain = AddStretchedChain(solver, 3);
-    ExpectStepsAsSequential(solver, {}, 2);
-    chain[3]->SetPinned(false);
-    ExpectStepsAsSequential(solver, {}, 2);
 }
 
 TEST(ConstraintSolver, GravityAcceleratesBySixtyUnitsPerSecondSquared) {
