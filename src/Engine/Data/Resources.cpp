@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <typeindex>
+#include <unordered_map>
 
 namespace Tandwick::Resources {
 namespace {
@@ -23,10 +24,17 @@ struct Library final : System {
 
     std::vector<fs::path> folders = SearchFolders();
     std::map<std::type_index, Shelf> shelves;
+    /// The shelf of each type seen, found by the address of its type_info rather than by comparing type names.
+    std::unordered_map<const std::type_info*, Shelf*> shelfOfType;
 };
 
 Library::Shelf& ShelfOf(const AssetKind& kind) {
-    return Runtime::Get<Library>().shelves[kind.type];
+    Library& library = Runtime::Get<Library>();
+    Library::Shelf*& shelf = library.shelfOfType[&kind.type];
+    if (!shelf) {
+        shelf = &library.shelves[kind.type];
+    }
+    return *shelf;
 }
 
 }  // namespace
