@@ -61,7 +61,7 @@ void Skeleton::SetSkins(std::vector<std::string> names) {
 }
 
 std::vector<std::string> Skeleton::SkinNames() const {
-    const auto names = m_skins | std::views::keys;
+    const auto names = m_skins.Get() | std::views::keys;
     return {names.begin(), names.end()};
 }
 
@@ -76,7 +76,7 @@ void Skeleton::Validate() const {
         SpritesOf(m_skin);
     }
     const std::vector<Ref<SpriteSlot>> slots = Object().GetAllInChildren<SpriteSlot>(true);
-    for (const auto& [skin, sprites] : m_skins) {
+    for (const auto& [skin, sprites] : m_skins.Get()) {
         for (const std::string& name : sprites | std::views::keys) {
             if (std::ranges::none_of(slots,
                                      [&](const Ref<SpriteSlot>& slot) { return slot->Object().Name() == name; })) {
@@ -202,11 +202,24 @@ const Asset<Clip>& Skeleton::ClipOf(std::string_view name) const {
 }
 
 const Skeleton::SlotSprites& Skeleton::SpritesOf(std::string_view skin) const {
-    const auto sprites = m_skins.find(skin);
-    if (sprites == m_skins.end()) {
+    const SkinMap& skins = m_skins.Get();
+    const auto sprites = skins.find(skin);
+    if (sprites == skins.end()) {
         throw DataError(fmt::format("The skeleton {} has no skin \"{}\"", Object().Name(), skin));
     }
     return sprites->second;
+}
+
+const Skeleton::SkinMap& Skeleton::Skins::Get() const {
+    static const SkinMap kNone;
+    return m_map ? *m_map : kNone;
+}
+
+void Skeleton::Skins::ReadJson(const JsonReader& json) {
+    // Other copies share these skins, so what is read goes into a map of this copy's own, starting from them.
+    auto map = std::make_shared<SkinMap>(Get());
+    json.Read(*map);
+    m_map = std::move(map);
 }
 
 }  // namespace Tandwick

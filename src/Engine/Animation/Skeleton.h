@@ -40,7 +40,7 @@ public:
     void SetSkins(std::vector<std::string> names);
     /// The first of those it wears.
     const std::string& Skin() const { return m_skin; }
-    bool HasSkin(std::string_view name) const { return m_skins.contains(name); }
+    bool HasSkin(std::string_view name) const { return m_skins.Get().contains(name); }
     std::vector<std::string> SkinNames() const;
 
     /// For calls from data, on track 0.
@@ -53,6 +53,18 @@ public:
 private:
     /// Sprites by the names of the slots' objects.
     using SlotSprites = std::map<std::string, Asset<Sprite>, std::less<>>;
+    using SkinMap = std::map<std::string, SlotSprites, std::less<>>;
+
+    /// The skins by name. Copies of a skeleton share them, as nothing changes them once they are read.
+    class Skins {
+    public:
+        const SkinMap& Get() const;
+        void ReadJson(const JsonReader& json);
+        void WriteJson(JsonWriter& json) const { json.Write(Get()); }
+
+    private:
+        std::shared_ptr<const SkinMap> m_map;
+    };
 
     struct Entry {
         std::string name;
@@ -90,7 +102,7 @@ private:
     std::string m_animation;
     bool m_loop = true;
     float m_mixSeconds = 0.1f;
-    std::map<std::string, SlotSprites, std::less<>> m_skins;
+    Skins m_skins;
     std::string m_skin;
     std::vector<std::string> m_extraSkins;
 

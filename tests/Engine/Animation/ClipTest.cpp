@@ -351,6 +351,17 @@ TEST_F(SkeletonTest, GlumphChangesOutfitsAndLeavesNoExpressionBehind) {
     EXPECT_EQ(shown("Fx1"), "");
 }
 
+TEST_F(SkeletonTest, SkinsGivenToACopyLeaveTheTemplateAsItWas) {
+    const Skeleton& dressed = *Spawn(R"({"template": "Glumph/World",
+        "Skeleton": {"skins": {"Default": {}, "Picnic": {"Hat": "Glumph/Outfits/CrownHat"}}}})")
+                                   .Get<Skeleton>();
+    EXPECT_EQ(dressed.SkinNames(), (std::vector<std::string>{"Default", "Picnic"}));
+
+    const Skeleton& plain = Template<Skeleton>("Glumph/World").Instantiate();
+    EXPECT_FALSE(plain.HasSkin("Picnic"));
+    EXPECT_TRUE(plain.HasSkin("July"));
+}
+
 /// A runtime that draws only when asked, as the level tool's does.
 class UndrawnAnimationTest : public AnimationTest {
 protected:
