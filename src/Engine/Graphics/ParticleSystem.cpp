@@ -8,6 +8,10 @@ namespace {
 
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kShortestRound = 0.01f;
+/// The room that a play makes at once, rather than growing by one reallocation after another: particles, and in a
+/// runtime that does not draw every frame, the strides kept for the next picture.
+constexpr int kFirstParticles = 8;
+constexpr std::size_t kFirstStrides = 32;
 
 /// Hands out seeds to the systems that have none.
 struct ParticleSeeds final : System {
@@ -64,6 +68,7 @@ void ParticleSystem::StopAndClear() {
 void ParticleSystem::Emit(int count) {
     if (!std::exchange(m_isRunning, true)) {
         Reseed();
+        MakeRoom();
     }
     SpawnUpTo(count, EmitterToSpace());
 }
@@ -147,6 +152,14 @@ void ParticleSystem::PlayAlone() {
     m_hasBegun = false;
     m_due = 0;
     m_lastPosition.reset();
+    MakeRoom();
+}
+
+void ParticleSystem::MakeRoom() {
+    m_particles.reserve(static_cast<std::size_t>(std::clamp(maxParticles, 0, kFirstParticles)));
+    if (!Runtime::Settings().drawsEveryFrame) {
+        m_unshown.reserve(kFirstStrides);
+    }
 }
 
 void ParticleSystem::Reseed() {

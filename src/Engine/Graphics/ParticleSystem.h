@@ -67,6 +67,8 @@ private:
     Vec2 Down() const;
 
     void PlayAlone();
+    /// Makes room for a play's first particles and strides, where there is none yet.
+    void MakeRoom();
     void Reseed();
     void Step(float seconds);
     /// Makes the particles that were born in frames that nobody drew, and moves every particle by the strides that
