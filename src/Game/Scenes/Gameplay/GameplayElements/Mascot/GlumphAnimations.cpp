@@ -33,17 +33,21 @@ void GlumphAnimations::OnStart() {
 }
 
 void GlumphAnimations::OnUpdate() {
-    // Of several changes in one frame, the last wins.
-    const std::string current(m_skeleton->CurrentAnimation(kTrack));
-    if (m_wholeCandyIsClose && (IsIdle(current) || current == m_animationNameExcited)) {
+    // Of several changes in one frame, the last wins. Each is decided by the animation that the frame began with,
+    // which the first change overwrites.
+    const std::string_view current = m_skeleton->CurrentAnimation(kTrack);
+    const bool excited = current == m_animationNameExcited;
+    const bool opensMouth = m_wholeCandyIsClose && (IsIdle(current) || excited);
+    const bool closesMouth = !m_wholeCandyIsClose && current == m_animationNameMouthOpenLoop;
+    if (opensMouth) {
         PlayMouthOpenSound();
         SetAnimation(m_animationNameMouthOpening, false);
     }
-    if (!m_wholeCandyIsClose && current == m_animationNameMouthOpenLoop) {
+    if (closesMouth) {
         PlayMouthCloseSound();
         SetAnimation(m_animationNameMouthClosing, false);
     }
-    if (std::exchange(m_starCollectedTrigger, false) && !m_wholeCandyIsClose && current != m_animationNameExcited) {
+    if (std::exchange(m_starCollectedTrigger, false) && !m_wholeCandyIsClose && !excited) {
         SetAnimation(m_animationNameExcited, false);
     }
     if (std::exchange(m_candyEatenTrigger, false)) {
