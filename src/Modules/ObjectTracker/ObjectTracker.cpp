@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Modules/ObjectTracker/PoolChanges.h"
 #include "Modules/ObjectTracker/TrackedObject.h"
 
 namespace Tandwick::ObjectTracker {
@@ -29,6 +30,7 @@ struct Pools final : System {
         for (ObjectsPool** cache : caches) {
             *cache = nullptr;
         }
+        ++Detail::poolChanges;
     }
 
     /// By slot; null where the type has no pool in this runtime.
@@ -159,6 +161,7 @@ ObjectsPool& Detail::CachePool(const std::type_info& type, ObjectsPool*& cache) 
     ObjectsPool& pool = PoolAt(SlotOf(type));
     Runtime::Get<Pools>().caches.push_back(&cache);
     cache = &pool;
+    ++Detail::poolChanges;
     return pool;
 }
 

@@ -1,13 +1,14 @@
 #include "Modules/ObjectTracker/ObjectsPool.h"
 
+#include "Modules/ObjectTracker/PoolChanges.h"
 #include "Modules/Utility/HierarchicalSorting.h"
 #include "Modules/Utility/Sequences.h"
 
 namespace Tandwick {
 
 void ObjectsPool::Add(Ref<Component> someObject) {
-    if (!TryAddDelayedOperation(true, someObject)) {
-        AddUnique(m_objects, someObject);
+    if (!TryAddDelayedOperation(true, someObject) && AddUnique(m_objects, someObject) && m_objects.size() == 1) {
+        ++ObjectTracker::Detail::poolChanges;
     }
 }
 
@@ -18,6 +19,9 @@ void ObjectsPool::Remove(Ref<Component> someObject) {
     // Add keeps each entry once, so the search ends where it is found: at the front, as a torn down tree leaves.
     if (const auto entry = std::ranges::find(m_objects, someObject); entry != m_objects.end()) {
         m_objects.erase(entry);
+        if (m_objects.empty()) {
+            ++ObjectTracker::Detail::poolChanges;
+        }
     }
 }
 

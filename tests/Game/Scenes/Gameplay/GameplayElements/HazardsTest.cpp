@@ -75,6 +75,23 @@ TEST_F(Hazards, ABombPushesOnceHoweverManyStepsTheFrameHolds) {
     EXPECT_NEAR(PointOf("Candy").velocity().x, 0.85f, 1e-4f);
 }
 
+TEST_F(Hazards, ABombSwitchedOnAgainIsSteppedFromTheNextStep) {
+    LoadObjects(
+        fmt::format(R"({}, {{"template": "Elements/Bomb", "name": "Bomb", "position": [-1.5, 0]}})", kHoveringCandy));
+    SceneObject& bomb = Named<Bomb>("Bomb").Object();
+    bomb.SetActive(false);
+    for (int step = 0; step < 3; ++step) {
+        StepOrder::StepAll(PHYSICS_STEP_DELTA);
+    }
+    EXPECT_EQ(PointOf("Candy").velocity().x, 0.0f);
+    bomb.SetActive(true);
+    for (int step = 0; step < 3; ++step) {
+        StepOrder::StepAll(PHYSICS_STEP_DELTA);
+    }
+    EXPECT_FALSE(ObjectTracker::Exists<Bomb>());
+    EXPECT_NEAR(PointOf("Candy").velocity().x, 0.85f, 1e-4f);
+}
+
 TEST_F(Hazards, BombsThatTouchBurstTogetherAndSpareWhatIsPinnedOrFar) {
     LoadObjects(fmt::format(R"({},
         {{"template": "Elements/Bomb", "name": "A", "position": [-8, 0]}},
