@@ -27,8 +27,8 @@ bool DarkenScenery() {
 }
 
 /// Nothing that a star's change of light sets off moves a light or switches one, so the stars of a step share one look
-/// at them. The list keeps its memory from step to step.
-std::span<const NightMode::LightAt> Lights() {
+/// at them. The list keeps its memory from step to step, and its user clears it when done.
+std::vector<NightMode::LightAt>& Lights() {
     static std::vector<NightMode::LightAt> lights;
     lights.clear();
     for (NightLight& light : ObjectTracker::Get<NightLight>()) {
@@ -76,10 +76,12 @@ NightLight* NightMode::IsStarInLight(const Star& star, std::span<const LightAt> 
 
 void NightMode::SimulationStep(float) {
     if (m_isScreenshotCreated) {
-        const std::span<const LightAt> lights = Lights();
+        std::vector<LightAt>& lights = Lights();
         for (Star& star : ObjectTracker::Get<Star>()) {
             UpdateStar(star, lights);
         }
+        // No pointer to a light outlives the step.
+        lights.clear();
     }
     SimulationController::Note(WhereTheLightsAre);
 }
