@@ -193,36 +193,36 @@ void SceneManager::StartNewcomers() {
     }
 }
 
+namespace {
+
+/// Visits each of the doomed that still lives, as the object or the component that it is.
+template <class Doomed, class OnObject, class OnComponent>
+void ForEachDoomed(const std::vector<Doomed>& doomed, OnObject onObject, OnComponent onComponent) {
+    for (const Doomed& each : doomed) {
+        if (EngineObject* target = EngineObject::Lookup(each.id); !target) {
+            continue;
+        } else if (each.isObject) {
+            onObject(*static_cast<SceneObject*>(target));
+        } else {
+            onComponent(*static_cast<Component*>(target));
+        }
+    }
+}
+
+}  // namespace
+
 void SceneManager::FreeDoomed() {
     std::vector<Doomed> doomed;
     while (!m_doomed.empty()) {
         // All hear of their end before any is freed, so OnDestroy can still read what dies with it. What they destroy
         // meanwhile goes on the list that this round leaves, for the next.
         doomed.swap(m_doomed);
-        for (const Doomed& each : doomed) {
-            EngineObject* target = EngineObject::Lookup(each.id);
-            if (!target) {
-                continue;
-            }
-            if (each.isObject) {
-                static_cast<SceneObject*>(target)->Finish();
-            } else {
-                static_cast<Component*>(target)->Finish();
-            }
-        }
+        ForEachDoomed(
+            doomed, [](SceneObject& object) { object.Finish(); }, [](Component& component) { component.Finish(); });
         TaskState::FreeAbandoned();
-        for (const Doomed& each : doomed) {
-            EngineObject* target = EngineObject::Lookup(each.id);
-            if (!target) {
-                continue;
-            }
-            if (each.isObject) {
-                static_cast<SceneObject*>(target)->Detach();
-            } else {
-                auto* component = static_cast<Component*>(target);
-                component->Object().RemoveComponent(*component);
-            }
-        }
+        ForEachDoomed(
+            doomed, [](SceneObject& object) { object.Detach(); },
+            [](Component& component) { component.Object().RemoveComponent(component); });
         doomed.clear();
     }
     // The list keeps its room for the next frame.
