@@ -187,16 +187,17 @@ void Animator::PlayOwed() {
         // Each phase as Advance would have played it, with no event to call and no transition to take on the way:
         // strides up to the halts, each shown as a pose that waits for a picture.
         m_isPoseBehind = m_isPoseBehind || !owed.empty();
-        for (float seconds : owed) {
-            seconds *= m_owedSpeed;
+        for (size_t next = 0; next < owed.size();) {
             if (!m_head) {
-                m_unshownSeconds += seconds;
+                m_unshownSeconds += owed[next++] * m_owedSpeed;
                 continue;
             }
-            if (m_head->Glide(seconds)) {
-                m_unshownSeconds += std::abs(seconds);
-                continue;
+            // Most phases end before the next halt; the first that does not strides as Advance would.
+            next += m_head->GlideEach(owed.subspan(next), m_owedSpeed, m_unshownSeconds);
+            if (next == owed.size()) {
+                break;
             }
+            float seconds = owed[next++] * m_owedSpeed;
             for (bool mayGoOn = true; mayGoOn;) {
                 const Playhead::Stride stride = m_head->Advance(seconds);
                 seconds -= stride.seconds;

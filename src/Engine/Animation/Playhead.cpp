@@ -49,6 +49,31 @@ Playhead::Stride Playhead::AdvanceToHalt(float seconds) {
     return stride;
 }
 
+size_t Playhead::GlideEach(std::span<const float> seconds, float speed, float& glided) {
+    if (m_isFinished || m_mustWrap) {
+        return 0;
+    }
+    double time = m_time;
+    float total = glided;
+    size_t count = 0;
+    for (; count < seconds.size(); ++count) {
+        const float frame = seconds[count] * speed;
+        if (frame == 0) {
+            break;
+        }
+        const bool forwards = (frame > 0) != m_isReturning;
+        const double step = std::abs(frame);
+        if (!(step < std::abs((forwards ? m_haltAhead : m_haltBehind) - time) - kTimeTolerance)) {
+            break;
+        }
+        time += forwards ? step : -step;
+        total += std::abs(frame);
+    }
+    m_time = time;
+    glided = total;
+    return count;
+}
+
 void Playhead::Wrap(bool forwards) {
     ++m_loops;
     const std::vector<Clip::Event>& events = m_bound->clip->Events();

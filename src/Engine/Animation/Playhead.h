@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Engine/Animation/Pose.h"
 
 namespace Tandwick {
@@ -54,6 +56,10 @@ public:
         m_time += forwards ? step : -step;
         return true;
     }
+    /// Glides by each of the seconds in turn, each times `speed`, for as long as Glide would, adding the length of each
+    /// glide to `glided`; gives how many it took. The same sums in the same order as one Glide a frame, without
+    /// reading and writing the playhead at each.
+    size_t GlideEach(std::span<const float> seconds, float speed, float& glided);
     /// Jumps without events.
     void Seek(float time);
 
