@@ -109,12 +109,12 @@ void Animator::ResetTrigger(std::string_view name) {
 
 void Animator::Validate() const {
     ClipOf(m_start);
-    for (const Asset<Clip>& clip : m_states | std::views::values) {
+    for (const Asset<Clip>& clip : m_states.Get() | std::views::values) {
         if (clip) {
             Pose::Check(clip, Object());
         }
     }
-    for (const Transition& transition : m_transitions) {
+    for (const Transition& transition : m_transitions.Get()) {
         ClipOf(transition.to);
         ClipOf(transition.from.empty() ? m_start : transition.from);
         for (const Term& term : transition.when.terms) {
@@ -227,12 +227,13 @@ void Animator::Enter(std::string state, float fadeSeconds) {
 }
 
 void Animator::TakeDueTransitions() {
-    for (size_t taken = 0; taken < m_states.size() && IsActiveAndEnabled(); ++taken) {
+    for (size_t taken = 0; taken < m_states.Get().size() && IsActiveAndEnabled(); ++taken) {
         if (PlayedShare() < m_noTransitionBefore) {
             return;
         }
-        const auto transition = std::ranges::find_if(m_transitions, std::bind_front(&Animator::Applies, this));
-        if (transition == m_transitions.end()) {
+        const std::vector<Transition>& transitions = m_transitions.Get();
+        const auto transition = std::ranges::find_if(transitions, std::bind_front(&Animator::Applies, this));
+        if (transition == transitions.end()) {
             m_noTransitionBefore = NextTransitionTime();
             return;
         }
@@ -261,7 +262,7 @@ bool Animator::Applies(const Transition& transition) const {
 
 float Animator::NextTransitionTime() const {
     float next = std::numeric_limits<float>::infinity();
-    for (const Transition& transition : m_transitions) {
+    for (const Transition& transition : m_transitions.Get()) {
         if (!StartsHere(transition)) {
             continue;
         }
@@ -281,12 +282,14 @@ float Animator::NextTransitionTime() const {
 }
 
 bool Animator::IsTrigger(std::string_view name) const {
-    return std::ranges::find(m_triggers, name) != m_triggers.end();
+    const std::vector<std::string>& triggers = m_triggers.Get();
+    return std::ranges::find(triggers, name) != triggers.end();
 }
 
 const Asset<Clip>& Animator::ClipOf(const std::string& state) const {
-    const auto found = m_states.find(state);
-    if (found == m_states.end()) {
+    const auto& states = m_states.Get();
+    const auto found = states.find(state);
+    if (found == states.end()) {
         throw DataError(fmt::format("The animator of {} has no state \"{}\"", Object().Name(), state));
     }
     return found->second;

@@ -5,6 +5,7 @@
 
 #include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Animation/Playhead.h"
+#include "Engine/Animation/SharedValue.h"
 
 namespace Tandwick {
 
@@ -131,11 +132,12 @@ private:
 
     float m_speed = 1;
     std::map<std::string, Parameter, std::less<>> m_parameters;
-    std::vector<std::string> m_triggers;
+    /// The triggers, the states and the transitions are shared by the copies of an animator, which only read them.
+    SharedValue<std::vector<std::string>> m_triggers;
     /// A state may have no clip.
-    std::map<std::string, Asset<Clip>> m_states;
+    SharedValue<std::map<std::string, Asset<Clip>>> m_states;
     std::string m_start = "Idle";
-    std::vector<Transition> m_transitions;
+    SharedValue<std::vector<Transition>> m_transitions;
     /// A parameter that gives the share of its length at which each looping clip begins, to set copies out of step.
     std::string m_phaseParameter;
 

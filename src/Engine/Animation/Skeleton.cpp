@@ -210,16 +210,4 @@ const Skeleton::SlotSprites& Skeleton::SpritesOf(std::string_view skin) const {
     return sprites->second;
 }
 
-const Skeleton::SkinMap& Skeleton::Skins::Get() const {
-    static const SkinMap kNone;
-    return m_map ? *m_map : kNone;
-}
-
-void Skeleton::Skins::ReadJson(const JsonReader& json) {
-    // Other copies share these skins, so what is read goes into a map of this copy's own, starting from them.
-    auto map = std::make_shared<SkinMap>(Get());
-    json.Read(*map);
-    m_map = std::move(map);
-}
-
 }  // namespace Tandwick

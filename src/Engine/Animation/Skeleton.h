@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/AnimationPlayer.h"
 #include "Engine/Animation/Playhead.h"
+#include "Engine/Animation/SharedValue.h"
 #include "Engine/Graphics/Sprite.h"
 
 namespace Tandwick {
@@ -55,17 +56,6 @@ private:
     using SlotSprites = std::map<std::string, Asset<Sprite>, std::less<>>;
     using SkinMap = std::map<std::string, SlotSprites, std::less<>>;
 
-    /// The skins by name. Copies of a skeleton share them, as nothing changes them once they are read.
-    class Skins {
-    public:
-        const SkinMap& Get() const;
-        void ReadJson(const JsonReader& json);
-        void WriteJson(JsonWriter& json) const { json.Write(Get()); }
-
-    private:
-        std::shared_ptr<const SkinMap> m_map;
-    };
-
     struct Entry {
         std::string name;
         bool loop = false;
@@ -102,7 +92,7 @@ private:
     std::string m_animation;
     bool m_loop = true;
     float m_mixSeconds = 0.1f;
-    Skins m_skins;
+    SharedValue<SkinMap> m_skins;
     std::string m_skin;
     std::vector<std::string> m_extraSkins;
 
