@@ -151,6 +151,10 @@ void Keyframes::Show() {
     m_pose->Apply(0);
 }
 
+void Particles::Relink(const CloneMap& clones) {
+    clones.Relink(target);
+}
+
 float Particles::Duration() const {
     return target ? target->startLifetime.max : 0;
 }

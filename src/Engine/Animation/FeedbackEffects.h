@@ -64,6 +64,8 @@ struct Haptic : Effect {
     Vec2 frequency{0.5f};
 
     void Start(AnimationPlayer& player, bool reversed);
+    /// It refers to nothing.
+    void Relink(const CloneMap&) {}
 
     /// The amplitude and frequency of each knock, for the platform to play.
     static Signal<float, float>& OnKnock();
@@ -159,6 +161,7 @@ struct Particles : Effect {
     float Duration() const;
     void Start(AnimationPlayer& player, bool reversed);
     void Stop();
+    void Relink(const CloneMap& clones);
 
     DERIVED_RECORD(Particles, Effect, (target, count))
 };
@@ -168,6 +171,7 @@ struct Call : Effect {
     BoundEvent<> call;
 
     void Start(AnimationPlayer&, bool /*reversed*/) { call.Emit(); }
+    void Relink(const CloneMap& clones) { call.Relink(clones); }
 
     DERIVED_RECORD(Call, Effect, (call))
 };
