@@ -66,7 +66,10 @@ void FeedbackPlayer::Advance(float seconds) {
     if (m_time) {
         StartDue(std::exchange(*m_time, *m_time + seconds));
     }
-    bool isUnderWay = m_time < TotalDuration();
+    if (m_time < TotalDuration()) {
+        return;
+    }
+    bool isUnderWay = false;
     ForEach(m_effects, [&](const auto& effect) { isUnderWay |= effect.IsUnderWay(); });
     if (!isUnderWay) {
         m_time.reset();
@@ -86,8 +89,11 @@ Ending FeedbackPlayer::Begin(bool reversed) {
 }
 
 void FeedbackPlayer::StartDue(float from) {
+    // Played backwards, the effect with the last delay starts first.
     float lastDelay = 0;
-    ForEach(m_effects, [&](const auto& effect) { lastDelay = std::max(lastDelay, effect.delay); });
+    if (m_isReversed) {
+        ForEach(m_effects, [&](const auto& effect) { lastDelay = std::max(lastDelay, effect.delay); });
+    }
     const unsigned turn = m_turn;
     const float now = *m_time;
     ForEach(m_effects, [&](auto& effect) {
