@@ -451,6 +451,42 @@ TEST_F(UndrawnAnimationTest, ACosmeticAnimatorAtRestCatchesUpAsItsTurnsWould) {
     EXPECT_EQ(rested->level, m_puppet->level);
 }
 
+/// Over many short frames of uneven lengths most of the phases that a rested animator is owed glide without a halt, in
+/// either direction: its time, its transitions and its picture are the played one's, bit for bit.
+TEST_F(UndrawnAnimationTest, ACosmeticAnimatorCatchesUpOverManyShortFramesAsItsTurnsWould) {
+    const auto make = [&](bool cosmetic) -> Animator& {
+        return Make<Animator>(fmt::format(R"j({{"cosmetic": {}, "triggers": ["Go"],
+            "states": {{"Idle": {{"wrap": "PingPong", "length": 0.7, "tracks": {{"level": [[0, 0], [0.7, 7]]}}}},
+                        "Go": {{"length": 2, "tracks": {{"level": [[0, 9], [2, 1]]}}}}}},
+            "transitions": [{{"to": "Go", "when": "Go"}}]}})j",
+                                          cosmetic));
+    };
+    Animator& resting = make(true);
+    const Ref<Puppet> rested = m_puppet;
+    Animator& played = make(false);
+    const float frames[] = {1 / 60.0f, 1 / 30.0f, 0.0137f, 1 / 144.0f, 0.021f};
+    const auto runFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrame(frames[frame % std::size(frames)]);
+        }
+    };
+    runFrames(301);
+    EXPECT_EQ(resting.NormalizedTime(), played.NormalizedTime());
+    resting.SetTrigger("Go");
+    played.SetTrigger("Go");
+    runFrames(7);
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(rested->level, m_puppet->level);
+    EXPECT_NE(m_puppet->level, 0);
+    for (Animator* animator : {&resting, &played}) {
+        animator->SetSpeed(-0.75f);
+    }
+    runFrames(53);
+    EXPECT_EQ(resting.NormalizedTime(), played.NormalizedTime());
+    SceneManager::Get().PrepareDraw();
+    EXPECT_EQ(rested->level, m_puppet->level);
+}
+
 TEST_F(UndrawnAnimationTest, ACosmeticClipPlayerAtRestCatchesUpAsItsTurnsWould) {
     const auto make = [&](bool cosmetic) -> ClipPlayer& {
         return Make<ClipPlayer>(fmt::format(R"j({{"cosmetic": {}, "speed": 1.5, "clip": {{"wrap": "PingPong",
