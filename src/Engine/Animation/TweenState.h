@@ -24,7 +24,8 @@ public:
     void Complete();
     void Kill() { m_isKilled = true; }
 
-    bool IsAlive() const { return !m_isKilled && target && owner; }
+    /// Most tweens belong to their target, which then need not be looked up twice.
+    bool IsAlive() const { return !m_isKilled && target && (owner == target || owner); }
     bool IsPlaying() const { return direction != Direction::Paused && !HasArrived(); }
     /// At the end that it plays towards.
     bool HasArrived() const { return direction == Direction::Backwards ? m_time < 0 : m_isComplete; }
