@@ -57,7 +57,9 @@ void TweenState::Seek(double time) {
     if (!std::exchange(m_isStarted, true)) {
         Call(onStart);
     }
-    if (!IsSuperseded(seek) && !std::exchange(m_hasBegun, true)) {
+    // The checks that cost a lookup come last.
+    if (!m_hasBegun && !IsSuperseded(seek)) {
+        m_hasBegun = true;
         Begin();
     }
     const bool isAtEnd = time >= TotalLength() || m_length == 0;
@@ -66,10 +68,10 @@ void TweenState::Seek(double time) {
     if (!IsSuperseded(seek)) {
         ShowLoop(static_cast<float>(loopsPlayed - m_loop));
     }
-    if (!IsSuperseded(seek)) {
+    if (onUpdate && !IsSuperseded(seek)) {
         Call(onUpdate);
     }
-    if (!IsSuperseded(seek) && isAtEnd && loops != Tween::kForever) {
+    if (isAtEnd && loops != Tween::kForever && !IsSuperseded(seek)) {
         Finish();
     }
 }
