@@ -2,6 +2,7 @@
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/BambooChute/BambooChute.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bubble/Bubble.h"
@@ -353,6 +354,107 @@ TEST_F(CatchersWhileAuthoring, CannonShowsItsReachAndItsHoldAndPathItsBand) {
         EXPECT_EQ(band[line].front().x, -6);
     }
     EXPECT_TRUE(IsAllAt(band[4], [](Vec2 p) { return std::abs(Distance(p, {6, 0}) - 0.2f) < 1e-3f; }));
+}
+
+/// Plays a candy that a magic path carries, with the dotted lines of whoever makes levels, in a runtime that draws
+/// every frame or in one that draws only when asked, as the level tool's, and notes what every renderer of the level
+/// would draw whenever a picture is drawn: in hierarchy order, where it stands, and its lines, mesh and colour. The
+/// sparks are left out: they are scattered for the first picture and drift by the time gone since, so they are alike
+/// but not the same bits.
+class MagicPathPlaythrough final : public LevelTest {
+public:
+    explicit MagicPathPlaythrough(bool drawsEveryFrame)
+        : LevelTest({.isAuthoring = true, .drawsEveryFrame = drawsEveryFrame}) {}
+
+    std::vector<float> looks;
+    /// Of the band's mesh, and the dotted lines, before the first picture was asked for and at each picture.
+    std::vector<std::size_t> bandVertices;
+    std::vector<std::size_t> lines;
+    Vec2 carriedTo{};
+
+    void Play() {
+        LoadObjects(R"({"template": "Elements/Candy", "position": [-5, 0.5]},
+                       {"template": "Elements/MagicPath", "position": [1, -2], "rotation": 20, "children": [
+                         {"template": "Elements/PathPoint", "position": [-6, 1]},
+                         {"template": "Elements/PathPoint", "position": [0, 3], "MagicPathKeyPoint": {"pathWidth": 2}},
+                         {"template": "Elements/PathPoint", "position": [6, -1]}]})");
+        DisplaceRoot();
+        for (int frame = 0; frame < 80; ++frame) {
+            Step();
+            if (frame % 20 == 3) {
+                Look();
+            }
+        }
+        carriedTo = PointOf("Candy").position;
+    }
+
+private:
+    void TestBody() override {}
+
+    static bool IsUnder(const SceneObject& object, const SceneObject& ancestor) {
+        for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+            if (above.Get() == &ancestor) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Count() {
+        bandVertices.push_back(Named<MeshRenderer>("Band").mesh.vertices.size());
+        lines.push_back(std::ranges::count_if(Level().Object().GetAllInChildren<LineRenderer>(),
+                                              [](const auto& line) { return line->Object().Name() == "PathPreview"; }));
+    }
+
+    void Look() {
+        if (bandVertices.empty()) {
+            Count();
+        }
+        if (!Runtime::Settings().drawsEveryFrame) {
+            SceneManager::Get().PrepareDraw();
+        }
+        Count();
+        const SceneObject& sparks = *Level().Object().FindInChildren("Sparks");
+        for (const Ref<Renderer>& renderer : Level().Object().GetAllInChildren<Renderer>()) {
+            if (IsUnder(renderer->Object(), sparks)) {
+                continue;
+            }
+            const Mat4& world = renderer->Object().LocalToWorld();
+            looks.insert(looks.end(), &world[0][0], &world[0][0] + 16);
+            looks.push_back(static_cast<float>(renderer->sortingOrder));
+            if (const Ref<LineRenderer> line = renderer.As<LineRenderer>()) {
+                for (const Vec3& point : line->points) {
+                    looks.insert(looks.end(), {point.x, point.y, point.z});
+                }
+                looks.push_back(line->material.GetFloat("_Rep"));
+            } else if (const Ref<MeshRenderer> mesh = renderer.As<MeshRenderer>()) {
+                for (const Vertex& vertex : mesh->mesh.vertices) {
+                    looks.insert(looks.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
+                                               vertex.color.r, vertex.color.a});
+                }
+                looks.push_back(static_cast<float>(mesh->mesh.indices.size()));
+            } else if (const Ref<SpriteRenderer> sprite = renderer.As<SpriteRenderer>()) {
+                looks.push_back(sprite->color.a);
+            }
+        }
+    }
+};
+
+TEST(UndrawnMagicPathTest, MakesItsBandAndLinesForAPictureAndLooksAsInARuntimeThatDrawsEveryFrame) {
+    const auto play = [](bool drawsEveryFrame) {
+        MagicPathPlaythrough playthrough(drawsEveryFrame);
+        playthrough.Play();
+        EXPECT_GT(playthrough.carriedTo.x, -3.0f) << "the path carries the candy";
+        return std::tuple(playthrough.bandVertices, playthrough.lines, playthrough.looks);
+    };
+    const auto [drawnBand, drawnLines, drawn] = play(true);
+    const auto [undrawnBand, undrawnLines, undrawn] = play(false);
+    EXPECT_THAT(drawnBand, testing::Each(400u));
+    EXPECT_THAT(drawnLines, testing::Each(6u)) << "the centre, two edges and three key points";
+    EXPECT_THAT(undrawnBand, testing::ElementsAre(0u, 400u, 400u, 400u, 400u));
+    EXPECT_THAT(undrawnLines, testing::ElementsAre(0u, 6u, 6u, 6u, 6u));
+    EXPECT_GT(drawn.size(), 5000u);
+    EXPECT_EQ(undrawn, drawn);
 }
 
 }  // namespace
