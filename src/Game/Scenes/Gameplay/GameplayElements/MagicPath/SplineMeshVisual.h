@@ -13,10 +13,6 @@ class PathGeometry;
 /// at the path's greatest width. The shader scrolls it by "_Path_Speed".
 class SplineMeshVisual final : public Component {
 public:
-    void Init(const PathGeometry& path) {
-        Place();
-        Lay(path);
-    }
     /// Notes where it stands now, for the strips that Lay makes from here on.
     void Place();
     /// Lays the strip along the path where it stood when last placed.
