@@ -356,28 +356,23 @@ TEST_F(CatchersWhileAuthoring, CannonShowsItsReachAndItsHoldAndPathItsBand) {
     EXPECT_TRUE(IsAllAt(band[4], [](Vec2 p) { return std::abs(Distance(p, {6, 0}) - 0.2f) < 1e-3f; }));
 }
 
-/// Plays a candy that a magic path carries, with the dotted lines of whoever makes levels, in a runtime that draws
-/// every frame or in one that draws only when asked, as the level tool's, and notes what every renderer of the level
-/// would draw whenever a picture is drawn: in hierarchy order, where it stands, and its lines, mesh and colour. The
-/// sparks are left out: they are scattered for the first picture and drift by the time gone since, so they are alike
-/// but not the same bits.
-class MagicPathPlaythrough final : public LevelTest {
+/// Plays a level with the dotted lines of whoever makes levels, in a runtime that draws every frame or in one that
+/// draws only when asked, as the level tool's, and notes what every renderer of the level would draw whenever a picture
+/// is drawn: in hierarchy order, where it stands, and its lines, mesh and colour. A magic path's sparks are left out:
+/// they are scattered for the first picture and drift by the time gone since, so they are alike but not the same bits.
+class AuthoringPlaythrough final : public LevelTest {
 public:
-    explicit MagicPathPlaythrough(bool drawsEveryFrame)
-        : LevelTest({.isAuthoring = true, .drawsEveryFrame = drawsEveryFrame}) {}
+    AuthoringPlaythrough(bool drawsEveryFrame, std::string_view objects)
+        : LevelTest({.isAuthoring = true, .drawsEveryFrame = drawsEveryFrame}), m_objects(objects) {}
 
     std::vector<float> looks;
-    /// Of the band's mesh, and the dotted lines, before the first picture was asked for and at each picture.
-    std::vector<std::size_t> bandVertices;
+    /// Of the dotted lines, and of the meshes' vertices, before the first picture was asked for and at each picture.
     std::vector<std::size_t> lines;
-    Vec2 carriedTo{};
+    std::vector<std::size_t> meshVertices;
+    Vec2 candyAtTheEnd{};
 
     void Play() {
-        LoadObjects(R"({"template": "Elements/Candy", "position": [-5, 0.5]},
-                       {"template": "Elements/MagicPath", "position": [1, -2], "rotation": 20, "children": [
-                         {"template": "Elements/PathPoint", "position": [-6, 1]},
-                         {"template": "Elements/PathPoint", "position": [0, 3], "MagicPathKeyPoint": {"pathWidth": 2}},
-                         {"template": "Elements/PathPoint", "position": [6, -1]}]})");
+        LoadObjects(m_objects);
         DisplaceRoot();
         for (int frame = 0; frame < 80; ++frame) {
             Step();
@@ -385,15 +380,15 @@ public:
                 Look();
             }
         }
-        carriedTo = PointOf("Candy").position;
+        candyAtTheEnd = PointOf("Candy").position;
     }
 
 private:
     void TestBody() override {}
 
-    static bool IsUnder(const SceneObject& object, const SceneObject& ancestor) {
+    static bool IsUnder(const SceneObject& object, std::string_view ancestor) {
         for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
-            if (above.Get() == &ancestor) {
+            if (above->Name() == ancestor) {
                 return true;
             }
         }
@@ -401,22 +396,26 @@ private:
     }
 
     void Count() {
-        bandVertices.push_back(Named<MeshRenderer>("Band").mesh.vertices.size());
-        lines.push_back(std::ranges::count_if(Level().Object().GetAllInChildren<LineRenderer>(),
-                                              [](const auto& line) { return line->Object().Name() == "PathPreview"; }));
+        const auto renderers = Level().Object().GetAllInChildren<Renderer>();
+        lines.push_back(
+            std::ranges::count_if(renderers, [](const auto& line) { return line->Object().Name() == "PathPreview"; }));
+        std::size_t vertices = 0;
+        for (const Ref<MeshRenderer>& mesh : Level().Object().GetAllInChildren<MeshRenderer>()) {
+            vertices += mesh->mesh.vertices.size();
+        }
+        meshVertices.push_back(vertices);
     }
 
     void Look() {
-        if (bandVertices.empty()) {
+        if (lines.empty()) {
             Count();
         }
         if (!Runtime::Settings().drawsEveryFrame) {
             SceneManager::Get().PrepareDraw();
         }
         Count();
-        const SceneObject& sparks = *Level().Object().FindInChildren("Sparks");
         for (const Ref<Renderer>& renderer : Level().Object().GetAllInChildren<Renderer>()) {
-            if (IsUnder(renderer->Object(), sparks)) {
+            if (IsUnder(renderer->Object(), "Sparks")) {
                 continue;
             }
             const Mat4& world = renderer->Object().LocalToWorld();
@@ -438,23 +437,45 @@ private:
             }
         }
     }
+
+    std::string m_objects;
 };
 
-TEST(UndrawnMagicPathTest, MakesItsBandAndLinesForAPictureAndLooksAsInARuntimeThatDrawsEveryFrame) {
-    const auto play = [](bool drawsEveryFrame) {
-        MagicPathPlaythrough playthrough(drawsEveryFrame);
+TEST(UndrawnAuthoringTest, MagicPathsAndCannonsDrawForAPictureAndLookAsInARuntimeThatDrawsEveryFrame) {
+    const auto play = [](bool drawsEveryFrame, std::string_view objects) {
+        AuthoringPlaythrough playthrough(drawsEveryFrame, objects);
         playthrough.Play();
-        EXPECT_GT(playthrough.carriedTo.x, -3.0f) << "the path carries the candy";
-        return std::tuple(playthrough.bandVertices, playthrough.lines, playthrough.looks);
+        return std::tuple(playthrough.lines, playthrough.meshVertices, playthrough.looks, playthrough.candyAtTheEnd);
     };
-    const auto [drawnBand, drawnLines, drawn] = play(true);
-    const auto [undrawnBand, undrawnLines, undrawn] = play(false);
-    EXPECT_THAT(drawnBand, testing::Each(400u));
-    EXPECT_THAT(drawnLines, testing::Each(6u)) << "the centre, two edges and three key points";
-    EXPECT_THAT(undrawnBand, testing::ElementsAre(0u, 400u, 400u, 400u, 400u));
-    EXPECT_THAT(undrawnLines, testing::ElementsAre(0u, 6u, 6u, 6u, 6u));
-    EXPECT_GT(drawn.size(), 5000u);
-    EXPECT_EQ(undrawn, drawn);
+    const struct {
+        std::string_view objects;
+        std::size_t lines;
+        std::size_t meshVertices;
+    } levels[] = {
+        // The band's centre, two edges and three key points, and its mesh.
+        {R"({"template": "Elements/Candy", "position": [-5, 0.5]},
+            {"template": "Elements/MagicPath", "position": [1, -2], "rotation": 20, "children": [
+              {"template": "Elements/PathPoint", "position": [-6, 1]},
+              {"template": "Elements/PathPoint", "position": [0, 3], "MagicPathKeyPoint": {"pathWidth": 2}},
+              {"template": "Elements/PathPoint", "position": [6, -1]}]})",
+         6, 400},
+        // Its reach and its holding spot.
+        {R"({"template": "Elements/Candy", "position": [2, 8]},
+            {"template": "Elements/Cannon", "position": [2, 3], "rotation": -60, "scale": 0.5})",
+         2, 0},
+    };
+    for (const auto& [objects, lines, meshVertices] : levels) {
+        const auto [drawnLines, drawnVertices, drawn, drawnCandy] = play(true, objects);
+        const auto [undrawnLines, undrawnVertices, undrawn, undrawnCandy] = play(false, objects);
+        EXPECT_THAT(drawnLines, testing::Each(lines)) << objects;
+        EXPECT_THAT(drawnVertices, testing::Each(meshVertices)) << objects;
+        EXPECT_THAT(undrawnLines, testing::ElementsAre(0u, lines, lines, lines, lines)) << objects;
+        EXPECT_THAT(undrawnVertices, testing::ElementsAre(0u, meshVertices, meshVertices, meshVertices, meshVertices));
+        EXPECT_GT(drawn.size(), 1000u) << objects;
+        EXPECT_EQ(undrawn, drawn) << objects;
+        EXPECT_EQ(undrawnCandy, drawnCandy) << objects;
+    }
+    EXPECT_GT(std::get<3>(play(false, levels[0].objects)).x, -3.0f) << "the path carries the candy";
 }
 
 }  // namespace
