@@ -47,16 +47,17 @@ TryPieces TryPiecesOnPage(Vec2 pageSize) {
 }
 
 TryPieces TryPiecesOnPage(Vec2 pageSize, Ref<Candy>& followed) {
-    Ref<Candy> whole;
-    Ref<Candy> left;
+    // Asked after every step of a play: the walk's candies are alive, so they are noted without handles.
+    Candy* whole = nullptr;
+    Candy* left = nullptr;
     const TryPieces pieces = CountPieces([&](Candy& candy) {
         if (HasLeftThePage(candy.materialPoint().position, pageSize)) {
             return false;
         }
         if (candy.type() == CandyType::Whole) {
-            whole = candy;
+            whole = &candy;
         } else if (candy.type() == CandyType::LeftPiece) {
-            left = candy;
+            left = &candy;
         }
         return true;
     });

@@ -89,6 +89,37 @@ TEST_F(Candies, APlayFollowsTheWholeCandyOnThePageElseTheLeftHalf) {
     EXPECT_EQ(followed(), "");
 }
 
+TEST_F(Candies, BreakBeyondTheLevelsMarginWhereverTheirParentStands) {
+    // The level is 20 x 36, and its margins reach 7 beyond each side, 6 below and 9 above: x in [-17, 17) and y in
+    // [-24, 27), the left and bottom edges inside.
+    const std::vector<std::pair<Vec2, bool>> places{
+        {{0, 0}, true},       {{-16.95f, 0}, true},      {{-17.05f, 0}, false}, {{16.95f, 0}, true},
+        {{17.05f, 0}, false}, {{0, -23.95f}, true},      {{0, -24.05f}, false}, {{0, 26.95f}, true},
+        {{0, 27.05f}, false}, {{-16.95f, -23.95f}, true}};
+    // Under a parent at (1, 2), turned a quarter and twice as large, a level position (x, y) is ((y - 2) / 2, (1 - x)
+    // / 2) in the parent's space.
+    for (const bool tilted : {false, true}) {
+        std::string candies;
+        for (const auto& [at, kept] : places) {
+            const Vec2 local = tilted ? Vec2((at.y - 2) / 2, (1 - at.x) / 2) : at;
+            candies += fmt::format(R"({}{{"template": "Elements/Candy", "name": "{}", "position": [{}, {}],
+                                          "MaterialPointAttached": {{"pinned": true}}}})",
+                                   candies.empty() ? "" : ", ", kept ? "Kept" : "Lost", local.x, local.y);
+        }
+        LoadObjects(tilted ? fmt::format(R"({{"name": "Tilted", "position": [1, 2], "rotation": 90, "scale": 2,
+                                             "children": [{}]}})",
+                                         candies)
+                           : candies);
+        DisplaceRoot();
+        Step(2);
+        std::vector<std::string> left;
+        for (const Candy& candy : ObjectTracker::Get<Candy>()) {
+            left.push_back(candy.Object().Name());
+        }
+        EXPECT_THAT(left, testing::ElementsAreArray(std::vector<std::string>(6, "Kept"))) << tilted;
+    }
+}
+
 TEST_F(Candies, TrailsGoWithoutTheirMissingParts) {
     LoadObjects(R"({"name": "Trails", "CandyTrailParticles": {}})");
     CandyTrailParticles& trails = Named<CandyTrailParticles>("Trails");

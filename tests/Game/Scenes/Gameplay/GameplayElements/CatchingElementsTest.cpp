@@ -2,6 +2,7 @@
 #include "Engine/Graphics/LineRenderer.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Game/Scenes/Gameplay/ConstraintSystem/ConstraintSystem.h"
 #include "Game/Scenes/Gameplay/GameplayElements/BambooChute/BambooChute.h"
 #include "Game/Scenes/Gameplay/GameplayElements/Bubble/Bubble.h"
@@ -353,6 +354,128 @@ TEST_F(CatchersWhileAuthoring, CannonShowsItsReachAndItsHoldAndPathItsBand) {
         EXPECT_EQ(band[line].front().x, -6);
     }
     EXPECT_TRUE(IsAllAt(band[4], [](Vec2 p) { return std::abs(Distance(p, {6, 0}) - 0.2f) < 1e-3f; }));
+}
+
+/// Plays a level with the dotted lines of whoever makes levels, in a runtime that draws every frame or in one that
+/// draws only when asked, as the level tool's, and notes what every renderer of the level would draw whenever a picture
+/// is drawn: in hierarchy order, where it stands, and its lines, mesh and colour. A magic path's sparks are left out:
+/// they are scattered for the first picture and drift by the time gone since, so they are alike but not the same bits.
+class AuthoringPlaythrough final : public LevelTest {
+public:
+    AuthoringPlaythrough(bool drawsEveryFrame, std::string_view objects)
+        : LevelTest({.isAuthoring = true, .drawsEveryFrame = drawsEveryFrame}), m_objects(objects) {}
+
+    std::vector<float> looks;
+    /// Of the dotted lines, and of the meshes' vertices, before the first picture was asked for and at each picture.
+    std::vector<std::size_t> lines;
+    std::vector<std::size_t> meshVertices;
+    Vec2 candyAtTheEnd{};
+
+    void Play() {
+        LoadObjects(m_objects);
+        DisplaceRoot();
+        for (int frame = 0; frame < 80; ++frame) {
+            Step();
+            if (frame % 20 == 3) {
+                Look();
+            }
+        }
+        candyAtTheEnd = PointOf("Candy").position;
+    }
+
+private:
+    void TestBody() override {}
+
+    static bool IsUnder(const SceneObject& object, std::string_view ancestor) {
+        for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+            if (above->Name() == ancestor) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Count() {
+        const auto renderers = Level().Object().GetAllInChildren<Renderer>();
+        lines.push_back(
+            std::ranges::count_if(renderers, [](const auto& line) { return line->Object().Name() == "PathPreview"; }));
+        std::size_t vertices = 0;
+        for (const Ref<MeshRenderer>& mesh : Level().Object().GetAllInChildren<MeshRenderer>()) {
+            vertices += mesh->mesh.vertices.size();
+        }
+        meshVertices.push_back(vertices);
+    }
+
+    void Look() {
+        if (lines.empty()) {
+            Count();
+        }
+        if (!Runtime::Settings().drawsEveryFrame) {
+            SceneManager::Get().PrepareDraw();
+        }
+        Count();
+        for (const Ref<Renderer>& renderer : Level().Object().GetAllInChildren<Renderer>()) {
+            if (IsUnder(renderer->Object(), "Sparks")) {
+                continue;
+            }
+            const Mat4& world = renderer->Object().LocalToWorld();
+            looks.insert(looks.end(), &world[0][0], &world[0][0] + 16);
+            looks.push_back(static_cast<float>(renderer->sortingOrder));
+            if (const Ref<LineRenderer> line = renderer.As<LineRenderer>()) {
+                for (const Vec3& point : line->points) {
+                    looks.insert(looks.end(), {point.x, point.y, point.z});
+                }
+                looks.push_back(line->material.GetFloat("_Rep"));
+            } else if (const Ref<MeshRenderer> mesh = renderer.As<MeshRenderer>()) {
+                for (const Vertex& vertex : mesh->mesh.vertices) {
+                    looks.insert(looks.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
+                                               vertex.color.r, vertex.color.a});
+                }
+                looks.push_back(static_cast<float>(mesh->mesh.indices.size()));
+            } else if (const Ref<SpriteRenderer> sprite = renderer.As<SpriteRenderer>()) {
+                looks.push_back(sprite->color.a);
+            }
+        }
+    }
+
+    std::string m_objects;
+};
+
+TEST(UndrawnAuthoringTest, MagicPathsAndCannonsDrawForAPictureAndLookAsInARuntimeThatDrawsEveryFrame) {
+    const auto play = [](bool drawsEveryFrame, std::string_view objects) {
+        AuthoringPlaythrough playthrough(drawsEveryFrame, objects);
+        playthrough.Play();
+        return std::tuple(playthrough.lines, playthrough.meshVertices, playthrough.looks, playthrough.candyAtTheEnd);
+    };
+    const struct {
+        std::string_view objects;
+        std::size_t lines;
+        std::size_t meshVertices;
+    } levels[] = {
+        // The band's centre, two edges and three key points, and its mesh.
+        {R"({"template": "Elements/Candy", "position": [-5, 0.5]},
+            {"template": "Elements/MagicPath", "position": [1, -2], "rotation": 20, "children": [
+              {"template": "Elements/PathPoint", "position": [-6, 1]},
+              {"template": "Elements/PathPoint", "position": [0, 3], "MagicPathKeyPoint": {"pathWidth": 2}},
+              {"template": "Elements/PathPoint", "position": [6, -1]}]})",
+         6, 400},
+        // Its reach and its holding spot.
+        {R"({"template": "Elements/Candy", "position": [2, 8]},
+            {"template": "Elements/Cannon", "position": [2, 3], "rotation": -60, "scale": 0.5})",
+         2, 0},
+    };
+    for (const auto& [objects, lines, meshVertices] : levels) {
+        const auto [drawnLines, drawnVertices, drawn, drawnCandy] = play(true, objects);
+        const auto [undrawnLines, undrawnVertices, undrawn, undrawnCandy] = play(false, objects);
+        EXPECT_THAT(drawnLines, testing::Each(lines)) << objects;
+        EXPECT_THAT(drawnVertices, testing::Each(meshVertices)) << objects;
+        EXPECT_THAT(undrawnLines, testing::ElementsAre(0u, lines, lines, lines, lines)) << objects;
+        EXPECT_THAT(undrawnVertices, testing::ElementsAre(0u, meshVertices, meshVertices, meshVertices, meshVertices));
+        EXPECT_GT(drawn.size(), 1000u) << objects;
+        EXPECT_EQ(undrawn, drawn) << objects;
+        EXPECT_EQ(undrawnCandy, drawnCandy) << objects;
+    }
+    EXPECT_GT(std::get<3>(play(false, levels[0].objects)).x, -3.0f) << "the path carries the candy";
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ TEST_F(UndrawnWaterTest, AStreamsBandFollowsItsFallOnlyForAPicture) {
     const float risen = bottomOf();
     EXPECT_GT(risen, landed) << "the band follows the rising water";
     stream.RecalculateSplines();
+    SceneManager::Get().PrepareDraw();
     EXPECT_EQ(bottomOf(), risen) << "as it would have followed it at once";
 }
 

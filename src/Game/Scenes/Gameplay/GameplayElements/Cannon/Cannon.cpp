@@ -30,24 +30,41 @@ void Cannon::OnEnable() {
 }
 
 void Cannon::OnStart() {
-    if (Application::IsAuthoring()) {
-        DrawReach();
+    if (!Application::IsAuthoring()) {
+        return;
+    }
+    if (m_reachLines.ShowsNow()) {
+        DrawReach(Object(), ReachNow());
+        return;
+    }
+    // Its lines, made for the first picture, then stand among its children where they would have.
+    m_reachPlace = SceneObject::Create("ReachPreview", Object());
+    m_reach = ReachNow();
+}
+
+void Cannon::OnPrepareDraw() {
+    if (m_reachLines.Owed() && m_reachPlace) {
+        DrawReach(*m_reachPlace, m_reach);
     }
 }
 
-void Cannon::DrawReach() {
+Cannon::Reach Cannon::ReachNow() const {
+    const Vec2 center = LevelSpace::PositionOf(Object());
+    return {glm::inverse(LevelSpace::ToLevel(Object())), center,
+            center + LevelSpace::UpOf(Object()) * m_magnetForwardOffset};
+}
+
+void Cannon::DrawReach(SceneObject& space, const Reach& reach) {
     // Drawn in its own space, so that they turn and travel with it.
-    const Mat4 toLocal = glm::inverse(LevelSpace::ToLevel(Object()));
     const auto draw = [&](std::vector<Vec2> outline) -> LineRenderer& {
         for (Vec2& point : outline) {
-            point = Vec2(toLocal * Vec4(point, 0.0f, 1.0f));
+            point = Vec2(reach.toLocal * Vec4(point, 0.0f, 1.0f));
         }
-        return AuthoringPreview::DrawDottedLine(Object(), outline);
+        return AuthoringPreview::DrawDottedLine(space, outline);
     };
-    const Vec2 center = LevelSpace::PositionOf(Object());
-    draw(AuthoringPreview::CircleOutline(center, m_captureRadius));
-    const Vec2 holdingSpot = center + LevelSpace::UpOf(Object()) * m_magnetForwardOffset;
-    draw(AuthoringPreview::CircleOutline(holdingSpot, kHoldingSpotRadius)).sortingOrder = kHoldingSpotSortingOrder;
+    draw(AuthoringPreview::CircleOutline(reach.center, m_captureRadius));
+    draw(AuthoringPreview::CircleOutline(reach.holdingSpot, kHoldingSpotRadius)).sortingOrder =
+        kHoldingSpotSortingOrder;
 }
 
 void Cannon::OnLateUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Unshown.h"
 #include "Game/Scenes/Gameplay/GameplayElements/ElementTarget.h"
 #include "Game/Scenes/Gameplay/GameplayElements/LevelStartWindow.h"
 #include "Game/Scenes/Gameplay/Logic/IInputListener.h"
@@ -44,8 +45,19 @@ private:
     void OnStart() override;
     void OnLateUpdate() override;
 
-    /// For whoever makes levels: how far it catches, and where it holds.
-    void DrawReach();
+    /// Where it catches and holds, as it stands: in level space, and the matrix back to its own space.
+    struct Reach {
+        Mat4 toLocal{1.0f};
+        Vec2 center{};
+        Vec2 holdingSpot{};
+    };
+
+    void OnPrepareDraw() override;
+
+    Reach ReachNow() const;
+    /// For whoever makes levels: how far it catches, and where it holds, as it stood at its start. The lines go under
+    /// `space`, which stands where the cannon does.
+    void DrawReach(SceneObject& space, const Reach& reach);
     void TryToCapture();
     void Capture(CannonTarget& target);
     void Hold(float delta);
@@ -73,6 +85,10 @@ private:
     float m_angleDifference = 0.0f;
     /// The target is still gliding to the muzzle.
     bool m_capturingTarget = false;
+    /// Where frames are not drawn, holds the place of the reach's lines among its children until a picture wants them.
+    Ref<SceneObject> m_reachPlace;
+    Reach m_reach;
+    Unshown m_reachLines;
 
     COMPONENT(Cannon, Component,
               (m_captureRadius, m_magnetForwardOffset, m_touchDistance, m_shotForce, m_recaptureTimeout, m_fireVisual,

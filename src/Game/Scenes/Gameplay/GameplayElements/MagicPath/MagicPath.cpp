@@ -39,8 +39,12 @@ void MagicPath::OnCreate() {
 
 void MagicPath::OnStart() {
     RecalculateSplines();
-    if (Application::IsAuthoring()) {
-        DrawBand();
+    if (Application::IsAuthoring() && m_band.ShowsNow()) {
+        DrawBand(*Object().Parent(), KeyPoints());
+    } else if (Application::IsAuthoring()) {
+        // Its lines, made for the first picture, then stand among the parent's children where they would have.
+        m_bandPlace = SceneObject::Create("BandPreview", Object().Parent());
+        m_bandKeyPoints = KeyPoints();
     }
     // A runtime that draws only now and then makes them for its first picture.
     if (Runtime::Settings().drawsEveryFrame) {
@@ -55,13 +59,17 @@ void MagicPath::OnUpdate() {
 }
 
 void MagicPath::OnPrepareDraw() {
+    LayOwedMesh();
+    if (m_band.Owed() && m_bandPlace) {
+        DrawBand(*m_bandPlace, std::exchange(m_bandKeyPoints, {}));
+    }
     if (!m_hasSparks && !geometry().IsEmpty()) {
         CreateSparks();
     }
     MoveSparks(std::exchange(m_sparksBehind, 0.0f));
 }
 
-void MagicPath::DrawBand() const {
+void MagicPath::DrawBand(SceneObject& space, std::span<const PathGeometry::KeyPoint> keyPoints) const {
     // Its centre line and its edges at their half-width, in the space of its parent, where its curves are.
     const PathGeometry& path = geometry();
     std::array<std::vector<Vec2>, 3> lines;
@@ -73,11 +81,10 @@ void MagicPath::DrawBand() const {
         lines[1].push_back(Vec2(position) + toLeft);
         lines[2].push_back(Vec2(position) - toLeft);
     }
-    SceneObject& space = *Object().Parent();
     for (const std::vector<Vec2>& line : lines) {
         AuthoringPreview::DrawDottedLine(space, line);
     }
-    for (const PathGeometry::KeyPoint& point : KeyPoints()) {
+    for (const PathGeometry::KeyPoint& point : keyPoints) {
         AuthoringPreview::DrawDottedLine(space, AuthoringPreview::CircleOutline(Vec2(point.position), kKeyPointRadius));
     }
 }

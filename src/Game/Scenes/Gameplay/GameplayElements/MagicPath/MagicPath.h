@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "Engine/Scene/Template.h"
@@ -32,8 +33,9 @@ private:
     void OnUpdate() override;
     void OnPrepareDraw() override;
 
-    /// For whoever makes levels: where it takes hold of a target.
-    void DrawBand() const;
+    /// For whoever makes levels: where it takes hold of a target, and its key points where they were at its start.
+    /// The lines go under `space`, which stands where its parent is.
+    void DrawBand(SceneObject& space, std::span<const PathGeometry::KeyPoint> keyPoints) const;
     void CreateSparks();
     void MoveSparks(float seconds);
     void Act(MagicPathTarget& target, float delta);
@@ -53,6 +55,10 @@ private:
     /// In units a step.
     float m_maxSpeedWhenCaptured = 0.4f;
 
+    /// Where frames are not drawn, holds the place of the band's lines in the hierarchy until a picture wants them.
+    Ref<SceneObject> m_bandPlace;
+    std::vector<PathGeometry::KeyPoint> m_bandKeyPoints;
+    Unshown m_band;
     std::vector<Ref<MagicPathSpark>> m_sparks;
     bool m_hasSparks = false;
     /// That the sparks have yet to travel, in seconds.

@@ -25,7 +25,7 @@ Rect HullOf(const Spline& spline) {
     return hull;
 }
 
-Spline Extended(std::vector<Vec3> points, std::vector<Vec3> tangents, PathGeometry::Margins margins) {
+Spline Extended(std::vector<Vec3> points, std::vector<Vec3> tangents, const PathGeometry::Margins& margins) {
     const Vec3 before = points.front() + Normalized(points.front() - points[1]) * margins.start;
     const Vec3 after = points.back() + Normalized(points.back() - points[points.size() - 2]) * margins.end;
     points.insert(points.begin(), before);
@@ -53,7 +53,7 @@ PathGeometry::PathGeometry(std::span<const KeyPoint> points, Margins margins) {
         centre.push_back(point.position);
         m_maxWidth = std::max(m_maxWidth, point.width);
     }
-    const std::vector<Vec3> tangents = Spline::SmoothDirections(centre);
+    std::vector<Vec3> tangents = Spline::SmoothDirections(centre);
     std::vector<Vec3> left;
     std::vector<Vec3> right;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -63,10 +63,20 @@ PathGeometry::PathGeometry(std::span<const KeyPoint> points, Margins margins) {
     }
     m_centralSpline = Spline::Through(centre, tangents);
     m_hull = HullOf(m_centralSpline);
-    m_centralSplineExtended = Extended(centre, tangents, margins);
-    m_leftSplineExtended = Extended(left, tangents, margins);
-    m_rightSplineExtended = Extended(right, tangents, margins);
+    m_visualPoints = {std::move(centre), std::move(left), std::move(right), std::move(tangents), margins};
     PlaceStations(points);
+}
+
+const PathGeometry::VisualSplines& PathGeometry::Visuals() const {
+    if (m_visuals) {
+        return *m_visuals;
+    }
+    if (IsEmpty()) {
+        return m_visuals.emplace();
+    }
+    const auto& [centre, left, right, tangents, margins] = m_visualPoints;
+    return m_visuals.emplace(Extended(centre, tangents, margins), Extended(left, tangents, margins),
+                             Extended(right, tangents, margins));
 }
 
 void PathGeometry::PlaceStations(std::span<const KeyPoint> points) {

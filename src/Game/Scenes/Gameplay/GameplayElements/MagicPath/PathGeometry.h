@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,10 +32,10 @@ public:
 
     /// From the first key point to the last.
     const Spline& shortCentralSpline() const { return m_centralSpline; }
-    /// These three include the margins.
-    const Spline& centralSpline() const { return m_centralSplineExtended; }
-    const Spline& leftSpline() const { return m_leftSplineExtended; }
-    const Spline& rightSpline() const { return m_rightSplineExtended; }
+    /// These three include the margins. Only pictures follow them, so they are made when first asked for.
+    const Spline& centralSpline() const { return Visuals().centre; }
+    const Spline& leftSpline() const { return Visuals().left; }
+    const Spline& rightSpline() const { return Visuals().right; }
 
     bool IsEmpty() const { return m_stations.empty(); }
     float length() const { return m_centralSpline.Length(); }
@@ -52,12 +53,26 @@ private:
         float width = 0.0f;
     };
 
+    /// The curves for the visuals, and what they are made from.
+    struct VisualSplines {
+        Spline centre;
+        Spline left;
+        Spline right;
+    };
+    struct VisualPoints {
+        std::vector<Vec3> centre;
+        std::vector<Vec3> left;
+        std::vector<Vec3> right;
+        std::vector<Vec3> tangents;
+        Margins margins;
+    };
+
     void PlaceStations(std::span<const KeyPoint> points);
+    const VisualSplines& Visuals() const;
 
     Spline m_centralSpline;
-    Spline m_centralSplineExtended;
-    Spline m_leftSplineExtended;
-    Spline m_rightSplineExtended;
+    VisualPoints m_visualPoints;
+    mutable std::optional<VisualSplines> m_visuals;
     /// In strictly ascending t, from 0 to 1.
     std::vector<Station> m_stations;
     float m_maxWidth = 0.0f;

@@ -20,8 +20,12 @@ void SplineMeshVisual::Validate() const {
     }
 }
 
-void SplineMeshVisual::Init(const PathGeometry& path) {
-    const Mat4 toLocal = glm::inverse(Object().Parent()->LocalToParent() * Object().LocalToParent());
+void SplineMeshVisual::Place() {
+    m_pathToLocal = glm::inverse(Object().Parent()->LocalToParent() * Object().LocalToParent());
+}
+
+void SplineMeshVisual::Lay(const PathGeometry& path) {
+    const Mat4& toLocal = m_pathToLocal;
     Mesh& mesh = m_meshRenderer->mesh;
     mesh.Clear();
     for (int i = 0; i < m_verticesCount; ++i) {

@@ -13,7 +13,10 @@ class PathGeometry;
 /// at the path's greatest width. The shader scrolls it by "_Path_Speed".
 class SplineMeshVisual final : public Component {
 public:
-    void Init(const PathGeometry& path);
+    /// Notes where it stands now, for the strips that Lay makes from here on.
+    void Place();
+    /// Lays the strip along the path where it stood when last placed.
+    void Lay(const PathGeometry& path);
     /// Stops the scrolling.
     void SetPaused(bool paused);
 
@@ -28,6 +31,8 @@ private:
     /// The ends fade in alpha alone. Otherwise they darken too, over twice the length.
     bool m_changeAlphaByLength = false;
 
+    /// From the space of its parent's parent, where the path is, to its own.
+    Mat4 m_pathToLocal{1.0f};
     /// Kept for as long as it is paused.
     std::optional<Vec4> m_runningSpeed;
 

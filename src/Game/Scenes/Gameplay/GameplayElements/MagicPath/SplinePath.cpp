@@ -15,8 +15,18 @@ std::vector<PathGeometry::KeyPoint> SplinePath::KeyPoints() const {
 
 void SplinePath::RecalculateSplines() {
     m_geometry = PathGeometry(KeyPoints(), {m_visualExtraWidth, m_visualExtraLengthStart, m_visualExtraLengthEnd});
-    if (m_meshVisual) {
-        m_meshVisual->Init(m_geometry);
+    if (!m_meshVisual) {
+        return;
+    }
+    m_meshVisual->Place();
+    if (m_mesh.ShowsNow()) {
+        m_meshVisual->Lay(m_geometry);
+    }
+}
+
+void SplinePath::LayOwedMesh() {
+    if (m_mesh.Owed() && m_meshVisual) {
+        m_meshVisual->Lay(m_geometry);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Unshown.h"
 #include "Engine/Scene/Component.h"
 #include "Game/Scenes/Gameplay/GameplayElements/MagicPath/PathGeometry.h"
 
@@ -14,11 +15,13 @@ public:
     const PathGeometry& geometry() const { return m_geometry; }
     /// In hierarchy order. In a template too.
     std::vector<PathGeometry::KeyPoint> KeyPoints() const;
-    /// Follows key points that have moved, with the mesh too.
+    /// Follows key points that have moved, with the mesh too (where frames are not drawn, for the next picture).
     void RecalculateSplines();
 
 protected:
     void SetMeshPaused(bool paused);
+    /// In OnPrepareDraw: lays the mesh that the picture is owed.
+    void LayOwedMesh();
 
 private:
     float m_visualExtraWidth = 1.0f;
@@ -28,6 +31,7 @@ private:
     Ref<SplineMeshVisual> m_meshVisual;
 
     PathGeometry m_geometry;
+    Unshown m_mesh;
 
     COMPONENT(SplinePath, Component,
               (m_visualExtraWidth, m_visualExtraLengthStart, m_visualExtraLengthEnd, m_meshVisual))

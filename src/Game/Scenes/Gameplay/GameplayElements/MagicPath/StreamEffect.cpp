@@ -29,6 +29,7 @@ void StreamEffect::OnPrepareDraw() {
     if (std::exchange(m_isBehind, false)) {
         RecalculateSplines();
     }
+    LayOwedMesh();
 }
 
 }  // namespace Tandwick

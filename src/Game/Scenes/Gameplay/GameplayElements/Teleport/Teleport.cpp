@@ -58,11 +58,16 @@ void Teleport::SimulationStep(float) {
 }
 
 bool Teleport::IsEntering(const MaterialPoint& target) const {
-    const auto [right, up] = LevelSpace::AxesOf(Object());
+    // Most targets move away from the hole, which its right axis tells alone.
+    const Mat4& toLevel = LevelSpace::ToLevel(Object());
+    const Vec2 right = Normalized(Vec2(toLevel[0]));
+    if (!(Dot(right, target.velocity()) < 0.0f)) {
+        return false;
+    }
+    const Vec2 up = Normalized(Vec2(toLevel[1]));
     const Vec2 center = m_pointAttached->Point().position + right * m_holeOffset;
     const Vec2 halfOpening = up * (m_holeWidth / 2.0f);
-    return Dot(right, target.velocity()) < 0.0f &&
-           GeometryHelpers::SegmentsIntersectAndTouch(target.oldPosition, target.position, center + halfOpening,
+    return GeometryHelpers::SegmentsIntersectAndTouch(target.oldPosition, target.position, center + halfOpening,
                                                       center - halfOpening);
 }
 
