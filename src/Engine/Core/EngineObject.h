@@ -30,6 +30,8 @@ public:
     static EngineObject* Lookup(ObjectId id) {
         return id.generation != 0 && s_slots[id.slot].generation == id.generation ? s_slots[id.slot].object : nullptr;
     }
+    /// Whether the object of an id that names one has not been freed yet: Lookup without fetching the object.
+    static bool Holds(ObjectId id) { return s_slots[id.slot].generation == id.generation; }
 
 protected:
     void MarkDestroyed() { m_destroyed = true; }

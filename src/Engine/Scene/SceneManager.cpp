@@ -1,83 +1,66 @@
 #include "Engine/Scene/SceneManager.h"
 
-#include <optional>
-
 #include "Engine/Scene/Template.h"
 
 namespace Tandwick {
-namespace {
-
-/// Sorts entries by their order, keeping equals as they were. Components use few orders, so the entries of each are
-/// gathered in a pass of their own, which is quicker than a merge sort and needs no buffer but the result.
-template <class Entry>
-void SortByOrder(std::vector<Entry>& entries) {
-    constexpr int kMostPasses = 16;
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
-    std::optional<int> order = std::ranges::min(entries, {}, &Entry::order).order;
-    for (int pass = 0; order && pass < kMostPasses; ++pass) {
-        std::optional<int> next;
-        for (const Entry& entry : entries) {
-            if (entry.order == *order) {
-                sorted.push_back(entry);
-            } else if (entry.order > *order && (!next || entry.order < *next)) {
-                next = entry.order;
-            }
-        }
-        order = next;
-    }
-    if (order) {
-        std::ranges::stable_sort(entries, {}, &Entry::order);
-    } else {
-        // Copied back, so that the list keeps the room that it has grown to.
-        std::ranges::copy(sorted, entries.begin());
-    }
-}
-
-}  // namespace
 
 template <class Visit>
 void SceneManager::CallList::Walk(Visit visit) {
     TakeNewcomers();
-    auto kept = m_entries.begin();
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-        // Components lie all over the heap: the next one is fetched while this one's callback runs, as waiting for
-        // each in turn was most of a walk's own time. It is only looked at once this callback has returned.
-        if (const auto next = std::next(entry); next != m_entries.end()) {
-            __builtin_prefetch(EngineObject::Lookup(next->id));
+    std::size_t size = 0;
+    for (Run& run : m_runs) {
+        // A callback may add to the list, but only to its newcomers, so the entries stay where they are.
+        const auto end = run.entries.end();
+        auto kept = run.entries.begin();
+        for (auto entry = run.entries.begin(); entry != end; ++entry) {
+            // Components lie all over the heap: the next one is fetched while this one's callback runs, as waiting
+            // for each in turn was most of a walk's own time. It is only looked at once this callback has returned.
+            if (const auto next = std::next(entry); next != end) {
+                __builtin_prefetch(next->component);
+            }
+            if (Component* component = Due(*entry); component && visit(*component)) {
+                *kept++ = *entry;
+            }
         }
-        if (Component* component = Due(*entry); component && visit(*component)) {
-            *kept++ = *entry;
-        }
+        run.entries.erase(kept, end);
+        size += run.entries.size();
     }
-    m_entries.erase(kept, m_entries.end());
-    m_sizeAfterDropping = m_entries.size();
+    m_entryCount = size;
+    m_sizeAfterDropping = size;
 }
 
 void SceneManager::CallList::Admit() {
     TakeNewcomers();
-    if (m_entries.size() > 2 * m_sizeAfterDropping) {
+    if (m_entryCount > 2 * m_sizeAfterDropping) {
         DropThoseThatAreOver();
     }
 }
 
 void SceneManager::CallList::JoinNewcomers() {
-    // Most join in order, and after all that are there, so that neither sorting nor merging has anything to do.
-    if (!std::ranges::is_sorted(m_newcomers, {}, &Entry::order)) {
-        SortByOrder(m_newcomers);
+    // Newcomers of one order tend to come together, so the run of the last one is tried first.
+    Run* run = nullptr;
+    for (const Newcomer& newcomer : m_newcomers) {
+        if (!run || run->order != newcomer.order) {
+            run = &RunOf(newcomer.order);
+        }
+        run->entries.push_back(newcomer.entry);
     }
-    const auto joined = m_entries.insert(m_entries.end(), m_newcomers.begin(), m_newcomers.end());
-    if (joined != m_entries.begin() && std::prev(joined)->order > joined->order) {
-        // Only those that go after the first newcomer move.
-        const auto later = std::ranges::upper_bound(m_entries.begin(), joined, joined->order, {}, &Entry::order);
-        std::ranges::inplace_merge(later, joined, m_entries.end(), {}, &Entry::order);
-    }
+    m_entryCount += m_newcomers.size();
     m_newcomers.clear();
 }
 
+SceneManager::CallList::Run& SceneManager::CallList::RunOf(int order) {
+    const auto run = std::ranges::lower_bound(m_runs, order, {}, &Run::order);
+    return run != m_runs.end() && run->order == order ? *run : *m_runs.insert(run, Run{.order = order});
+}
+
 void SceneManager::CallList::DropThoseThatAreOver() {
-    std::erase_if(m_entries, [](const Entry& entry) { return !Due(entry); });
-    m_sizeAfterDropping = m_entries.size();
+    m_entryCount = 0;
+    for (Run& run : m_runs) {
+        std::erase_if(run.entries, [](const Entry& entry) { return !Due(entry); });
+        m_entryCount += run.entries.size();
+    }
+    m_sizeAfterDropping = m_entryCount;
 }
 
 SceneManager::SceneManager() {
@@ -162,17 +145,18 @@ void SceneManager::OnShutdown() {
 }
 
 void SceneManager::Enlist(Component& component) {
+    const int order = component.UpdateOrder();
     if (!component.m_started) {
-        m_starts.Add(component);
+        m_starts.Add(component, order);
     }
     if (component.m_hasUpdate) {
-        m_updates.Add(component);
+        m_updates.Add(component, order);
     }
     if (component.m_hasLateUpdate) {
-        m_lateUpdates.Add(component);
+        m_lateUpdates.Add(component, order);
     }
     if (component.m_hasPrepareDraw) {
-        m_drawPreparations.Add(component);
+        m_drawPreparations.Add(component, order);
     }
 }
 
@@ -212,6 +196,9 @@ void ForEachDoomed(const std::vector<Doomed>& doomed, OnObject onObject, OnCompo
 }  // namespace
 
 void SceneManager::FreeDoomed() {
+    if (m_doomed.empty()) {
+        return;
+    }
     std::vector<Doomed> doomed;
     while (!m_doomed.empty()) {
         // All hear of their end before any is freed, so OnDestroy can still read what dies with it. What they destroy
@@ -242,6 +229,9 @@ void SceneManager::Empty(Scene& scene) {
 }
 
 void SceneManager::RunUnloads() {
+    if (m_unloads.empty()) {
+        return;
+    }
     for (const std::string& name : std::exchange(m_unloads, {})) {
         const auto scene = std::ranges::find(m_scenes, name, &Scene::Name);
         if (scene == m_scenes.end()) {

@@ -81,8 +81,9 @@ private:
     /// Enabled components that are due a callback, in order.
     class CallList {
     public:
-        void Add(Component& component) {
-            m_newcomers.push_back({component.Id(), component.m_enableCount, component.UpdateOrder()});
+        /// The component joins with its UpdateOrder.
+        void Add(Component& component, int order) {
+            m_newcomers.push_back({{&component, component.Id(), component.m_enableCount}, order});
         }
         bool HasNewcomers() const { return !m_newcomers.empty(); }
         /// Visits each, and drops those for which `visit` returns false. Any added meanwhile wait for the next walk.
@@ -94,16 +95,30 @@ private:
 
     private:
         struct Entry {
+            /// Read only while `id` says that it lives.
+            Component* component;
             ObjectId id;
             std::uint32_t enableCount;
+        };
+
+        /// The entries of one order, in the order they joined. Components use few orders, so each newcomer goes to
+        /// the end of its run, and nothing is ever sorted.
+        struct Run {
+            int order;
+            std::vector<Entry> entries;
+        };
+
+        struct Newcomer {
+            Entry entry;
             int order;
         };
 
         /// The component of an entry, if it is still due its callbacks. Asked of every entry in every walk.
         static Component* Due(const Entry& entry) {
-            auto* component = static_cast<Component*>(EngineObject::Lookup(entry.id));
-            return component && component->m_running && component->m_enableCount == entry.enableCount ? component
-                                                                                                      : nullptr;
+            Component* component = entry.component;
+            const bool isDue =
+                EngineObject::Holds(entry.id) && component->m_running && component->m_enableCount == entry.enableCount;
+            return isDue ? component : nullptr;
         }
         void TakeNewcomers() {
             if (!m_newcomers.empty()) {
@@ -111,11 +126,13 @@ private:
             }
         }
         void JoinNewcomers();
+        Run& RunOf(int order);
         void DropThoseThatAreOver();
 
-        /// By order, and equals in the order they joined.
-        std::vector<Entry> m_entries;
-        std::vector<Entry> m_newcomers;
+        /// By order. Runs are made only as newcomers join, at the start of a walk, so none moves while one is walked.
+        std::vector<Run> m_runs;
+        std::vector<Newcomer> m_newcomers;
+        std::size_t m_entryCount = 0;
         std::size_t m_sizeAfterDropping = 0;
     };
 

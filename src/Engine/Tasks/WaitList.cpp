@@ -24,7 +24,7 @@ WaitList::~WaitList() {
     }
 }
 
-void WaitList::ResumeFinished() {
+void WaitList::ResumeEachFinished() {
     const std::size_t count = m_waiters.size();
     for (std::size_t i = 0; i < count; ++i) {
         // Tested twice, because a condition may cancel the very task that waits for it.

@@ -41,10 +41,17 @@ public:
     ~WaitList();
 
     /// Resumes those whose wait is over. Any that begin to wait meanwhile are left for the next call.
-    void ResumeFinished();
+    void ResumeFinished() {
+        // Asked several times a frame, and mostly of an empty list.
+        if (!m_waiters.empty()) {
+            ResumeEachFinished();
+        }
+    }
 
 private:
     friend class Waiter;
+
+    void ResumeEachFinished();
 
     /// One that has left is null until the next call ends.
     std::vector<Waiter*> m_waiters;

@@ -39,14 +39,32 @@ Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
     return object;
 }
 
+/// Gives the event to each handler that is enabled on the object now, leaving out any destroyed meanwhile.
 template <class Handler>
 void Send(Ref<SceneObject> object, void (Handler::*callback)(const PointerEvent&), const PointerEvent& event) {
     if (!object) {
         return;
     }
+    const auto call = [&](Handler& handler) { LogExceptions(object->Name(), [&] { (handler.*callback)(event); }); };
+    // Nearly always there is one, which needs no list: nothing can change before its call.
+    Handler* only = nullptr;
+    int count = 0;
+    for (const std::unique_ptr<Component>& component : object->OwnedComponents()) {
+        if (Handler* handler = component->IsDestroyed() ? nullptr : ComponentCast<Handler>(*component);
+            handler && component->IsActiveAndEnabled()) {
+            only = handler;
+            ++count;
+        }
+    }
+    if (count <= 1) {
+        if (only) {
+            call(*only);
+        }
+        return;
+    }
     for (const Ref<Handler>& handler : EnabledHandlers<Handler>(*object)) {
         if (handler) {
-            LogExceptions(object->Name(), [&] { ((*handler).*callback)(event); });
+            call(*handler);
         }
     }
 }

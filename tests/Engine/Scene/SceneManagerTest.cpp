@@ -73,6 +73,31 @@ TEST_F(SceneManagerTest, UpdatesOfManyOrdersJoiningAtOnceGoByOrderAndThenByWhenT
     EXPECT_EQ(updates, std::vector<std::string>(names.begin(), names.end()));
 }
 
+TEST_F(SceneManagerTest, UpdatesEnabledDuringTheUpdatesWaitForTheNextFrameAndTakeTheirPlaceByOrder) {
+    SpawnOrdered("A", 0);
+    const Ref<SceneObject> b = SpawnOrdered("B", 0);
+    RunFrame();
+    Said();
+
+    // From B's update, with orders that no other has yet: one before it, one after, and one of its own order.
+    const Subscription spawning = Log::OnWrite().Connect([](LogLevel, std::string_view line) {
+        if (line == "B update") {
+            SpawnOrdered("Early", -5);
+            SpawnOrdered("Late", 5);
+            SpawnOrdered("Equal", 0);
+        }
+    });
+    RunFrame();
+    std::vector<std::string> updates = Said();
+    std::erase_if(updates, [](const std::string& line) { return line.ends_with("prepare"); });
+    EXPECT_THAT(updates, ElementsAre("A update", "B update"));
+    b->Destroy();
+    RunFrame();
+    updates = Said();
+    std::erase_if(updates, [](const std::string& line) { return line.ends_with("prepare"); });
+    EXPECT_THAT(updates, ElementsAre("Early update", "A update", "Equal update", "Late update"));
+}
+
 class UndrawnSceneManagerTest : public SceneManagerTest {
 protected:
     UndrawnSceneManagerTest() : SceneManagerTest({.drawsEveryFrame = false}) {}
