@@ -133,6 +133,11 @@ public:
             const auto time = static_cast<float>(frame);
             emitter->Object().SetLocalPosition(Vec2(std::sin(0.1f * time), 0.02f * time));
             emitter->Object().SetLocalAngle(3.0f * time);
+            // The drag and the gravity as each step found them, even when a picture comes later.
+            if (frame == 40 || frame == 62) {
+                emitter->drag = frame == 40 ? 3.0f : 0.0f;
+                inner->gravity = frame == 40 ? Vec2(-1, -4) : Vec2(2, -3);
+            }
             if (frame == 20) {
                 emitter->Emit(6);
             } else if (frame == 30) {
