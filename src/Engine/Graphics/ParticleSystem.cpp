@@ -127,13 +127,20 @@ void ParticleSystem::OnLateUpdate() {
     }
     Step((useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()) * simulationSpeed);
 
-    const auto isSpent = [](const ParticleSystem& system) {
-        return !system.m_isEmitting && system.m_particles.empty();
-    };
-    if (isSpent(*this) &&
-        std::ranges::all_of(Tree(), [&](const Ref<ParticleSystem>& system) { return isSpent(*system); })) {
+    if (IsSpent() && TreeIsSpent()) {
         Finish();
     }
+}
+
+bool ParticleSystem::TreeIsSpent() const {
+    // Most effects are one object: its own components are all the tree there is, and are looked at without a list.
+    if (Object().ChildCount() == 0) {
+        return std::ranges::all_of(Object().OwnedComponents(), [](const std::unique_ptr<Component>& component) {
+            const auto* system = component->IsDestroyed() ? nullptr : ComponentCast<ParticleSystem>(*component);
+            return !system || system->IsSpent();
+        });
+    }
+    return std::ranges::all_of(Tree(), [](const Ref<ParticleSystem>& system) { return system->IsSpent(); });
 }
 
 Mat4 ParticleSystem::EmitterToSpace() const {
@@ -295,7 +302,8 @@ void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
         }
     }
 
-    for (float start = 0; start < to; start += round) {
+    // A round that has no bursts draws nothing for them.
+    for (float start = 0; !bursts.empty() && start < to; start += round) {
         SpawnUpTo(BurstCountBetween(from - start, to - start), emitter, true);
     }
     m_isEmitting = looping || m_time < round;

@@ -60,6 +60,10 @@ private:
     int UpdateOrder() const override { return kAfterMovement; }
 
     std::vector<Ref<ParticleSystem>> Tree() const { return Object().GetAllInChildren<ParticleSystem>(); }
+    /// Neither emitting nor holding particles.
+    bool IsSpent() const { return !m_isEmitting && m_particles.empty(); }
+    /// Whether every system of the tree is spent, this one included.
+    bool TreeIsSpent() const;
     /// Null for the world.
     const SceneObject* Space() const { return worldSpace ? space.Get() : &Object(); }
     Mat4 EmitterToSpace() const;

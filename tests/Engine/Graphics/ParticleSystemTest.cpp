@@ -55,6 +55,17 @@ TEST_F(ParticleSystemTest, CommandsReachChildrenAndTheStopActionWaitsForThem) {
     RunSeconds(1);
     EXPECT_FALSE(system);
     EXPECT_EQ(stops, 1);
+
+    // A second system on the same object counts as part of the tree too.
+    const auto pair =
+        SpawnSystem(R"({"ParticleSystem": {"rateOverTime": 20, "startLifetime": 0.2, "stopAction": "Destroy"},
+                                      "ParticleSystem#2": {"rateOverTime": 20, "startLifetime": 2}})");
+    RunSeconds(1);
+    pair->Stop();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(pair);
+    RunSeconds(1);
+    EXPECT_FALSE(pair);
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesAreLeftAlongTheEmittersWay) {
