@@ -71,10 +71,9 @@ Particle ParticleEffect::Make(const ParticleDraws& draws) const {
             .character = draws.character};
 }
 
-ParticleStride ParticleEffect::StrideOf(float seconds, Vec2 down, Vec2 center) const {
+float ParticleEffect::KeptAgainst(float drag, float seconds) {
     // Without drag a particle keeps all of its speed, as the exponential would say.
-    const float kept = drag == 0 ? 1.0f : std::exp(-drag * seconds);
-    return {.seconds = seconds, .down = down, .center = center, .kept = kept};
+    return drag == 0 ? 1.0f : std::exp(-drag * seconds);
 }
 
 void ParticleEffect::Move(Particle& particle, const ParticleStride& stride) const {

@@ -157,7 +157,11 @@ struct ParticleEffect {
     /// The lifetime alone of what Draw would draw, leaving the generator where Draw leaves it.
     float DrawLifetime(RandomGenerator& random) const;
     Particle Make(const ParticleDraws& draws) const;
-    ParticleStride StrideOf(float seconds, Vec2 down, Vec2 center) const;
+    ParticleStride StrideOf(float seconds, Vec2 down, Vec2 center) const {
+        return {.seconds = seconds, .down = down, .center = center, .kept = KeptAgainst(drag, seconds)};
+    }
+    /// The share of its speed that a particle keeps against `drag` over `seconds`.
+    static float KeptAgainst(float drag, float seconds);
     void Move(Particle& particle, const ParticleStride& stride) const;
     const Sprite* SpriteOf(const Particle& particle) const;
     void AddQuad(const Particle& particle, Mesh& mesh) const;

@@ -127,12 +127,20 @@ void ParticleSystem::OnLateUpdate() {
     }
     Step((useUnscaledTime ? Time::UnscaledDelta() : Time::Delta()) * simulationSpeed);
 
-    const auto isSpent = [](const Ref<ParticleSystem>& system) {
-        return !system->m_isEmitting && system->m_particles.empty();
-    };
-    if (isSpent(this) && std::ranges::all_of(Tree(), isSpent)) {
+    if (IsSpent() && TreeIsSpent()) {
         Finish();
     }
+}
+
+bool ParticleSystem::TreeIsSpent() const {
+    // Most effects are one object: its own components are all the tree there is, and are looked at without a list.
+    if (Object().ChildCount() == 0) {
+        return std::ranges::all_of(Object().OwnedComponents(), [](const std::unique_ptr<Component>& component) {
+            const auto* system = component->IsDestroyed() ? nullptr : ComponentCast<ParticleSystem>(*component);
+            return !system || system->IsSpent();
+        });
+    }
+    return std::ranges::all_of(Tree(), [](const Ref<ParticleSystem>& system) { return system->IsSpent(); });
 }
 
 Mat4 ParticleSystem::EmitterToSpace() const {
@@ -167,29 +175,40 @@ void ParticleSystem::Reseed() {
 }
 
 void ParticleSystem::Step(float seconds) {
+    const auto isOver = [](const Particle& particle) { return particle.age >= particle.lifetime; };
     const Mat4 emitter = EmitterToSpace();
+    // Whether a particle's life is over, so that the list needs going through again to take it out.
+    bool anyIsOver = false;
     if (!m_particles.empty()) {
-        const ParticleStride stride = StrideOf(seconds, Down(), emitter[3]);
         if (Runtime::Settings().drawsEveryFrame) {
+            const ParticleStride stride = StrideOf(seconds, Down(), emitter[3]);
             for (Particle& particle : m_particles) {
                 Move(particle, stride);
+                anyIsOver = anyIsOver || isOver(particle);
             }
         } else {
             // Their lives end when their ages say, which is all that a play can see of them.
-            m_unshown.push_back(stride);
+            m_unshown.push_back({{.seconds = seconds, .down = Down(), .center = emitter[3]}, drag});
             for (Particle& particle : m_particles) {
-                particle.age += stride.seconds;
+                particle.age += seconds;
+                anyIsOver = anyIsOver || isOver(particle);
             }
         }
     } else if (m_isEmitting && !Runtime::Settings().drawsEveryFrame) {
         m_unshown.emplace_back();
     }
+    const std::size_t earlier = m_particles.size();
     if (m_isEmitting && seconds > 0) {
         EmitDuring(seconds, emitter);
     }
     m_lastPosition = emitter[3];
-    std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    DropShownStrides();
+    // Those born in the step may have lived out their lives in it.
+    if (anyIsOver || std::ranges::any_of(std::span(m_particles).subspan(earlier), isOver)) {
+        std::erase_if(m_particles, isOver);
+        DropShownStrides();
+    } else if (m_particles.empty()) {
+        DropShownStrides();
+    }
 }
 
 void ParticleSystem::ShowParticles() {
@@ -197,14 +216,17 @@ void ParticleSystem::ShowParticles() {
         return;
     }
     const std::uint32_t next = NextStep();
+    for (UnshownStride& unshown : m_unshown) {
+        unshown.stride.kept = KeptAgainst(unshown.drag, unshown.stride.seconds);
+    }
     for (Particle& particle : m_particles) {
         if (particle.birth) {
             MakeBorn(particle);
         }
         // Moving from the age that its looks were left at adds up the same ages again.
         particle.age = particle.shownAge;
-        for (const ParticleStride& stride : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
-            Move(particle, stride);
+        for (const UnshownStride& unshown : std::span(m_unshown).subspan(particle.shownStep - m_firstUnshown)) {
+            Move(particle, unshown.stride);
         }
         particle.shownAge = particle.age;
         particle.shownStep = next;
@@ -259,7 +281,8 @@ void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
     const float to = looping ? m_time : std::min(m_time, round);
 
     const Vec3 travel = Vec3(emitter[3]) - m_lastPosition.value_or(emitter[3]);
-    const float scale = ScaleOf(emitter);
+    // An emitter in its own space stands at its origin with axes of unit length.
+    const float scale = worldSpace ? ScaleOf(emitter) : 1.0f;
     m_due += rateOverTime * (to - from) + (scale > 0 ? rateOverDistance * glm::length(travel) / scale : 0);
     const int count = FloorToInt(m_due);
     m_due -= static_cast<float>(count);
@@ -279,11 +302,15 @@ void ParticleSystem::EmitDuring(float seconds, const Mat4& emitter) {
         }
     }
 
-    for (float start = 0; start < to; start += round) {
+    // A round that has no bursts draws nothing for them.
+    for (float start = 0; !bursts.empty() && start < to; start += round) {
         SpawnUpTo(BurstCountBetween(from - start, to - start), emitter, true);
     }
     m_isEmitting = looping || m_time < round;
-    m_time = std::fmod(m_time, round);
+    // Within the round the remainder is the time itself.
+    if (m_time >= round) {
+        m_time = std::fmod(m_time, round);
+    }
 }
 
 int ParticleSystem::BurstCountBetween(float from, float to) {
@@ -323,7 +350,8 @@ Particle* ParticleSystem::Spawn(const Mat4& emitter, bool inStep) {
         if (worldSpace && (m_birthPlaces.empty() || m_birthPlaces.back().step != step)) {
             m_birthPlaces.push_back({step, emitter});
         }
-        Particle& particle = m_particles.emplace_back(Particle{.birth = ParticleBirth{.random = m_random}});
+        Particle& particle = m_particles.emplace_back();
+        particle.birth.emplace(ParticleBirth{.random = m_random});
         particle.lifetime = DrawLifetime(m_random);
         particle.shownStep = step;
         return &particle;

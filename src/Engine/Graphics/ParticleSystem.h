@@ -60,6 +60,10 @@ private:
     int UpdateOrder() const override { return kAfterMovement; }
 
     std::vector<Ref<ParticleSystem>> Tree() const { return Object().GetAllInChildren<ParticleSystem>(); }
+    /// Neither emitting nor holding particles.
+    bool IsSpent() const { return !m_isEmitting && m_particles.empty(); }
+    /// Whether every system of the tree is spent, this one included.
+    bool TreeIsSpent() const;
     /// Null for the world.
     const SceneObject* Space() const { return worldSpace ? space.Get() : &Object(); }
     Mat4 EmitterToSpace() const;
@@ -99,9 +103,14 @@ private:
     /// The fraction of a particle that the rates have saved up.
     float m_due = 0;
     std::optional<Vec3> m_lastPosition;
+    /// A stride as a step keeps it for the next picture, which works out the speed that it keeps against the drag.
+    struct UnshownStride {
+        ParticleStride stride;
+        float drag = 0;
+    };
     /// Where frames are not drawn, the strides that the steps aged the particles by, kept for the next picture. The
     /// first is the step numbered m_firstUnshown.
-    std::vector<ParticleStride> m_unshown;
+    std::vector<UnshownStride> m_unshown;
     /// Where the emitter stood in an unshown step in which particles were born in the world's space or in `space`.
     struct BirthPlace {
         std::uint32_t step = 0;

@@ -55,6 +55,17 @@ TEST_F(ParticleSystemTest, CommandsReachChildrenAndTheStopActionWaitsForThem) {
     RunSeconds(1);
     EXPECT_FALSE(system);
     EXPECT_EQ(stops, 1);
+
+    // A second system on the same object counts as part of the tree too.
+    const auto pair =
+        SpawnSystem(R"({"ParticleSystem": {"rateOverTime": 20, "startLifetime": 0.2, "stopAction": "Destroy"},
+                                      "ParticleSystem#2": {"rateOverTime": 20, "startLifetime": 2}})");
+    RunSeconds(1);
+    pair->Stop();
+    RunSeconds(1.5f);
+    EXPECT_TRUE(pair);
+    RunSeconds(1);
+    EXPECT_FALSE(pair);
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesAreLeftAlongTheEmittersWay) {
@@ -133,6 +144,11 @@ public:
             const auto time = static_cast<float>(frame);
             emitter->Object().SetLocalPosition(Vec2(std::sin(0.1f * time), 0.02f * time));
             emitter->Object().SetLocalAngle(3.0f * time);
+            // The drag and the gravity as each step found them, even when a picture comes later.
+            if (frame == 40 || frame == 62) {
+                emitter->drag = frame == 40 ? 3.0f : 0.0f;
+                inner->gravity = frame == 40 ? Vec2(-1, -4) : Vec2(2, -3);
+            }
             if (frame == 20) {
                 emitter->Emit(6);
             } else if (frame == 30) {
