@@ -27,7 +27,7 @@ bool SameBits(Vec3 a, Vec3 b) {
 template <class List>
 void RoomForFirst(List& list) {
     constexpr std::size_t kFirstRoom = 3;
-    if (list.empty()) {
+    if (list.capacity() == 0) {
         list.reserve(kFirstRoom);
     }
 }
@@ -73,9 +73,18 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     if (IsDestroyed()) {
         adopted.Destroy();
     }
-    adopted.RefreshActivity();
+    // A sleeping tree under a sleeping parent stays asleep, and nothing in it hears of it: a copy's objects are
+    // adopted so, one by one, before the copy wakes as a whole.
+    if (adopted.m_activeInHierarchy || m_activeInHierarchy) {
+        adopted.RefreshActivity();
+    }
     NotifyChildrenChanged();
     return adopted;
+}
+
+void SceneObject::MakeRoom(std::size_t componentCount, std::size_t childCount) {
+    m_components.reserve(componentCount);
+    m_children.reserve(childCount);
 }
 
 void SceneObject::CopyPlacementFrom(const SceneObject& other) {
@@ -299,11 +308,16 @@ Ref<SceneObject> SceneObject::FindInChildren(std::string_view name) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    const std::uint32_t classIndex = ComponentType::ClassIndexOf(typeid(*component));
+    return Attach(std::move(component), classIndex);
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component, std::uint32_t classIndex) {
     RoomForFirst(m_components);
     Component& attached = *m_components.emplace_back(std::move(component));
     attached.m_object = this;
-    attached.m_classIndex = ComponentType::ClassIndexOf(typeid(attached));
-    if (auto* rect = ComponentCast<RectTransform>(attached)) {
+    attached.m_classIndex = classIndex;
+    if (auto* rect = ComponentCasts::As<RectTransform>(attached, classIndex)) {
         m_rect = rect;
         rect->Invalidate();
     }
@@ -311,6 +325,11 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
         attached.MarkDestroyed();
     }
     InvalidateSpace();
+    if (!m_activeInHierarchy && !IsDestroyed() && !attached.IsDestroyed() && !attached.IsCreated()) {
+        // What SyncCreated and SyncRunning come to on an object that sleeps, as a copy's objects do while it is made.
+        attached.m_whileActive.End();
+        return attached;
+    }
     attached.SyncCreated();
     attached.SyncRunning();
     return attached;

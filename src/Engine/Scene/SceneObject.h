@@ -127,6 +127,8 @@ public:
     Ref<Component> GetByTypeName(std::string_view name) const;
     std::span<const std::unique_ptr<Component>> OwnedComponents() const { return m_components; }
     Component& Attach(std::unique_ptr<Component> component);
+    /// The same for a component whose class index (ComponentType::ClassIndexOf) is known.
+    Component& Attach(std::unique_ptr<Component> component, std::uint32_t classIndex);
 
     /// Its anchored rectangle: null if it has none, or added if it has none.
     RectTransform* FindRect() const { return m_rect; }
@@ -195,6 +197,8 @@ public:
     /// Puts a loose tree under `parent`, or at the top of the active scene, and wakes it.
     static SceneObject& Place(std::unique_ptr<SceneObject> tree, Ref<SceneObject> parent);
     void CopyPlacementFrom(const SceneObject& other);
+    /// Room for so many components and children, for a tree that is built knowing their numbers.
+    void MakeRoom(std::size_t componentCount, std::size_t childCount);
 
 private:
     friend class Component;

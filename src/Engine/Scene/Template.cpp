@@ -122,9 +122,11 @@ private:
         if (!original.IsActive()) {
             copy->SetActive(false);
         }
+        copy->MakeRoom(shape.partsEnd - part, shape.childCount);
         copies[shape.copyPlace] = copy.get();
         for (; part < shape.partsEnd; ++part) {
-            copies[m_parts[part].copyPlace] = &copy->Attach(m_parts[part].type->Create());
+            const Part& each = m_parts[part];
+            copies[each.copyPlace] = &copy->Attach(each.type->Create(), each.original->ClassIndex());
         }
         for (std::size_t child = 0; child < shape.childCount; ++child) {
             copy->AdoptChild(CloneStructure(object, part, copies));
