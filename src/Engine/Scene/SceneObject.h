@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/BlockPool.h"
 #include "Engine/Scene/ComponentCast.h"
 
 namespace Tandwick {
@@ -26,6 +27,10 @@ public:
 
     explicit SceneObject(std::string name);
     ~SceneObject() override;
+
+    /// Its memory comes from the pool of such blocks.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Give(block, size); }
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
