@@ -32,6 +32,25 @@ void RoomForFirst(List& list) {
     }
 }
 
+/// The components that one change of activity or one destruction reaches. A level's tree holds hundreds, so the list
+/// of one change is kept for the next; one that a callback starts meanwhile takes a list of its own.
+class AffectedComponents {
+public:
+    AffectedComponents() : m_list(std::exchange(s_spare, {})) {}
+    AffectedComponents(const AffectedComponents&) = delete;
+    AffectedComponents& operator=(const AffectedComponents&) = delete;
+    ~AffectedComponents() {
+        m_list.clear();
+        s_spare = std::move(m_list);
+    }
+
+    std::vector<Component*>& List() { return m_list; }
+
+private:
+    static inline constinit std::vector<Component*> s_spare;
+    std::vector<Component*> m_list;
+};
+
 Task<> DestroyAfter(Ref<SceneObject> object, float delay) {
     co_await Seconds(delay);
     if (object) {
@@ -107,12 +126,12 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActivity() {
     // All flags change before any callback runs, so callbacks see a settled tree and are free to change it again.
-    std::vector<Component*> affected;
-    PropagateActivity(affected);
-    for (Component* component : affected) {
+    AffectedComponents affected;
+    PropagateActivity(affected.List());
+    for (Component* component : affected.List()) {
         component->SyncCreated();
     }
-    for (Component* component : affected) {
+    for (Component* component : affected.List()) {
         component->SyncRunning();
     }
 }
@@ -134,25 +153,20 @@ void SceneObject::Destroy() {
     if (IsDestroyed()) {
         return;
     }
-    // The list of one destruction is kept for the next, as a level's tree holds hundreds of components. One that a
-    // callback below starts takes a list of its own.
-    static std::vector<Component*> s_spareList;
-    std::vector<Component*> affected = std::exchange(s_spareList, {});
+    AffectedComponents affected;
     ForEachInTree([&](SceneObject& object) {
         object.MarkDestroyed();
         object.m_activeInHierarchy = false;
         for (const auto& component : object.m_components) {
             component->MarkDestroyed();
-            affected.push_back(component.get());
+            affected.List().push_back(component.get());
         }
     });
     InvalidateSpace();
     SceneManager::Get().FreeAtEndOfFrame(*this);
-    for (Component* component : affected) {
+    for (Component* component : affected.List()) {
         component->SyncRunning();
     }
-    affected.clear();
-    s_spareList = std::move(affected);
 }
 
 void SceneObject::Destroy(float delay) {
