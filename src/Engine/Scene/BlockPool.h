@@ -14,4 +14,20 @@ void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
 
 }  // namespace BlockPool
+
+/// Gives a container of a scene object its room from the BlockPool.
+template <class T>
+struct BlockAllocator {
+    using value_type = T;
+
+    BlockAllocator() = default;
+    template <class U>
+    BlockAllocator(const BlockAllocator<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(BlockPool::Take(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) noexcept { BlockPool::Give(block, count * sizeof(T)); }
+
+    friend bool operator==(const BlockAllocator& /*a*/, const BlockAllocator& /*b*/) { return true; }
+};
+
 }  // namespace Tandwick

@@ -20,6 +20,8 @@ class Scene;
 /// A named node of a scene's tree, with a transform and components.
 class SceneObject final : public EngineObject {
 public:
+    using ObjectList = std::vector<std::unique_ptr<SceneObject>, BlockAllocator<std::unique_ptr<SceneObject>>>;
+
     /// A new, active object: the last child of `parent`, or at the top of the active scene.
     static SceneObject& Create(std::string name, Ref<SceneObject> parent = {});
     /// A new object that survives scene changes.
@@ -212,7 +214,7 @@ private:
     friend class SceneManager;
 
     enum class Reach { Self, ActiveTree, WholeTree };
-    using ObjectList = std::vector<std::unique_ptr<SceneObject>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, BlockAllocator<std::unique_ptr<Component>>>;
 
     /// A component that a lookup found, and the same seen as the type it asked for.
     struct Match {
@@ -263,7 +265,7 @@ private:
     /// Set on top objects only.
     Scene* m_scene = nullptr;
     RectTransform* m_rect = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;
+    ComponentList m_components;
     ObjectList m_children;
 
     Vec3 m_offset{0.0f};
