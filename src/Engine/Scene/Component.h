@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Data/Asset.h"
+#include "Engine/Scene/BlockPool.h"
 #include "Engine/Scene/ComponentCast.h"
 #include "Engine/Scene/ComponentType.h"
 #include "Engine/Scene/References.h"
@@ -15,6 +16,10 @@ namespace Tandwick {
 /// and the frame goes on.
 class Component : public EngineObject {
 public:
+    /// Its memory comes from the pool of such blocks.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Give(block, size); }
+
     /// Not available in the constructor.
     SceneObject& Object() const { return *m_object; }
     /// The object's anchored rectangle, added if it has none.

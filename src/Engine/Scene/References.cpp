@@ -146,13 +146,17 @@ void ReferenceScope::Write(JsonWriter& json, const EngineObject* target) {
     json.String(json.References()->NameOf(*target));
 }
 
-EngineObject* CloneMap::CopyOf(ObjectId original) const {
+std::size_t CloneMap::PlaceOf(ObjectId original) const {
     // An empty reference sorts before every id, and needs no search.
     if (m_originals.empty() || original < m_originals.front()) {
-        return nullptr;
+        return kNowhere;
     }
     const auto place = std::ranges::lower_bound(m_originals, original);
-    return place != m_originals.end() && *place == original ? m_copies[place - m_originals.begin()] : nullptr;
+    return place != m_originals.end() && *place == original ? place - m_originals.begin() : kNowhere;
+}
+
+SceneObject* CloneMap::ObjectAt(std::size_t place) const {
+    return static_cast<SceneObject*>(m_copies[place]);
 }
 
 }  // namespace Tandwick

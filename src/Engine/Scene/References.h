@@ -1,10 +1,14 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Data/Codec.h"
+#include "Engine/Scene/ComponentCast.h"
 
 namespace Tandwick {
 
@@ -46,24 +50,46 @@ private:
 /// The copy of each object and component in a tree that is being cloned.
 class CloneMap {
 public:
+    /// Stands for the class of a scene object among the class indices of components.
+    static constexpr std::uint32_t kObject = std::numeric_limits<std::uint32_t>::max();
+
     /// `originals` holds the ids of the tree's objects and components in ascending order, `copies` their copies in
-    /// the same order.
-    CloneMap(std::span<const ObjectId> originals, std::span<EngineObject* const> copies)
-        : m_originals(originals), m_copies(copies) {}
+    /// the same order, and `classIndices` the class index (ComponentType::ClassIndexOf) of each copy that is a
+    /// component, or kObject for a scene object.
+    CloneMap(std::span<const ObjectId> originals, std::span<EngineObject* const> copies,
+             std::span<const std::uint32_t> classIndices)
+        : m_originals(originals), m_copies(copies), m_classIndices(classIndices) {}
 
     /// A reference into the tree moves to the copy; any other stays as it is.
     template <class T>
     void Relink(Ref<T>& ref) const {
-        if (EngineObject* copy = CopyOf(ref.Id())) {
-            ref = Ref<T>::Cast(copy);
+        const std::size_t place = PlaceOf(ref.Id());
+        if (place == kNowhere) {
+            return;
+        }
+        // A copy is of its original's class, which the reference saw as a T: the class tells where its T lies.
+        EngineObject& copy = *m_copies[place];
+        if constexpr (std::same_as<T, SceneObject>) {
+            ref = Ref<T>::Known(ObjectAt(place), copy);
+        } else if (m_classIndices[place] == kObject) {
+            ref = Ref<T>::Cast(&copy);
+        } else {
+            T* cast = ComponentCasts::As<T>(copy, m_classIndices[place]);
+            ref = cast ? Ref<T>::Known(cast, copy) : Ref<T>();
         }
     }
 
 private:
-    EngineObject* CopyOf(ObjectId original) const;
+    static constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+
+    /// The place of the original among the ids, or kNowhere when it is not in the tree.
+    std::size_t PlaceOf(ObjectId original) const;
+    /// The copy at a place that holds a scene object.
+    SceneObject* ObjectAt(std::size_t place) const;
 
     std::span<const ObjectId> m_originals;
     std::span<EngineObject* const> m_copies;
+    std::span<const std::uint32_t> m_classIndices;
 };
 
 template <class T>

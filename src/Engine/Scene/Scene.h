@@ -25,7 +25,7 @@ private:
     friend class SceneObject;
 
     std::string m_name;
-    std::vector<std::unique_ptr<SceneObject>> m_roots;
+    SceneObject::ObjectList m_roots;
 };
 
 }  // namespace Tandwick

@@ -27,10 +27,29 @@ bool SameBits(Vec3 a, Vec3 b) {
 template <class List>
 void RoomForFirst(List& list) {
     constexpr std::size_t kFirstRoom = 3;
-    if (list.empty()) {
+    if (list.capacity() == 0) {
         list.reserve(kFirstRoom);
     }
 }
+
+/// The components that one change of activity or one destruction reaches. A level's tree holds hundreds, so the list
+/// of one change is kept for the next; one that a callback starts meanwhile takes a list of its own.
+class AffectedComponents {
+public:
+    AffectedComponents() : m_list(std::exchange(s_spare, {})) {}
+    AffectedComponents(const AffectedComponents&) = delete;
+    AffectedComponents& operator=(const AffectedComponents&) = delete;
+    ~AffectedComponents() {
+        m_list.clear();
+        s_spare = std::move(m_list);
+    }
+
+    std::vector<Component*>& List() { return m_list; }
+
+private:
+    static inline constinit std::vector<Component*> s_spare;
+    std::vector<Component*> m_list;
+};
 
 Task<> DestroyAfter(Ref<SceneObject> object, float delay) {
     co_await Seconds(delay);
@@ -73,9 +92,18 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     if (IsDestroyed()) {
         adopted.Destroy();
     }
-    adopted.RefreshActivity();
+    // A sleeping tree under a sleeping parent stays asleep, and nothing in it hears of it: a copy's objects are
+    // adopted so, one by one, before the copy wakes as a whole.
+    if (adopted.m_activeInHierarchy || m_activeInHierarchy) {
+        adopted.RefreshActivity();
+    }
     NotifyChildrenChanged();
     return adopted;
+}
+
+void SceneObject::MakeRoom(std::size_t componentCount, std::size_t childCount) {
+    m_components.reserve(componentCount);
+    m_children.reserve(childCount);
 }
 
 void SceneObject::CopyPlacementFrom(const SceneObject& other) {
@@ -98,12 +126,12 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActivity() {
     // All flags change before any callback runs, so callbacks see a settled tree and are free to change it again.
-    std::vector<Component*> affected;
-    PropagateActivity(affected);
-    for (Component* component : affected) {
+    AffectedComponents affected;
+    PropagateActivity(affected.List());
+    for (Component* component : affected.List()) {
         component->SyncCreated();
     }
-    for (Component* component : affected) {
+    for (Component* component : affected.List()) {
         component->SyncRunning();
     }
 }
@@ -125,25 +153,20 @@ void SceneObject::Destroy() {
     if (IsDestroyed()) {
         return;
     }
-    // The list of one destruction is kept for the next, as a level's tree holds hundreds of components. One that a
-    // callback below starts takes a list of its own.
-    static std::vector<Component*> s_spareList;
-    std::vector<Component*> affected = std::exchange(s_spareList, {});
+    AffectedComponents affected;
     ForEachInTree([&](SceneObject& object) {
         object.MarkDestroyed();
         object.m_activeInHierarchy = false;
         for (const auto& component : object.m_components) {
             component->MarkDestroyed();
-            affected.push_back(component.get());
+            affected.List().push_back(component.get());
         }
     });
     InvalidateSpace();
     SceneManager::Get().FreeAtEndOfFrame(*this);
-    for (Component* component : affected) {
+    for (Component* component : affected.List()) {
         component->SyncRunning();
     }
-    affected.clear();
-    s_spareList = std::move(affected);
 }
 
 void SceneObject::Destroy(float delay) {
@@ -299,11 +322,16 @@ Ref<SceneObject> SceneObject::FindInChildren(std::string_view name) {
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    const std::uint32_t classIndex = ComponentType::ClassIndexOf(typeid(*component));
+    return Attach(std::move(component), classIndex);
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component, std::uint32_t classIndex) {
     RoomForFirst(m_components);
     Component& attached = *m_components.emplace_back(std::move(component));
     attached.m_object = this;
-    attached.m_classIndex = ComponentType::ClassIndexOf(typeid(attached));
-    if (auto* rect = ComponentCast<RectTransform>(attached)) {
+    attached.m_classIndex = classIndex;
+    if (auto* rect = ComponentCasts::As<RectTransform>(attached, classIndex)) {
         m_rect = rect;
         rect->Invalidate();
     }
@@ -311,6 +339,11 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
         attached.MarkDestroyed();
     }
     InvalidateSpace();
+    if (!m_activeInHierarchy && !IsDestroyed() && !attached.IsDestroyed() && !attached.IsCreated()) {
+        // What SyncCreated and SyncRunning come to on an object that sleeps, as a copy's objects do while it is made.
+        attached.m_whileActive.End();
+        return attached;
+    }
     attached.SyncCreated();
     attached.SyncRunning();
     return attached;

@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Scene/BlockPool.h"
 #include "Engine/Scene/ComponentCast.h"
 
 namespace Tandwick {
@@ -19,6 +20,8 @@ class Scene;
 /// A named node of a scene's tree, with a transform and components.
 class SceneObject final : public EngineObject {
 public:
+    using ObjectList = std::vector<std::unique_ptr<SceneObject>, BlockAllocator<std::unique_ptr<SceneObject>>>;
+
     /// A new, active object: the last child of `parent`, or at the top of the active scene.
     static SceneObject& Create(std::string name, Ref<SceneObject> parent = {});
     /// A new object that survives scene changes.
@@ -26,6 +29,10 @@ public:
 
     explicit SceneObject(std::string name);
     ~SceneObject() override;
+
+    /// Its memory comes from the pool of such blocks.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::Give(block, size); }
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -127,6 +134,8 @@ public:
     Ref<Component> GetByTypeName(std::string_view name) const;
     std::span<const std::unique_ptr<Component>> OwnedComponents() const { return m_components; }
     Component& Attach(std::unique_ptr<Component> component);
+    /// The same for a component whose class index (ComponentType::ClassIndexOf) is known.
+    Component& Attach(std::unique_ptr<Component> component, std::uint32_t classIndex);
 
     /// Its anchored rectangle: null if it has none, or added if it has none.
     RectTransform* FindRect() const { return m_rect; }
@@ -195,6 +204,8 @@ public:
     /// Puts a loose tree under `parent`, or at the top of the active scene, and wakes it.
     static SceneObject& Place(std::unique_ptr<SceneObject> tree, Ref<SceneObject> parent);
     void CopyPlacementFrom(const SceneObject& other);
+    /// Room for so many components and children, for a tree that is built knowing their numbers.
+    void MakeRoom(std::size_t componentCount, std::size_t childCount);
 
 private:
     friend class Component;
@@ -203,7 +214,7 @@ private:
     friend class SceneManager;
 
     enum class Reach { Self, ActiveTree, WholeTree };
-    using ObjectList = std::vector<std::unique_ptr<SceneObject>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, BlockAllocator<std::unique_ptr<Component>>>;
 
     /// A component that a lookup found, and the same seen as the type it asked for.
     struct Match {
@@ -254,7 +265,7 @@ private:
     /// Set on top objects only.
     Scene* m_scene = nullptr;
     RectTransform* m_rect = nullptr;
-    std::vector<std::unique_ptr<Component>> m_components;
+    ComponentList m_components;
     ObjectList m_children;
 
     Vec3 m_offset{0.0f};

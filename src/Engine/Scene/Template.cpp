@@ -16,15 +16,18 @@ class TreeShape {
 public:
     explicit TreeShape(const SceneObject& top) {
         std::vector<ObjectId> ids;
-        Learn(top, ids);
+        std::vector<std::uint32_t> classIndices;
+        Learn(top, ids, classIndices);
         std::vector<std::uint32_t> order(ids.size());
         std::iota(order.begin(), order.end(), 0u);
         std::ranges::sort(order, {}, [&](std::uint32_t place) { return ids[place]; });
         m_originals.reserve(ids.size());
+        m_classIndices.reserve(ids.size());
         std::vector<std::uint32_t> rank(ids.size());
         for (const std::uint32_t place : order) {
             rank[place] = static_cast<std::uint32_t>(m_originals.size());
             m_originals.push_back(ids[place]);
+            m_classIndices.push_back(classIndices[place]);
         }
         // Each object's id was listed before its components', in the order of the arrays.
         std::size_t place = 0;
@@ -45,7 +48,7 @@ public:
         std::size_t object = 0;
         std::size_t part = 0;
         std::unique_ptr<SceneObject> copy = CloneStructure(object, part, copies);
-        const CloneMap clones(m_originals, copies);
+        const CloneMap clones(m_originals, copies, m_classIndices);
         for (const Part& original : m_parts) {
             Component& twin = TwinOf(original, copies);
             for (const FieldPlace& field : original.fields) {
@@ -80,10 +83,11 @@ private:
         std::uint32_t copyPlace;
     };
 
-    void Learn(const SceneObject& original, std::vector<ObjectId>& ids) {
+    void Learn(const SceneObject& original, std::vector<ObjectId>& ids, std::vector<std::uint32_t>& classIndices) {
         const std::size_t object = m_objects.size();
         m_objects.push_back({&original, 0, 0, 0});
         ids.push_back(original.Id());
+        classIndices.push_back(CloneMap::kObject);
         for (const auto& component : original.OwnedComponents()) {
             if (!component->IsDestroyed()) {
                 const ComponentType& type = ComponentType::Of(*component);
@@ -93,13 +97,14 @@ private:
                                      &FieldPlace::type);
                 m_parts.push_back({component.get(), &type, fields, m_links.size(), 0});
                 ids.push_back(component->Id());
+                classIndices.push_back(component->ClassIndex());
             }
         }
         m_objects[object].partsEnd = m_parts.size();
         for (const auto& child : original.OwnedChildren()) {
             if (!child->IsDestroyed()) {
                 ++m_objects[object].childCount;
-                Learn(*child, ids);
+                Learn(*child, ids, classIndices);
             }
         }
     }
@@ -122,9 +127,11 @@ private:
         if (!original.IsActive()) {
             copy->SetActive(false);
         }
+        copy->MakeRoom(shape.partsEnd - part, shape.childCount);
         copies[shape.copyPlace] = copy.get();
         for (; part < shape.partsEnd; ++part) {
-            copies[m_parts[part].copyPlace] = &copy->Attach(m_parts[part].type->Create());
+            const Part& each = m_parts[part];
+            copies[each.copyPlace] = &copy->Attach(each.type->Create(), each.original->ClassIndex());
         }
         for (std::size_t child = 0; child < shape.childCount; ++child) {
             copy->AdoptChild(CloneStructure(object, part, copies));
@@ -136,6 +143,8 @@ private:
     std::vector<Part> m_parts;
     std::vector<FieldPlace> m_links;
     std::vector<ObjectId> m_originals;
+    /// The class index of each of them, in the same order, as the copies have it.
+    std::vector<std::uint32_t> m_classIndices;
     mutable std::vector<EngineObject*> m_spareCopies;
 };
 

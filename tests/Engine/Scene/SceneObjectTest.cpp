@@ -167,6 +167,19 @@ TEST_F(SceneObjectTest, TasksEndWithTheirObject) {
     EXPECT_FALSE(call.IsRunning());
 }
 
+TEST_F(SceneObjectTest, WhatComesUnderASleepingObjectSleepsUntilItWakes) {
+    SceneObject& sleeper = Spawn(R"({"name": "Sleeper", "active": false})");
+    const Ref<SceneObject> mover = Spawn(R"({"name": "Mover", "Witness": {}})");
+    Said();
+    mover->SetParent(sleeper);
+    sleeper.Add<Witness>();
+    EXPECT_THAT(Said(), ElementsAre("Mover disable"));
+    EXPECT_FALSE(mover->IsActiveInHierarchy());
+
+    sleeper.SetActive(true);
+    EXPECT_THAT(Said(), ElementsAre("Sleeper create", "Sleeper enable", "Mover enable"));
+}
+
 TEST_F(SceneObjectTest, ClonesRelinkInsideTheirTreeOnly) {
     SceneObject& top = Spawn(R"-({"children": [{"name": "Outside"},
         {"name": "Row", "Witness": {"others": ["Cell", "Outside"], "onPoke": ["Cell.Add", "Add(100)"]},
